@@ -1,0 +1,65 @@
+#pragma once
+
+// Message boxes, behind an interface so that every flow that asks the user runs in tests.
+//
+// The designer installs a prompter that shows a real message box; tests install a
+// CScriptedPrompter that answers from a list and records what was asked. Prompts are shown by
+// the UI thread only.
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class PromptIcon { None, Information, Warning, Error, Question };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+
+class IPrompter {
+public:
+    virtual ~IPrompter() = default;
+    virtual PromptAnswer Show(std::string_view text, PromptButtons buttons, PromptIcon icon) = 0;
+};
+
+// The prompter in use. Without one installed, prompts go to the standard error stream and are
+// answered with the choice that changes nothing (Ok, Cancel or No).
+IPrompter& CurrentPrompter();
+// Installs a prompter (not owned) or, with nullptr, goes back to the default one.
+void SetCurrentPrompter(IPrompter* prompter);
+
+// Shorthand for CurrentPrompter().Show(...).
+PromptAnswer Prompt(std::string_view text, PromptButtons buttons = PromptButtons::Ok,
+                    PromptIcon icon = PromptIcon::None);
+
+// The answer that changes nothing for a set of buttons.
+PromptAnswer SafeAnswer(PromptButtons buttons);
+
+// Answers prompts from a script; once the script is used up, answers with SafeAnswer.
+class CScriptedPrompter : public IPrompter {
+public:
+    struct Asked {
+        std::string text;
+        PromptButtons buttons;
+        PromptIcon icon;
+    };
+
+    void Answer(PromptAnswer answer) { m_script.push_back(answer); }
+    PromptAnswer Show(std::string_view text, PromptButtons buttons, PromptIcon icon) override;
+
+    const std::vector<Asked>& AskedPrompts() const { return m_asked; }
+    std::vector<std::string> Texts() const;
+    void Reset();
+
+private:
+    std::deque<PromptAnswer> m_script;
+    std::vector<Asked> m_asked;
+};
+
+// Installs a prompter for the life of a scope (tests).
+class CScopedPrompter {
+public:
+    explicit CScopedPrompter(IPrompter& prompter) { SetCurrentPrompter(&prompter); }
+    ~CScopedPrompter() { SetCurrentPrompter(nullptr); }
+    CScopedPrompter(const CScopedPrompter&) = delete;
+    CScopedPrompter& operator=(const CScopedPrompter&) = delete;
+};
