@@ -1,0 +1,80 @@
+#pragma once
+
+// The project file ("%s.kvproj") of one project folder, bound to the project record of its type.
+//
+// Calling order: SetBaseFolder, Create (type), Load (name), any number of Save (record, name),
+// Free. DetectProjectType is used on a separate object before the type is known. Records handed
+// out stay owned by the object and valid until its next Free or failed Load. Because Save writes
+// a record into whatever document the object loaded, a caller can load a newer template file and
+// save a project's record through it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Data/NonTouchProjectRecord.h"
+#include "Data/PallatixProjectRecords.h"
+#include "Data/ProjectType.h"
+#include "Data/XmlLayer.h"
+
+class CThemeProjectXml {
+public:
+    // folder is put in front of every file name that Load, Save and DetectProjectType receive.
+    void SetBaseFolder(const std::filesystem::path& folder) { m_strBaseFolder = folder; }
+    // The main-menu ordering type of the theme, read by the feature-phone writer.
+    void SetMenuOrderingType(std::string_view type) { m_strMenuOrderingType = type; }
+
+    // A new, empty record of the type (owned by the object, read through the getters below) and a
+    // new document; false for a type outside 0 to 3.
+    [[nodiscard]] bool Create(int projectType);
+
+    // Fills the record of the object's type from base folder + name. False when the path is too
+    // long for the record, or the file cannot be parsed (the user was shown the parse error); a
+    // failed load frees every record, so Create again before the next Load.
+    [[nodiscard]] bool Load(std::string_view name);
+
+    // Writes the record into the loaded document and saves it to base folder + name, then loads
+    // the file of the last Load again. False when the record is not of the object's type, the file
+    // could not be written (an existing file is then left as it was) or loaded again. A record
+    // other than the object's own is copied into it first.
+    [[nodiscard]] bool Save(const NonTouchProjectRecord& record, std::string_view name);
+    [[nodiscard]] bool Save(const Pallatix3ProjectRecord& record, std::string_view name);
+    [[nodiscard]] bool Save(const Pallatix4ProjectRecord& record, std::string_view name);
+
+    void Free();
+
+    // The project type of base folder + name from its platform code, or false (a file that cannot
+    // be read, or a platform code that no family has).
+    [[nodiscard]] bool DetectProjectType(std::string_view name, int& projectType);
+
+    int ProjectType() const { return m_nProjectType; }
+    bool IsLoaded() const { return m_bLoaded; }
+    NonTouchProjectRecord* NonTouchRecord() const { return m_pNonTouch.get(); }
+    Pallatix3ProjectRecord* Pallatix3Record() const { return m_pPallatix3.get(); }
+    Pallatix4ProjectRecord* Pallatix4Record() const { return m_pPallatix4.get(); }
+    const std::filesystem::path& ThemeDataFolder() const { return m_strThemeDataFolder; }
+    const XmlDocument& Document() const { return m_context.document; }
+
+    void ReadNonTouchProject(NonTouchProjectRecord& record);
+    void WriteNonTouchProject(NonTouchProjectRecord& record);
+    void ReadPallatix3Project(Pallatix3ProjectRecord& record);
+    void WritePallatix3Project(Pallatix3ProjectRecord& record);
+    void ReadPallatix4Project(Pallatix4ProjectRecord& record);
+    void WritePallatix4Project(Pallatix4ProjectRecord& record);
+
+private:
+    bool FullPath(std::string_view name, std::filesystem::path& path) const;
+    bool SaveDocument(std::string_view name);
+
+    XmlReadContext m_context;
+    std::unique_ptr<NonTouchProjectRecord> m_pNonTouch;
+    std::unique_ptr<Pallatix3ProjectRecord> m_pPallatix3;
+    std::unique_ptr<Pallatix4ProjectRecord> m_pPallatix4;
+    PathField m_szPath; // the full path of the last Load
+    int m_nProjectType = PROJECT_NONTOUCH;
+    bool m_bLoaded = false;
+    std::filesystem::path m_strBaseFolder;
+    std::filesystem::path m_strThemeDataFolder;
+    std::string m_strMenuOrderingType;
+};
