@@ -22,7 +22,7 @@ TEST(StringTableTest, KnownIdsGiveTheirTextsAcrossTheTable)
         {6001, "A project is not opened. Open a project first."},
         {6012, "Can not find the image file.\n\nImage File Name : "},  // the path follows the blank
         {7550, "Unused 04"},
-        {33024, "Mainmenu Pagebar Text Color"},                    // above the command ids
+        {33024, "Mainmenu Pagebar Text Color"},                    // a string id among the command ids
         {57344, "Velunor"},
     };
     for (const auto& c : cases)
