@@ -127,12 +127,12 @@ std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path)
         return std::nullopt;
     QImageReader reader(QString::fromStdString(path.string()));
     reader.setDecideFormatFromContent(true);
+    const QByteArray name = reader.format(); // asked before reading, while the file is open
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
 
     LoadedImage loaded;
-    const QByteArray name = reader.format();
     for (const auto& row : kFormats) {
         if (name == row.qtName)
             loaded.format = row.format;
