@@ -51,7 +51,7 @@ bool WriteToLog(const char* mode, std::string_view bytes)
     std::FILE* file = std::fopen(path.c_str(), mode);
     bool ok = file != nullptr;
     if (file) {
-        ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
         ok = std::fclose(file) == 0 && ok;
     }
     if (ok || g_bFailureTold)

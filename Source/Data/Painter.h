@@ -87,10 +87,7 @@ public:
     int FontStyle() const { return m_nFontStyle; }
     ArgbColor FontColor() const { return m_clrFont; }
     ArgbColor OutlineColor() const { return m_clrOutline; }
-    ArgbColor PenColor() const { return m_clrPen; }
-    float PenWidth() const { return m_fPenWidth; }
     const ColorMatrix& GetColorMatrix() const { return m_colorMatrix; }
-    const std::filesystem::path& ImageFolder() const { return m_strImageFolder; }
 
     // Set directly by callers for the next draw.
     ArgbColor m_clrText = 0xFFFFFFFF;
