@@ -17,7 +17,7 @@ bool HasNinePatchSuffix(const std::string& name)
     return name.size() >= suffix.size() && EqualsNoCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
 }
 
-// Widths of the first row of a patch list (each column once), or heights of its first column.
+// The widths of a patch list's first row: the total width of its columns.
 int SumFirstRow(const std::vector<QRect>& patches)
 {
     int sum = 0;
@@ -29,6 +29,7 @@ int SumFirstRow(const std::vector<QRect>& patches)
     return sum;
 }
 
+// The heights of a patch list's first column: the total height of its rows.
 int SumFirstColumn(const std::vector<QRect>& patches)
 {
     int sum = 0;

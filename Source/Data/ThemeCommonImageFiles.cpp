@@ -2,6 +2,7 @@
 #include "Data/ThemeCommon.h"
 
 #include "Data/ImageFile.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/Prompter.h"
 #include "Platform/ShellOpener.h"
 #include "Platform/StoredPath.h"
@@ -44,13 +45,15 @@ QImage Scaled(const QImage& image, int width, int height)
     return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// Copies source over target; with overwrite false an existing target makes it fail.
+// Copies source to target in one step, so a failed copy leaves an existing target whole; without
+// overwrite an existing target makes it fail.
 bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& target, bool overwrite)
 {
     std::error_code error;
-    const auto option = overwrite ? std::filesystem::copy_options::overwrite_existing
-                                  : std::filesystem::copy_options::none;
-    return std::filesystem::copy_file(source, target, option, error) && !error;
+    if (!overwrite && std::filesystem::exists(target, error))
+        return false;
+    std::string bytes;
+    return ReadWholeFile(source, bytes) && WriteFileAtomically(target, bytes);
 }
 
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)

@@ -104,8 +104,9 @@ TEST(ImageFileNameTest, FileNamesAreMendedWhereverTheOffendingCharactersAre)
         EXPECT_EQ(CThemeCommon::IsFileNameValid(name), unchanged) << c.typed;
         EXPECT_EQ(name, c.mended);
         EXPECT_EQ(prompter.AskedPrompts().size(), unchanged ? 0u : 1u) << c.typed;
-        if (!unchanged)
+        if (!unchanged) {
             EXPECT_EQ(prompter.Texts().front().rfind("File name contains non-standard or illegal characters.", 0), 0u);
+        }
     }
 }
 
