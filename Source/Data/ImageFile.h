@@ -1,0 +1,38 @@
+#pragma once
+
+// Image files: loading with the format decided from the content (never from the name), and
+// saving in one of the four formats the designer writes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QImage>
+
+enum class ImageFormat { Other, Bmp, Png, Jpeg, Gif };
+
+struct LoadedImage {
+    QImage image; // 32-bit ARGB, not premultiplied
+    ImageFormat format = ImageFormat::Other;
+};
+
+// Decodes a whole image file. nullopt when the file is missing, is not an image or cannot be
+// decoded (a truncated file).
+std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path);
+
+// The format name a record's type field holds ("BMP", "PNG", "JPEG", "GIF"); empty for Other.
+std::string ImageFormatName(ImageFormat format);
+
+// The format of a MIME type ("image/png", "image/jpeg", "image/bmp", "image/gif", compared
+// exactly); nullopt for any other text.
+std::optional<ImageFormat> ImageFormatFromMimeType(std::string_view mimeType);
+
+// Encodes the image in a format (Other is written as PNG) and replaces the file with the result
+// in one step: a failed save writes nothing and leaves an existing file as it was.
+[[nodiscard]] bool SaveImageFile(const QImage& image, const std::filesystem::path& path,
+                                 ImageFormat format);
+
+// GIF bytes of an image: colours exact when it has at most 255 (one index is kept for
+// transparency), reduced otherwise; pixels with alpha below 128 are transparent.
+[[nodiscard]] bool EncodeGif(const QImage& image, std::string& bytes);

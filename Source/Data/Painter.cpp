@@ -1,0 +1,477 @@
+#include "Data/Painter.h"
+
+#include "Data/ImageFile.h"
+#include "Data/NinePatchImage.h"
+#include "Platform/StoredPath.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr const char* kLabelFace = "Helvesegoe-normal";
+
+ColorMatrix Identity()
+{
+    ColorMatrix matrix {};
+    for (int i = 0; i < 5; ++i)
+        matrix[i][i] = 1.0f;
+    return matrix;
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(ArgbColor colour)
+{
+    return QColor::fromRgba(colour);
+}
+
+// Font sizes are pixels of the device drawn on; Qt sizes fractional fonts in points.
+const QPaintDevice& DeviceOf(const QImage* target)
+{
+    static const QImage measuringDevice(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return target && !target->isNull() ? static_cast<const QPaintDevice&>(*target) : measuringDevice;
+}
+
+bool FaceExists(const std::string& face)
+{
+    return !face.empty() && QFontDatabase::hasFamily(ToQString(face));
+}
+
+QFont MakeFont(const std::string& face, double pixelSize, int style, const QPaintDevice& device)
+{
+    QFont font;
+    if (FaceExists(face)) {
+        font.setFamily(ToQString(face));
+    } else {
+        font.setFamilies({QStringLiteral("sans-serif")});
+        font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPointSizeF(pixelSize * 72.0 / device.logicalDpiY());
+    font.setBold(style == kFontStyleBold);
+    font.setItalic(style == kFontStyleItalic);
+    return font;
+}
+
+struct LaidLine {
+    QString text;
+    double y;        // top of the line
+    double baseline; // from the top of the layout
+    double width;
+};
+
+struct LaidText {
+    std::vector<LaidLine> lines;
+    double width = 0;
+    double height = 0;
+};
+
+// Lines of a text, broken at line feeds and, with a wrap width, at word boundaries (a word wider
+// than the line is broken anywhere). Drawing and measuring both use it.
+LaidText LayOut(const QString& source, const QFont& font, const QPaintDevice& device,
+                std::optional<double> wrapWidth)
+{
+    LaidText laid;
+    if (source.isEmpty())
+        return laid;
+    QString text = source;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth ? std::max(*wrapWidth, 1.0) : 1e7);
+        line.setPosition(QPointF(0, y));
+        QString lineText = text.mid(line.textStart(), line.textLength());
+        while (!lineText.isEmpty() && (lineText.back() == QChar::LineSeparator || lineText.back().isSpace()))
+            lineText.chop(1);
+        laid.lines.push_back({lineText, y, y + line.ascent(), line.naturalTextWidth()});
+        laid.width = std::max(laid.width, line.naturalTextWidth());
+        y += line.height();
+    }
+    layout.endLayout();
+    laid.height = y;
+    return laid;
+}
+
+void ApplyColorMatrix(QImage& image, const ColorMatrix& m)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double in[5] = {qRed(line[x]) / 255.0, qGreen(line[x]) / 255.0, qBlue(line[x]) / 255.0,
+                                  qAlpha(line[x]) / 255.0, 1.0};
+            int out[4];
+            for (int j = 0; j < 4; ++j) {
+                double sum = 0;
+                for (int i = 0; i < 5; ++i)
+                    sum += in[i] * m[i][j];
+                out[j] = static_cast<int>(std::lround(std::clamp(sum, 0.0, 1.0) * 255.0));
+            }
+            line[x] = qRgba(out[0], out[1], out[2], out[3]);
+        }
+    }
+}
+
+void BeginPainting(QPainter& painter)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+}
+
+} // namespace
+
+CPainter::CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY)
+    : m_pTarget(target), m_strImageFolder(std::move(imageFolder)), m_nOriginX(originX),
+      m_nOriginY(originY), m_colorMatrix(Identity())
+{
+}
+
+double CPainter::Zoomed(double value) const
+{
+    return m_fZoom > 0 ? value * static_cast<double>(m_fZoom) : value;
+}
+
+void CPainter::SetFont(std::string_view name, int size, ArgbColor colour, int style)
+{
+    if (!name.empty())
+        m_strFontName = std::string(name);
+    if (size != 0)
+        m_nFontSize = size;
+    if (colour != 0)
+        m_clrFont = colour;
+    m_nFontStyle = style >= kFontStyleOutline && style <= kFontStyleItalic ? style : kFontStyleNormal;
+    m_clrText = m_clrFont;
+    const int mean = (qRed(m_clrFont) + qGreen(m_clrFont) + qBlue(m_clrFont)) / 3;
+    m_clrOutline = mean < 128 ? 0xFFFFFFFFu : 0xFF000000u;
+}
+
+void CPainter::SetPen(ArgbColor colour, float width)
+{
+    m_clrPen = m_clrCurrentPen = colour;
+    m_fPenWidth = width;
+}
+
+void CPainter::ResetColorMatrix()
+{
+    m_colorMatrix = Identity();
+}
+
+void CPainter::SetImageBrightness(int step)
+{
+    const int s = std::clamp(step, -20, 20);
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            float& entry = m_colorMatrix[i][j];
+            if (s == 20)
+                entry = 1.0f;
+            else if (i != j)
+                entry = s > 0 ? s / 100.0f : 0.0f;
+            else if (s < 0)
+                entry = entry + (entry / 20.0f) * s;
+            else if (s > 0)
+                entry = entry + (1.0f - entry) * s / 100.0f;
+        }
+    }
+}
+
+std::optional<std::filesystem::path> CPainter::ImagePath(std::string_view name) const
+{
+    return ResolveStoredName(m_strImageFolder, name);
+}
+
+void CPainter::DrawLoaded(QImage image, double x, double y, double width, double height, bool useMatrix)
+{
+    if (useMatrix && m_colorMatrix != Identity())
+        ApplyColorMatrix(image, m_colorMatrix);
+    if (!m_pTarget || m_pTarget->isNull() || image.isNull())
+        return;
+    QPainter painter(m_pTarget);
+    BeginPainting(painter);
+    painter.drawImage(QRectF(x, y, width, height), image);
+}
+
+void CPainter::DrawImage(std::string_view name, double x, double y)
+{
+    const auto path = ImagePath(name);
+    if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
+        const QImage& image = loaded->image;
+        DrawLoaded(image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
+    }
+    ResetColorMatrix();
+}
+
+void CPainter::DrawImageStretched(std::string_view name, double x, double y, double width, double height)
+{
+    const auto path = ImagePath(name);
+    if (auto loaded = path ? LoadImageFile(*path) : std::nullopt)
+        DrawLoaded(std::move(loaded->image), MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
+    ResetColorMatrix();
+}
+
+void CPainter::DrawImageTinted(std::string_view name, ArgbColor colour, int opacity, double x, double y)
+{
+    const auto path = ImagePath(name);
+    if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
+        QImage& image = loaded->image;
+        const double share = std::clamp(opacity, 0, 100) / 100.0;
+        for (int row = 0; row < image.height(); ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            for (int column = 0; column < image.width(); ++column) {
+                if (line[column] == 0)
+                    continue;
+                const int alpha = static_cast<int>(share * qAlpha(line[column]));
+                line[column] = (static_cast<QRgb>(alpha) << 24) | (colour & 0x00FFFFFFu);
+            }
+        }
+        DrawLoaded(image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
+    }
+    ResetColorMatrix();
+}
+
+void CPainter::DrawImageColorKeyed(std::string_view name, double x, double y)
+{
+    const auto path = ImagePath(name);
+    if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
+        QImage& image = loaded->image;
+        for (int row = 0; row < image.height(); ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            std::replace(line, line + image.width(), QRgb {0xFF000000u}, QRgb {0});
+        }
+        DrawLoaded(image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), false);
+    }
+    ResetColorMatrix();
+}
+
+void CPainter::DrawImageScaled(const std::filesystem::path& path, double scale, double x, double y)
+{
+    if (auto loaded = LoadImageFile(path)) {
+        const double factor = scale > 0 ? scale : 1.0;
+        const QImage& image = loaded->image;
+        DrawLoaded(image, x, y, image.width() * factor, image.height() * factor, true);
+    }
+    ResetColorMatrix();
+}
+
+void CPainter::DrawImageScaledRect(const std::filesystem::path& path, double scale, double x, double y,
+                                   double width, double height)
+{
+    if (auto loaded = LoadImageFile(path)) {
+        const double factor = scale > 0 ? scale : 1.0;
+        DrawLoaded(std::move(loaded->image), x, y, width * factor, height * factor, true);
+    }
+    ResetColorMatrix();
+}
+
+void CPainter::DrawNinePatch(std::string_view name, double x, double y, int width, int height)
+{
+    const auto path = ImagePath(name);
+    auto image = path && width > 0 && height > 0 ? LoadNinePatchImage(*path) : nullptr;
+    if (image) {
+        QImage rendered(width, height, QImage::Format_ARGB32);
+        if (!rendered.isNull()) {
+            rendered.fill(Qt::transparent);
+            image->RenderToSize(rendered, width, height);
+            DrawLoaded(rendered, MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
+        }
+    }
+    ResetColorMatrix();
+}
+
+PixelSize CPainter::GetImageSize(std::string_view name) const
+{
+    const auto path = ImagePath(name);
+    if (const auto loaded = path ? LoadImageFile(*path) : std::nullopt)
+        return {loaded->image.width(), loaded->image.height()};
+    return {};
+}
+
+std::optional<PixelSize> CPainter::GetNinePatchSize(std::string_view name) const
+{
+    const auto path = ImagePath(name);
+    if (const auto image = path ? LoadNinePatchImage(*path) : nullptr)
+        return PixelSize {image->GetContentWidth(), image->GetContentHeight()};
+    return std::nullopt;
+}
+
+void CPainter::DrawLayout(std::string_view text, const QFont& font, ArgbColor colour, bool outlined,
+                          double x, double y, const std::optional<TextBox>& box)
+{
+    if (!m_pTarget || m_pTarget->isNull())
+        return;
+    const QPaintDevice& device = *m_pTarget;
+    const double left = MapX(x);
+    const double top = MapY(y);
+    const double boxWidth = box ? Zoomed(box->width) : 0;
+    const LaidText laid = LayOut(ToQString(text), font, device,
+                                 box ? std::optional<double>(boxWidth) : std::nullopt);
+
+    QPainter painter(m_pTarget);
+    BeginPainting(painter);
+    if (box)
+        painter.setClipRect(QRectF(left, top, boxWidth, Zoomed(box->height)));
+    painter.setFont(font);
+    painter.setPen(ToQColor(colour));
+    QPainterPath path;
+    for (const LaidLine& line : laid.lines) {
+        double dx = 0;
+        if (box && box->alignment == 1)
+            dx = (boxWidth - line.width) / 2;
+        else if (box && box->alignment == 2)
+            dx = boxWidth - line.width;
+        const QPointF baseline(left + dx, top + line.baseline);
+        if (outlined)
+            path.addText(baseline, font, line.text);
+        else
+            painter.drawText(baseline, line.text);
+    }
+    if (outlined) {
+        painter.fillPath(path, ToQColor(colour));
+        painter.strokePath(path, QPen(ToQColor(m_clrOutline), Zoomed(0.5)));
+    }
+}
+
+void CPainter::DrawTextIn(std::string_view text, double x, double y, const std::optional<TextBox>& box)
+{
+    const ArgbColor colour = m_clrText & m_clrTextMask;
+    m_clrText = m_clrFont;
+    m_clrTextMask = 0xFFFFFFFF;
+    const double size = Zoomed(m_nFontSize);
+    const bool outlined = m_nFontStyle == kFontStyleOutline;
+    // The outline is a path in the named face itself: without that face there is nothing to draw.
+    if (size <= 0 || (outlined && !FaceExists(m_strFontName)) || !m_pTarget || m_pTarget->isNull())
+        return;
+    DrawLayout(text, MakeFont(m_strFontName, size, m_nFontStyle, *m_pTarget), colour, outlined, x, y, box);
+}
+
+void CPainter::DrawText(std::string_view text, double x, double y)
+{
+    DrawTextIn(text, x, y, std::nullopt);
+}
+
+void CPainter::DrawTextInRect(std::string_view text, double x, double y, double width, double height)
+{
+    DrawTextIn(text, x, y, TextBox {width, height, 0});
+}
+
+void CPainter::DrawTextAligned(std::string_view text, int alignment, double x, double y, double width,
+                               double height)
+{
+    DrawTextIn(text, x, y, TextBox {width, height, alignment});
+}
+
+void CPainter::DrawLabel(std::string_view text, double x, double y)
+{
+    if (!m_pTarget || m_pTarget->isNull())
+        return;
+    const int size = m_fZoom > 0 ? static_cast<int>(std::trunc(10 * static_cast<double>(m_fZoom))) : 10;
+    if (size <= 0)
+        return;
+    DrawLayout(text, MakeFont(kLabelFace, size, kFontStyleBold, *m_pTarget), m_clrFont, false, x, y,
+               std::nullopt);
+}
+
+PixelSize CPainter::MeasureText(std::string_view text) const
+{
+    if (m_nFontSize <= 0)
+        return {};
+    const QPaintDevice& device = DeviceOf(m_pTarget);
+    const LaidText laid = LayOut(ToQString(text), MakeFont(m_strFontName, m_nFontSize, m_nFontStyle, device),
+                                 device, std::nullopt);
+    return {static_cast<int>(laid.width), static_cast<int>(laid.height)};
+}
+
+ArgbColor CPainter::TakeShapeColor()
+{
+    const ArgbColor colour = m_clrCurrentPen & m_clrPenMask;
+    m_clrCurrentPen = m_clrPen;
+    m_clrPenMask = 0xFFFFFFFF;
+    return colour;
+}
+
+void CPainter::StrokeRect(double x, double y, double width, double height, double penWidth)
+{
+    const ArgbColor colour = TakeShapeColor();
+    if (!m_pTarget || m_pTarget->isNull())
+        return;
+    // The outline as the ring between two rectangles: square corners whatever the pen width.
+    const QRectF centre(std::trunc(Zoomed(x)) + m_nOriginX + 0.5, std::trunc(Zoomed(y)) + m_nOriginY + 0.5,
+                        std::trunc(Zoomed(width)), std::trunc(Zoomed(height)));
+    const double half = penWidth / 2;
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRect(centre.adjusted(-half, -half, half, half));
+    if (centre.width() > penWidth && centre.height() > penWidth)
+        ring.addRect(centre.adjusted(half, half, -half, -half));
+    QPainter painter(m_pTarget);
+    BeginPainting(painter);
+    painter.fillPath(ring, ToQColor(colour));
+}
+
+void CPainter::DrawRect(double x, double y, double width, double height)
+{
+    StrokeRect(x, y, width, height, Zoomed(m_fPenWidth));
+}
+
+void CPainter::DrawThinRect(double x, double y, double width, double height)
+{
+    StrokeRect(x, y, width, height, 1.0);
+}
+
+void CPainter::FillRect(double x, double y, double width, double height)
+{
+    const ArgbColor colour = TakeShapeColor();
+    if (!m_pTarget || m_pTarget->isNull())
+        return;
+    QPainter painter(m_pTarget);
+    BeginPainting(painter);
+    painter.fillRect(QRectF(MapX(x), MapY(y), Zoomed(width), Zoomed(height)), ToQColor(colour));
+}
+
+void CPainter::DrawLine(double x1, double y1, double x2, double y2)
+{
+    const ArgbColor colour = TakeShapeColor();
+    if (!m_pTarget || m_pTarget->isNull())
+        return;
+    auto device = [&](double v, int origin) { return std::trunc(Zoomed(v)) + origin + 0.5; };
+    QPainter painter(m_pTarget);
+    BeginPainting(painter);
+    painter.setPen(QPen(ToQColor(colour), Zoomed(m_fPenWidth)));
+    painter.drawLine(QPointF(device(x1, m_nOriginX), device(y1, m_nOriginY)),
+                     QPointF(device(x2, m_nOriginX), device(y2, m_nOriginY)));
+}
+
+ArgbColor OpacityToAlphaMask(int percent)
+{
+    if (percent <= 0)
+        return 0x00FFFFFF;
+    const auto alpha = static_cast<ArgbColor>(std::trunc(std::min(percent, 100) / 100.0 * 255.0));
+    return (alpha << 24) | 0x00FFFFFF;
+}
+
+ArgbColor AdjustColorBrightness(ArgbColor colour, int step)
+{
+    const int s = std::clamp(step, -20, 20);
+    const ArgbColor alpha = colour & 0xFF000000u;
+    if (s == 20)
+        return alpha | 0x00FFFFFF;
+    if (s == -20)
+        return alpha;
+    auto move = [s](int c) { return s < 0 ? c + (c / 20) * s : c + ((255 - c) / 20) * s; };
+    return alpha | (static_cast<ArgbColor>(move(qRed(colour))) << 16) |
+           (static_cast<ArgbColor>(move(qGreen(colour))) << 8) | static_cast<ArgbColor>(move(qBlue(colour)));
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+// The common-services object: a value member of every screen renderer, and a bag of services
+// that any part builds as a local for one call.
+//
+// The services read record fields (Data/RecordParts.h) at the point of use, work on image files
+// and measure texts. Record fields are UTF-8 texts; numbers in them are their leading decimal
+// integer (0 when there is none). Names read from records are resolved inside their folder: a
+// name that would leave it is treated as a missing file. Parsing never fails.
+
+#include <concepts>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Data/RecordParts.h"
+#include "Data/ThemeValues.h"
+#include "Platform/Clock.h"
+#include "Platform/FixedField.h"
+
+class CPainter;
+class QImage;
+
+// A style item of the feature-phone theme: a colour with its brightness step and opacity.
+template <class Item>
+concept NonTouchStyleFields = requires(const Item& item) {
+    { item.red.Text() } -> std::convertible_to<std::string_view>;
+    { item.green.Text() } -> std::convertible_to<std::string_view>;
+    { item.blue.Text() } -> std::convertible_to<std::string_view>;
+    { item.Brightness.Text() } -> std::convertible_to<std::string_view>;
+    { item.Opacity.Text() } -> std::convertible_to<std::string_view>;
+};
+
+class CThemeCommon {
+public:
+    void SetImageFolder(std::filesystem::path folder) { m_strImageFolder = std::move(folder); }
+    void SetResourceFolder(std::filesystem::path folder) { m_strResourceFolder = std::move(folder); }
+    const std::filesystem::path& ImageFolder() const { return m_strImageFolder; }
+    const std::filesystem::path& ResourceFolder() const { return m_strResourceFolder; }
+
+    // ---- Record fields into drawing values
+    // Red, green and blue 0 to 255 (clamped), alpha 255.
+    static ArgbColor ParseColor(const RgbRecord& rgb);
+    // Brightness -20 to 20 and opacity 0 to 100, both clamped.
+    template <NonTouchStyleFields Item>
+    static ThemeColor ParseColorStyle(const Item& item);
+    // A style item with the font record that follows it.
+    template <NonTouchStyleFields Item>
+    static ThemeFont ParseThemeFont(const Item& style, const FontRecord& font);
+    static ThemeFont ParseProjectFont(const ProjectFontRecord& font);
+    static ThemeFontFace ParseFontFace(const FontRecord& font);
+    // "normal" 0, "bold" 1, "italic" 2, "outline" -1, in any case; any other text 0.
+    static int ParseFontStyleCode(std::string_view style);
+    // "0x" and six hexadecimal digits, red first: characters 2 to 7 are the digits, a character
+    // that is no digit (or is missing) counts as 0. An empty text is transparent white.
+    static ArgbColor ParseHexColor(std::string_view text);
+    static ThemeRect ParseRect(const RectRecord& rect);
+    static ThemePoint ParsePosition(const PositionRecord& position);
+    // Values outside -999 to 9999 are clamped to that range, which fits the fields.
+    static void FormatPosition(int x, int y, PositionRecord& position);
+    static ThemeImageFile ParseImageFile(const NonTouchImageRecord& image);
+    static std::string GetImageRecordName(const ImageSlotRecord& slot);
+    static PixelSize GetImageRecordSize(const ImageSlotRecord& slot);
+    static void CopyImageRecord(const ImageSlotRecord& source, ImageSlotRecord& destination);
+    static ThemeAnimInfo ParseAnimInfo(const AnimObjectHeader& header);
+    static ThemeAnimFrame ParseAnimFrame(const AnimFrameRecord& frame);
+
+    // ---- Geometry
+    // True when the point (target pixels) lies in the rectangle (design pixels) scaled by zoom;
+    // a zoom of 0 or less leaves the rectangle unscaled. Right and bottom edges are outside.
+    static bool HitTestRect(float zoom, int px, int py, int x, int y, int width, int height);
+    // Grows bounds by an element; left and top never become positive through it, right and
+    // bottom grow to at least minRight and minBottom.
+    static void ExtendBounds(ThemeBounds& bounds, int x, int y, int width, int height, int minRight,
+                             int minBottom);
+
+    // ---- Codes
+    // 128 wide: 0, 176: 1, 240: 2 when 320 high else 3, 320: 4, 480: 5, any other width: 2.
+    static int GetScreenClass(int lcdWidth, int lcdHeight);
+    // "2.0.4 (Build 3918)" with the build number, "2.0.4" without.
+    static std::string GetProgramVersion(bool withBuild);
+    // Platform codes compared exactly: a feature phone's (fallback 2), a Pallatix 3.0 project's
+    // (fallback 0) and any code of the touch families (fallback 0).
+    static int GetNonTouchPlatformIndex(std::string_view platform);
+    static int GetPallatixPlatformIndex(std::string_view platform);
+    static int GetPlatformIndexFromCode(std::string_view platform);
+    // The feature-phone theme's TimeInfoType is "image": the idle clock is drawn from images.
+    static bool IsIdleTimeImage(std::string_view timeInfoType);
+    // The feature-phone theme's MainMenuOrderingType is "application" (not "position").
+    static bool IsMainMenuOrderedByApp(std::string_view orderingType);
+    // The project's TargetName is exactly the model.
+    static bool IsTargetModel(std::string_view targetName, std::string_view model);
+    // The ormo export information names a main-menu icon, a launch image and a manifest.
+    static bool IsOrmoExportInfoSet(const ImageSlotRecord& mainmenuIcon, const ImageSlotRecord& launchImage,
+                                    std::string_view manifest);
+
+    // ---- Image files (ThemeCommonImageFiles.cpp)
+    // The decoded image's size; 0 x 0 when the file cannot be loaded as an image.
+    static PixelSize GetImageSize(const std::filesystem::path& path);
+    // "BMP", "PNG", "JPEG" or "GIF" from the file's content; empty for any other content.
+    static std::string GetImageFormatName(const std::filesystem::path& path);
+    // A regular file named name in folder can be opened for reading.
+    static bool FileExists(const std::filesystem::path& folder, std::string_view name);
+    static bool ImageHasSize(const std::filesystem::path& folder, std::string_view name, int width, int height);
+    // Every pixel of the outermost rows and columns has alpha 0; false when it cannot be loaded.
+    static bool HasTransparentBorder(const std::filesystem::path& path);
+    // Checks a file name being typed and mends it in place: characters of the forbidden set are
+    // removed wherever they are, and so are leading digits. False (after telling the user) when
+    // anything was removed. Characters outside the 7-bit range are never refused.
+    static bool IsFileNameValid(std::string& name);
+    // Savers: false when the type has no encoder or the file could not be written; a failed save
+    // leaves an existing file as it was.
+    [[nodiscard]] static bool SaveBitmapAsPng(const QImage& bitmap, const std::filesystem::path& path);
+    [[nodiscard]] static bool SaveBitmapAs(const QImage& bitmap, const std::filesystem::path& path,
+                                           std::string_view mimeType);
+    // A copy scaled to exactly width x height, in the source's format (other formats as PNG).
+    [[nodiscard]] static bool SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                            const std::filesystem::path& targetFolder, std::string_view targetName,
+                                            int width, int height);
+    // A copy scaled to fit the box with its aspect ratio, the scale cut down to two decimals.
+    [[nodiscard]] static bool SaveImageScaledToFit(const std::filesystem::path& sourceFolder,
+                                                   std::string_view sourceName,
+                                                   const std::filesystem::path& targetFolder,
+                                                   std::string_view targetName, int boxWidth, int boxHeight);
+    // The source scaled by its longer side, centred on the canvas "TransparentBG.png" of the
+    // resource folder, and the centre width x height of that canvas saved in the source's format.
+    // False when the source or the canvas cannot be loaded, the canvas is smaller than the cut,
+    // or the file cannot be written.
+    [[nodiscard]] static bool SaveImageOnCanvas(const std::filesystem::path& sourceFolder,
+                                                std::string_view sourceName,
+                                                const std::filesystem::path& targetFolder,
+                                                std::string_view targetName,
+                                                const std::filesystem::path& resourceFolder, int width, int height);
+    // Copies the file chosen at chosenPath (named fileName) into the target folder, asking before
+    // an existing file is replaced (No copies it as "copy-" + fileName), and stores its name,
+    // format and size in image. Nothing is stored when the copy is cancelled or fails; a file
+    // already in the target folder is not copied, only measured. True when image was updated.
+    static bool ImportImageFile(std::string_view fileName, const std::filesystem::path& chosenPath,
+                                NonTouchImageRecord& image, const std::filesystem::path& targetFolder);
+    // Opens a file, a folder or a web address with the desktop's program for it.
+    static bool OpenWithShell(std::string_view target);
+
+    // ---- Texts (ThemeCommonTexts.cpp)
+    // The display name of a main-menu application key; the key itself when it is not known.
+    static std::string GetMainMenuAppName(std::string_view key);
+    // "Tue 29 May": English whatever the locale. "14:03": hours 00 to 23.
+    static std::string FormatIdleDate(const LocalTime& time);
+    static std::string FormatIdleTime(const LocalTime& time);
+    // The size of a text in a font (opaque black), measured through a copy of the painter.
+    static PixelSize MeasureFontText(CPainter painter, const FontRecord& font, std::string_view text);
+    // Sizes in the project's fonts (DateFont, TimeFont, FocusIconFont); 0 x 0 without a font
+    // (no project). Date and clock are those of the current clock.
+    static PixelSize MeasureIdleDateText(const FontRecord* dateFont, const CPainter& painter);
+    static PixelSize MeasureIdleTimeText(const FontRecord* timeFont, const CPainter& painter);
+    static PixelSize MeasureMainMenuTitle(const FontRecord* titleFont, std::string_view key,
+                                          const CPainter& painter);
+    static PixelSize MeasureMenuItemText(const FontRecord* titleFont, std::string_view text,
+                                         const CPainter& painter);
+    // Write the measured size into a text area's width and height (DateObject, TimeObject or a
+    // MenuTextPos entry). A clock drawn from images gets 0 x 0.
+    static void UpdateIdleDateTextSize(const FontRecord* dateFont, NumberField& width, NumberField& height,
+                                       const CPainter& painter);
+    static void UpdateIdleTimeTextSize(const FontRecord* timeFont, std::string_view timeInfoType,
+                                       NumberField& width, NumberField& height, const CPainter& painter);
+    static void UpdateMainMenuTitleSize(const FontRecord* titleFont, std::string_view key, NumberField& width,
+                                        NumberField& height, const CPainter& painter);
+    // The stored area is narrower or lower than the measured text.
+    static bool IsTextAreaTooSmall(const NumberField& width, const NumberField& height, PixelSize measured);
+
+private:
+    static int Number(std::string_view text);
+    static int Number(std::string_view text, int low, int high);
+
+    std::filesystem::path m_strImageFolder;    // the project's "ThemeData" folder
+    std::filesystem::path m_strResourceFolder; // the data folder's "Resources" folder
+};
+
+template <NonTouchStyleFields Item>
+ThemeColor CThemeCommon::ParseColorStyle(const Item& item)
+{
+    RgbRecord rgb;
+    rgb.red.Assign(item.red.Text());
+    rgb.green.Assign(item.green.Text());
+    rgb.blue.Assign(item.blue.Text());
+    return {Number(item.Brightness.Text(), -20, 20), Number(item.Opacity.Text(), 0, 100), ParseColor(rgb)};
+}
+
+template <NonTouchStyleFields Item>
+ThemeFont CThemeCommon::ParseThemeFont(const Item& style, const FontRecord& font)
+{
+    const ThemeColor colour = ParseColorStyle(style);
+    const ThemeFontFace face = ParseFontFace(font);
+    return {colour.brightness, colour.opacity, colour.color, face.face, face.size, face.style};
+}

@@ -1,0 +1,244 @@
+// The image-file services of CThemeCommon.
+#include "Data/ThemeCommon.h"
+
+#include "Data/ImageFile.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/Prompter.h"
+#include "Platform/ShellOpener.h"
+#include "Platform/StoredPath.h"
+#include "Platform/StringTable.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+constexpr int kStringForbiddenCharacters = 4932;
+constexpr int kStringDigits = 4933;
+constexpr int kStringIllegalFileName = 4934;
+constexpr int kStringCannotFindImage = 6012;
+constexpr int kStringOverwriteTarget = 6014;
+
+constexpr const char* kCanvasName = "TransparentBG.png";
+
+std::optional<LoadedImage> LoadNamed(const std::filesystem::path& folder, std::string_view name)
+{
+    const auto path = ResolveStoredName(folder, name);
+    return path ? LoadImageFile(*path) : std::nullopt;
+}
+
+[[nodiscard]] bool SaveNamed(const QImage& image, const std::filesystem::path& folder, std::string_view name,
+                             ImageFormat format)
+{
+    const auto path = ResolveStoredName(folder, name);
+    return path && SaveImageFile(image, *path, format);
+}
+
+QImage Scaled(const QImage& image, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Copies source to target in one step, so a failed copy leaves an existing target whole; without
+// overwrite an existing target makes it fail.
+bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& target, bool overwrite)
+{
+    std::error_code error;
+    if (!overwrite && std::filesystem::exists(target, error))
+        return false;
+    std::string bytes;
+    return ReadWholeFile(source, bytes) && WriteFileAtomically(target, bytes);
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a.empty() ? "." : a, b.empty() ? "." : b, error) && !error;
+}
+
+} // namespace
+
+PixelSize CThemeCommon::GetImageSize(const std::filesystem::path& path)
+{
+    if (const auto loaded = LoadImageFile(path))
+        return {loaded->image.width(), loaded->image.height()};
+    return {};
+}
+
+std::string CThemeCommon::GetImageFormatName(const std::filesystem::path& path)
+{
+    const auto loaded = LoadImageFile(path);
+    return loaded ? ImageFormatName(loaded->format) : std::string();
+}
+
+bool CThemeCommon::FileExists(const std::filesystem::path& folder, std::string_view name)
+{
+    const auto path = ResolveStoredName(folder, name);
+    std::error_code error;
+    return path && std::filesystem::is_regular_file(*path, error) && std::ifstream(*path).is_open();
+}
+
+bool CThemeCommon::ImageHasSize(const std::filesystem::path& folder, std::string_view name, int width, int height)
+{
+    const auto path = ResolveStoredName(folder, name);
+    const PixelSize size = path ? GetImageSize(*path) : PixelSize {};
+    return size == PixelSize {width, height};
+}
+
+bool CThemeCommon::HasTransparentBorder(const std::filesystem::path& path)
+{
+    const auto loaded = LoadImageFile(path);
+    if (!loaded)
+        return false;
+    const QImage& image = loaded->image;
+    const int w = image.width();
+    const int h = image.height();
+    for (int x = 0; x < w; ++x) {
+        if (qAlpha(image.pixel(x, 0)) != 0 || qAlpha(image.pixel(x, h - 1)) != 0)
+            return false;
+    }
+    for (int y = 0; y < h; ++y) {
+        if (qAlpha(image.pixel(0, y)) != 0 || qAlpha(image.pixel(w - 1, y)) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool CThemeCommon::IsFileNameValid(std::string& name)
+{
+    const std::string_view forbidden = ResourceString(kStringForbiddenCharacters);
+    const std::string_view digits = ResourceString(kStringDigits);
+    const auto refused = [&](char c) {
+        return c > 0 && forbidden.find(c) != std::string_view::npos; // bytes of 0x80 and up never match
+    };
+    std::string mended;
+    for (char c : name) {
+        if (!refused(c))
+            mended += c;
+    }
+    const std::size_t firstKept = mended.find_first_not_of(digits);
+    mended.erase(0, firstKept == std::string::npos ? mended.size() : firstKept);
+    if (mended == name)
+        return true;
+    name = std::move(mended);
+    Prompt(ResourceString(kStringIllegalFileName), PromptButtons::Ok);
+    return false;
+}
+
+bool CThemeCommon::SaveBitmapAsPng(const QImage& bitmap, const std::filesystem::path& path)
+{
+    return SaveImageFile(bitmap, path, ImageFormat::Png);
+}
+
+bool CThemeCommon::SaveBitmapAs(const QImage& bitmap, const std::filesystem::path& path, std::string_view mimeType)
+{
+    const auto format = ImageFormatFromMimeType(mimeType);
+    return format && SaveImageFile(bitmap, path, *format);
+}
+
+bool CThemeCommon::SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                 const std::filesystem::path& targetFolder, std::string_view targetName, int width,
+                                 int height)
+{
+    const auto source = LoadNamed(sourceFolder, sourceName);
+    if (!source)
+        return false;
+    const QImage thumbnail = Scaled(source->image, width, height);
+    return !thumbnail.isNull() && SaveNamed(thumbnail, targetFolder, targetName, source->format);
+}
+
+bool CThemeCommon::SaveImageScaledToFit(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                        const std::filesystem::path& targetFolder, std::string_view targetName,
+                                        int boxWidth, int boxHeight)
+{
+    const auto source = LoadNamed(sourceFolder, sourceName);
+    if (!source)
+        return false;
+    const double w = source->image.width();
+    const double h = source->image.height();
+    const double scale = std::floor(std::min(boxWidth / w, boxHeight / h) * 100) / 100;
+    const QImage fitted = Scaled(source->image, static_cast<int>(w * scale), static_cast<int>(h * scale));
+    return !fitted.isNull() && SaveNamed(fitted, targetFolder, targetName, source->format);
+}
+
+bool CThemeCommon::SaveImageOnCanvas(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                     const std::filesystem::path& targetFolder, std::string_view targetName,
+                                     const std::filesystem::path& resourceFolder, int width, int height)
+{
+    const auto source = LoadNamed(sourceFolder, sourceName);
+    auto canvas = LoadImageFile(resourceFolder / kCanvasName);
+    if (!source || !canvas || width <= 0 || height <= 0)
+        return false;
+    const double w = source->image.width();
+    const double h = source->image.height();
+    const double scale = h >= w ? height / h : width / w;
+    const int drawnWidth = static_cast<int>(w * scale);
+    const int drawnHeight = static_cast<int>(h * scale);
+    QImage& board = canvas->image;
+    {
+        // A plain copy: the canvas pixels under the image are replaced, not blended.
+        QPainter painter(&board);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRect((board.width() - drawnWidth) / 2, (board.height() - drawnHeight) / 2, drawnWidth,
+                                drawnHeight),
+                          source->image);
+    }
+    const QRect cut((board.width() - width) / 2, (board.height() - height) / 2, width, height);
+    if (!board.rect().contains(cut))
+        return false;
+    return SaveNamed(board.copy(cut), targetFolder, targetName, source->format);
+}
+
+bool CThemeCommon::ImportImageFile(std::string_view fileName, const std::filesystem::path& chosenPath,
+                                   NonTouchImageRecord& image, const std::filesystem::path& targetFolder)
+{
+    // The name is the chosen file's own name: one step, kept inside the target folder.
+    if (!IsSafeStoredName(fileName) || fileName.find_first_of("/\\") != std::string_view::npos)
+        return false;
+    std::string storedName(fileName);
+    auto target = ResolveStoredName(targetFolder, storedName);
+    if (!SameFolder(chosenPath.parent_path(), targetFolder)) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(chosenPath, error)) {
+            Prompt(LoadResourceString(kStringCannotFindImage) + chosenPath.string(), PromptButtons::Ok,
+                   PromptIcon::Error);
+            return false;
+        }
+        if (!CopyFile(chosenPath, *target, false)) {
+            if (!std::filesystem::exists(*target, error))
+                return false; // not a name clash: the folder cannot be written
+            switch (Prompt(ResourceString(kStringOverwriteTarget), PromptButtons::YesNoCancel, PromptIcon::Question)) {
+            case PromptAnswer::Yes:
+                break;
+            case PromptAnswer::No:
+                storedName = "copy-" + storedName;
+                target = ResolveStoredName(targetFolder, storedName);
+                break;
+            default:
+                return false;
+            }
+            if (!target || !CopyFile(chosenPath, *target, true))
+                return false;
+        }
+    }
+
+    const std::string formatName = GetImageFormatName(*target);
+    const PixelSize size = GetImageSize(*target);
+    image.type.Assign(formatName);
+    image.src.Assign(storedName);
+    image.width.AssignNumber(size.width);
+    image.height.AssignNumber(size.height);
+    return true;
+}
+
+bool CThemeCommon::OpenWithShell(std::string_view target)
+{
+    return CurrentShellOpener().Open(target);
+}
