@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include <QImageReader>
-#include <QString>
-
+#include "Data/ImageFile.h"
 #include "Platform/StoredPath.h"
-#include "Platform/StringTable.h"
 
 namespace {
 
@@ -76,20 +73,6 @@ void RemoveChildElements(XmlNode parent, std::string_view name)
 {
     for (XmlNode child = parent.FirstChildElement(name); child; child = parent.FirstChildElement(name))
         parent.RemoveChild(child);
-}
-
-std::string FormatName(const QByteArray& format)
-{
-    struct Row {
-        const char* qtFormat;
-        int stringId;
-    };
-    static constexpr Row kFormats[] = {{"bmp", 4143}, {"png", 4144}, {"jpeg", 4145}, {"gif", 4146}};
-    for (const auto& row : kFormats) {
-        if (format == row.qtFormat)
-            return std::string(ResourceString(row.stringId));
-    }
-    return {};
 }
 
 } // namespace
@@ -198,11 +181,11 @@ bool ReadNonTouchImage(const XmlReadContext& context, std::string_view path, Non
         image.src.Clear();
         return false;
     }
-    QImageReader reader(QString::fromStdString(file->string()));
-    const QSize size = reader.size();
-    image.width.AssignNumber(size.isValid() ? size.width() : 0);
-    image.height.AssignNumber(size.isValid() ? size.height() : 0);
-    image.type.Assign(FormatName(reader.format()));
+    // A file that is no image measures 0 x 0 with an empty format name.
+    const auto loaded = LoadImageFile(*file);
+    image.width.AssignNumber(loaded ? loaded->image.width() : 0);
+    image.height.AssignNumber(loaded ? loaded->image.height() : 0);
+    image.type.Assign(ImageFormatName(loaded ? loaded->format : ImageFormat::Other));
     return true;
 }
 
