@@ -98,77 +98,102 @@ void VisitTextObject(Visitor& v, std::string_view path, NonTouchTextObject& text
     v.Color(path, text.color);
 }
 
-// The style elements are the children of S named as the record's fields.
-#define STYLE(field) VisitStyleItem(v, S "/" #field, r.field)
-#define FONT(field) VisitFontItem(v, S "/" #field, r.field)
+// The style elements: the children of S named as the record's fields, in the file's order.
+template <typename Item>
+struct StyleRow {
+    const char* name;
+    Item NonTouchThemeRecord::*field;
+};
+
+#define ROW(field) {#field, &NonTouchThemeRecord::field}
+
+constexpr StyleRow<NonTouchStyleItem> kStyleItems[] = {
+    ROW(BackgroundOverlay),
+    ROW(ListFocus),
+    ROW(ListEffect),
+    ROW(PatternBackground),
+    ROW(PatternColor),
+    ROW(IndicatorBackground),
+    ROW(IndicatorBackgroundEffect),
+    ROW(TitleBackground),
+    ROW(TitleBackgroundEffect),
+    ROW(SoftkeyBackground),
+    ROW(SoftkeyBackgroundEffect),
+    ROW(TitleSoftkeyLine),
+    ROW(PopupBackground),
+    ROW(UnfocusMainMenuIcon),
+    ROW(FocusMainMenuIcon),
+    ROW(IndicatorIcon),
+    ROW(ListIcon),
+    ROW(FocusListIcon),
+    ROW(SoftkeyIcon),
+    ROW(Animation),
+    ROW(AnimationEffect),
+    ROW(AnimationShadow),
+    ROW(PopupFocus),
+    ROW(PopupListIcon),
+    ROW(PopupFocusListIcon),
+    ROW(PopupAnimation),
+    ROW(PopupAnimationEffect),
+    ROW(PopupAnimationShadow),
+    ROW(PopupListLine),
+    ROW(PopupTitleBackground),
+    ROW(PopupTitleBackgroundEffect),
+    ROW(PopupSoftkeyBackground),
+    ROW(PopupSoftkeyBackgroundEffect),
+    ROW(DialingFont),
+    ROW(DialingFontBG),
+    ROW(ScrollBar),
+    ROW(PopupScrollBar),
+    ROW(PopupSoftkeyIcon),
+    ROW(ListLine),
+};
+
+constexpr StyleRow<NonTouchFontItem> kFontItems[] = {
+    ROW(TitleFont),
+    ROW(ListFont),
+    ROW(FocusListFont),
+    ROW(SoftkeyFont),
+    ROW(PopupTitleFont),
+    ROW(PopupListFont),
+    ROW(PopupFocusListFont),
+    ROW(PopupSoftkeyFont),
+};
+
+#undef ROW
+
+// The type texts of the style, each the text of an element below S.
+struct TypeRow {
+    const char* path;
+    ShortField NonTouchThemeRecord::*field;
+};
+
+constexpr TypeRow kTypeTexts[] = {
+    {S "/FontType", &NonTouchThemeRecord::FontType},
+    {S "/MainMenuIconType/FocusIconType", &NonTouchThemeRecord::FocusIconType},
+    {S "/MainMenuIconType/UnfocusIconType", &NonTouchThemeRecord::UnfocusIconType},
+    {S "/ListMenuIconType", &NonTouchThemeRecord::ListMenuIconType},
+    {S "/ListFocusType", &NonTouchThemeRecord::ListFocusType},
+    {S "/AnimationType", &NonTouchThemeRecord::AnimationType},
+    {S "/MusicPlayerLayoutType", &NonTouchThemeRecord::MusicPlayerLayoutType},
+    {S "/IndicatorBackgroundType", &NonTouchThemeRecord::IndicatorBackgroundType},
+    {S "/TitleBackgroundType", &NonTouchThemeRecord::TitleBackgroundType},
+    {S "/SoftkeyBackgroundType", &NonTouchThemeRecord::SoftkeyBackgroundType},
+    {S "/PopupTitleBackgroundType", &NonTouchThemeRecord::PopupTitleBackgroundType},
+    {S "/PopupSoftkeyBackgroundType", &NonTouchThemeRecord::PopupSoftkeyBackgroundType},
+};
 
 template <typename Visitor>
 void VisitStyles(Visitor& v, NonTouchThemeRecord& r)
 {
-    STYLE(BackgroundOverlay);
-    STYLE(ListFocus);
-    STYLE(ListEffect);
-    STYLE(PatternBackground);
-    STYLE(PatternColor);
-    STYLE(IndicatorBackground);
-    STYLE(IndicatorBackgroundEffect);
-    STYLE(TitleBackground);
-    STYLE(TitleBackgroundEffect);
-    STYLE(SoftkeyBackground);
-    STYLE(SoftkeyBackgroundEffect);
-    STYLE(TitleSoftkeyLine);
-    STYLE(PopupBackground);
-    STYLE(UnfocusMainMenuIcon);
-    STYLE(FocusMainMenuIcon);
-    STYLE(IndicatorIcon);
+    for (const auto& row : kStyleItems)
+        VisitStyleItem(v, std::string(S "/") + row.name, r.*row.field);
+    for (const auto& row : kFontItems)
+        VisitFontItem(v, std::string(S "/") + row.name, r.*row.field);
     v.Attribute(S "/IndicatorIcon/OutlineColor", "value", r.IndicatorIconOutlineColor);
-    FONT(TitleFont);
-    STYLE(ListIcon);
-    STYLE(FocusListIcon);
-    FONT(ListFont);
-    FONT(FocusListFont);
-    STYLE(SoftkeyIcon);
-    FONT(SoftkeyFont);
-    STYLE(Animation);
-    STYLE(AnimationEffect);
-    STYLE(AnimationShadow);
-    STYLE(PopupFocus);
-    FONT(PopupTitleFont);
-    FONT(PopupListFont);
-    FONT(PopupFocusListFont);
-    STYLE(PopupListIcon);
-    STYLE(PopupFocusListIcon);
-    STYLE(PopupAnimation);
-    STYLE(PopupAnimationEffect);
-    STYLE(PopupAnimationShadow);
-    FONT(PopupSoftkeyFont);
-    STYLE(PopupListLine);
-    STYLE(PopupTitleBackground);
-    STYLE(PopupTitleBackgroundEffect);
-    STYLE(PopupSoftkeyBackground);
-    STYLE(PopupSoftkeyBackgroundEffect);
-    STYLE(DialingFont);
-    STYLE(DialingFontBG);
-    STYLE(ScrollBar);
-    STYLE(PopupScrollBar);
-    STYLE(PopupSoftkeyIcon);
-    v.Text(S "/FontType", r.FontType);
-    v.Text(S "/MainMenuIconType/FocusIconType", r.FocusIconType);
-    v.Text(S "/MainMenuIconType/UnfocusIconType", r.UnfocusIconType);
-    v.Text(S "/ListMenuIconType", r.ListMenuIconType);
-    v.Text(S "/ListFocusType", r.ListFocusType);
-    v.Text(S "/AnimationType", r.AnimationType);
-    v.Text(S "/MusicPlayerLayoutType", r.MusicPlayerLayoutType);
-    v.Text(S "/IndicatorBackgroundType", r.IndicatorBackgroundType);
-    v.Text(S "/TitleBackgroundType", r.TitleBackgroundType);
-    v.Text(S "/SoftkeyBackgroundType", r.SoftkeyBackgroundType);
-    v.Text(S "/PopupTitleBackgroundType", r.PopupTitleBackgroundType);
-    v.Text(S "/PopupSoftkeyBackgroundType", r.PopupSoftkeyBackgroundType);
-    STYLE(ListLine);
+    for (const auto& row : kTypeTexts)
+        v.Text(row.path, r.*row.field);
 }
-
-#undef STYLE
-#undef FONT
 
 // Every single value of the file; the lists follow separately. Read and written alike.
 template <typename Visitor>
@@ -342,7 +367,6 @@ void CDeviceThemeXml::ReadNonTouchTheme(NonTouchThemeRecord& record)
 
 void CDeviceThemeXml::WriteNonTouchTheme(NonTouchThemeRecord& record)
 {
-    SetXmlReadContext(m_context, m_strBaseFolder);
     CNonTouchThemeWriter writer(m_context);
     VisitNonTouchTheme(writer, record);
 

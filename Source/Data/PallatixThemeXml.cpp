@@ -21,18 +21,42 @@ constexpr int kIdOrmo2IconNames = 7550;         // + 1 to 50: "MainMenuIcon01_Ke
 
 // The Style entries by index; 21 has no element.
 constexpr const char* kStyleElements[kPallatix3StyleCount] = {
-    "Style_B043L5P", "Style_B043L6P", "Style_B095L1",  "Style_B095L4",  // 0-3
-    "Style_B021",    "Style_B031L1",  "Style_B043L1",  "Style_B043L2",  // 4-7
-    "Style_B095L2",  "Style_B095L3",  "Style_B043L1P", "Style_B043L2P", // 8-11
-    "Style_B043L3P", "Style_B043L4P", "Style_B082L1",  "Style_B083L1",  // 12-15
-    "Style_B084L1",  "Style_B097L1",  "Style_W283L1",  "Style_W284L1",  // 16-19
-    "Style_W284L2",  nullptr,         "Style_B111",    "Style_B112L1",  // 20-23
-    "Style_B112L2",  "Style_B113L1",  "Style_B113L2",  "Style_B114L1",  // 24-27
-    "Style_B115L1",  "Style_B116L1",  "Style_B117L1",  "Style_B118L1",  // 28-31
+    "Style_B043L5P", // 0
+    "Style_B043L6P", // 1
+    "Style_B095L1",  // 2
+    "Style_B095L4",  // 3
+    "Style_B021",    // 4
+    "Style_B031L1",  // 5
+    "Style_B043L1",  // 6
+    "Style_B043L2",  // 7
+    "Style_B095L2",  // 8
+    "Style_B095L3",  // 9
+    "Style_B043L1P", // 10
+    "Style_B043L2P", // 11
+    "Style_B043L3P", // 12
+    "Style_B043L4P", // 13
+    "Style_B082L1",  // 14
+    "Style_B083L1",  // 15
+    "Style_B084L1",  // 16
+    "Style_B097L1",  // 17
+    "Style_W283L1",  // 18
+    "Style_W284L1",  // 19
+    "Style_W284L2",  // 20
+    nullptr,         // 21
+    "Style_B111",    // 22
+    "Style_B112L1",  // 23
+    "Style_B112L2",  // 24
+    "Style_B113L1",  // 25
+    "Style_B113L2",  // 26
+    "Style_B114L1",  // 27
+    "Style_B115L1",  // 28
+    "Style_B116L1",  // 29
+    "Style_B117L1",  // 30
+    "Style_B118L1",  // 31
 };
 
-// Feature-phone themes without their own colours for the list and panel styles 22 to 30 get
-// these; style 31 has a default of its own.
+// A feature-phone theme that leaves all of styles 22 to 30 black gets these colours for them;
+// style 31 has a default of its own.
 constexpr int kDefaultedFirst = 22;
 constexpr int kDefaultedLast = 30;
 constexpr const char* kDefaultColors[] = {
@@ -44,6 +68,76 @@ constexpr const char* kStyle31Default = "0x6890BC";
 
 std::string IconPath(int nameId) { return std::string(ROOT "/") + std::string(ResourceString(nameId)); }
 
+// The image slots, each the root's child named as its field, in the file's order.
+struct SlotRow {
+    const char* name;
+    ImageSlotRecord Pallatix3ThemeRecord::*field;
+};
+
+#define ROW(field) {#field, &Pallatix3ThemeRecord::field}
+
+constexpr SlotRow kPallatix3Images[] = {
+    ROW(Edit_List_Contact),
+    ROW(Edit_Qwerty_Softkey_Left_Fix),
+    ROW(Edit_Qwerty_Softkey_Left_Fix_Qwertyfix),
+    ROW(Edit_Qwerty_Softkey_Left_Press_Fix_Fix),
+    ROW(Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix),
+    ROW(Edit_Qwerty_Softkey_More_Fix_Qwertyfix),
+    ROW(Edit_Qwerty_Softkey_More_Icon),
+    ROW(Edit_Qwerty_Softkey_More_Icon_Pressed),
+    ROW(Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix),
+    ROW(Edit_Qwerty_Softkey_Right_Fix),
+    ROW(Edit_Qwerty_Softkey_Right_Fix_Qwertyfix),
+    ROW(Edit_Qwerty_Softkey_Right_Press_Fix_Fix),
+    ROW(Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix),
+    ROW(Edit_Softkey_More_Fix_Fix),
+    ROW(Edit_Softkey_More_Press_Fix_Fix),
+    ROW(IdleWallpaper),
+    ROW(MorePanelBG),
+    ROW(MorePanelBGClosed),
+    ROW(MorePanelBGPressed),
+    ROW(PreviewImage),
+    ROW(RssiIcon1),
+    ROW(RssiIcon2),
+    ROW(RssiIcon3),
+    ROW(RssiIcon4),
+    ROW(RssiIcon5),
+    ROW(RssiIcon6_AirplaneMode),
+    ROW(RssiIcon7_NetworkSearch),
+    ROW(RssiIcon8_NosimMode),
+    ROW(RssiIcon9_Noservice),
+    ROW(SoftKeyLeftIcon),
+    ROW(SoftKeyLeftText),
+    ROW(SoftKeyRightIcon),
+    ROW(SoftKeyRightText),
+    ROW(StatusBarBGHeader),
+    ROW(StatusBarBGTitlePage),
+    ROW(StatusBarHorizontal),
+    ROW(StatusBarVertical),
+    ROW(TabBG),
+    ROW(TabEditBG),
+    ROW(TabEditImage),
+    ROW(TabFocusBG),
+    ROW(TabWcAppTab),
+    ROW(TabWcHeader),
+    ROW(TabWcAppTab_W),
+    ROW(TabWcAppTab_WF),
+    ROW(TabWcHeader_W),
+    ROW(ThumbnailImage),
+};
+
+// Type 1 only.
+constexpr SlotRow kFeatureTouchImages[] = {
+    ROW(MainMenuIndiHorizontal),
+    ROW(MainMenuIndiVertical),
+    ROW(MainMenuIndiIdleHorizontal),
+    ROW(MainMenuIndiIdleVertical),
+    ROW(MainMenuPageBarBtn),
+    ROW(MainMenuPageBarBtnPressed),
+};
+
+#undef ROW
+
 template <typename Visitor>
 void VisitPallatix3(Visitor& v, Pallatix3ThemeRecord& r, int family)
 {
@@ -53,73 +147,24 @@ void VisitPallatix3(Visitor& v, Pallatix3ThemeRecord& r, int family)
     v.Size(ROOT "/Lcd", r.Lcd);
     for (int n = 1; n <= kBatteryIconCount; ++n)
         v.ImageSlot(ROOT "/BatteryIcon" + std::to_string(n), r.BatteryIcon[n - 1]);
-    SLOT(Edit_List_Contact);
-    SLOT(Edit_Qwerty_Softkey_Left_Fix);
-    SLOT(Edit_Qwerty_Softkey_Left_Fix_Qwertyfix);
-    SLOT(Edit_Qwerty_Softkey_Left_Press_Fix_Fix);
-    SLOT(Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix);
-    SLOT(Edit_Qwerty_Softkey_More_Fix_Qwertyfix);
-    SLOT(Edit_Qwerty_Softkey_More_Icon);
-    SLOT(Edit_Qwerty_Softkey_More_Icon_Pressed);
-    SLOT(Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix);
-    SLOT(Edit_Qwerty_Softkey_Right_Fix);
-    SLOT(Edit_Qwerty_Softkey_Right_Fix_Qwertyfix);
-    SLOT(Edit_Qwerty_Softkey_Right_Press_Fix_Fix);
-    SLOT(Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix);
-    SLOT(Edit_Softkey_More_Fix_Fix);
-    SLOT(Edit_Softkey_More_Press_Fix_Fix);
-    v.Attribute(ROOT "/EmailRingtone", "src", r.EmailRingtone);
-    SLOT(IdleWallpaper);
+    for (const auto& row : kPallatix3Images)
+        v.ImageSlot(std::string(ROOT "/") + row.name, r.*row.field);
+    if (featureTouch) {
+        for (const auto& row : kFeatureTouchImages)
+            v.ImageSlot(std::string(ROOT "/") + row.name, r.*row.field);
+    }
     for (int i = 1; i <= kMainMenuIconCount; ++i) {
         // Ormo 1.x templates name the 34th icon without its application.
         const int nameId = !featureTouch && i == 34 ? kIdOrmo1Icon34 : kIdFeatureTouchIconNames + i;
         v.ImageSlot(IconPath(nameId), r.MainMenuIcon[i - 1]);
     }
-    if (featureTouch) {
-        SLOT(MainMenuIndiHorizontal);
-        SLOT(MainMenuIndiVertical);
-        SLOT(MainMenuIndiIdleHorizontal);
-        SLOT(MainMenuIndiIdleVertical);
-        SLOT(MainMenuPageBarBtn);
-        SLOT(MainMenuPageBarBtnPressed);
-    }
-    v.Attribute(ROOT "/MessageRingtone", "src", r.MessageRingtone);
-    SLOT(MorePanelBG);
-    SLOT(MorePanelBGClosed);
-    SLOT(MorePanelBGPressed);
-    SLOT(PreviewImage);
-    SLOT(RssiIcon1);
-    SLOT(RssiIcon2);
-    SLOT(RssiIcon3);
-    SLOT(RssiIcon4);
-    SLOT(RssiIcon5);
-    SLOT(RssiIcon6_AirplaneMode);
-    SLOT(RssiIcon7_NetworkSearch);
-    SLOT(RssiIcon8_NosimMode);
-    SLOT(RssiIcon9_Noservice);
-    SLOT(SoftKeyLeftIcon);
-    SLOT(SoftKeyLeftText);
-    SLOT(SoftKeyRightIcon);
-    SLOT(SoftKeyRightText);
-    SLOT(StatusBarBGHeader);
-    SLOT(StatusBarBGTitlePage);
-    SLOT(StatusBarHorizontal);
-    SLOT(StatusBarVertical);
     const int styles = featureTouch ? kPallatix3StyleCount : kFeatureTouchFirstStyle;
     for (int k = 0; k < styles; ++k) {
         if (kStyleElements[k])
             v.ColorStyle(std::string(ROOT "/") + kStyleElements[k], r.Style[k]);
     }
-    SLOT(TabBG);
-    SLOT(TabEditBG);
-    SLOT(TabEditImage);
-    SLOT(TabFocusBG);
-    SLOT(TabWcAppTab);
-    SLOT(TabWcHeader);
-    SLOT(TabWcAppTab_W);
-    SLOT(TabWcAppTab_WF);
-    SLOT(TabWcHeader_W);
-    SLOT(ThumbnailImage);
+    v.Attribute(ROOT "/EmailRingtone", "src", r.EmailRingtone);
+    v.Attribute(ROOT "/MessageRingtone", "src", r.MessageRingtone);
     v.Attribute(ROOT "/VideocallRingtone", "src", r.VideocallRingtone);
     v.Attribute(ROOT "/VoicecallRingtone", "src", r.VoicecallRingtone);
 }
