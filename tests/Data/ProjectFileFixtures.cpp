@@ -3,93 +3,11 @@
 #include <QImage>
 #include <QString>
 
-namespace {
-
-class Values {
-public:
-    explicit Values(int salt) : m_salt(salt) {}
-
-    std::string Text() { return "t" + std::to_string(++m_counter) + "s" + std::to_string(m_salt); }
-    // Within every limit of the readers (frames from 1, sizes to 100, colours to 255).
-    std::string Number() { return std::to_string(++m_counter % 90 + 1 + m_salt); }
-    std::string Image()
-    {
-        m_images.push_back("img" + std::to_string(++m_counter) + "s" + std::to_string(m_salt) + ".png");
-        return m_images.back();
-    }
-    std::vector<std::string> TakeImages() { return std::move(m_images); }
-
-    std::string Rect(const std::string& name)
-    {
-        return "<" + name + " posx=\"" + Number() + "\" posy=\"" + Number() + "\" width=\"" + Number() +
-               "\" height=\"" + Number() + "\"/>";
-    }
-    std::string Size(const std::string& name)
-    {
-        return "<" + name + " width=\"" + Number() + "\" height=\"" + Number() + "\"/>";
-    }
-    std::string Position(const std::string& name)
-    {
-        return "<" + name + " posx=\"" + Number() + "\" posy=\"" + Number() + "\"/>";
-    }
-    std::string FontChild()
-    {
-        return "<Font name=\"" + Text() + "\" size=\"" + Number() + "\" style=\"" + Text() + "\"/>";
-    }
-    std::string ColorChild()
-    {
-        return "<Color red=\"" + Number() + "\" green=\"" + Number() + "\" blue=\"" + Number() + "\"/>";
-    }
-    std::string Font(const std::string& name) { return "<" + name + ">" + FontChild() + ColorChild() + "</" + name + ">"; }
-    std::string ColorStyle(const std::string& name)
-    {
-        return "<" + name + " color=\"0x" + std::to_string(100000 + m_salt) + "\" opacity=\"" + Number() + "\"/>";
-    }
-    std::string Slot(const std::string& name, bool subDir)
-    {
-        return "<" + name + " src=\"" + Text() + "\" width=\"" + Number() + "\" height=\"" + Number() + "\"" +
-               (subDir ? " subDir=\"" + Text() + "\"" : std::string()) + "/>";
-    }
-    std::string Element(const std::string& name) { return "<" + name + ">" + Text() + "</" + name + ">"; }
-    std::string NumberElement(const std::string& name) { return "<" + name + ">" + Number() + "</" + name + ">"; }
-
-    std::string Frames(int count)
-    {
-        std::string xml;
-        for (int i = 1; i <= count; ++i) {
-            xml += "<AnimImage index=\"" + std::to_string(i) + "\" src=\"" + Image() + "\" type=\"\" width=\"\" height=\"\" posx=\"" +
-                   Number() + "\" posy=\"" + Number() + "\"/>";
-        }
-        return xml;
-    }
-    std::string Animation(const std::string& name, int frames)
-    {
-        return "<" + name + " frame=\"" + std::to_string(frames) + "\" duration=\"" + Number() + "\" repeat=\"" + Number() +
-               "\">" + Frames(frames) + "</" + name + ">";
-    }
-    std::string MenuItems(const std::string& name, int items, int frames)
-    {
-        std::string xml;
-        for (int n = 1; n <= items; ++n) {
-            xml += "<" + name + " menupos=\"" + std::to_string(n) + "\" menuid=\"" + Text() + "\" frame=\"" +
-                   std::to_string(frames) + "\" duration=\"" + Number() + "\" repeat=\"" + Number() + "\">" + Frames(frames) +
-                   "</" + name + ">";
-        }
-        return xml;
-    }
-    std::string Header() const { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"; }
-
-private:
-    int m_salt;
-    int m_counter = 0;
-    std::vector<std::string> m_images;
-};
-
-} // namespace
+#include "FixtureValues.h"
 
 ProjectFixture NonTouchProjectFixture(int salt, const std::string& platform)
 {
-    Values v(salt);
+    FixtureValues v(salt);
     std::string xml = v.Header() + "<ThemeProject>" + v.Element("Version");
     xml += "<ProjectInfo>" + v.Element("Name") + v.Element("FileName") + v.Element("AutoCreate") + "</ProjectInfo>";
     xml += "<TargetInfo>" + v.Element("TargetName") + "<Platform>" + platform + "</Platform>";
@@ -108,7 +26,7 @@ ProjectFixture NonTouchProjectFixture(int salt, const std::string& platform)
 
 ProjectFixture PallatixProjectFixture(int salt, const std::string& platform)
 {
-    Values v(salt);
+    FixtureValues v(salt);
     std::string xml = v.Header() + "<ThemePallatix3Project>" + v.Element("Version");
     xml += "<ProjectInfo>" + v.Element("Name") + v.Element("FileName") + v.Element("AutoCreate") + "</ProjectInfo>";
     xml += "<TargetInfo>" + v.Element("TargetName") + v.Element("InputType") + "<Platform>" + platform + "</Platform>";
