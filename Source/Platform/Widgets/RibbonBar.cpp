@@ -80,6 +80,7 @@ QToolButton* CRibbonPanel::AddSmall(QAction* action, QMenu* menu)
 QCheckBox* CRibbonPanel::AddCheckBox(QAction* action)
 {
     auto* box = new QCheckBox(action->text());
+    box->addAction(action);  // so that the box can be asked which command it shows
     const auto follow = [box, action] {
         box->setEnabled(action->isEnabled());
         box->setChecked(action->isChecked());
