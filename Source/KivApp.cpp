@@ -11,6 +11,7 @@
 #include "Platform/ResourceText.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/StringTable.h"
+#include "Platform/Widgets/CommandActions.h"
 #include "Platform/WindowMessage.h"
 
 namespace {
@@ -73,6 +74,7 @@ bool CKivApp::InitInstance(const QStringList& arguments)
         m_frame->AttachView(*m_view);
     RegisterCommands();
     m_frame->SetRecentFiles(m_profile.RecentFiles());
+    m_frame->Actions().Refresh();
     QObject::connect(m_frame.get(), &CMainFrame::FileDropped, m_frame.get(),
                      [this](const QString& path) { OpenDocumentFile(path.toStdString()); });
 

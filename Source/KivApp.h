@@ -38,8 +38,6 @@ public:
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     IFrameDocument* Document() const { return m_document.get(); }
-    IFrameView* View() const { return m_view; }
-    CProfile& Profile() { return m_profile; }
 
     // Hands path to the document; a file it opened becomes the newest recent file.
     bool OpenDocumentFile(const std::string& path);

@@ -103,6 +103,7 @@ CMainFrame::CMainFrame(CProfile& profile, IShellLog* log, QWidget* parent)
     CreateAccelerators();
     OnApplicationLook(m_nAppLook);
     restoreState(m_profile.WorkspaceState());
+    m_actions->Refresh();
     Log("process: Create MainFrame End.");
 }
 

@@ -207,6 +207,28 @@ constexpr ApplicationRow kQuickAccess[] = {
     {ID_THEME_SAVE_AS, "Save As\na", Picture::SaveAs},
 };
 
+// The label of a ribbon text such as "Copy\nc" (the text before the key tip).
+QString RibbonLabel(const char* text)
+{
+    const QString whole = QString::fromUtf8(text);
+    return whole.section(QLatin1Char('\n'), 0, 0);
+}
+
+// Gives action the tooltip and status-bar description of its command from the string table
+// (description first line, tooltip second); without a row the label is the tooltip.
+void SetCommandTips(QAction& action, int id)
+{
+    const QString tips = ResourceText(id);
+    const QString description = tips.section(QLatin1Char('\n'), 0, 0);
+    const QString tooltip = tips.section(QLatin1Char('\n'), 1, 1);
+    const QString title = tooltip.isEmpty() ? action.text() : tooltip;
+    action.setStatusTip(description);
+    action.setToolTip(description.isEmpty()
+                          ? title
+                          : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(),
+                                                                  description.toHtmlEscaped()));
+}
+
 QAction* MakeAction(CCommandActions& actions, int id, const char* text, Picture picture)
 {
     QAction* action = actions.Make(id, RibbonLabel(text), PictureIcon(picture));
@@ -230,25 +252,6 @@ std::map<int, QMenu*> BuildMenus(CCommandActions& actions, QWidget* owner)
 }
 
 } // namespace
-
-QString RibbonLabel(const char* text)
-{
-    const QString whole = QString::fromUtf8(text);
-    return whole.section(QLatin1Char('\n'), 0, 0);
-}
-
-void SetCommandTips(QAction& action, int id)
-{
-    const QString tips = ResourceText(id);
-    const QString description = tips.section(QLatin1Char('\n'), 0, 0);
-    const QString tooltip = tips.section(QLatin1Char('\n'), 1, 1);
-    const QString title = tooltip.isEmpty() ? action.text() : tooltip;
-    action.setStatusTip(description);
-    action.setToolTip(description.isEmpty()
-                          ? title
-                          : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(),
-                                                                  description.toHtmlEscaped()));
-}
 
 RibbonButtons BuildRibbon(CRibbonBar& ribbon, CCommandActions& actions)
 {

@@ -4,11 +4,8 @@
 
 #include <map>
 
-#include <QString>
-
 class CCommandActions;
 class CRibbonBar;
-class QAction;
 class QMenu;
 class QToolButton;
 
@@ -34,8 +31,3 @@ struct RibbonButtons {
 // quick-access toolbar, the tab-row buttons and the categories Home, View and Help.
 RibbonButtons BuildRibbon(CRibbonBar& ribbon, CCommandActions& actions);
 
-// The label of a ribbon text such as "Copy\nc" (the text before the key tip).
-QString RibbonLabel(const char* text);
-// Gives action the tooltip and status-bar description of its command from the string table
-// (description first line, tooltip second); without a row the label is the tooltip.
-void SetCommandTips(QAction& action, int id);

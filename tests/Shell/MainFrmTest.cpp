@@ -274,6 +274,14 @@ TEST_F(MainFrmTest, TheZoomSliderSetsTheViewsZoomInStepsOfTen)
     }
     EXPECT_GT(view.repaints, 0);
 
+    // The buttons beside the slider step it by ten.
+    view.zooms.clear();
+    slider->ZoomInButton()->click();
+    slider->ZoomOutButton()->click();
+    slider->ZoomOutButton()->click();
+    EXPECT_EQ(view.zooms, (std::vector<float>{110.0f, 100.0f, 90.0f}));
+    EXPECT_EQ(slider->Minimum(), 30);
+
     view.projectOpen = false;
     frame->Actions().Refresh();
     EXPECT_FALSE(slider->isEnabled());
@@ -408,4 +416,35 @@ TEST_F(MainFrmTest, DroppedFilesAndRecentFilesReachTheirCommands)
     }
     EXPECT_EQ(entries, (std::vector<std::pair<QString, int>>{{"&1 one.kvproj", ID_FILE_MRU_FILE1},
                                                              {"&2 two.kvproj", ID_FILE_MRU_FILE1 + 1}}));
+}
+
+TEST_F(MainFrmTest, TheStatusBarCheckBoxShowsAndHidesTheStatusBar)
+{
+    auto frame = MakeFrame();
+    const auto boxes = frame->Ribbon().findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    QCheckBox* box = boxes[0];
+    EXPECT_EQ(box->text(), "Status Bar");
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_TRUE(frame->StatusBar().isHidden());
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_FALSE(frame->StatusBar().isHidden());
+    EXPECT_TRUE(box->isChecked());
+}
+
+TEST_F(MainFrmTest, ThePaneLayoutIsKeptFromOneRunToTheNext)
+{
+    auto frame = MakeFrame();
+    frame->show();
+    frame->PropertyPane().show();
+    frame->AnimationPane().hide();
+    ASSERT_TRUE(frame->close());
+    frame.reset();
+
+    auto next = MakeFrame();
+    EXPECT_FALSE(next->PropertyPane().isHidden());
+    EXPECT_TRUE(next->AnimationPane().isHidden());
 }

@@ -24,8 +24,6 @@ class CCommandActions : public QObject {
 public:
     explicit CCommandActions(CCommandRegistry& commands, QObject* parent = nullptr);
 
-    CCommandRegistry& Commands() { return m_commands; }
-
     // A new action (owned by this object) that runs command id.
     QAction* Make(int id, const QString& text, const QIcon& icon);
     QAction* Make(int id, const QString& text);

@@ -242,23 +242,3 @@ QString CRibbonBar::CategoryName(int category) const
 {
     return m_tabs->tabText(category);
 }
-
-std::vector<CRibbonPanel*> CRibbonBar::Panels(int category) const
-{
-    std::vector<CRibbonPanel*> panels;
-    if (QWidget* page = m_categories->widget(category)) {
-        for (auto* panel : page->findChildren<CRibbonPanel*>(Qt::FindDirectChildrenOnly))
-            panels.push_back(panel);
-    }
-    return panels;
-}
-
-int CRibbonBar::CurrentCategory() const
-{
-    return m_tabs->currentIndex();
-}
-
-void CRibbonBar::SetCurrentCategory(int category)
-{
-    m_tabs->setCurrentIndex(category);
-}

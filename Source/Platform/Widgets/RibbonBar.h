@@ -73,9 +73,6 @@ public:
 
     int CategoryCount() const;
     QString CategoryName(int category) const;
-    std::vector<CRibbonPanel*> Panels(int category) const;
-    int CurrentCategory() const;
-    void SetCurrentCategory(int category);
 
 private:
     void RebuildApplicationMenu();

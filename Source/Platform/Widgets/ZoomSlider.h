@@ -23,7 +23,6 @@ public:
     int Minimum() const;
     int Maximum() const;
 
-    QSlider* Slider() const { return m_slider; }
     QToolButton* ZoomOutButton() const { return m_zoomOut; }
     QToolButton* ZoomInButton() const { return m_zoomIn; }
 
