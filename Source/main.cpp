@@ -1,17 +1,18 @@
 // The designer's entry point.
 #include <QApplication>
-#include <QLabel>
 
-#include "Platform/Version.h"
+#include "KivApp.h"
+#include "Platform/Prompter.h"
+#include "Platform/Widgets/MessageBoxPrompter.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Velunor %1.%2.%3")
-                      .arg(kVersionMajor)
-                      .arg(kVersionMinor)
-                      .arg(kVersionPatch));
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    CMessageBoxPrompter prompter;
+    CScopedPrompter prompts(prompter);
+    // The document and the view join the template once they exist.
+    CKivApp app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return 1;
+    return QApplication::exec();
 }

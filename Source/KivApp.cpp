@@ -1,0 +1,151 @@
+#include "KivApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "AboutDlg.h"
+#include "FrameView.h"
+#include "MainFrm.h"
+#include "Platform/CommandIds.h"
+#include "Platform/Prompter.h"
+#include "Platform/ResourceText.h"
+#include "Platform/SingleInstance.h"
+#include "Platform/StringTable.h"
+#include "Platform/Widgets/CommandActions.h"
+#include "Platform/WindowMessage.h"
+
+namespace {
+
+constexpr int kApplicationName = 57344;
+CKivApp* g_app = nullptr;
+
+// The project named on the command line: the first argument after the program's that is not
+// an option.
+std::string CommandLineFile(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].isEmpty() && !arguments[i].startsWith(QLatin1Char('-')))
+            return arguments[i].toStdString();
+    }
+    return {};
+}
+
+} // namespace
+
+CKivApp::CKivApp(CDocumentTemplate documentTemplate, IShellLog* log, std::string lockFolder)
+    : m_template(std::move(documentTemplate)), m_log(log), m_lockFolder(std::move(lockFolder))
+{
+    g_app = this;
+}
+
+CKivApp::~CKivApp()
+{
+    // The frame goes first and takes the view with it; the document outlives both.
+    m_frame.reset();
+    m_document.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CKivApp* CKivApp::Instance()
+{
+    return g_app;
+}
+
+bool CKivApp::InitInstance(const QStringList& arguments)
+{
+    const QString name = ResourceText(kApplicationName);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane"));
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setApplicationDisplayName(name);
+
+    m_instance = std::make_unique<CSingleInstance>(name.toStdString(), m_lockFolder);
+    if (!m_instance->Acquire()) {
+        Prompt(ResourceString(kMessageRunning));
+        return false;
+    }
+
+    m_frame = std::make_unique<CMainFrame>(m_profile, m_log);
+    if (m_template.createDocument)
+        m_document = m_template.createDocument(*m_frame);
+    if (m_document && m_template.createView)
+        m_view = m_template.createView(*m_frame, *m_document);
+    if (m_view)
+        m_frame->AttachView(*m_view);
+    RegisterCommands();
+    m_frame->SetRecentFiles(m_profile.RecentFiles());
+    m_frame->Actions().Refresh();
+    QObject::connect(m_frame.get(), &CMainFrame::FileDropped, m_frame.get(),
+                     [this](const QString& path) { OpenDocumentFile(path.toStdString()); });
+
+    const std::string file = CommandLineFile(arguments);
+    const bool processed = file.empty() ? !m_document || m_document->OnNewDocument()
+                                        : OpenDocumentFile(file);
+    if (!processed) {
+        m_frame.reset();
+        m_view = nullptr;
+        return false;
+    }
+
+    m_frame->show();
+    if (m_view)
+        m_view->EndStartup();
+    if (file.empty())
+        ShowIntroOrCheckVersion();
+    m_frame->setAcceptDrops(true);
+    return true;
+}
+
+void CKivApp::ShowIntroOrCheckVersion()
+{
+    if (!m_view)
+        return;
+    if (m_profile.CreateIntro() == 0 || m_profile.ShowIntro() != 0)
+        m_view->ShowIntro();  // its first paint starts the update check
+    else
+        m_view->Messages().Send(WM_AUTO_CHECK_VERSION);
+}
+
+void CKivApp::RegisterCommands()
+{
+    CCommandRegistry& commands = m_frame->Commands();
+    commands.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        commands.Add(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); },
+                     [this] { return m_document != nullptr; });
+    }
+}
+
+bool CKivApp::OpenDocumentFile(const std::string& path)
+{
+    if (!m_document || !m_document->OnOpenDocument(path))
+        return false;
+    AddToRecentFileList(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    return true;
+}
+
+void CKivApp::AddToRecentFileList(const std::string& path)
+{
+    m_profile.AddRecentFile(path);
+    if (m_frame)
+        m_frame->SetRecentFiles(m_profile.RecentFiles());
+}
+
+void CKivApp::OnOpenRecentFile(int index)
+{
+    const std::vector<std::string> files = m_profile.RecentFiles();
+    if (index >= static_cast<int>(files.size()))
+        return;
+    const std::string path = files[static_cast<std::size_t>(index)];
+    if (OpenDocumentFile(path))
+        return;
+    // A file that cannot be opened any more leaves the list.
+    m_profile.RemoveRecentFile(path);
+    m_frame->SetRecentFiles(m_profile.RecentFiles());
+}
+
+void CKivApp::OnAppAbout()
+{
+    CAboutDlg about(m_frame.get());
+    about.exec();
+}

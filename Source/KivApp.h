@@ -1,0 +1,61 @@
+#pragma once
+
+// The application object: starts the single-instance designer, keeps the profile and the recent
+// files, opens the files of the command line, of the recent list and of drops through the
+// document, and owns the about box. There is one, made by main() after the QApplication.
+
+#include <memory>
+#include <string>
+
+#include <QStringList>
+
+#include "DocumentTemplate.h"
+#include "Platform/Profile.h"
+
+class CMainFrame;
+class CSingleInstance;
+class IFrameView;
+class IShellLog;
+
+class CKivApp {
+public:
+    static constexpr int kMessageRunning = 6017;
+
+    // log may be null while the program has no log. lockFolder: where the single-instance lock
+    // lives; empty for the user's runtime folder.
+    explicit CKivApp(CDocumentTemplate documentTemplate = {}, IShellLog* log = nullptr,
+                     std::string lockFolder = {});
+    ~CKivApp();
+    CKivApp(const CKivApp&) = delete;
+    CKivApp& operator=(const CKivApp&) = delete;
+
+    // The running application object, or null.
+    static CKivApp* Instance();
+
+    // The start-up: false when the program ends at once (another copy runs, the command line's
+    // file was refused), with no window left.
+    [[nodiscard]] bool InitInstance(const QStringList& arguments);
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    IFrameDocument* Document() const { return m_document.get(); }
+
+    // Hands path to the document; a file it opened becomes the newest recent file.
+    bool OpenDocumentFile(const std::string& path);
+    void AddToRecentFileList(const std::string& path);
+
+    void OnAppAbout();
+
+private:
+    void RegisterCommands();
+    void OnOpenRecentFile(int index);
+    void ShowIntroOrCheckVersion();
+
+    CDocumentTemplate m_template;
+    IShellLog* m_log;
+    std::string m_lockFolder;
+    CProfile m_profile;
+    std::unique_ptr<CSingleInstance> m_instance;
+    std::unique_ptr<IFrameDocument> m_document;
+    std::unique_ptr<CMainFrame> m_frame;
+    IFrameView* m_view = nullptr;
+};

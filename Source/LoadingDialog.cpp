@@ -1,0 +1,46 @@
+#include "LoadingDialog.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include "Platform/Profile.h"
+#include "Platform/ResourceText.h"
+
+namespace {
+
+const QColor kBackground(240, 240, 240);
+
+} // namespace
+
+CLoadingDialog::CLoadingDialog(QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kWidth, kHeight);
+    if (mainWindow)
+        setGeometry(PlaceOn(mainWindow->frameGeometry()));
+}
+
+QRect CLoadingDialog::PlaceOn(const QRect& mainGeometry)
+{
+    return {mainGeometry.left() + mainGeometry.width() / 2 - kWidth / 2,
+            mainGeometry.top() + mainGeometry.height() / 2 - kHeight / 2, kWidth, kHeight};
+}
+
+QString CLoadingDialog::FramePath(const QString& dataFolder, int frame)
+{
+    return dataFolder + QStringLiteral("Resources/Loading/loading%1.png").arg(frame, 2, 10, QLatin1Char('0'));
+}
+
+void CLoadingDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackground);
+    // The data folder is read afresh for every frame, as everything that shows data files does.
+    QImageReader reader(FramePath(ToQString(CProfile().ProgramPath()), m_nFrame));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        painter.drawImage(0, 0, image);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// Stand-ins for the view, the document and the log, recording what the shell asks of them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "DocumentTemplate.h"
+#include "FrameView.h"
+#include "Platform/WindowMessage.h"
+#include "ShellLog.h"
+
+class FakeView : public IFrameView {
+public:
+    FakeView()
+    {
+        messages.Bind(WM_AUTO_CHECK_VERSION, [this](MessageParam, MessageParam) {
+            ++versionChecks;
+            return MessageResult{0};
+        });
+    }
+
+    // The frame owns the widget once it asked for it.
+    QWidget* Widget() override
+    {
+        if (m_owned)
+            m_widget = m_owned.release();
+        return m_widget;
+    }
+    CMessageTarget& Messages() override { return messages; }
+    bool IsProjectOpen() const override { return projectOpen; }
+    bool IsModified() const override { return modified; }
+    int ProjectType() const override { return projectType; }
+    bool SaveProject() override
+    {
+        ++saves;
+        return saveSucceeds;
+    }
+    void RestoreProjectSkin() override { ++skinRestores; }
+    void SetZoomPercent(float percent) override { zooms.push_back(percent); }
+    void OnFrameSized() override { ++frameSizes; }
+    void Repaint() override { ++repaints; }
+    void EndStartup() override { ++startupsEnded; }
+    void ShowIntro() override { ++intros; }
+
+    CMessageTarget messages;
+    bool projectOpen = false;
+    bool modified = false;
+    int projectType = 0;
+    bool saveSucceeds = true;
+    int saves = 0;
+    int skinRestores = 0;
+    std::vector<float> zooms;
+    int frameSizes = 0;
+    int repaints = 0;
+    int startupsEnded = 0;
+    int intros = 0;
+    int versionChecks = 0;
+
+private:
+    std::unique_ptr<QWidget> m_owned = std::make_unique<QWidget>();
+    QWidget* m_widget = nullptr;
+};
+
+class FakeDocument : public IFrameDocument {
+public:
+    bool OnNewDocument() override
+    {
+        ++newDocuments;
+        return true;
+    }
+    bool OnOpenDocument(const std::string& path) override
+    {
+        opened.push_back(path);
+        return path.ends_with(".kvproj") && path.find("refused") == std::string::npos;
+    }
+
+    int newDocuments = 0;
+    std::vector<std::string> opened;
+};
+
+class RecordingLog : public IShellLog {
+public:
+    void CreateLogFile() override { lines.push_back("<created>"); }
+    void WriteLog(std::string_view text) override { lines.emplace_back(text); }
+    void AppendLogLine(std::string_view text) override { lines.emplace_back(text); }
+
+    std::vector<std::string> lines;
+};
