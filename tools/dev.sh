@@ -29,24 +29,24 @@ install_missing() {
 
 jobs=$(nproc)
 
-build() {  # build folder, extra cmake arguments...
-  local folder=$1; shift
+build() {  # build folder, target ("all" for everything), extra cmake arguments...
+  local folder=$1 target=$2; shift 2
   cmake -S . -B "$folder" -G Ninja "$@"
-  cmake --build "$folder" -j "$jobs"
+  cmake --build "$folder" -j "$jobs" --target "$target"
 }
 
 case "${1:-}" in
   run)
     install_missing "${packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUNOR_TESTS=OFF -DVELUNOR_BENCH=OFF
+    build build velunor -DCMAKE_BUILD_TYPE=RelWithDebInfo
     shift
     exec build/Source/velunor "$@"
     ;;
   test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j "$jobs"
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_BENCH=OFF
+    build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_BENCH=OFF
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     if [ -f tools/fuzz.sh ]; then bash tools/fuzz.sh; fi
     ;;
