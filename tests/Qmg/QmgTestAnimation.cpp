@@ -1,5 +1,9 @@
-#include "QmgTestBlockStage.h"
+// The animation part of the decoder declared in QmgTestDecoder.h: frames in sequence, each against
+// the previous reconstruction.
+
 #include "QmgTestDecoder.h"
+
+#include "QmgTestBlockStage.h"
 #include "QmgTestFrameStage.h"
 #include "QmgTestPixels.h"
 
@@ -27,9 +31,10 @@ Result<Picture> CAnimationDecoder::DecodeFrameAt(std::span<const std::uint8_t> d
     if (!m_strFailure.empty())
         return Failure{m_strFailure};
     auto picture = Decode(data, frameLength);
-    if (!picture)
-        m_strFailure = "frame " + std::to_string(m_nFramesDone + 1) + ": " + picture.Error();
-    return picture ? std::move(picture) : Result<Picture>(Failure{m_strFailure});
+    if (picture)
+        return picture;
+    m_strFailure = "frame " + std::to_string(m_nFramesDone + 1) + ": " + picture.Error();
+    return Failure{m_strFailure};
 }
 
 std::string CAnimationDecoder::CheckSequence(const Header& header) const

@@ -1,10 +1,10 @@
 #include "QmgTestBlockStage.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "QmgTestCodeBooks.h"
 #include "QmgTestReaders.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace QmgTest {
 namespace {
@@ -18,28 +18,51 @@ public:
     {
     }
 
+    // Every block in order, then the fill of both bit streams: empty, or the fault.
+    std::string DecodeBlocks();
+    std::size_t WordBytesUsed() const { return m_words.Used(); }
+    std::vector<std::uint16_t> TakeValues() { return std::move(m_values); }
+
+private:
     // Empty, or what is wrong with the block at (x0, y0).
     std::string DecodeBlock(int x0, int y0);
     bool Overrun() const { return m_main.Overrun() || m_classes.Overrun() || m_words.Overrun(); }
+    std::uint16_t& At(int x, int y) { return m_values[static_cast<std::size_t>(y) * m_format.width + x]; }
+    // The reconstructed neighbour that a mode predicts from, if it lies inside the plane.
+    std::optional<std::uint16_t> Prediction(int mode, int x, int y)
+    {
+        const auto [dx, dy] = SpatialNeighbour(mode);
+        if (x < dx || y < dy)
+            return std::nullopt;
+        return At(x - dx, y - dy);
+    }
 
     const PlaneFormat& m_format;
     CBitReader m_main;
     CBitReader m_classes;
     CByteReader m_words;
     std::vector<std::uint16_t> m_values;
-
-private:
-    std::uint16_t& At(int x, int y) { return m_values[static_cast<std::size_t>(y) * m_format.width + x]; }
-    // The reconstructed neighbour that a mode predicts from, if it lies inside the plane.
-    std::optional<std::uint16_t> Prediction(int mode, int x, int y)
-    {
-        const int dx = mode == 1 ? 0 : 1;
-        const int dy = mode == 1 || mode == 2 ? 1 : 0;
-        if (x < dx || y < dy)
-            return std::nullopt;
-        return At(x - dx, y - dy);
-    }
 };
+
+std::string CBlockPlaneDecoder::DecodeBlocks()
+{
+    const int blocksAcross = (m_format.width + 3) / 4;
+    const int blocksDown = (m_format.height + 3) / 4;
+    for (int by = 0; by < blocksDown; ++by) {
+        for (int bx = 0; bx < blocksAcross; ++bx) {
+            const std::string fault = DecodeBlock(bx * 4, by * 4);
+            const std::string where = "block (" + std::to_string(bx) + ", " + std::to_string(by) + ")";
+            if (Overrun())
+                return "streams end early at " + where;
+            if (!fault.empty())
+                return where + ": " + fault;
+        }
+    }
+    for (const std::string& fault : {FillFault(m_main, "main stream"), FillFault(m_classes, "class stream")})
+        if (!fault.empty())
+            return fault;
+    return {};
+}
 
 std::string CBlockPlaneDecoder::DecodeBlock(int x0, int y0)
 {
@@ -110,28 +133,17 @@ Result<CodedPlane> DecodeBlockPlane(std::span<const std::uint8_t> part, std::siz
 
     CBlockPlaneDecoder decoder(format, part.subspan(mainStart, classStart - mainStart),
                                part.subspan(classStart, wordStart - classStart), part.subspan(wordStart));
-    for (std::uint64_t by = 0; by < blocksDown; ++by) {
-        for (std::uint64_t bx = 0; bx < blocksAcross; ++bx) {
-            const std::string fault = decoder.DecodeBlock(static_cast<int>(bx * 4), static_cast<int>(by * 4));
-            const std::string where = "block (" + std::to_string(bx) + ", " + std::to_string(by) + ")";
-            if (decoder.Overrun())
-                return Failure{"streams end early at " + where};
-            if (!fault.empty())
-                return Failure{where + ": " + fault};
-        }
-    }
-    for (const std::string& fault : {FillFault(decoder.m_main, "main stream"),
-                                     FillFault(decoder.m_classes, "class stream")})
-        if (!fault.empty())
-            return Failure{fault};
+    if (const std::string fault = decoder.DecodeBlocks(); !fault.empty())
+        return Failure{fault};
     // The word list's end is known only from its use: an odd count of words gets a zero word.
-    const std::size_t end = wordStart + RoundUp4(decoder.m_words.Used());
+    const std::size_t used = wordStart + decoder.WordBytesUsed();
+    const std::size_t end = RoundUp4(used);
     if (end > part.size())
         return Failure{"word list lacks its closing zero word"};
-    for (std::size_t i = wordStart + decoder.m_words.Used(); i < end; ++i)
+    for (std::size_t i = used; i < end; ++i)
         if (part[i] != 0)
             return Failure{"word list's closing word is not zero"};
-    return CodedPlane{std::move(decoder.m_values), end};
+    return CodedPlane{decoder.TakeValues(), end};
 }
 
 } // namespace QmgTest

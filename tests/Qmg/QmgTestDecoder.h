@@ -31,6 +31,8 @@
 //    below 48 the whole pixel plane follows in the pixel type's own interleaved layout (types 3
 //    and 4 too); from 48 on, types 3 and 4 carry the raw RGB565 plane (bytes 12-15 must then be
 //    width x height x 2) followed by the run/LZ-coded alpha part, the other types the raw plane.
+//    With the block or frame coder the raw colour part is the RGB565 plane (bytes 12-15, where
+//    present, = header length + width x height x 2) and an alpha part stays coded.
 //  - Coded width = header width + extra columns; every plane uses it. The alpha plane has one
 //    byte per pixel, rows padded by one byte when the coded width is odd; pairs are little-endian
 //    (even pixel in the low byte) and the padding byte must decode as 0.

@@ -2,13 +2,13 @@
 
 #include "QmgTestDecoder.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
+#include "QmgTestLzStage.h"
 
 #include <gtest/gtest.h>
 
-#include "QmgTestLzStage.h"
+#include <functional>
+#include <string>
+#include <string_view>
 
 using namespace QmgTest;
 
@@ -300,20 +300,29 @@ Bytes FlatBlocks(bool escapeMode, const char* firstMode = "00")
 }
 
 // 16 x 1 of pixel type 3 at level 1: the exact and the quantised book for colour, the alpha book.
-const char* const kBookColourMain = "00 0 0 1 00   00 1 0 11   00 1 01 111 0000 000   11";
-const char* const kBookColourClasses = "111 000 000 001  000 001 111  001 010 011 010";
+// In escape mode a bit before each non-zero value tells escapes from suffixes; the alpha part
+// never uses escape mode.
+struct BookStreams {
+    const char* main;
+    const char* classes;
+};
+const BookStreams kBookColour = {"00 0 0 1 00   00 1 0 11   00 1 01 111 0000 000   11",
+                                 "111 000 000 001  000 001 111  001 010 011 010"};
+const BookStreams kBookColourEscapeMode = {"00 0 1 00 01 000   00 1 00 011 1   00 1 001 0111 00000 0000   11",
+                                           "000 000 001  000 001  001 010 011 010"};
 const Words kBookColourWords = {0x0000, 0x8000, 0x0004, 0xFFFF, 0x0000};
 const Words kBookColours = {0x8000, 0x7FE0, 0x8000, 0x7FFF, 0x8001, 0x6F7F, 0x6F7F, 0xFFFF,
                             0x1081, 0x2083, 0x1081, 0x1001, 0x1001, 0x1001, 0x1001, 0x1001};
 const Bytes kBookAlphas = {0x80, 0xFF, 0x81, 0xFF, 0x81, 0xFE, 0x80, 0xFE,
                            0x80, 0xFF, 0x80, 0xFD, 0x80, 0xFF, 0x80, 0xFF};
 
-Bytes BookImage()
+Bytes BookImage(bool escapeMode = false)
 {
-    const Bytes colour = BlockPart(16, kBookColourMain, kBookColourClasses, kBookColourWords);
+    const BookStreams& streams = escapeMode ? kBookColourEscapeMode : kBookColour;
+    const Bytes colour = BlockPart(16, streams.main, streams.classes, kBookColourWords);
     const Bytes alpha = BlockPart(0, "00 0 1 00  00 01 10 11", "111 000 000 001  001 001 001", {0, 0xFF80, 0x0008});
-    return Concat({StillHeader(3, 0x01, 0x00, 16, 1, 0, static_cast<std::uint32_t>(16 + colour.size())), colour,
-                   alpha});
+    return Concat({StillHeader(3, 0x01, escapeMode ? 0x80 : 0x00, 16, 1, 0, static_cast<std::uint32_t>(16 + colour.size())),
+                   colour, alpha});
 }
 
 // 5 x 5 of pixel type 0: blocks of 16, 4, 4 and 1 values, in block order, numbered row by row.
@@ -382,7 +391,8 @@ Bytes EdgeAnimationFrame2(const std::string& bits = "11 0 0 0", int number = 2, 
 
 // 32 x 16 of pixel type 3 in 3 frames: frame 1 raw colour with flat block-coded alpha; frame 2
 // keeps the left macroblock and copies the right one from 3 pixels further left; frame 3 codes
-// the left macroblock against vector (5, 0) with sub-block modes of every kind.
+// the left macroblock against vector (12, 0), which reaches into what frame 2 copied, with inter
+// sub-block modes of every kind, and the right macroblock intra, every row from its left.
 std::uint16_t MotionFrame1(int x, int y) { return static_cast<std::uint16_t>(x * 64 + y); }
 std::uint16_t MotionFrame2(int x, int y) { return x < 16 ? MotionFrame1(x, y) : MotionFrame1(x - 3, y); }
 
@@ -407,14 +417,15 @@ Bytes MotionFrame2Bytes(int dx = -3)
 Bytes MotionFrame3Bytes()
 {
     const std::string zeros15 = Repeat("1", 15);
-    const std::string left = "100" + Bin(5 + 127, 8) + Bin(63, 7) + "0"  // inter, vector (5, 0)
+    const std::string left = "100" + Bin(12 + 127, 8) + Bin(63, 7) + "0"  // inter, vector (12, 0)
         + "111 0"                                                         // mode 7: displaced, all zero
         + "110 1  0 000 0" + zeros15                                      // mode 6, class 7: +2 at the first
         + "100 0  0 111" + zeros15                                        // mode 4: first value escaped
         + "011 0"                                                         // mode 3: left, all zero
         + "001 0" + Repeat("1", 16)                                       // mode 1: above, zero residuals
         + Repeat("101 0", 11);                                            // mode 5: in place, all zero
-    const Bytes colour = FrameColourPart(left + "11", {0x1234});
+    const std::string right = "0" + Repeat("11 0", 16);  // intra, mode 3 in every sub-block
+    const Bytes colour = FrameColourPart(left + right, {0x1234});
     const Bytes alpha = FrameAlphaPart("101  100 0 001 10" + zeros15 + Repeat("101", 15), {});
     return Concat({FrameHeader(3, 0x01, 32, 16, static_cast<std::uint32_t>(24 + colour.size()), 3, 3), colour,
                    alpha});
@@ -423,15 +434,15 @@ Bytes MotionFrame3Bytes()
 std::uint16_t MotionFrame3(int x, int y)
 {
     if (x >= 16)
-        return MotionFrame2(x, y);
+        return MotionFrame3(15, y);
     if (y < 4 && x < 8)
-        return static_cast<std::uint16_t>(MotionFrame2(x + 5, y) + (x == 4 && y == 0 ? 2 : 0));
+        return static_cast<std::uint16_t>(MotionFrame2(x + 12, y) + (x == 4 && y == 0 ? 2 : 0));
     if (y < 4 && x < 12)
         return x == 8 && y == 0 ? 0x1234 : MotionFrame2(x, y);
     if (y < 4)
         return MotionFrame2(11, y);
     if (y < 8 && x < 4)
-        return MotionFrame2(x + 5, 3);
+        return MotionFrame2(x + 12, 3);
     return MotionFrame2(x, y);
 }
 
@@ -460,7 +471,8 @@ const Golden kStills[] = {
     {"LZ colour", LzColourImage},
     {"flat blocks", [] { return FlatBlocks(false); }},
     {"flat blocks, escape mode", [] { return FlatBlocks(true); }},
-    {"books", BookImage},
+    {"books", [] { return BookImage(false); }},
+    {"books, escape mode", [] { return BookImage(true); }},
     {"edge blocks", [] { return EdgeBlocks(); }},
     {"extra columns", [] { return ExtraColumnsImage(); }},
 };
@@ -736,10 +748,14 @@ TEST(QmgTestDecoderTest, FlatBlocksDecodeWithAndWithoutEscapeMode)
 
 TEST(QmgTestDecoderTest, ResidualsNameTheEntriesOfTheirBook)
 {
-    const Picture picture = MustDecode(BookImage());
-    EXPECT_EQ(picture.rgb565, kBookColours);
-    EXPECT_EQ(picture.alpha, kBookAlphas);
-    EXPECT_EQ(Bytes(picture.pixels.begin(), picture.pixels.begin() + 6), (Bytes{0x00, 0x80, 0x80, 0xE0, 0x7F, 0xFF}));
+    for (const bool escapeMode : {false, true}) {
+        SCOPED_TRACE(escapeMode ? "escape mode" : "no escape mode");
+        const Picture picture = MustDecode(BookImage(escapeMode));
+        EXPECT_EQ(picture.rgb565, kBookColours);
+        EXPECT_EQ(picture.alpha, kBookAlphas);
+        EXPECT_EQ(Bytes(picture.pixels.begin(), picture.pixels.begin() + 6),
+                  (Bytes{0x00, 0x80, 0x80, 0xE0, 0x7F, 0xFF}));
+    }
 }
 
 TEST(QmgTestDecoderTest, EdgeBlocksHoldOnlyTheirPixelsInBlockOrder)

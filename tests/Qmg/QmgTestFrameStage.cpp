@@ -1,10 +1,10 @@
 #include "QmgTestFrameStage.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "QmgTestCodeBooks.h"
 #include "QmgTestReaders.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace QmgTest {
 namespace {
@@ -21,19 +21,21 @@ public:
     {
     }
 
+    // Every macroblock in order, then the fill of both streams: empty, or the fault.
+    std::string DecodeMacroblocks();
+    std::vector<std::uint16_t> TakeValues() { return std::move(m_values); }
+
+private:
     // Empty, or what is wrong with the macroblock at (x0, y0).
     std::string DecodeMacroblock(int x0, int y0);
+    std::string DecodeSubBlock(int x0, int y0, bool inter);
     bool Overrun() const { return m_bits.Overrun() || m_escapes.Overrun(); }
+    std::optional<std::uint16_t> Prediction(int mode, int x, int y);
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * m_format.width + x; }
 
     CBitReader m_bits;
     CByteReader m_escapes;
     std::vector<std::uint16_t> m_values;
-
-private:
-    std::string DecodeSubBlock(int x0, int y0, bool inter);
-    std::optional<std::uint16_t> Prediction(int mode, int x, int y);
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * m_format.width + x; }
-
     const PlaneFormat& m_format;
     std::span<const std::uint16_t> m_previous;
     int m_dx = 0;  // the current macroblock's vector
@@ -48,8 +50,7 @@ std::optional<std::uint16_t> CFramePlaneDecoder::Prediction(int mode, int x, int
     case 6:
         return m_previous[Index(x + m_dx, y + m_dy)];
     default: {
-        const int dx = mode == 1 ? 0 : 1;
-        const int dy = mode == 0 ? 0 : 1;
+        const auto [dx, dy] = SpatialNeighbour(mode);
         if (x < dx || y < dy)
             return std::nullopt;
         return m_values[Index(x - dx, y - dy)];
@@ -134,32 +135,40 @@ std::string CFramePlaneDecoder::DecodeSubBlock(int x0, int y0, bool inter)
     return {};
 }
 
+std::string CFramePlaneDecoder::DecodeMacroblocks()
+{
+    const int across = (m_format.width + kMacroblock - 1) / kMacroblock;
+    const int down = (m_format.height + kMacroblock - 1) / kMacroblock;
+    for (int my = 0; my < down; ++my) {
+        for (int mx = 0; mx < across; ++mx) {
+            const std::string fault = DecodeMacroblock(mx * kMacroblock, my * kMacroblock);
+            const std::string where = "macroblock (" + std::to_string(mx) + ", " + std::to_string(my) + ")";
+            if (Overrun())
+                return "streams end early at " + where;
+            if (!fault.empty())
+                return where + ": " + fault;
+        }
+    }
+    for (const std::string& fault : {FillFault(m_bits, "bit stream"), FillFault(m_escapes, "escape list")})
+        if (!fault.empty())
+            return fault;
+    return {};
+}
+
 Result<std::vector<std::uint16_t>> DecodeStreams(std::span<const std::uint8_t> bits,
                                                  std::span<const std::uint8_t> escapes,
                                                  const PlaneFormat& format,
                                                  std::span<const std::uint16_t> previous)
 {
+    // Every macroblock takes at least one bit.
     const std::uint64_t across = (format.width + kMacroblock - 1) / kMacroblock;
-    const std::uint64_t down = (format.height + kMacroblock - 1) / kMacroblock;
-    if (across * down > bits.size() * std::uint64_t{8})
-        return Failure{"bit stream too short for " + std::to_string(across * down) + " macroblocks"};
+    const std::uint64_t macroblocks = across * ((format.height + kMacroblock - 1) / kMacroblock);
+    if (macroblocks > bits.size() * std::uint64_t{8})
+        return Failure{"bit stream too short for " + std::to_string(macroblocks) + " macroblocks"};
     CFramePlaneDecoder decoder(format, previous, bits, escapes);
-    for (std::uint64_t my = 0; my < down; ++my) {
-        for (std::uint64_t mx = 0; mx < across; ++mx) {
-            const std::string fault = decoder.DecodeMacroblock(static_cast<int>(mx * kMacroblock),
-                                                               static_cast<int>(my * kMacroblock));
-            const std::string where = "macroblock (" + std::to_string(mx) + ", " + std::to_string(my) + ")";
-            if (decoder.Overrun())
-                return Failure{"streams end early at " + where};
-            if (!fault.empty())
-                return Failure{where + ": " + fault};
-        }
-    }
-    for (const std::string& fault : {FillFault(decoder.m_bits, "bit stream"),
-                                     FillFault(decoder.m_escapes, "escape list")})
-        if (!fault.empty())
-            return Failure{fault};
-    return std::move(decoder.m_values);
+    if (const std::string fault = decoder.DecodeMacroblocks(); !fault.empty())
+        return Failure{fault};
+    return decoder.TakeValues();
 }
 
 } // namespace

@@ -20,6 +20,11 @@ public:
     {
     }
 
+    // The opening bits, the first symbols, every group, the tail and the fill of all three
+    // streams: empty, or the fault; coded receives the bytes.
+    std::string Decode(std::size_t codedLength, std::vector<std::uint8_t>& coded);
+
+private:
     // Empty, or what is wrong with the group whose first symbol is start.
     std::string DecodeGroup(std::size_t start);
     bool Overrun() const { return m_control.Overrun() || m_bytes.Overrun() || m_values.Overrun(); }
@@ -28,8 +33,6 @@ public:
     CByteReader m_bytes;
     CByteReader m_values;
     std::vector<std::uint16_t> m_symbols;
-
-private:
     std::size_t m_lastDistance = 1;  // of the last coded group's last pair
 };
 
@@ -76,6 +79,35 @@ std::string CLzDecoder::DecodeGroup(std::size_t start)
     return {};
 }
 
+std::string CLzDecoder::Decode(std::size_t codedLength, std::vector<std::uint8_t>& coded)
+{
+    if (m_control.Bits(8) != kControlOpening || m_control.Bits(7) != kControlPreset)
+        return "control stream lacks its opening bits";
+    for (int i = 0; i < kFirstSymbols; ++i)
+        m_symbols[i] = m_values.U16();
+    for (std::size_t start = kFirstSymbols; start < m_symbols.size(); start += kGroupSymbols) {
+        const std::string fault = DecodeGroup(start);
+        const std::string group = std::to_string((start - kFirstSymbols) / kGroupSymbols);
+        if (Overrun())
+            return "streams end early in group " + group;
+        if (!fault.empty())
+            return "group " + group + ": " + fault;
+    }
+    coded.clear();
+    coded.reserve(codedLength);
+    for (const std::uint16_t symbol : m_symbols) {
+        coded.push_back(static_cast<std::uint8_t>(symbol));
+        coded.push_back(static_cast<std::uint8_t>(symbol >> 8));
+    }
+    while (coded.size() < codedLength)  // the tail
+        coded.push_back(m_bytes.U8());
+    for (const std::string& fault : {FillFault(m_control, "control stream"), FillFault(m_bytes, "byte stream"),
+                                     FillFault(m_values, "value stream")})
+        if (!fault.empty())
+            return fault;
+    return {};
+}
+
 } // namespace
 
 Result<std::vector<std::uint8_t>> DecodeLzStage(std::span<const std::uint8_t> stream)
@@ -99,30 +131,9 @@ Result<std::vector<std::uint8_t>> DecodeLzStage(std::span<const std::uint8_t> st
 
     CLzDecoder decoder(stream.subspan(12, controlLength), stream.subspan(12 + controlLength, byteLength),
                        stream.subspan(12 + controlLength + byteLength), symbolCount);
-    if (decoder.m_control.Bits(8) != kControlOpening || decoder.m_control.Bits(7) != kControlPreset)
-        return Failure{"control stream lacks its opening bits"};
-    for (int i = 0; i < kFirstSymbols; ++i)
-        decoder.m_symbols[i] = decoder.m_values.U16();
-    for (std::uint64_t group = 0; group < groups; ++group) {
-        const std::string fault = decoder.DecodeGroup(kFirstSymbols + group * kGroupSymbols);
-        if (decoder.Overrun())
-            return Failure{"streams end early in group " + std::to_string(group)};
-        if (!fault.empty())
-            return Failure{"group " + std::to_string(group) + ": " + fault};
-    }
     std::vector<std::uint8_t> coded;
-    coded.reserve(codedLength);
-    for (const std::uint16_t symbol : decoder.m_symbols) {
-        coded.push_back(static_cast<std::uint8_t>(symbol));
-        coded.push_back(static_cast<std::uint8_t>(symbol >> 8));
-    }
-    while (coded.size() < codedLength)  // the tail
-        coded.push_back(decoder.m_bytes.U8());
-    for (const std::string& fault : {FillFault(decoder.m_control, "control stream"),
-                                     FillFault(decoder.m_bytes, "byte stream"),
-                                     FillFault(decoder.m_values, "value stream")})
-        if (!fault.empty())
-            return Failure{fault};
+    if (const std::string fault = decoder.Decode(codedLength, coded); !fault.empty())
+        return Failure{fault};
     return coded;
 }
 

@@ -16,6 +16,14 @@ struct PlaneFormat {
     bool escapeMode = false;  // block coder, colour only
 };
 
+// Where spatial mode 0 (left), 1 (above) or 2 (above-left) finds its neighbour: dx columns to the
+// left and dy rows up. A neighbour outside the plane gives no prediction.
+struct Neighbour {
+    int dx;
+    int dy;
+};
+constexpr Neighbour SpatialNeighbour(int mode) { return {mode == 1 ? 0 : 1, mode == 0 ? 0 : 1}; }
+
 struct CodedPlane {
     std::vector<std::uint16_t> values;  // width x height, row-major
     std::size_t end = 0;                // the part's end, from the start of the span it was read from
