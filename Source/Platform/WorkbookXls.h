@@ -1,0 +1,18 @@
+#pragma once
+
+// The BIFF side of the workbook reader (Platform/Workbook.h): a workbook inside a compound
+// document, read through freexl. Before freexl opens the file, the cells that its sheets declare
+// are counted (Platform/WorkbookCompound.h) and a file beyond WorkbookLimits::maxCells is
+// refused. Texts, numbers, and dates and times in their text form are read; a password-protected
+// workbook is refused.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct WorkbookLimits;
+class Worksheet;
+
+[[nodiscard]] bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetName,
+                                    const WorkbookLimits& limits, Worksheet& sheet,
+                                    std::string& error);
