@@ -46,7 +46,8 @@ std::string ReadError(const std::filesystem::path& file, const WorkbookLimits& l
 
 TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
 {
-    // The header row is row 2 and starts in column B; row 4 holds only a formatted empty cell.
+    // The header row is row 2 and starts in column B; row 4 holds only a formatted empty cell;
+    // row 6 has its cells out of order, one of them twice (the later one counts).
     const std::string sharedStrings =
         std::string("<sst ") + kMainNamespace + ">"
         "<si><t>Text</t></si><si><t>Rich</t></si><si><t>QZ-M7781</t></si>"
@@ -77,7 +78,8 @@ TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
         "<x:c r=\"L3\" t=\"e\"><x:v>#N/A</x:v></x:c><x:c r=\"M3\" t=\"s\"><x:v>4</x:v></x:c>"
         "<x:c r=\"N3\" t=\"s\"><x:v>5</x:v></x:c></x:row>"
         "<x:row r=\"4\"><x:c r=\"B4\" s=\"1\"/></x:row>"
-        "<x:row r=\"6\"><x:c r=\"B6\" t=\"s\"><x:v>6</x:v></x:c><x:c r=\"E6\"><x:v>0</x:v></x:c></x:row>"
+        "<x:row r=\"6\"><x:c r=\"E6\"><x:v>5</x:v></x:c><x:c r=\"B6\" t=\"s\"><x:v>6</x:v></x:c>"
+        "<x:c r=\"E6\"><x:v>0</x:v></x:c></x:row>"
         "</x:sheetData></x:worksheet>";
     TempFolder folder;
     WriteZip(folder / "cells.kvdb", OneSheetPackage(sheetXml, sharedStrings));
