@@ -137,14 +137,21 @@ std::int32_t Worksheet::Integer(std::size_t row, int column) const
     return ClampToInt32(static_cast<double>(LeadingDecimal(m_texts[cell->text])));
 }
 
-bool WorksheetBuilder::AddText(std::string text, std::uint32_t& index)
+bool WorksheetBuilder::CheckTextSize(std::uint64_t bytes)
 {
     // An empty text costs a byte too, so that a pool of empty texts is bounded as well.
-    m_textBytes += text.size() + 1;
-    if (m_textBytes > m_limits.maxTextBytes) {
+    if (bytes >= m_limits.maxTextBytes || m_textBytes + bytes + 1 > m_limits.maxTextBytes) {
         m_problem = "its texts exceed " + std::to_string(m_limits.maxTextBytes) + " bytes";
         return false;
     }
+    return true;
+}
+
+bool WorksheetBuilder::AddText(std::string text, std::uint32_t& index)
+{
+    if (!CheckTextSize(text.size()))
+        return false;
+    m_textBytes += text.size() + 1;
     index = static_cast<std::uint32_t>(m_sheet.m_texts.size());
     m_sheet.m_texts.push_back(std::move(text));
     return true;

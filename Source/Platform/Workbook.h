@@ -82,6 +82,8 @@ public:
 
     // Adds a text to the sheet's pool and gives its index.
     [[nodiscard]] bool AddText(std::string text, std::uint32_t& index);
+    // Whether a text of that many bytes would still fit in the pool.
+    [[nodiscard]] bool CheckTextSize(std::uint64_t bytes);
     std::size_t TextCount() const { return m_sheet.m_texts.size(); }
 
     // A cell holding the pool text of that index (an empty text leaves the cell empty).

@@ -13,6 +13,7 @@ constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr std::size_t kHeaderTableSectors = 109;
 constexpr std::size_t kDirectoryEntryBytes = 128;
+constexpr std::size_t kMaxNameBytes = 64; // 31 UTF-16 characters and the terminator
 constexpr std::uint8_t kStreamEntry = 2;
 constexpr std::uint64_t kWholeChain = std::numeric_limits<std::uint64_t>::max();
 
@@ -74,7 +75,7 @@ bool FollowChain(const std::vector<std::uint32_t>& table, const Units& units, st
 bool IsWorkbookStreamName(std::string_view entry)
 {
     const std::size_t length = U16(entry, 0x40);
-    if (length < 2 || length > 64)
+    if (length < 2)
         return false;
     std::string name;
     for (std::size_t at = 0; at + 2 < length; at += 2) {
@@ -196,6 +197,9 @@ bool CompoundDocument::Read(std::vector<std::string>& streams, std::string& reas
     for (std::size_t at = 0; at + kDirectoryEntryBytes <= directory.size();
          at += kDirectoryEntryBytes) {
         const std::string_view entry = std::string_view(directory).substr(at, kDirectoryEntryBytes);
+        // The BIFF reader copies every entry's name by its stated length.
+        if (U16(entry, 0x40) > kMaxNameBytes)
+            return Fail(reason, "a directory entry has an invalid name");
         if (static_cast<std::uint8_t>(entry[0x42]) != kStreamEntry || !IsWorkbookStreamName(entry))
             continue;
         std::string stream;

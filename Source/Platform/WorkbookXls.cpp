@@ -1,15 +1,38 @@
 #include "Platform/WorkbookXls.h"
 
+#include <chrono>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
+#include <csignal>
+#include <fcntl.h>
 #include <freexl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Workbook.h"
 #include "Platform/WorkbookCompound.h"
 
+// freexl reads damaged files out of bounds, so it runs in a child process of its own: a file
+// that makes it crash or hang ends the child, never the designer. The child reports the sheet
+// over a pipe, cell by cell; the parent checks every message and keeps to the limits itself.
+//
+// The report is a sequence of messages, each a kind byte and its fields (little-endian):
+//   'T' length:u32 bytes           a new text; texts are numbered from 0 in order
+//   'S' row:u32 column:u32 text:u32 a cell holding a text
+//   'N' row:u32 column:u32 value:f64 a cell holding a number
+//   'K'                            the sheet is complete
+//   'M'                            the workbook has no such sheet
+//   'E' length:u32 bytes           the reason the workbook cannot be read
+// 'K', 'M' and 'E' end the report.
+
 namespace {
+
+constexpr auto kReadTimeout = std::chrono::seconds(30);
+constexpr std::size_t kMaxReasonBytes = 1024;
 
 struct FreexlReason {
     int code;
@@ -35,6 +58,96 @@ std::string FreexlReasonText(int code)
     return "its spreadsheet data is damaged (error " + std::to_string(code) + ")";
 }
 
+// Refuses a file whose sheets declare more cells than the limits allow: freexl allocates every
+// declared cell of every sheet when it opens a file.
+bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits& limits,
+                        std::string& reason)
+{
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes)) {
+        reason = "the file cannot be read";
+        return false;
+    }
+    std::vector<std::string> streams;
+    if (!ReadCompoundWorkbookStreams(bytes, streams, reason))
+        return false;
+    if (streams.empty()) {
+        reason = "it holds no workbook";
+        return false;
+    }
+    std::uint64_t cells = 0;
+    for (const auto& stream : streams)
+        cells += DeclaredCellCount(stream);
+    if (cells > limits.maxCells) {
+        reason = "its sheets declare more than " + std::to_string(limits.maxCells) + " cells";
+        return false;
+    }
+    return true;
+}
+
+// The child's side ----------------------------------------------------------------------------
+
+class ReportWriter {
+public:
+    explicit ReportWriter(int fd) : m_fd(fd) {}
+
+    void Put32(std::uint32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            m_buffer += static_cast<char>((value >> shift) & 0xFF);
+    }
+    void PutDouble(double value)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Put32(static_cast<std::uint32_t>(bits));
+        Put32(static_cast<std::uint32_t>(bits >> 32));
+    }
+    void PutText(char kind, std::string_view text)
+    {
+        m_buffer += kind;
+        Put32(static_cast<std::uint32_t>(text.size()));
+        m_buffer += text;
+    }
+    void PutKind(char kind) { m_buffer += kind; }
+    void PutTextCell(std::uint32_t row, std::uint32_t column, std::uint32_t text)
+    {
+        PutKind('S');
+        Put32(row);
+        Put32(column);
+        Put32(text);
+    }
+    void PutNumberCell(std::uint32_t row, std::uint32_t column, double number)
+    {
+        PutKind('N');
+        Put32(row);
+        Put32(column);
+        PutDouble(number);
+    }
+
+    // Writes what is buffered once there is enough of it (or always, when final).
+    bool Flush(bool final = false)
+    {
+        if (!final && m_buffer.size() < (1u << 16))
+            return true;
+        std::string_view rest = m_buffer;
+        while (!rest.empty()) {
+            const ssize_t written = ::write(m_fd, rest.data(), rest.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        m_buffer.clear();
+        return true;
+    }
+
+private:
+    int m_fd;
+    std::string m_buffer;
+};
+
 class FreexlHandle {
 public:
     FreexlHandle() = default;
@@ -53,42 +166,11 @@ private:
     const void* m_handle = nullptr;
 };
 
-// Refuses a file whose sheets declare more cells than the limits allow, before freexl
-// allocates them.
-bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits& limits,
-                        std::string& error)
-{
-    std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
-        error = WorkbookFailure(file, "the file cannot be read");
-        return false;
-    }
-    std::vector<std::string> streams;
-    std::string reason;
-    if (!ReadCompoundWorkbookStreams(bytes, streams, reason)) {
-        error = WorkbookFailure(file, reason);
-        return false;
-    }
-    if (streams.empty()) {
-        error = WorkbookFailure(file, "it holds no workbook");
-        return false;
-    }
-    std::uint64_t cells = 0;
-    for (const auto& stream : streams)
-        cells += DeclaredCellCount(stream);
-    if (cells > limits.maxCells) {
-        error = WorkbookFailure(file, "its sheets declare more than " +
-                                          std::to_string(limits.maxCells) + " cells");
-        return false;
-    }
-    return true;
-}
-
-int SelectSheet(const void* handle, std::string_view sheetName)
+bool SelectSheet(const void* handle, std::string_view sheetName)
 {
     unsigned int count = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-        return -1;
+        return false;
     std::vector<std::string> names;
     for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
         const char* name = nullptr;
@@ -97,19 +179,19 @@ int SelectSheet(const void* handle, std::string_view sheetName)
         names.emplace_back(named ? name : "");
     }
     const int found = FindSheetName(names, sheetName);
-    if (found < 0 ||
-        freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) != FREEXL_OK)
-        return -1;
-    return found;
+    return found >= 0 &&
+           freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) == FREEXL_OK;
 }
 
-bool ReadCells(const void* handle, WorksheetBuilder& builder, int& failure)
+// Writes the cells of the active sheet; false when writing failed. failure is set when freexl
+// failed.
+bool ReportCells(const void* handle, ReportWriter& report, int& failure)
 {
     unsigned int rows = 0;
     unsigned short columns = 0;
     failure = freexl_worksheet_dimensions(handle, &rows, &columns);
     if (failure != FREEXL_OK)
-        return false;
+        return true;
     // A shared string comes back as the same pointer for every cell that uses it.
     std::unordered_map<const char*, std::uint32_t> texts;
     for (unsigned int row = 0; row < rows; ++row) {
@@ -117,35 +199,203 @@ bool ReadCells(const void* handle, WorksheetBuilder& builder, int& failure)
             FreeXL_CellValue value;
             failure = freexl_get_cell_value(handle, row, column, &value);
             if (failure != FREEXL_OK)
-                return false;
-            bool added = true;
+                return true;
             switch (value.type) {
             case FREEXL_CELL_INT:
-                added = builder.AddNumberCell(row, column, value.value.int_value);
+                report.PutNumberCell(row, column, value.value.int_value);
                 break;
             case FREEXL_CELL_DOUBLE:
-                added = builder.AddNumberCell(row, column, value.value.double_value);
+                report.PutNumberCell(row, column, value.value.double_value);
                 break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: {
-                if (!value.value.text_value)
-                    break;
-                auto [known, isNew] = texts.try_emplace(value.value.text_value, 0);
-                added = (!isNew || builder.AddText(value.value.text_value, known->second)) &&
-                        builder.AddTextCell(row, column, known->second);
+            case FREEXL_CELL_TIME:
+                if (const char* text = value.value.text_value) {
+                    const auto [known, added] =
+                        texts.try_emplace(text, static_cast<std::uint32_t>(texts.size()));
+                    if (added)
+                        report.PutText('T', text);
+                    report.PutTextCell(row, column, known->second);
+                }
                 break;
-            }
             default:
                 break;
             }
-            if (!added)
+            if (!report.Flush())
                 return false;
         }
     }
     return true;
+}
+
+void ReportSheet(const std::filesystem::path& file, std::string_view sheetName,
+                 ReportWriter& report)
+{
+    FreexlHandle handle;
+    const int opened = handle.Open(file);
+    unsigned int protection = 0;
+    int failure = FREEXL_OK;
+    if (opened != FREEXL_OK) {
+        report.PutText('E', FreexlReasonText(opened));
+    } else if (freexl_get_info(handle.Get(), FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
+               protection == FREEXL_BIFF_OBFUSCATED) {
+        report.PutText('E', "it is protected by a password");
+    } else if (!SelectSheet(handle.Get(), sheetName)) {
+        report.PutKind('M');
+    } else if (!ReportCells(handle.Get(), report, failure)) {
+        return;
+    } else if (failure != FREEXL_OK) {
+        report.PutText('E', FreexlReasonText(failure));
+    } else {
+        report.PutKind('K');
+    }
+    report.Flush(true);
+}
+
+[[noreturn]] void RunChild(const std::filesystem::path& file, std::string_view sheetName, int fd)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    // What the child might print about a file it failed on is of no use to anyone.
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0)
+        ::dup2(quiet, STDERR_FILENO);
+    try {
+        ReportWriter report(fd);
+        ReportSheet(file, sheetName, report);
+    } catch (...) {
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+// The parent's side ---------------------------------------------------------------------------
+
+class ReportReader {
+public:
+    explicit ReportReader(WorksheetBuilder& builder) : m_builder(builder) {}
+
+    enum class State { More, Complete, MissingSheet, Failed };
+
+    // Takes what arrived and handles every complete message in it.
+    State Take(std::string_view bytes)
+    {
+        m_pending += bytes;
+        std::size_t at = 0;
+        State state = State::More;
+        while (state == State::More && at < m_pending.size()) {
+            const std::size_t used = Handle(std::string_view(m_pending).substr(at), state);
+            if (used == 0)
+                break;
+            at += used;
+        }
+        m_pending.erase(0, at);
+        return state;
+    }
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    static std::uint32_t U32(std::string_view bytes, std::size_t at)
+    {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        return value;
+    }
+    State Fail(std::string reason)
+    {
+        m_reason = std::move(reason);
+        return State::Failed;
+    }
+
+    // Handles the message at the start of bytes and gives its length; 0 while it is incomplete.
+    std::size_t Handle(std::string_view bytes, State& state)
+    {
+        const char kind = bytes[0];
+        if (kind == 'K' || kind == 'M') {
+            state = kind == 'K' ? State::Complete : State::MissingSheet;
+            return 1;
+        }
+        if (kind == 'T' || kind == 'E') {
+            if (bytes.size() < 5)
+                return 0;
+            const std::size_t length = U32(bytes, 1);
+            // A text is refused by its length, before it is buffered.
+            if (kind == 'E' ? length > kMaxReasonBytes : !m_builder.CheckTextSize(length)) {
+                state = Fail(kind == 'E' ? "its spreadsheet data is damaged" : m_builder.Problem());
+                return 1;
+            }
+            if (bytes.size() < 5 + length)
+                return 0;
+            std::string text(bytes.substr(5, length));
+            std::uint32_t index = 0;
+            if (kind == 'E')
+                state = Fail(std::move(text));
+            else if (!m_builder.AddText(std::move(text), index))
+                state = Fail(m_builder.Problem());
+            return 5 + length;
+        }
+        if (kind == 'S' || kind == 'N') {
+            const std::size_t length = kind == 'S' ? 13 : 17;
+            if (bytes.size() < length)
+                return 0;
+            const std::uint32_t row = U32(bytes, 1);
+            const std::uint32_t column = U32(bytes, 5);
+            bool added = false;
+            if (kind == 'S') {
+                const std::uint32_t text = U32(bytes, 9);
+                if (text >= m_builder.TextCount()) {
+                    state = Fail("its spreadsheet data is damaged");
+                    return length;
+                }
+                added = m_builder.AddTextCell(row, column, text);
+            } else {
+                const std::uint64_t bits = U32(bytes, 9) | std::uint64_t{U32(bytes, 13)} << 32;
+                double number = 0;
+                std::memcpy(&number, &bits, sizeof number);
+                added = m_builder.AddNumberCell(row, column, number);
+            }
+            if (!added)
+                state = Fail(m_builder.Problem());
+            return length;
+        }
+        state = Fail("its spreadsheet data is damaged");
+        return 1;
+    }
+
+    WorksheetBuilder& m_builder;
+    std::string m_pending;
+    std::string m_reason;
+};
+
+// Reads the child's report until it ends, the pipe closes or the deadline passes.
+ReportReader::State ReadReport(int fd, ReportReader& reader, bool& timedOut)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kReadTimeout;
+    char chunk[1 << 16];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            return ReportReader::State::Failed;
+        }
+        pollfd wait = {fd, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue; // the deadline is checked above
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return ReportReader::State::More; // the report ended early
+        const auto state = reader.Take(std::string_view(chunk, static_cast<std::size_t>(count)));
+        if (state != ReportReader::State::More)
+            return state;
+    }
 }
 
 } // namespace
@@ -153,31 +403,52 @@ bool ReadCells(const void* handle, WorksheetBuilder& builder, int& failure)
 bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetName,
                       const WorkbookLimits& limits, Worksheet& sheet, std::string& error)
 {
-    if (!CheckDeclaredCells(file, limits, error))
-        return false;
-    FreexlHandle handle;
-    const int opened = handle.Open(file);
-    if (opened != FREEXL_OK) {
-        error = WorkbookFailure(file, FreexlReasonText(opened));
+    std::string reason;
+    if (!CheckDeclaredCells(file, limits, reason)) {
+        error = WorkbookFailure(file, reason);
         return false;
     }
-    unsigned int protection = 0;
-    if (freexl_get_info(handle.Get(), FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
-        protection == FREEXL_BIFF_OBFUSCATED) {
-        error = WorkbookFailure(file, "it is protected by a password");
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        error = WorkbookFailure(file, "no reader could be started for it");
         return false;
     }
-    if (SelectSheet(handle.Get(), sheetName) < 0) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        RunChild(file, sheetName, pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        error = WorkbookFailure(file, "no reader could be started for it");
+        return false;
+    }
+
+    WorksheetBuilder builder(limits);
+    ReportReader reader(builder);
+    bool timedOut = false;
+    const ReportReader::State state = ReadReport(pipeEnds[0], reader, timedOut);
+    ::close(pipeEnds[0]);
+    // The child has nothing left to do once its report is read (or refused).
+    ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+
+    switch (state) {
+    case ReportReader::State::Complete:
+        sheet = builder.Finish();
+        return true;
+    case ReportReader::State::MissingSheet:
         error = WorkbookMissingSheet(file, sheetName);
         return false;
-    }
-    WorksheetBuilder builder(limits);
-    int failure = FREEXL_OK;
-    if (!ReadCells(handle.Get(), builder, failure)) {
-        error = WorkbookFailure(file, failure != FREEXL_OK ? FreexlReasonText(failure)
-                                                           : builder.Problem());
+    case ReportReader::State::Failed:
+        error = WorkbookFailure(file, timedOut ? "reading it took too long" : reader.Reason());
         return false;
+    case ReportReader::State::More:
+        break;
     }
-    sheet = builder.Finish();
-    return true;
+    error = WorkbookFailure(file, "its spreadsheet data is damaged (the reader stopped on it)");
+    return false;
 }

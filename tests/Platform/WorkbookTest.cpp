@@ -206,6 +206,21 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     // The directory's first table sector points past the end of the file.
     std::string brokenChain = xls;
     brokenChain[512 + 4] = '\x70';
+    // One cell record a byte longer than its content makes the BIFF reader read out of bounds
+    // and crash; it does so in a process of its own.
+    std::string stream = testxls::WorkbookStream(
+        {{"Other", {{"x", 1}}},
+         {"Models", {{"Name", "Width", "Note"}, {"A", 240, "n"}, {7781, "320", 2.5}, {"Ünï", -1, "t"}}}});
+    int begins = 0;
+    int textCells = 0;
+    for (std::size_t at = 0; at + 4 <= stream.size();) {
+        const unsigned type = static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8;
+        begins += type == 0x0809;
+        if (type == 0x00FD && begins == 3 && ++textCells == 2)
+            stream[at + 2] = 11;
+        at += 4 + (static_cast<unsigned char>(stream[at + 2]) | static_cast<unsigned char>(stream[at + 3]) << 8);
+    }
+    folder.Write("reader-crash.kvdb", testxls::CompoundDocument(stream));
 
     const auto package = [](const std::string& sheetXml) {
         return OneSheetPackage(sheetXml, SharedStringsXml({"Name"}));
@@ -254,6 +269,7 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
         {"truncated-xls.kvdb", "damaged compound document"},
         {"compound-garbage.kvdb", "damaged compound document"},
         {"broken-chain.kvdb", "damaged compound document"},
+        {"reader-crash.kvdb", "its spreadsheet data is damaged"},
     };
     for (const auto& c : cases) {
         const std::string error = ReadError(folder / c.file);
