@@ -1,16 +1,16 @@
 #include "Platform/Workbook.h"
 
+#include "Platform/FixedField.h"
+#include "Platform/StoredPath.h"
+#include "Platform/WorkbookXls.h"
+#include "Platform/WorkbookXlsx.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
 #include <fstream>
 #include <limits>
-
-#include "Platform/FixedField.h"
-#include "Platform/StoredPath.h"
-#include "Platform/WorkbookXls.h"
-#include "Platform/WorkbookXlsx.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Platform/WorkbookCompound.h"
 
-#include <limits>
-
 #include "Platform/StoredPath.h"
+
+#include <limits>
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include "Platform/WorkbookXls.h"
 
-#include <chrono>
-#include <cstring>
-#include <unordered_map>
-#include <vector>
+#include "Platform/AtomicFile.h"
+#include "Platform/Workbook.h"
+#include "Platform/WorkbookCompound.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <freexl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Platform/AtomicFile.h"
-#include "Platform/Workbook.h"
-#include "Platform/WorkbookCompound.h"
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 // freexl reads damaged files out of bounds, so it runs in a child process of its own: a file
 // that makes it crash or hang ends the child, never the designer. The child reports the sheet
@@ -33,6 +33,9 @@ namespace {
 
 constexpr auto kReadTimeout = std::chrono::seconds(30);
 constexpr std::size_t kMaxReasonBytes = 1024;
+// The largest sheet the format allows.
+constexpr std::uint32_t kMaxSheetRows = 65536;
+constexpr std::uint32_t kMaxSheetColumns = 256;
 
 struct FreexlReason {
     int code;
@@ -312,56 +315,72 @@ private:
     // Handles the message at the start of bytes and gives its length; 0 while it is incomplete.
     std::size_t Handle(std::string_view bytes, State& state)
     {
-        const char kind = bytes[0];
-        if (kind == 'K' || kind == 'M') {
-            state = kind == 'K' ? State::Complete : State::MissingSheet;
+        switch (bytes[0]) {
+        case 'K':
+            state = State::Complete;
+            return 1;
+        case 'M':
+            state = State::MissingSheet;
+            return 1;
+        case 'T':
+        case 'E':
+            return HandleText(bytes, state);
+        case 'S':
+        case 'N':
+            return HandleCell(bytes, state);
+        default:
+            state = Fail("its spreadsheet data is damaged");
             return 1;
         }
-        if (kind == 'T' || kind == 'E') {
-            if (bytes.size() < 5)
-                return 0;
-            const std::size_t length = U32(bytes, 1);
-            // A text is refused by its length, before it is buffered.
-            if (kind == 'E' ? length > kMaxReasonBytes : !m_builder.CheckTextSize(length)) {
-                state = Fail(kind == 'E' ? "its spreadsheet data is damaged" : m_builder.Problem());
-                return 1;
-            }
-            if (bytes.size() < 5 + length)
-                return 0;
-            std::string text(bytes.substr(5, length));
-            std::uint32_t index = 0;
-            if (kind == 'E')
-                state = Fail(std::move(text));
-            else if (!m_builder.AddText(std::move(text), index))
-                state = Fail(m_builder.Problem());
-            return 5 + length;
+    }
+
+    std::size_t HandleText(std::string_view bytes, State& state)
+    {
+        if (bytes.size() < 5)
+            return 0;
+        const bool reason = bytes[0] == 'E';
+        const std::size_t length = U32(bytes, 1);
+        // A text is refused by its length, before it is buffered.
+        if (reason ? length > kMaxReasonBytes : !m_builder.CheckTextSize(length)) {
+            state = Fail(reason ? "its spreadsheet data is damaged" : m_builder.Problem());
+            return 1;
         }
-        if (kind == 'S' || kind == 'N') {
-            const std::size_t length = kind == 'S' ? 13 : 17;
-            if (bytes.size() < length)
-                return 0;
-            const std::uint32_t row = U32(bytes, 1);
-            const std::uint32_t column = U32(bytes, 5);
-            bool added = false;
-            if (kind == 'S') {
-                const std::uint32_t text = U32(bytes, 9);
-                if (text >= m_builder.TextCount()) {
-                    state = Fail("its spreadsheet data is damaged");
-                    return length;
-                }
-                added = m_builder.AddTextCell(row, column, text);
-            } else {
-                const std::uint64_t bits = U32(bytes, 9) | std::uint64_t{U32(bytes, 13)} << 32;
-                double number = 0;
-                std::memcpy(&number, &bits, sizeof number);
-                added = m_builder.AddNumberCell(row, column, number);
-            }
-            if (!added)
-                state = Fail(m_builder.Problem());
+        if (bytes.size() < 5 + length)
+            return 0;
+        std::string text(bytes.substr(5, length));
+        std::uint32_t index = 0;
+        if (reason)
+            state = Fail(std::move(text));
+        else if (!m_builder.AddText(std::move(text), index))
+            state = Fail(m_builder.Problem());
+        return 5 + length;
+    }
+
+    std::size_t HandleCell(std::string_view bytes, State& state)
+    {
+        const bool text = bytes[0] == 'S';
+        const std::size_t length = text ? 13 : 17;
+        if (bytes.size() < length)
+            return 0;
+        const std::uint32_t row = U32(bytes, 1);
+        const std::uint32_t column = U32(bytes, 5);
+        bool added = false;
+        if (row >= kMaxSheetRows || column >= kMaxSheetColumns ||
+            (text && U32(bytes, 9) >= m_builder.TextCount())) {
+            state = Fail("its spreadsheet data is damaged");
             return length;
         }
-        state = Fail("its spreadsheet data is damaged");
-        return 1;
+        if (text) {
+            added = m_builder.AddTextCell(row, column, U32(bytes, 9));
+        } else {
+            const std::uint64_t bits = U32(bytes, 9) | std::uint64_t{U32(bytes, 13)} << 32;
+            double number = 0;
+            std::memcpy(&number, &bits, sizeof number);
+            added = m_builder.AddNumberCell(row, column, number);
+        }
+        if (!added)
+            state = Fail(m_builder.Problem());
+        return length;
     }
 
     WorksheetBuilder& m_builder;

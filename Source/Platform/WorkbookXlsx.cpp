@@ -1,15 +1,15 @@
 #include "Platform/WorkbookXlsx.h"
 
-#include <charconv>
-#include <map>
-#include <optional>
-#include <vector>
+#include "Platform/StoredPath.h"
+#include "Platform/Workbook.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
 
-#include "Platform/StoredPath.h"
-#include "Platform/Workbook.h"
+#include <charconv>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 

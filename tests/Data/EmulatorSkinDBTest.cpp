@@ -1,8 +1,8 @@
 #include "Data/EmulatorSkinDB.h"
 
-#include <gtest/gtest.h>
-
 #include "Data/HandsetWorkbooks.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "Data/HandsetModelDB.h"
 
-#include <cstdio>
-
-#include <gtest/gtest.h>
-
 #include "Data/HandsetWorkbooks.h"
 #include "Data/ZorvaneNonTouchModelDB.h"
 #include "Data/ZorvanePallatix3ModelDB.h"
 #include "Data/ZorvanePallatix4ModelDB.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 

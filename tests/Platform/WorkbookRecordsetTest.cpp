@@ -1,9 +1,9 @@
 #include "Platform/WorkbookRecordset.h"
 
-#include <gtest/gtest.h>
-
 #include "Platform/TestWorkbooks.h"
 #include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

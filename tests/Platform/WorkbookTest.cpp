@@ -1,11 +1,11 @@
 #include "Platform/Workbook.h"
 
-#include <climits>
+#include "Platform/TestWorkbooks.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "Platform/TestWorkbooks.h"
-#include "Support/TempFolder.h"
+#include <climits>
 
 namespace {
 
