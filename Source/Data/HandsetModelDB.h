@@ -3,11 +3,12 @@
 // What the three handset-model tables share.
 //
 // Each table is the sheet of its name in the workbook "<name>.kvdb" of the folder that the
-// caller gives (the "DataBasePath" setting), one row per handset model, read only. Every table begins with the columns ModelNo, ModelName, InputType,
-// ScreenWidth and ScreenHeight and ends with Platform, Visable, Description and Service; the
-// columns between differ by family. A member is named after its column; a group of columns that
-// share a prefix (a rectangle, a font, a colour with its opacity) is one member of a group type
-// below. Text members hold at most 255 characters; integer members read an empty cell as 0.
+// caller gives (the "DataBasePath" setting), one row per handset model, read only. Every table
+// begins with the columns ModelNo, ModelName, InputType, ScreenWidth and ScreenHeight and ends with
+// Platform, Visable, Description and Service; the columns between differ by family. A member is
+// named after its column; a group of columns that share a prefix (a rectangle, a font, a colour
+// with its opacity) is one member of a group type below. Text members hold at most 255 characters;
+// integer members read an empty cell as 0.
 
 #include <cstdint>
 #include <string>

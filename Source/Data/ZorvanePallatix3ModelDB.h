@@ -9,8 +9,8 @@ class CZorvanePallatix3ModelDB final : public CHandsetModelDB {
 public:
     explicit CZorvanePallatix3ModelDB(const std::filesystem::path& dataBasePath);
 
-    ModelRectColumns IndicatorInfo;  // IndicatorInfoXpos ... IndicatorInfoHeight
-    ModelColorColumns Background;    // BackgroundColor(Red) ... BackgroundOpacity: indicator bar
+    ModelRectColumns IndicatorInfo; // IndicatorInfoXpos ... IndicatorInfoHeight
+    ModelColorColumns Background;   // BackgroundColor(Red) ... BackgroundOpacity: indicator bar
     std::int32_t RSSIIconWidth = 0;
     std::int32_t RSSIIconHeight = 0;
     std::int32_t BatteryIconWidth = 0;

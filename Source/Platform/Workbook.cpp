@@ -232,8 +232,8 @@ int FindSheetName(const std::vector<std::string>& names, std::string_view sheetN
     return loose == names.end() ? -1 : static_cast<int>(loose - names.begin());
 }
 
-bool ReadWorksheet(const std::filesystem::path& file, std::string_view sheetName,
-                   Worksheet& sheet, std::string& error, const WorkbookLimits& limits)
+bool ReadWorksheet(const std::filesystem::path& file, std::string_view sheetName, Worksheet& sheet,
+                   std::string& error, const WorkbookLimits& limits)
 {
     try {
         return ReadChecked(file, sheetName, sheet, error, limits);

@@ -177,8 +177,9 @@ bool SelectSheet(const void* handle, std::string_view sheetName)
     std::vector<std::string> names;
     for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
         const char* name = nullptr;
-        const bool named = freexl_get_worksheet_name(handle, static_cast<unsigned short>(i),
-                                                     &name) == FREEXL_OK && name;
+        const bool named =
+            freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK &&
+            name;
         names.emplace_back(named ? name : "");
     }
     const int found = FindSheetName(names, sheetName);
@@ -303,7 +304,8 @@ private:
     {
         std::uint32_t value = 0;
         for (int i = 3; i >= 0; --i)
-            value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+            value =
+                (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
         return value;
     }
     State Fail(std::string reason)

@@ -6,7 +6,7 @@
 // a child that takes longer than 30 seconds is ended too). Before that, the cells the sheets
 // declare are counted (Platform/WorkbookCompound.h) and a file beyond WorkbookLimits::maxCells
 // is refused. Texts, numbers, and dates and times in their text form are read; a
-// password-protected workbook is refused. Called from one thread at a time.
+// password-protected workbook is refused.
 
 #include <filesystem>
 #include <string>

@@ -154,8 +154,8 @@ bool ParseCellReference(std::string_view reference, std::uint32_t& row, std::uin
         letters = letters * 26 + static_cast<std::uint32_t>(c - 'A' + 1);
     }
     std::uint32_t number = 0;
-    const auto parsed = std::from_chars(reference.data() + i, reference.data() + reference.size(),
-                                        number);
+    const auto parsed =
+        std::from_chars(reference.data() + i, reference.data() + reference.size(), number);
     if (i == 0 || letters > kMaxSheetColumns || parsed.ec != std::errc() ||
         parsed.ptr != reference.data() + reference.size() || number == 0 || number > kMaxSheetRows)
         return false;
@@ -245,8 +245,8 @@ XlsxReader::PartState XlsxReader::ReadPart(const std::string& name, std::string&
         Fail("its part \"" + name + "\" is damaged");
         return PartState::Failed;
     }
-    const std::string tooLarge =
-        "its part \"" + name + "\" is larger than " + std::to_string(m_limits.maxPartBytes) + " bytes";
+    const std::string tooLarge = "its part \"" + name + "\" is larger than " +
+                                 std::to_string(m_limits.maxPartBytes) + " bytes";
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > m_limits.maxPartBytes) {
         Fail(tooLarge);
         return PartState::Failed;
@@ -309,9 +309,9 @@ bool XlsxReader::LoadRelationships(const std::string& partName, Relationships& r
     for (pugi::xml_node node : Child(document, "Relationships").children()) {
         if (IsNamed(node, "Relationship") &&
             !EqualsNoCase(node.attribute("TargetMode").value(), "External"))
-            relationships.try_emplace(node.attribute("Id").value(),
-                                      Relationship{node.attribute("Type").value(),
-                                                   node.attribute("Target").value()});
+            relationships.try_emplace(
+                node.attribute("Id").value(),
+                Relationship{node.attribute("Type").value(), node.attribute("Target").value()});
     }
     return true;
 }

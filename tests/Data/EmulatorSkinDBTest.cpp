@@ -7,17 +7,17 @@
 namespace {
 
 constexpr const char* kKeys[] = {
-    "Select", "Back", "Send", "End", "NaviUp", "NaviDown", "NaviLeft", "NaviRight",
-    "Num1", "Num2", "Num3", "Num4", "Num5", "Num6", "Num7", "Num8", "Num9",
-    "NumStar", "Num0", "NumSharp", "HomeMenu", "Lock", "UnLock",
+    "Select", "Back",    "Send", "End",      "NaviUp",   "NaviDown", "NaviLeft", "NaviRight",
+    "Num1",   "Num2",    "Num3", "Num4",     "Num5",     "Num6",     "Num7",     "Num8",
+    "Num9",   "NumStar", "Num0", "NumSharp", "HomeMenu", "Lock",     "UnLock",
 };
 
 TableColumns SkinColumns()
 {
     TableColumns columns = {
-        {"ModelName", true}, {"TopSkinImage", true}, {"LeftSkinImage", true},
+        {"ModelName", true},      {"TopSkinImage", true},    {"LeftSkinImage", true},
         {"RightSkinImage", true}, {"BottomSkinImage", true}, {"InputType", true},
-        {"ScreenWidth", false}, {"ScreenHeight", false}, {"DrowOffsetX", false},
+        {"ScreenWidth", false},   {"ScreenHeight", false},   {"DrowOffsetX", false},
         {"DrowOffsetY", false},
     };
     for (const std::string key : kKeys)
@@ -52,7 +52,8 @@ TEST(EmulatorSkinDBTest, ReadsEveryColumnByName)
         checks.integers.push_back({key + "X", [k](const Table& t) { return t.Keys[k].X; }});
         checks.integers.push_back({key + "Y", [k](const Table& t) { return t.Keys[k].Y; }});
         checks.integers.push_back({key + "Width", [k](const Table& t) { return t.Keys[k].Width; }});
-        checks.integers.push_back({key + "Height", [k](const Table& t) { return t.Keys[k].Height; }});
+        checks.integers.push_back(
+            {key + "Height", [k](const Table& t) { return t.Keys[k].Height; }});
     }
     ASSERT_EQ(SkinColumns().size(), 102u);
     ExpectTableReadsEveryColumn<Table>("EmulatorSkinDB", SkinColumns(), checks);
@@ -66,7 +67,8 @@ TEST(EmulatorSkinDBTest, FindModelMatchesTheModelNameExactly)
         {{"ModelName", "QZ-M7781(Tamblo) "}, {"DrowOffsetX", 30}},
     };
     TempFolder folder;
-    WriteTable(folder, "EmulatorSkinDB", TableSheet(SkinColumns(), records, TableLayout::ShuffledWithExtras));
+    WriteTable(folder, "EmulatorSkinDB",
+               TableSheet(SkinColumns(), records, TableLayout::ShuffledWithExtras));
     CEmulatorSkinDB table(folder.Path());
     struct Case {
         const char* wanted;
@@ -108,7 +110,8 @@ TEST(EmulatorSkinDBTest, UnreadableWorkbooksFailWithTheirName)
         folder.Write("EmulatorSkinDB.kvdb", c.bytes);
         CEmulatorSkinDB table(folder.Path());
         EXPECT_EQ(table.FindModel("QZ-M7781(Tamblo)"), WorkbookScan::Failed);
-        EXPECT_EQ(table.LastError().rfind("The workbook \"" + workbook + "\" cannot be read: ", 0), 0u)
+        EXPECT_EQ(table.LastError().rfind("The workbook \"" + workbook + "\" cannot be read: ", 0),
+                  0u)
             << table.LastError();
         EXPECT_NE(table.LastError().find(c.reason), std::string::npos) << table.LastError();
     }

@@ -25,13 +25,17 @@ constexpr std::initializer_list<std::pair<const char*, bool>> kColor = {
 
 TableColumns LeadingColumns()
 {
-    return {{"ModelNo", true}, {"ModelName", true}, {"InputType", true},
-            {"ScreenWidth", false}, {"ScreenHeight", false}};
+    return {{"ModelNo", true},
+            {"ModelName", true},
+            {"InputType", true},
+            {"ScreenWidth", false},
+            {"ScreenHeight", false}};
 }
 
 void AddTrailingColumns(TableColumns& columns)
 {
-    Add(columns, "", {{"Platform", true}, {"Visable", false}, {"Description", true}, {"Service", true}});
+    Add(columns, "",
+        {{"Platform", true}, {"Visable", false}, {"Description", true}, {"Service", true}});
 }
 
 TableColumns NonTouchColumns()
@@ -61,12 +65,17 @@ TableColumns Pallatix3Columns()
     Add(columns, "IndicatorInfo", {{"Xpos", false}});
     Add(columns, "IndicatorInfo", kRect);
     Add(columns, "Background", kColor);
-    Add(columns, "", {{"BackgroundOpacity", false}, {"RSSIIconWidth", false}, {"RSSIIconHeight", false},
-                      {"BatteryIconWidth", false}, {"BatteryIconHeight", false},
-                      {"MainmenuIconWidth", false}, {"MainmenuIconHeight", false}});
-    for (const char* font : {"MainmenuTitleFont", "ShortcutMenuTitleFont", "FocusTabFont",
-                             "UnfocusTabFont", "PageTitleFont", "HeaderFont", "ListFont",
-                             "MorePanelMenuFont"}) {
+    Add(columns, "",
+        {{"BackgroundOpacity", false},
+         {"RSSIIconWidth", false},
+         {"RSSIIconHeight", false},
+         {"BatteryIconWidth", false},
+         {"BatteryIconHeight", false},
+         {"MainmenuIconWidth", false},
+         {"MainmenuIconHeight", false}});
+    for (const char* font :
+         {"MainmenuTitleFont", "ShortcutMenuTitleFont", "FocusTabFont", "UnfocusTabFont",
+          "PageTitleFont", "HeaderFont", "ListFont", "MorePanelMenuFont"}) {
         Add(columns, font, {{"Name", true}, {"Size", false}, {"Style", true}});
         Add(columns, font, kColor);
     }
@@ -83,8 +92,8 @@ TableColumns Pallatix4Columns()
     Add(columns, "IndicatorInfo", {{"Xpos", false}});
     Add(columns, "IndicatorInfo", kRect);
     Add(columns, "", {{"MainmenuIconWidth", false}, {"MainmenuIconHeight", false}});
-    for (const char* font : {"MainmenuTitleFont", "ShortcutMenuTitleFont", "HeaderFont",
-                             "FooterFont", "ListFont"}) {
+    for (const char* font :
+         {"MainmenuTitleFont", "ShortcutMenuTitleFont", "HeaderFont", "FooterFont", "ListFont"}) {
         Add(columns, font, {{"Name", true}, {"Size", false}, {"Style", true}});
         if (std::string_view(font) != "HeaderFont" && std::string_view(font) != "FooterFont")
             Add(columns, font, kColor);
@@ -135,27 +144,33 @@ TEST(HandsetModelDBTest, NonTouchTableReadsEveryColumnByName)
 {
     using Table = CZorvaneNonTouchModelDB;
     ColumnChecks<Table> checks = CommonChecks<Table>();
-    checks.texts.insert(checks.texts.end(), {
-        {"MainMenuType", [](const Table& t) { return t.MainMenuType; }},
-        {"FocusMenuFontName", [](const Table& t) { return t.FocusMenuFont.Name; }},
-        {"FocusMenuFontStyle", [](const Table& t) { return t.FocusMenuFont.Style; }},
-        {"UnfocusMenuFontStyle", [](const Table& t) { return t.UnfocusMenuFont.Style; }},
-        {"MainmenuID01", [](const Table& t) { return t.MainmenuID[0]; }},
-        {"MainmenuID10", [](const Table& t) { return t.MainmenuID[9]; }},
-        {"MainmenuID16", [](const Table& t) { return t.MainmenuID[15]; }},
-    });
-    checks.integers.insert(checks.integers.end(), {
-        {"IndicatorInfoXPos", [](const Table& t) { return t.IndicatorInfo.XPos; }},
-        {"TitleInfoYPos", [](const Table& t) { return t.TitleInfo.YPos; }},
-        {"SoftkeyInfoWidth", [](const Table& t) { return t.SoftkeyInfo.Width; }},
-        {"ListInfoHeight", [](const Table& t) { return t.ListInfo.Height; }},
-        {"ListNumber", [](const Table& t) { return t.ListNumber; }},
-        {"MainMenuNumber", [](const Table& t) { return t.MainMenuNumber; }},
-        {"FocusMenuFontSize", [](const Table& t) { return t.FocusMenuFont.Size; }},
-        {"FocusMenuFontColor(Red)", [](const Table& t) { return t.FocusMenuFont.ColorRed; }},
-        {"UnfocusMenuFontColor(Green)", [](const Table& t) { return t.UnfocusMenuFont.ColorGreen; }},
-        {"UnfocusMenuFontColor(Blue)", [](const Table& t) { return t.UnfocusMenuFont.ColorBlue; }},
-    });
+    checks.texts.insert(
+        checks.texts.end(),
+        {
+            {"MainMenuType", [](const Table& t) { return t.MainMenuType; }},
+            {"FocusMenuFontName", [](const Table& t) { return t.FocusMenuFont.Name; }},
+            {"FocusMenuFontStyle", [](const Table& t) { return t.FocusMenuFont.Style; }},
+            {"UnfocusMenuFontStyle", [](const Table& t) { return t.UnfocusMenuFont.Style; }},
+            {"MainmenuID01", [](const Table& t) { return t.MainmenuID[0]; }},
+            {"MainmenuID10", [](const Table& t) { return t.MainmenuID[9]; }},
+            {"MainmenuID16", [](const Table& t) { return t.MainmenuID[15]; }},
+        });
+    checks.integers.insert(
+        checks.integers.end(),
+        {
+            {"IndicatorInfoXPos", [](const Table& t) { return t.IndicatorInfo.XPos; }},
+            {"TitleInfoYPos", [](const Table& t) { return t.TitleInfo.YPos; }},
+            {"SoftkeyInfoWidth", [](const Table& t) { return t.SoftkeyInfo.Width; }},
+            {"ListInfoHeight", [](const Table& t) { return t.ListInfo.Height; }},
+            {"ListNumber", [](const Table& t) { return t.ListNumber; }},
+            {"MainMenuNumber", [](const Table& t) { return t.MainMenuNumber; }},
+            {"FocusMenuFontSize", [](const Table& t) { return t.FocusMenuFont.Size; }},
+            {"FocusMenuFontColor(Red)", [](const Table& t) { return t.FocusMenuFont.ColorRed; }},
+            {"UnfocusMenuFontColor(Green)",
+             [](const Table& t) { return t.UnfocusMenuFont.ColorGreen; }},
+            {"UnfocusMenuFontColor(Blue)",
+             [](const Table& t) { return t.UnfocusMenuFont.ColorBlue; }},
+        });
     ASSERT_EQ(NonTouchColumns().size(), 56u);
     ExpectTableReadsEveryColumn<Table>("ZorvaneNonTouchModelDB", NonTouchColumns(), checks);
 }
@@ -164,33 +179,39 @@ TEST(HandsetModelDBTest, Pallatix3TableReadsEveryColumnByName)
 {
     using Table = CZorvanePallatix3ModelDB;
     ColumnChecks<Table> checks = CommonChecks<Table>();
-    checks.texts.insert(checks.texts.end(), {
-        {"MainmenuTitleFontName", [](const Table& t) { return t.MainmenuTitleFont.Name; }},
-        {"FocusTabFontStyle", [](const Table& t) { return t.FocusTabFont.Style; }},
-        {"PageTitleFontName", [](const Table& t) { return t.PageTitleFont.Name; }},
-        {"MorePanelMenuFontStyle", [](const Table& t) { return t.MorePanelMenuFont.Style; }},
-        {"SoftkeyFontName", [](const Table& t) { return t.SoftkeyFont.Name; }},
-        {"SoftkeyFontStyle", [](const Table& t) { return t.SoftkeyFont.Style; }},
-    });
-    checks.integers.insert(checks.integers.end(), {
-        {"IndicatorInfoXpos", [](const Table& t) { return t.IndicatorInfo.XPos; }},
-        {"IndicatorInfoHeight", [](const Table& t) { return t.IndicatorInfo.Height; }},
-        {"BackgroundColor(Red)", [](const Table& t) { return t.Background.Red; }},
-        {"BackgroundOpacity", [](const Table& t) { return t.Background.Opacity; }},
-        {"RSSIIconWidth", [](const Table& t) { return t.RSSIIconWidth; }},
-        {"RSSIIconHeight", [](const Table& t) { return t.RSSIIconHeight; }},
-        {"BatteryIconWidth", [](const Table& t) { return t.BatteryIconWidth; }},
-        {"BatteryIconHeight", [](const Table& t) { return t.BatteryIconHeight; }},
-        {"MainmenuIconWidth", [](const Table& t) { return t.MainmenuIconWidth; }},
-        {"MainmenuIconHeight", [](const Table& t) { return t.MainmenuIconHeight; }},
-        {"ShortcutMenuTitleFontSize", [](const Table& t) { return t.ShortcutMenuTitleFont.Size; }},
-        {"UnfocusTabFontColor(Blue)", [](const Table& t) { return t.UnfocusTabFont.ColorBlue; }},
-        {"HeaderFontColor(Green)", [](const Table& t) { return t.HeaderFont.ColorGreen; }},
-        {"ListFontColor(Red)", [](const Table& t) { return t.ListFont.ColorRed; }},
-        {"SoftkeyFontSize", [](const Table& t) { return t.SoftkeyFont.Size; }},
-        {"ListBackgroundColor(Blue)", [](const Table& t) { return t.ListBackground.Blue; }},
-        {"ListBackgroundOpacity", [](const Table& t) { return t.ListBackground.Opacity; }},
-    });
+    checks.texts.insert(
+        checks.texts.end(),
+        {
+            {"MainmenuTitleFontName", [](const Table& t) { return t.MainmenuTitleFont.Name; }},
+            {"FocusTabFontStyle", [](const Table& t) { return t.FocusTabFont.Style; }},
+            {"PageTitleFontName", [](const Table& t) { return t.PageTitleFont.Name; }},
+            {"MorePanelMenuFontStyle", [](const Table& t) { return t.MorePanelMenuFont.Style; }},
+            {"SoftkeyFontName", [](const Table& t) { return t.SoftkeyFont.Name; }},
+            {"SoftkeyFontStyle", [](const Table& t) { return t.SoftkeyFont.Style; }},
+        });
+    checks.integers.insert(
+        checks.integers.end(),
+        {
+            {"IndicatorInfoXpos", [](const Table& t) { return t.IndicatorInfo.XPos; }},
+            {"IndicatorInfoHeight", [](const Table& t) { return t.IndicatorInfo.Height; }},
+            {"BackgroundColor(Red)", [](const Table& t) { return t.Background.Red; }},
+            {"BackgroundOpacity", [](const Table& t) { return t.Background.Opacity; }},
+            {"RSSIIconWidth", [](const Table& t) { return t.RSSIIconWidth; }},
+            {"RSSIIconHeight", [](const Table& t) { return t.RSSIIconHeight; }},
+            {"BatteryIconWidth", [](const Table& t) { return t.BatteryIconWidth; }},
+            {"BatteryIconHeight", [](const Table& t) { return t.BatteryIconHeight; }},
+            {"MainmenuIconWidth", [](const Table& t) { return t.MainmenuIconWidth; }},
+            {"MainmenuIconHeight", [](const Table& t) { return t.MainmenuIconHeight; }},
+            {"ShortcutMenuTitleFontSize",
+             [](const Table& t) { return t.ShortcutMenuTitleFont.Size; }},
+            {"UnfocusTabFontColor(Blue)",
+             [](const Table& t) { return t.UnfocusTabFont.ColorBlue; }},
+            {"HeaderFontColor(Green)", [](const Table& t) { return t.HeaderFont.ColorGreen; }},
+            {"ListFontColor(Red)", [](const Table& t) { return t.ListFont.ColorRed; }},
+            {"SoftkeyFontSize", [](const Table& t) { return t.SoftkeyFont.Size; }},
+            {"ListBackgroundColor(Blue)", [](const Table& t) { return t.ListBackground.Blue; }},
+            {"ListBackgroundOpacity", [](const Table& t) { return t.ListBackground.Opacity; }},
+        });
     ASSERT_EQ(Pallatix3Columns().size(), 78u);
     ExpectTableReadsEveryColumn<Table>("ZorvanePallatix3ModelDB", Pallatix3Columns(), checks);
 }
@@ -199,24 +220,28 @@ TEST(HandsetModelDBTest, Pallatix4TableReadsEveryColumnByName)
 {
     using Table = CZorvanePallatix4ModelDB;
     ColumnChecks<Table> checks = CommonChecks<Table>();
-    checks.texts.insert(checks.texts.end(), {
-        {"MainmenuTitleFontStyle", [](const Table& t) { return t.MainmenuTitleFont.Style; }},
-        {"HeaderFontName", [](const Table& t) { return t.HeaderFont.Name; }},
-        {"FooterFontStyle", [](const Table& t) { return t.FooterFont.Style; }},
-        {"ListFontName", [](const Table& t) { return t.ListFont.Name; }},
-    });
-    checks.integers.insert(checks.integers.end(), {
-        {"IndicatorInfoXpos", [](const Table& t) { return t.IndicatorInfo.XPos; }},
-        {"IndicatorInfoYPos", [](const Table& t) { return t.IndicatorInfo.YPos; }},
-        {"MainmenuIconHeight", [](const Table& t) { return t.MainmenuIconHeight; }},
-        {"ShortcutMenuTitleFontColor(Red)",
-         [](const Table& t) { return t.ShortcutMenuTitleFont.ColorRed; }},
-        {"FooterFontSize", [](const Table& t) { return t.FooterFont.Size; }},
-        {"ListFontColor(Blue)", [](const Table& t) { return t.ListFont.ColorBlue; }},
-        {"ListBackgroundOpacity", [](const Table& t) { return t.ListBackground.Opacity; }},
-        {"BodyBackgroundColor(Green)", [](const Table& t) { return t.BodyBackground.Green; }},
-        {"BodyBackgroundOpacity", [](const Table& t) { return t.BodyBackground.Opacity; }},
-    });
+    checks.texts.insert(
+        checks.texts.end(),
+        {
+            {"MainmenuTitleFontStyle", [](const Table& t) { return t.MainmenuTitleFont.Style; }},
+            {"HeaderFontName", [](const Table& t) { return t.HeaderFont.Name; }},
+            {"FooterFontStyle", [](const Table& t) { return t.FooterFont.Style; }},
+            {"ListFontName", [](const Table& t) { return t.ListFont.Name; }},
+        });
+    checks.integers.insert(
+        checks.integers.end(),
+        {
+            {"IndicatorInfoXpos", [](const Table& t) { return t.IndicatorInfo.XPos; }},
+            {"IndicatorInfoYPos", [](const Table& t) { return t.IndicatorInfo.YPos; }},
+            {"MainmenuIconHeight", [](const Table& t) { return t.MainmenuIconHeight; }},
+            {"ShortcutMenuTitleFontColor(Red)",
+             [](const Table& t) { return t.ShortcutMenuTitleFont.ColorRed; }},
+            {"FooterFontSize", [](const Table& t) { return t.FooterFont.Size; }},
+            {"ListFontColor(Blue)", [](const Table& t) { return t.ListFont.ColorBlue; }},
+            {"ListBackgroundOpacity", [](const Table& t) { return t.ListBackground.Opacity; }},
+            {"BodyBackgroundColor(Green)", [](const Table& t) { return t.BodyBackground.Green; }},
+            {"BodyBackgroundOpacity", [](const Table& t) { return t.BodyBackground.Opacity; }},
+        });
     ASSERT_EQ(Pallatix4Columns().size(), 47u);
     ExpectTableReadsEveryColumn<Table>("ZorvanePallatix4ModelDB", Pallatix4Columns(), checks);
 }
@@ -259,11 +284,12 @@ TEST(HandsetModelDBTest, DisplayNameIsTheNumberWithTheNameInParentheses)
         {{"ModelNo", " A "}, {"ModelName", "B "}},
         {{"ModelNo", TestCell()}, {"ModelName", TestCell()}},
     };
-    const std::vector<std::string> expected = {"QZ-M7781(Tamblo)", "A1()", "7781(Tamblo)", " A (B )",
-                                               "()"};
+    const std::vector<std::string> expected = {"QZ-M7781(Tamblo)", "A1()", "7781(Tamblo)",
+                                               " A (B )", "()"};
     for (const TableFormat format : {TableFormat::Xlsx, TableFormat::Xls}) {
         TempFolder folder;
-        WriteTable(folder, "ZorvanePallatix4ModelDB", TableSheet(Pallatix4Columns(), records), format);
+        WriteTable(folder, "ZorvanePallatix4ModelDB", TableSheet(Pallatix4Columns(), records),
+                   format);
         CZorvanePallatix4ModelDB table(folder.Path());
         EXPECT_EQ(DisplayNames(table), expected);
     }
@@ -276,11 +302,13 @@ TEST(HandsetModelDBTest, OnlyAVisableOfOneIsOfferedYetEveryModelIsFound)
         bool offered;
     };
     const Case cases[] = {
-        {1, true}, {0, false}, {2, false}, {-1, false}, {TestCell(), false}, {1.0, true}, {"1", true},
+        {1, true},           {0, false},  {2, false},  {-1, false},
+        {TestCell(), false}, {1.0, true}, {"1", true},
     };
     RecordCells records;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        records.push_back({{"ModelNo", "M" + std::to_string(i)}, {"ModelName", "n"},
+        records.push_back({{"ModelNo", "M" + std::to_string(i)},
+                           {"ModelName", "n"},
                            {"Visable", cases[i].visable}});
     TempFolder folder;
     WriteTable(folder, "ZorvaneNonTouchModelDB", TableSheet(NonTouchColumns(), records));
@@ -317,7 +345,8 @@ TEST(HandsetModelDBTest, FindModelStopsAtTheFirstEqualNameAndComparesExactly)
 
     CZorvanePallatix3ModelDB elsewhere(folder / "missing");
     EXPECT_EQ(elsewhere.FindModel("A(x)"), WorkbookScan::Failed);
-    EXPECT_NE(elsewhere.LastError().find((folder / "missing" / "ZorvanePallatix3ModelDB.kvdb").string()),
-              std::string::npos)
+    EXPECT_NE(
+        elsewhere.LastError().find((folder / "missing" / "ZorvanePallatix3ModelDB.kvdb").string()),
+        std::string::npos)
         << elsewhere.LastError();
 }

@@ -48,7 +48,8 @@ inline TestRows TableSheet(const TableColumns& columns, const RecordCells& recor
         header.push_back(column.name);
     if (layout == TableLayout::ShuffledWithExtras) {
         std::reverse(header.begin(), header.end());
-        std::rotate(header.begin(), header.begin() + static_cast<long>(header.size() / 3), header.end());
+        std::rotate(header.begin(), header.begin() + static_cast<long>(header.size() / 3),
+                    header.end());
         header.insert(header.begin(), "Remarks");
         header.push_back("Owner");
     }

@@ -50,11 +50,20 @@ inline std::string XmlEscaped(const std::string& text)
     std::string escaped;
     for (const char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -79,8 +88,9 @@ inline std::string NumberXml(double value)
 // list, inline strings.
 inline std::string SheetXml(const TestRows& rows, std::vector<std::string>* sharedStrings)
 {
-    std::string xml = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                      "<sheetData>";
+    std::string xml =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetData>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         xml += "<row r=\"" + std::to_string(r + 1) + "\">";
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -121,9 +131,10 @@ inline ZipEntries XlsxParts(const TestSheets& sheets, bool sharedStrings = true)
     const std::string relationshipType =
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     ZipEntries parts = {{"_rels/.rels", kTestPackageRels}};
-    std::string workbook = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                           "<sheets>";
+    std::string workbook =
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheets>";
     std::string relationships =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     std::vector<std::string> strings;
@@ -134,7 +145,8 @@ inline ZipEntries XlsxParts(const TestSheets& sheets, bool sharedStrings = true)
                     std::to_string(i + 1) + "\" r:id=\"" + id + "\"/>";
         relationships += "<Relationship Id=\"" + id + "\" Type=\"" + relationshipType +
                          "worksheet\" Target=\"" + part + "\"/>";
-        parts.emplace_back("xl/" + part, SheetXml(sheets[i].second, sharedStrings ? &strings : nullptr));
+        parts.emplace_back("xl/" + part,
+                           SheetXml(sheets[i].second, sharedStrings ? &strings : nullptr));
     }
     if (sharedStrings) {
         relationships += "<Relationship Id=\"rIdStrings\" Type=\"" + relationshipType +
@@ -228,7 +240,7 @@ inline std::string WorkbookStream(const TestSheets& sheets, std::uint32_t declar
         body += '\0';   // visible
         body += '\0';   // worksheet
         body += static_cast<char>(units.size());
-        body += '\1';   // UTF-16 characters
+        body += '\1'; // UTF-16 characters
         for (const char16_t unit : units)
             Put16(body, unit);
         offsetFields.push_back(stream.size() + 4);
@@ -352,9 +364,9 @@ inline std::string CompoundDocument(std::string stream)
         Put32(bytes, 0);
         return bytes;
     };
-    std::string directory = entry(u"Root Entry", 5, 1, 0xFFFFFFFE, 0) +
-                            entry(u"Workbook", 2, 0xFFFFFFFF, firstStreamSector,
-                                  static_cast<std::uint32_t>(size));
+    std::string directory =
+        entry(u"Root Entry", 5, 1, 0xFFFFFFFE, 0) +
+        entry(u"Workbook", 2, 0xFFFFFFFF, firstStreamSector, static_cast<std::uint32_t>(size));
     directory += entry(u"", 0, 0xFFFFFFFF, 0, 0) + entry(u"", 0, 0xFFFFFFFF, 0, 0);
     return document + table + directory + stream;
 }
@@ -364,5 +376,6 @@ inline std::string CompoundDocument(std::string stream)
 inline std::string XlsBytes(const TestSheets& sheets, std::uint32_t declaredRows = 0,
                             std::uint16_t declaredColumns = 0)
 {
-    return testxls::CompoundDocument(testxls::WorkbookStream(sheets, declaredRows, declaredColumns));
+    return testxls::CompoundDocument(
+        testxls::WorkbookStream(sheets, declaredRows, declaredColumns));
 }

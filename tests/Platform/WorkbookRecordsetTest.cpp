@@ -106,8 +106,10 @@ TEST(WorkbookRecordsetTest, MembersKeepTheLastRowPastTheEndAndAfterClose)
 TEST(WorkbookRecordsetTest, ScanStopsAtTheFirstMatchOrAtTheLastRow)
 {
     TempFolder folder;
-    WriteXlsx(folder / "models.kvdb",
-              {{"Models", {{"Name", "Width", "Note"}, {"A", 1, ""}, {"B", 2, ""}, {"B", 3, ""}, {"C", 4, ""}}}});
+    WriteXlsx(
+        folder / "models.kvdb",
+        {{"Models",
+          {{"Name", "Width", "Note"}, {"A", 1, ""}, {"B", 2, ""}, {"B", 3, ""}, {"C", 4, ""}}}});
     CModelsRecordset table(folder / "models.kvdb");
     EXPECT_EQ(table.Scan([&] { return table.Name == "B"; }), WorkbookScan::Found);
     EXPECT_EQ(table.Width, 2);
@@ -128,7 +130,8 @@ TEST(WorkbookRecordsetTest, LongTextsAreCutToTheirCharacterLimit)
     for (int i = 0; i < 300; ++i)
         longText += "é";
     TempFolder folder;
-    WriteXlsx(folder / "models.kvdb", {{"Models", {{"Name", "Width", "Note"}, {longText, 1, "short"}}}});
+    WriteXlsx(folder / "models.kvdb",
+              {{"Models", {{"Name", "Width", "Note"}, {longText, 1, "short"}}}});
     CModelsRecordset table(folder / "models.kvdb");
     ASSERT_TRUE(table.Open());
     EXPECT_EQ(table.Name.size(), 255u * 2) << "255 characters of two bytes each";

@@ -49,14 +49,17 @@ TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
     // The header row is row 2 and starts in column B; row 4 holds only a formatted empty cell;
     // row 6 has its cells out of order, one of them twice (the later one counts).
     const std::string sharedStrings =
-        std::string("<sst ") + kMainNamespace + ">"
+        std::string("<sst ") + kMainNamespace +
+        ">"
         "<si><t>Text</t></si><si><t>Rich</t></si><si><t>QZ-M7781</t></si>"
         "<si><r><t>Tam</t></r><r><rPr><b/></rPr><t>blo</t></r><rPh><t>x</t></rPh></si>"
         "<si><t>a_x000A_b_x005F_x0041_</t></si><si><t>42</t></si><si><t>Second</t></si></sst>";
     const std::string sheetXml =
-        std::string("<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                    "<x:sheetData>"
-                    "<x:row r=\"2\"><x:c r=\"B2\" t=\"s\"><x:v>0</x:v></x:c><x:c t=\"s\"><x:v>1</x:v></x:c>") +
+        std::string(
+            "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+            "<x:sheetData>"
+            "<x:row r=\"2\"><x:c r=\"B2\" t=\"s\"><x:v>0</x:v></x:c><x:c "
+            "t=\"s\"><x:v>1</x:v></x:c>") +
         "<x:c t=\"inlineStr\"><x:is><x:t>Inline</x:t></x:is></x:c>"
         "<x:c t=\"inlineStr\"><x:is><x:t>Int</x:t></x:is></x:c>"
         "<x:c t=\"inlineStr\"><x:is><x:t>Fraction</x:t></x:is></x:c>"
@@ -69,8 +72,10 @@ TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
         "<x:c t=\"inlineStr\"><x:is><x:t>Escaped</x:t></x:is></x:c>"
         "<x:c t=\"inlineStr\"><x:is><x:t>NumberText</x:t></x:is></x:c>"
         "<x:c r=\"O2\"><x:v>7</x:v></x:c></x:row>"
-        "<x:row r=\"3\"><x:c r=\"B3\" t=\"s\"><x:v>2</x:v></x:c><x:c r=\"C3\" t=\"s\"><x:v>3</x:v></x:c>"
-        "<x:c r=\"D3\" t=\"inlineStr\"><x:is><x:t xml:space=\"preserve\">  spaced </x:t></x:is></x:c>"
+        "<x:row r=\"3\"><x:c r=\"B3\" t=\"s\"><x:v>2</x:v></x:c><x:c r=\"C3\" "
+        "t=\"s\"><x:v>3</x:v></x:c>"
+        "<x:c r=\"D3\" t=\"inlineStr\"><x:is><x:t xml:space=\"preserve\">  spaced "
+        "</x:t></x:is></x:c>"
         "<x:c r=\"E3\"><x:v>3</x:v></x:c><x:c r=\"F3\"><x:v>2.5</x:v></x:c>"
         "<x:c r=\"G3\"><x:v>-7.9</x:v></x:c><x:c r=\"H3\"><x:v>1.2E3</x:v></x:c>"
         "<x:c r=\"I3\"><x:v>1e12</x:v></x:c><x:c r=\"J3\" t=\"b\"><x:v>1</x:v></x:c>"
@@ -85,9 +90,9 @@ TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
     WriteZip(folder / "cells.kvdb", OneSheetPackage(sheetXml, sharedStrings));
     const Worksheet sheet = ReadOk(folder / "cells.kvdb");
 
-    const std::vector<std::string> header = {"", "Text", "Rich", "Inline", "Int", "Fraction",
-                                             "Negative", "Exponent", "Big", "Bool", "Formula",
-                                             "Error", "Escaped", "NumberText", "7"};
+    const std::vector<std::string> header = {
+        "",    "Text", "Rich",    "Inline", "Int",     "Fraction",   "Negative", "Exponent",
+        "Big", "Bool", "Formula", "Error",  "Escaped", "NumberText", "7"};
     EXPECT_EQ(sheet.Columns(), header);
     ASSERT_EQ(sheet.RowCount(), 2u);
 
@@ -97,12 +102,12 @@ TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
         std::int32_t integer;
     };
     const Case cases[] = {
-        {"Text", "QZ-M7781", 0},      {"Rich", "Tamblo", 0},
-        {"Inline", "  spaced ", 0},   {"Int", "3", 3},
-        {"Fraction", "2.5", 2},       {"Negative", "-7.9", -7},
-        {"Exponent", "1200", 1200},   {"Big", "1000000000000", INT32_MAX},
-        {"Bool", "1", 1},             {"Formula", "12 apples", 12},
-        {"Error", "", 0},             {"Escaped", "a\nb_x0041_", 0},
+        {"Text", "QZ-M7781", 0},    {"Rich", "Tamblo", 0},
+        {"Inline", "  spaced ", 0}, {"Int", "3", 3},
+        {"Fraction", "2.5", 2},     {"Negative", "-7.9", -7},
+        {"Exponent", "1200", 1200}, {"Big", "1000000000000", INT32_MAX},
+        {"Bool", "1", 1},           {"Formula", "12 apples", 12},
+        {"Error", "", 0},           {"Escaped", "a\nb_x0041_", 0},
         {"NumberText", "42", 42},
     };
     for (const auto& c : cases) {
@@ -130,7 +135,8 @@ TEST(WorkbookTest, XlsxSheetIsFoundThroughTheRelationships)
         "</Relationships>";
     const std::string workbook =
         std::string("<workbook ") + kMainNamespace +
-        " xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+        " xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships\"><sheets>"
         "<sheet name=\"Other\" sheetId=\"1\" rel:id=\"rId1\"/>"
         "<sheet name=\"EmulatorSkinDB\" sheetId=\"2\" rel:id=\"rId7\"/></sheets></workbook>";
     const ZipEntries parts = {
@@ -170,7 +176,8 @@ TEST(WorkbookTest, BothFormatsGiveTheSameSheetWhateverTheFileIsNamed)
     for (const char* name : {"shared.xls", "inline.kvdb", "biff.xlsx"}) {
         SCOPED_TRACE(name);
         const Worksheet sheet = ReadOk(folder / name);
-        EXPECT_EQ(sheet.Columns(), (std::vector<std::string>{"ModelNo", "Width", "Note", "Unicode"}));
+        EXPECT_EQ(sheet.Columns(),
+                  (std::vector<std::string>{"ModelNo", "Width", "Note", "Unicode"}));
         ASSERT_EQ(sheet.RowCount(), 3u);
         EXPECT_EQ(sheet.Text(0, 0), "7781");
         EXPECT_EQ(sheet.Integer(0, 1), 240);
@@ -210,15 +217,18 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     // and crash; it does so in a process of its own.
     std::string stream = testxls::WorkbookStream(
         {{"Other", {{"x", 1}}},
-         {"Models", {{"Name", "Width", "Note"}, {"A", 240, "n"}, {7781, "320", 2.5}, {"Ünï", -1, "t"}}}});
+         {"Models",
+          {{"Name", "Width", "Note"}, {"A", 240, "n"}, {7781, "320", 2.5}, {"Ünï", -1, "t"}}}});
     int begins = 0;
     int textCells = 0;
     for (std::size_t at = 0; at + 4 <= stream.size();) {
-        const unsigned type = static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8;
+        const unsigned type = static_cast<unsigned char>(stream[at]) |
+                              static_cast<unsigned char>(stream[at + 1]) << 8;
         begins += type == 0x0809;
         if (type == 0x00FD && begins == 3 && ++textCells == 2)
             stream[at + 2] = 11;
-        at += 4 + (static_cast<unsigned char>(stream[at + 2]) | static_cast<unsigned char>(stream[at + 3]) << 8);
+        at += 4 + (static_cast<unsigned char>(stream[at + 2]) |
+                   static_cast<unsigned char>(stream[at + 3]) << 8);
     }
     folder.Write("reader-crash.kvdb", testxls::CompoundDocument(stream));
 
@@ -228,7 +238,8 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     const std::string sheetStart = std::string("<worksheet ") + kMainNamespace + "><sheetData>";
     const ZipEntries noWorkbook = {{"readme.txt", "hello"}};
     ZipEntries noSheetPart = XlsxParts(sheets);
-    std::erase_if(noSheetPart, [](const auto& part) { return part.first == "xl/worksheets/sheet1.xml"; });
+    std::erase_if(noSheetPart,
+                  [](const auto& part) { return part.first == "xl/worksheets/sheet1.xml"; });
     ZipEntries badXml = XlsxParts(sheets);
     for (auto& part : badXml)
         if (part.first == "xl/workbook.xml")
@@ -237,10 +248,13 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     WriteZip(folder / "no-workbook.kvdb", noWorkbook);
     WriteZip(folder / "no-sheet-part.kvdb", noSheetPart);
     WriteZip(folder / "bad-xml.kvdb", badXml);
-    WriteZip(folder / "bad-string.kvdb",
-             package(sheetStart + "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"));
+    WriteZip(
+        folder / "bad-string.kvdb",
+        package(sheetStart +
+                "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"));
     WriteZip(folder / "bad-reference.kvdb",
-             package(sheetStart + "<row r=\"1\"><c r=\"A0\"><v>1</v></c></row></sheetData></worksheet>"));
+             package(sheetStart +
+                     "<row r=\"1\"><c r=\"A0\"><v>1</v></c></row></sheetData></worksheet>"));
     folder.Write("empty.kvdb", "");
     folder.Write("garbage.kvdb", "ModelNo;ModelName\nQZ;Tamblo\n");
     folder.Write("truncated-zip.kvdb", xlsx.substr(0, xlsx.size() / 2));
@@ -282,7 +296,8 @@ TEST(WorkbookTest, OversizedWorkbooksAreRefusedBeforeTheyAreRead)
     TempFolder folder;
     // Sheets that declare more cells than any table holds: the BIFF reader would allocate
     // every declared cell, for every sheet.
-    folder.Write("declared.kvdb", XlsBytes({{"Models", {{"Name"}}}, {"More", {{"x"}}}}, 65536, 256));
+    folder.Write("declared.kvdb",
+                 XlsBytes({{"Models", {{"Name"}}}, {"More", {{"x"}}}}, 65536, 256));
     // A sheet part that inflates to more than the part limit.
     ZipEntries inflating = XlsxParts({{"Models", {{"Name"}}}});
     for (auto& part : inflating)
@@ -314,6 +329,7 @@ TEST(WorkbookTest, OversizedWorkbooksAreRefusedBeforeTheyAreRead)
         }
     }
     folder.Write("declared-small.kvdb", XlsBytes({{"Models", rows}}, 100, 10));
-    EXPECT_NE(ReadError(folder / "declared-small.kvdb", {.maxCells = 999}).find("declare more than"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadError(folder / "declared-small.kvdb", {.maxCells = 999}).find("declare more than"),
+        std::string::npos);
 }
