@@ -2,7 +2,7 @@
 
 // Worksheets read from workbook files: the handset tables are spreadsheets.
 //
-// A workbook is either an Office Open XML workbook (.xlsx, a ZIP package of XML parts) or a BIFF
+// A workbook is either an .xlsx workbook (a ZIP package of XML parts) or a BIFF
 // workbook inside a compound document (.xls); which one is decided from the file's first bytes,
 // never from its name. One worksheet, chosen by name, is presented as a table: its first row that
 // holds a value names the columns, and every further row that holds a value is one record.

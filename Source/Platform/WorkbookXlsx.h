@@ -1,6 +1,6 @@
 #pragma once
 
-// The Office Open XML side of the workbook reader (Platform/Workbook.h).
+// The .xlsx side of the workbook reader (Platform/Workbook.h).
 //
 // The package's relationships lead to the workbook part, whose sheet list gives the sheet's part
 // and the shared strings. Cells are read from the sheet's data: shared, inline and formula texts,
