@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QRgb>
 
+#include "Data/FrameSharedValues.h"
 #include "Platform/CommandRegistry.h"
 #include "RibbonLayout.h"
 
@@ -45,6 +46,11 @@ public:
     // Makes view's canvas the central widget; the frame asks the view from then on.
     void AttachView(IFrameView& view);
     IFrameView* ActiveView() const { return m_view; }
+
+    // The data-folder paths, the platform index and the main-menu layout that the document, the
+    // view, the panes and the export read.
+    CFrameSharedValues& SharedValues() { return m_sharedValues; }
+    const CFrameSharedValues& SharedValues() const { return m_sharedValues; }
 
     // The slider's range and position and the zoom pane's text for percent.
     void SyncZoomControls(int percent);
@@ -105,6 +111,7 @@ private:
     CPropertyWnd* m_wndProperty = nullptr;
     std::vector<QAction*> m_recentActions;
     IFrameView* m_view = nullptr;
+    CFrameSharedValues m_sharedValues;
     int m_nAppLook = 0;
     QRgb m_canvasBackground = 0;
 };

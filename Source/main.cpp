@@ -1,7 +1,13 @@
 // The designer's entry point.
+#include <memory>
+
 #include <QApplication>
 
+#include "ApplicationLog.h"
 #include "KivApp.h"
+#include "KivDoc.h"
+#include "MainFrm.h"
+#include "NoProjectView.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
 
@@ -10,8 +16,15 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     CMessageBoxPrompter prompter;
     CScopedPrompter prompts(prompter);
-    // The document and the view join the template once they exist.
-    CKivApp app;
+    CApplicationLog log;
+
+    CDocumentTemplate documentTemplate;
+    documentTemplate.createDocument = [&log](CMainFrame& frame) { return std::make_unique<CKivDoc>(frame, &log); };
+    // The design view takes this one's place once it is built.
+    documentTemplate.createView = [](CMainFrame& frame, IFrameDocument&) -> IFrameView* {
+        return new CNoProjectView(frame);
+    };
+    CKivApp app(std::move(documentTemplate), &log);
     if (!app.InitInstance(QApplication::arguments()))
         return 1;
     return QApplication::exec();

@@ -2,6 +2,7 @@
 
 // Stand-ins for the view, the document and the log, recording what the shell asks of them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ public:
         return saveSucceeds;
     }
     void RestoreProjectSkin() override { ++skinRestores; }
+    void OpenProject(const std::string& path) override
+    {
+        openedProjects.push_back(path);
+        if (whileOpening)
+            whileOpening();
+    }
     void SetZoomPercent(float percent) override { zooms.push_back(percent); }
     void OnFrameSized() override { ++frameSizes; }
     void Repaint() override { ++repaints; }
@@ -53,6 +60,8 @@ public:
     bool saveSucceeds = true;
     int saves = 0;
     int skinRestores = 0;
+    std::vector<std::string> openedProjects;
+    std::function<void()> whileOpening;  // runs inside OpenProject
     std::vector<float> zooms;
     int frameSizes = 0;
     int repaints = 0;
@@ -87,6 +96,13 @@ public:
     void CreateLogFile() override { lines.push_back("<created>"); }
     void WriteLog(std::string_view text) override { lines.emplace_back(text); }
     void AppendLogLine(std::string_view text) override { lines.emplace_back(text); }
+    // The source's line number is left out, so that tests do not depend on it.
+    void WriteLogWithSource(std::string_view text, const char* source, int line) override
+    {
+        lines.push_back(std::string(text) + " (File:" + source + ")");
+        sourceLines.push_back(line);
+    }
 
     std::vector<std::string> lines;
+    std::vector<int> sourceLines;
 };

@@ -1,0 +1,408 @@
+#include "KivDoc.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "Data/DeviceThemeXml.h"
+#include "Data/FrameSharedValues.h"
+#include "Data/ThemeCommon.h"
+#include "Data/ThemeProjectXml.h"
+#include "FrameView.h"
+#include "KivThread.h"
+#include "MainFrm.h"
+#include "Platform/CommandIds.h"
+#include "Platform/Prompter.h"
+#include "Platform/StringTable.h"
+#include "ShellLog.h"
+
+namespace {
+
+constexpr const char* kSourceName = "KivDoc";
+
+constexpr int kStringProjectExtension = 4269;  // "kvproj"
+constexpr int kStringNoFlashPlayer = 4596;
+constexpr int kStringNoProject = 6001;
+constexpr int kStringShowcaseProject = 6003;
+constexpr int kStringPackagingFailed = 6031;
+constexpr int kStringHomePage = 6036;
+constexpr int kStringHelpFile = 6039;
+constexpr int kStringGuideFile = 6040;
+constexpr int kStringHomePageFailed = 6066;
+constexpr int kStringHelpMissing = 6068;
+constexpr int kStringGuideMissing = 6069;
+constexpr int kStringNoPdfReader = 6070;
+constexpr int kStringCheckThemeData = 7032;
+
+constexpr int kPlatformKel3 = 2;
+
+// The text after the last "." of a path; empty without one.
+std::string_view Extension(std::string_view path)
+{
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+}
+
+// The theme file and the project file of one family; false when a record is missing or a file
+// could not be written.
+template <class ThemeRecord, class ProjectRecord>
+bool SaveBoth(CDeviceThemeXml& themeXml, const ThemeRecord* theme, const std::string& themeFile,
+              CThemeProjectXml& projectXml, const ProjectRecord* project, const std::string& projectFile)
+{
+    return theme && project && themeXml.Save(*theme, themeFile) && projectXml.Save(*project, projectFile);
+}
+
+int ScreenClassOf(const SizeRecord& lcd)
+{
+    return CThemeCommon::GetScreenClass(static_cast<int>(LeadingDecimal(lcd.width.Text())),
+                                        static_cast<int>(LeadingDecimal(lcd.height.Text())));
+}
+
+bool CanBeOpened(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::ifstream(path).is_open();
+}
+
+} // namespace
+
+CKivDoc::CKivDoc(CMainFrame& frame, IShellLog* log, DocumentParts parts)
+    : m_frame(frame), m_log(log), m_parts(std::move(parts))
+{
+    RegisterCommands();
+}
+
+CKivDoc::~CKivDoc() = default;
+
+void CKivDoc::RegisterCommands()
+{
+    struct Row {
+        int id;
+        void (CKivDoc::*run)();
+        bool (CKivDoc::*enabled)() const;  // null: always enabled
+        bool (CKivDoc::*checked)() const;  // null: no check mark
+    };
+    static constexpr Row kCommands[] = {
+        {ID_THEME_EXPORT, &CKivDoc::OnThemeExport, &CKivDoc::CanExport, nullptr},
+        {ID_HELP_CONTENTS, &CKivDoc::OnHelpContents, nullptr, nullptr},
+        {ID_HELP_SEARCH, &CKivDoc::OnHelpContents, nullptr, nullptr},
+        {ID_HELP_CONTENTS_INDEX, &CKivDoc::OnHelpContents, nullptr, nullptr},
+        {ID_HELP_USER_GUIDE, &CKivDoc::OnHelpUserGuide, nullptr, nullptr},
+        {ID_HELP_TUTORIAL, &CKivDoc::OnHelpTutorial, &CKivDoc::HasTutorial, nullptr},
+        {ID_CHECK_UPDATE, &CKivDoc::OnCheckUpdate, &CKivDoc::HasUpdateCheck, nullptr},
+        {ID_CONNECT_HOME, &CKivDoc::OnConnectHome, nullptr, nullptr},
+        {ID_UPDATE_AUTO_CHECK, &CKivDoc::OnUpdateAutoCheck, nullptr, &CKivDoc::IsAutoCheckUpdate},
+        {ID_UPDATE_MANUAL_CHECK, &CKivDoc::OnUpdateManualCheck, nullptr, &CKivDoc::IsManualCheckUpdate},
+    };
+    for (const Row& row : kCommands) {
+        CCommandRegistry::Predicate enabled;
+        CCommandRegistry::Predicate checked;
+        if (row.enabled)
+            enabled = [this, test = row.enabled] { return (this->*test)(); };
+        if (row.checked)
+            checked = [this, test = row.checked] { return (this->*test)(); };
+        m_frame.Commands().Add(row.id, [this, run = row.run] { (this->*run)(); }, std::move(enabled),
+                               std::move(checked));
+    }
+}
+
+// ---- Start-up and the shell's files
+
+void CKivDoc::SetProgramPathFromProfile()
+{
+    m_frame.SharedValues().SetProgramPath(m_profile.ProgramPath());
+}
+
+bool CKivDoc::OnNewDocument()
+{
+    SetProgramPathFromProfile();
+    // The folder itself, without the separator that the path ends with.
+    const std::filesystem::path myProjects = m_frame.SharedValues().GetMyProjectsPath().parent_path();
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(myProjects, error)))
+        std::filesystem::create_directories(myProjects, error);
+    return true;
+}
+
+bool CKivDoc::OnOpenDocument(const std::string& path)
+{
+    if (!CanBeOpened(path) || Extension(path) != ResourceString(kStringProjectExtension))
+        return false;
+    IFrameView* view = m_frame.ActiveView();
+    if (!view)
+        return false;
+    m_bOpenedByShell = true;
+    SetProgramPathFromProfile();
+    view->Repaint();
+    view->OpenProject(path);
+    m_bOpenedByShell = false;
+    return true;
+}
+
+// ---- The open project
+
+void CKivDoc::SetProjectFiles(CDeviceThemeXml* themeXml, CThemeProjectXml* projectXml)
+{
+    m_pThemeXml = themeXml;
+    m_pProjectXml = projectXml;
+}
+
+NonTouchThemeRecord* CKivDoc::NonTouchTheme() const
+{
+    return m_pThemeXml ? m_pThemeXml->NonTouchRecord() : nullptr;
+}
+
+NonTouchProjectRecord* CKivDoc::NonTouchProject() const
+{
+    return m_pProjectXml ? m_pProjectXml->NonTouchRecord() : nullptr;
+}
+
+Pallatix3ThemeRecord* CKivDoc::Pallatix3Theme() const
+{
+    return m_pThemeXml ? m_pThemeXml->Pallatix3Record() : nullptr;
+}
+
+Pallatix3ProjectRecord* CKivDoc::Pallatix3Project() const
+{
+    return m_pProjectXml ? m_pProjectXml->Pallatix3Record() : nullptr;
+}
+
+Pallatix4ThemeRecord* CKivDoc::Pallatix4Theme() const
+{
+    return m_pThemeXml ? m_pThemeXml->Pallatix4Record() : nullptr;
+}
+
+Pallatix4ProjectRecord* CKivDoc::Pallatix4Project() const
+{
+    return m_pProjectXml ? m_pProjectXml->Pallatix4Record() : nullptr;
+}
+
+void CKivDoc::SetPlatformIndex(std::string_view platformCode)
+{
+    // The frame's values hold the one table of platform codes.
+    CFrameSharedValues values;
+    values.SetPlatformIndex(platformCode);
+    m_nPlatformIndex = values.GetPlatformIndex();
+}
+
+// ---- Busy indicator
+
+void CKivDoc::StartBusyThread()
+{
+    if (m_bBusy)
+        return;
+    m_bBusy = true;
+    m_pBusyThread = std::make_unique<CKivThread>(&m_frame);
+    m_pBusyThread->m_nKind = 0;
+    m_pBusyThread->m_bRunning = 1;
+    m_pBusyThread->Resume();
+}
+
+void CKivDoc::StopBusyThread()
+{
+    if (!m_bBusy)
+        return;
+    m_pBusyThread->Stop();
+    m_pBusyThread.reset();
+    m_bBusy = false;
+}
+
+// ---- Log
+
+void CKivDoc::Log(std::string_view text) const
+{
+    if (m_log)
+        m_log->WriteLog(text);
+}
+
+void CKivDoc::LogWithSource(std::string_view text, int line) const
+{
+    if (m_log)
+        m_log->WriteLogWithSource(text, kSourceName, line);
+}
+
+void CKivDoc::LogError(int id, int line)
+{
+    LogWithSource("Error: " + LoadResourceString(id), line);
+}
+
+void CKivDoc::LogExportPaths()
+{
+    if (m_parts.packaging) {
+        m_parts.packaging->SetProjectFolder(m_strProjectFolder);
+        m_parts.packaging->SetThemeFileName(m_strCurrentProjectName);
+    }
+    const std::string lines[] = {
+        "Packaging Path Name : " + m_strProjectFolder.string() + "\n",
+        "\nData Value ::\n",
+        "m_strMyProjectFolderName : " + m_frame.SharedValues().GetMyProjectsPath().string() + "\n",
+        "m_strProjectPathName : " + m_strProjectPathName.string() + "\n",
+        "m_strProjectFileName : " + m_strProjectFileName + "\n",
+        "m_strXmlFileName : " + m_strXmlFileName + "\n",
+        "m_strCurrentProjectName : " + m_strCurrentProjectName + "\n\n",
+    };
+    for (const std::string& line : lines)
+        Log(line);
+}
+
+// ---- Export Theme
+
+bool CKivDoc::CanExport() const
+{
+    return m_bProjectOpen && m_parts.packaging && m_parts.themeCheck;
+}
+
+void CKivDoc::RefuseExport(int messageId, int line)
+{
+    Prompt(ResourceString(messageId));
+    LogError(messageId, line);
+    LogExportPaths();
+}
+
+void CKivDoc::OnThemeExport()
+{
+    if (!m_parts.packaging || !m_parts.themeCheck)
+        return;
+    IThemeDataCheck& check = *m_parts.themeCheck;
+    if (m_nProjectType == PROJECT_NONTOUCH && NonTouchTheme())
+        check.SetExportBrightness(*NonTouchTheme());
+
+    // The head line, then one line per failing item.
+    std::string report = "  " + LoadResourceString(kStringCheckThemeData) + std::string(23, ' ') + "\n";
+    const bool problems = m_bProjectOpen && check.CheckThemeData(*this, report);
+    Log("process: Export Theme Start.");
+    if (problems) {
+        Prompt(report);
+        LogWithSource("Error: " + report, __LINE__);
+        LogExportPaths();
+        return;
+    }
+    if (!m_bProjectOpen) {
+        RefuseExport(kStringNoProject, __LINE__);
+        return;
+    }
+    if (m_bTemplateOpen) {
+        RefuseExport(kStringShowcaseProject, __LINE__);
+        return;
+    }
+    // The export reads the project back from its files: it must not go on with older ones.
+    if (!SaveForExport(*m_parts.packaging)) {
+        RefuseExport(kStringPackagingFailed, __LINE__);
+        return;
+    }
+    m_parts.packaging->SetProjectFolder(m_strProjectFolder);
+    m_parts.packaging->SetThemeFileName(m_strCurrentProjectName);
+    m_parts.packaging->DoModal();
+    Log("process: Export Theme End.");
+}
+
+bool CKivDoc::SaveForExport(IThemePackaging& packaging)
+{
+    if (!m_pThemeXml || !m_pProjectXml)
+        return false;
+    switch (m_nProjectType) {
+    case PROJECT_NONTOUCH: {
+        NonTouchThemeRecord* theme = NonTouchTheme();
+        if (theme)
+            m_pProjectXml->SetMenuOrderingType(theme->MainMenuOrderingType.Text());
+        if (!SaveBoth(*m_pThemeXml, theme, m_strXmlFileName, *m_pProjectXml, NonTouchProject(), m_strProjectFileName))
+            return false;
+        packaging.SetProjectFamily(PROJECT_NONTOUCH);
+        return true;
+    }
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X: {
+        Pallatix3ThemeRecord* theme = Pallatix3Theme();
+        Pallatix3ProjectRecord* project = Pallatix3Project();
+        if (!SaveBoth(*m_pThemeXml, theme, m_strXmlFileName, *m_pProjectXml, project, m_strProjectFileName))
+            return false;
+        const OrmoExportInfoRecord& ormo = project->ORMOExportInfo;
+        packaging.SetProjectFamily(m_nProjectType);
+        packaging.SetScreenClass(ScreenClassOf(theme->Lcd));
+        packaging.SetOrmoApplicationOffered(
+            CThemeCommon::GetPallatixPlatformIndex(project->TargetInfo.Platform.Text()) != kPlatformKel3 &&
+            CThemeCommon::IsOrmoExportInfoSet(ormo.MainmenuIcon, ormo.LaunchImage, ormo.manifest.Text()));
+        return true;
+    }
+    case PROJECT_ORMO_2X: {
+        Pallatix4ThemeRecord* theme = Pallatix4Theme();
+        Pallatix4ProjectRecord* project = Pallatix4Project();
+        if (!SaveBoth(*m_pThemeXml, theme, m_strXmlFileName, *m_pProjectXml, project, m_strProjectFileName))
+            return false;
+        packaging.SetProjectFamily(PROJECT_ORMO_2X);
+        packaging.SetScreenClass(ScreenClassOf(theme->Lcd));
+        packaging.SetOrmoApplicationOffered(!project->ORMOExportInfo.manifest.Text().empty());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- Help, tutorial, update check, developer site
+
+void CKivDoc::OpenDataFolderFile(int nameId, int missingId, int failedId) const
+{
+    const std::filesystem::path file = m_frame.SharedValues().GetProgramPath() / LoadResourceString(nameId);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        Prompt(ResourceString(missingId));
+        return;
+    }
+    if (!CThemeCommon::OpenWithShell(file.string()))
+        Prompt(ResourceString(failedId));
+}
+
+void CKivDoc::OnHelpContents()
+{
+    OpenDataFolderFile(kStringHelpFile, kStringHelpMissing, kStringHelpMissing);
+}
+
+void CKivDoc::OnHelpUserGuide()
+{
+    OpenDataFolderFile(kStringGuideFile, kStringGuideMissing, kStringNoPdfReader);
+}
+
+void CKivDoc::OnHelpTutorial()
+{
+    ITutorialPlayer* player = m_parts.tutorial.get();
+    if (!player || player->HasWindow())
+        return;
+    player->SetTutorialFolders(m_frame.SharedValues().GetProgramPath());
+    if (!player->CreateWindow(&m_frame)) {
+        Prompt(ResourceString(kStringNoFlashPlayer));
+        return;
+    }
+    player->ShowWindow();
+}
+
+void CKivDoc::OnCheckUpdate()
+{
+    if (m_parts.updateCheck)
+        m_parts.updateCheck->CheckNewVersion(false);
+}
+
+void CKivDoc::OnConnectHome()
+{
+    if (!CThemeCommon::OpenWithShell(ResourceString(kStringHomePage)))
+        Prompt(ResourceString(kStringHomePageFailed));
+}
+
+void CKivDoc::OnUpdateAutoCheck()
+{
+    m_profile.SetAutoCheckUpdate(1);
+}
+
+void CKivDoc::OnUpdateManualCheck()
+{
+    m_profile.SetAutoCheckUpdate(0);
+}
+
+bool CKivDoc::IsAutoCheckUpdate() const
+{
+    return m_profile.AutoCheckUpdate() != 0;
+}
+
+bool CKivDoc::IsManualCheckUpdate() const
+{
+    return m_profile.AutoCheckUpdate() == 0;
+}

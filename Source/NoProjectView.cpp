@@ -1,0 +1,25 @@
+#include "NoProjectView.h"
+
+#include <QPainter>
+
+#include "MainFrm.h"
+#include "Platform/Prompter.h"
+#include "Platform/StringTable.h"
+
+namespace {
+
+constexpr int kStringCannotOpenProject = 6030;
+
+} // namespace
+
+CNoProjectView::CNoProjectView(const CMainFrame& frame) : m_frame(frame) {}
+
+void CNoProjectView::OpenProject(const std::string&)
+{
+    Prompt(ResourceString(kStringCannotOpenProject), PromptButtons::Ok, PromptIcon::Warning);
+}
+
+void CNoProjectView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor::fromRgba(m_frame.CanvasBackgroundColor()));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The view of a designer that cannot open projects yet: an empty canvas in the frame's canvas
+// colour. No project is ever open; asked to open one, it tells the user that it cannot.
+
+#include <QWidget>
+
+#include "FrameView.h"
+#include "Platform/WindowMessage.h"
+
+class CMainFrame;
+
+class CNoProjectView : public QWidget, public IFrameView {
+    Q_OBJECT
+public:
+    explicit CNoProjectView(const CMainFrame& frame);
+
+    QWidget* Widget() override { return this; }
+    CMessageTarget& Messages() override { return m_messages; }
+    bool IsProjectOpen() const override { return false; }
+    bool IsModified() const override { return false; }
+    int ProjectType() const override { return 0; }
+    bool SaveProject() override { return false; }
+    void RestoreProjectSkin() override {}
+    void OpenProject(const std::string& path) override;
+    void SetZoomPercent(float) override {}
+    void OnFrameSized() override {}
+    void Repaint() override { update(); }
+    void EndStartup() override {}
+    void ShowIntro() override {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const CMainFrame& m_frame;
+    CMessageTarget m_messages;
+};
