@@ -47,9 +47,9 @@ public:
     // True only while OnOpenDocument hands a project to the view.
     bool IsOpenedByShell() const { return m_bOpenedByShell; }
 
-    // ---- The open project, as the view binds it
+    // ---- The open project, as the view binds it. The project path name is its "ThemeData" folder.
     const std::filesystem::path& GetProjectPathName() const { return m_strProjectPathName; }
-    void SetProjectPathName(std::filesystem::path themeDataFolder) { m_strProjectPathName = std::move(themeDataFolder); }
+    void SetProjectPathName(std::filesystem::path folder) { m_strProjectPathName = std::move(folder); }
     const std::string& GetXmlFileName() const { return m_strXmlFileName; }
     void SetXmlFileName(std::string name) { m_strXmlFileName = std::move(name); }
     const std::filesystem::path& GetProjectFolder() const { return m_strProjectFolder; }

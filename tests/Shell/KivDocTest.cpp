@@ -131,9 +131,9 @@ protected:
         data.Write("MyProjects/Demo/ThemeData/theme.xml",
                    "<" + themeRoot + "><Name>old</Name><Lcd width=\"" + std::to_string(lcdWidth) + "\" height=\"" +
                        std::to_string(lcdHeight) + "\"/></" + themeRoot + ">");
-        data.Write("MyProjects/Demo/Demo.kvproj", "<" + projectRoot + "><ProjectInfo><Name>old</Name></ProjectInfo>" +
-                                                      "<TargetInfo><Platform>" + platform + "</Platform></TargetInfo></" +
-                                                      projectRoot + ">");
+        data.Write("MyProjects/Demo/Demo.kvproj",
+                   "<" + projectRoot + "><ProjectInfo><Name>old</Name></ProjectInfo><TargetInfo><Platform>" + platform +
+                       "</Platform></TargetInfo></" + projectRoot + ">");
         themeXml = std::make_unique<CDeviceThemeXml>();
         themeXml->SetBaseFolder(themeData);
         ASSERT_TRUE(themeXml->Create(type));
@@ -425,7 +425,9 @@ TEST_F(KivDocTest, SetsThePlatformIndexOfACode)
 {
     CKivDoc& doc = MakeDocument();
     EXPECT_EQ(doc.GetPlatformIndex(), 4);
-    const std::pair<const char*, int> cases[] = {{"KEL1", 0}, {"KEL2", 1}, {"KEL3", 2}, {"KEL4", 4}, {"TBD", 4}, {"kel1", 4}};
+    const std::pair<const char*, int> cases[] = {
+        {"KEL1", 0}, {"KEL2", 1}, {"KEL3", 2}, {"KEL4", 4}, {"TBD", 4}, {"kel1", 4},
+    };
     for (const auto& [code, index] : cases) {
         doc.SetPlatformIndex(code);
         EXPECT_EQ(doc.GetPlatformIndex(), index) << code;
