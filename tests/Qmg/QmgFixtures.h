@@ -44,4 +44,5 @@ Bytes BitsToBytes(const std::string& bits, std::size_t align = 4);
 Bytes Concat(std::initializer_list<Bytes> parts);
 Bytes U32(std::uint32_t value);
 Bytes U16s(std::initializer_list<std::uint16_t> values);
+inline std::uint32_t GetU32(const std::uint8_t* p) { return std::uint32_t(p[0] | p[1] << 8 | p[2] << 16) | std::uint32_t(p[3]) << 24; }
 inline std::uint16_t GetU16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
