@@ -135,11 +135,16 @@ bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& optio
                    : c.hasAlpha         ? kQmgAlphaHeaderLength
                                         : kQmgStillHeaderLength;
 
+  return true;
+}
+
+bool QmgAllocatePlanes(QmgEncodeContext* context) {
+  QmgEncodeContext& c = *context;
   const std::uint64_t pixels = std::uint64_t(c.codedWidth) * std::uint64_t(c.height);
   if (pixels > kQmgMaxPixels) return QmgFail(QMG_ERR_OUT_OF_MEMORY);
   const std::size_t n = std::size_t(pixels);
   const int layoutBytes = QmgLayoutBytes(kQmgPixelTypes[c.decodePixelType].layout);
-  const bool runCoderInput = animation == nullptr && n * std::size_t(c.bytesPerPixel) >= 48;
+  const bool runCoderInput = c.animation == nullptr && n * std::size_t(c.bytesPerPixel) >= 48;
   try {
     if (c.hasAlpha) {
       Allocate(c.decodedPixels, n * layoutBytes);
@@ -164,12 +169,14 @@ bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& optio
 }
 
 bool QmgDecodeInput(const std::uint8_t* data, std::size_t size, QmgEncodeContext* context) {
+  QmgRgbaImage image;
+  const int result = QmgDecodeImage(data, size, context->input, &image);
+  if (result != 0) return QmgFail(result);
+  if (!QmgAllocatePlanes(context)) return false;
   const QmgLayout layout = kQmgPixelTypes[context->decodePixelType].layout;
   const int pixelBytes = QmgLayoutBytes(layout);
   std::uint8_t* plane = context->hasAlpha ? context->decodedPixels.data() : context->decodedColor.data();
-  const int result = QmgDecodeImage(data, size, context->input, layout, plane,
-                                    std::size_t(context->codedWidth) * pixelBytes);
-  if (result != 0) return QmgFail(result);
+  QmgPackImage(image, layout, plane, std::size_t(context->codedWidth) * pixelBytes);
   AppendExtraColumns(context, plane, pixelBytes);
   ReorderAndSplit(context, pixelBytes);
   return true;

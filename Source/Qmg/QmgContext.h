@@ -82,15 +82,20 @@ struct QmgEncodeContext {
 // columns 0..64). Breaking them is refused without a last-error code.
 bool QmgOptionsInBounds(const QmgEncodeOptions& options);
 
-// Builds the context for a measured input; with an animation, checks the input format against
+// Fills the context for a measured input; with an animation, checks the input format against
 // frame 1's and refuses lossless mode. Sets the last error where a code applies.
 bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& options,
                       QmgAnimation* animation, QmgEncodeContext* context);
 
+// Allocates every plane at its full size (after a successful decode, so that broken input
+// costs no plane memory). False with QMG_ERR_OUT_OF_MEMORY.
+bool QmgAllocatePlanes(QmgEncodeContext* context);
+
 // Loads the edge threshold and edge-count limit of the context's level.
 void QmgLoadLevel(QmgEncodeContext* context);
 
-// Decodes the input into the decoded planes, with the extra columns, byte order and alpha split.
+// Decodes the input, allocates the planes and fills the decoded planes, with the extra columns,
+// byte order and alpha split.
 bool QmgDecodeInput(const std::uint8_t* data, std::size_t size, QmgEncodeContext* context);
 
 // Records a failure in the module's last error; returns false for the caller to pass on.

@@ -1,18 +1,12 @@
 #pragma once
 // One decoder per input format, each delivering 8-bit RGBA; shared by QmgImageDecoder only.
 
+#include "Qmg/QmgImageDecoder.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 enum class QmgDecodeResult { Ok, Corrupt, OutOfMemory };
-
-struct QmgRgbaImage {
-  int width = 0;
-  int height = 0;
-  bool hasAlpha = false;
-  std::vector<std::uint8_t> rgba;  // width x height x 4, row-major; empty after a header read
-};
 
 // headerOnly: read the size (and for PNG the transparency) without decoding pixels.
 QmgDecodeResult QmgDecodeBmp(const std::uint8_t* data, std::size_t size, bool headerOnly,

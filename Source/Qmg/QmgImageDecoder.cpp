@@ -94,18 +94,20 @@ int QmgReadImageHeader(const std::uint8_t* data, std::size_t size, QmgImageHeade
 }
 
 int QmgDecodeImage(const std::uint8_t* data, std::size_t size, const QmgImageHeader& header,
-                   QmgLayout layout, std::uint8_t* destination, std::size_t stride) {
+                   QmgRgbaImage* image) {
   const FormatRow* row = FindFormat(data, size);
   if (row == nullptr || row->format != header.format) return QMG_ERR_UNKNOWN_FORMAT;
-  QmgRgbaImage image;
-  QmgDecodeResult result = row->decode(data, size, false, &image);
+  QmgDecodeResult result = row->decode(data, size, false, image);
   if (result == QmgDecodeResult::Ok &&
-      (image.width != header.width || image.height != header.height))
+      (image->width != header.width || image->height != header.height))
     result = QmgDecodeResult::Corrupt;
-  if (result != QmgDecodeResult::Ok) return ErrorOf(*row, result);
+  return result == QmgDecodeResult::Ok ? 0 : ErrorOf(*row, result);
+}
+
+void QmgPackImage(const QmgRgbaImage& image, QmgLayout layout, std::uint8_t* destination,
+                  std::size_t stride) {
   const std::size_t rowBytes = std::size_t(image.width) * 4;
   for (int y = 0; y < image.height; ++y)
     PackRow(image.rgba.data() + std::size_t(y) * rowBytes, image.width, layout,
             destination + std::size_t(y) * stride);
-  return 0;
 }
