@@ -5,6 +5,7 @@
 #include "Qmg/QmgFormat.h"
 
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -49,6 +50,7 @@ struct XorTables {
       code[kXorBook[c]] = std::uint8_t(c);
     }
   }
+  int Cost(std::uint16_t x) const { return cost[x]; }
 };
 
 const XorTables& Xor() {
@@ -75,7 +77,7 @@ class LzCoder {
  public:
   LzCoder(const std::uint8_t* input, std::size_t length, PositionEntry* positions)
       : m_input(input), m_nLength(length), m_nPairs((length & ~std::size_t(15)) / 4),
-        m_positions(positions), m_cost(Xor().cost.data()),
+        m_positions(positions), m_xor(Xor()),
         m_control(m_controlBytes) {
     m_symbols.resize(m_nPairs * 2);
     for (std::size_t k = 0; k < m_symbols.size(); ++k) m_symbols[k] = GetU16LE(input + 2 * k);
@@ -89,7 +91,7 @@ class LzCoder {
 
  private:
   int PairCost(std::size_t p, std::uint32_t d) const {
-    return 1 + m_cost[m_symbols[p] ^ m_symbols[p - d]] + m_cost[m_symbols[p + 1] ^ m_symbols[p + 1 - d]];
+    return 1 + m_xor.Cost(m_symbols[p] ^ m_symbols[p - d]) + m_xor.Cost(m_symbols[p + 1] ^ m_symbols[p + 1 - d]);
   }
   void Enter(std::size_t position) {
     PositionEntry& entry = m_positions[m_symbols[position]];
@@ -108,7 +110,7 @@ class LzCoder {
   std::size_t m_nLength;
   std::size_t m_nPairs;
   PositionEntry* m_positions;
-  const std::uint8_t* m_cost;
+  const XorTables& m_xor;
   std::vector<std::uint16_t> m_symbols;
   std::vector<std::uint8_t> m_controlBytes;
   QmgBitWriter m_control;
@@ -152,11 +154,14 @@ void LzCoder::Decide(std::size_t p) {
     cost[k] = m_ringCost[Slot(p - 2 * k)];
   }
   auto predecessor = [&](int k) { return k < 7 ? distance[k + 1] : m_lastQueued; };
+  std::uint32_t predecessors[8];
+  for (int k = 0; k < 8; ++k) predecessors[k] = predecessor(k);
   // Upper bounds of the saving: no pair costs less than 3 bits.
   int reach[8];
   int sum = 0;
   for (int k = 0; k < 8; ++k) reach[k] = sum += cost[k] - 3;
   const std::uint64_t stamp = std::uint64_t(p) << 8;
+  const std::uint16_t* window = m_symbols.data() + p - 14;
   for (std::size_t i = 0; i < m_candidates.size(); ++i)
     m_lastCandidate[p - m_candidates[i]] = stamp | i;
 
@@ -169,19 +174,32 @@ void LzCoder::Decide(std::size_t p) {
     const std::uint32_t d = std::uint32_t(p - q);
     // A repeated distance weighs the same as its last repetition, which decides the ties.
     if (m_lastCandidate[d] != (stamp | i)) continue;
+    const int distanceCost = DistanceCost(d, 0);  // against any other distance
     bool known = false;
-    for (int k = 0; k < 8; ++k) known = known || predecessor(k) == d;
-    if (reach[7] - (known ? 0 : DistanceCost(d, 0)) < best) continue;
+    for (int k = 0; k < 8; ++k) known = known || predecessors[k] == d;
+    if (reach[7] - (known ? 0 : distanceCost) < best) continue;
+    // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
+    // symbols 14 - 2k and 15 - 2k. The candidate's best run, ties to the longer, is found
+    // without branches and then weighed against the best so far.
+    const std::uint16_t* back = window - d;
     int saving = 0;  // of the pairs so far, without distance costs
+    int candidateGain = INT_MIN;
+    int candidateRun = 0;
     for (int t = 0; t < 8; ++t) {
-      saving += cost[t] - PairCost(p - 2 * t, d);
-      const int gain = saving - DistanceCost(d, predecessor(t));
-      if (gain >= best) {
-        best = gain;
-        bestDistance = d;
-        bestRun = t;
-      }
+      const int at = 14 - 2 * t;
+      saving += cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
+      const int gain = saving - distanceCost * int(predecessors[t] != d);
+      const bool longer = gain >= candidateGain;
+      candidateGain = longer ? gain : candidateGain;
+      candidateRun = longer ? t : candidateRun;
+      // No longer run can reach the best any more: every further pair saves at most its cost
+      // above 3 bits.
       if (saving + reach[7] - reach[t] < best) break;
+    }
+    if (candidateGain >= best) {
+      best = candidateGain;
+      bestDistance = d;
+      bestRun = candidateRun;
     }
   }
   if (best <= 0 || bestDistance == 1) return;
@@ -243,7 +261,7 @@ void LzCoder::WriteGroup() {
       const std::uint16_t x = m_symbols[k] ^ m_symbols[k - d];
       if (x == 0) {
         flags |= std::uint8_t(1u << bit);
-      } else if (m_cost[x] == kListedCost) {
+      } else if (m_xor.Cost(x) == kListedCost) {
         m_control.Put(0, 1);
         m_bytes.push_back(Xor().code[x]);
       } else {
