@@ -130,7 +130,7 @@ class LzCoder {
 
 void LzCoder::CollectCandidates(std::size_t p) {
   m_candidates.clear();
-  m_candidates.push_back(p - 1);
+  m_candidates.push_back(p - 1);  // p is 22 or more
   m_candidates.push_back(p - 2);
   for (std::size_t j = 0; j < 2; ++j) {
     const PositionEntry& entry = m_positions[m_symbols[p + j]];
@@ -138,7 +138,8 @@ void LzCoder::CollectCandidates(std::size_t p) {
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
       const std::size_t distance = p + j - r;
-      if (distance >= 1 && distance <= kMaxDistance && r >= j) m_candidates.push_back(r - j);
+      // Starts before the first candidate position are never weighed.
+      if (distance >= 1 && distance <= kMaxDistance && r >= j + kFirstCandidate) m_candidates.push_back(r - j);
     }
     Enter(p + j);
   }
@@ -165,22 +166,24 @@ void LzCoder::Decide(std::size_t p) {
   for (std::size_t i = 0; i < m_candidates.size(); ++i)
     m_lastCandidate[p - m_candidates[i]] = stamp | i;
 
+  // The rule: the last candidate (and within it the longest run) whose gain is the highest
+  // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
+  // must beat the best so far strictly, which lets ties be skipped unweighed.
   int best = 0;
   std::uint32_t bestDistance = 0;
   int bestRun = 0;
-  for (std::size_t i = 0; i < m_candidates.size(); ++i) {
-    const std::size_t q = m_candidates[i];
-    if (q < kFirstCandidate) continue;
-    const std::uint32_t d = std::uint32_t(p - q);
+  for (std::size_t i = m_candidates.size(); i-- > 0;) {
+    const std::uint32_t d = std::uint32_t(p - m_candidates[i]);
+    const int distanceCost = DistanceCost(d, 0);  // against any other distance
+    if (reach[7] - distanceCost <= best) {
+      bool known = false;
+      for (int k = 0; k < 8; ++k) known = known || predecessors[k] == d;
+      if (!known || reach[7] <= best) continue;
+    }
     // A repeated distance weighs the same as its last repetition, which decides the ties.
     if (m_lastCandidate[d] != (stamp | i)) continue;
-    const int distanceCost = DistanceCost(d, 0);  // against any other distance
-    bool known = false;
-    for (int k = 0; k < 8; ++k) known = known || predecessors[k] == d;
-    if (reach[7] - (known ? 0 : distanceCost) < best) continue;
     // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
-    // symbols 14 - 2k and 15 - 2k. The candidate's best run, ties to the longer, is found
-    // without branches and then weighed against the best so far.
+    // symbols 14 - 2k and 15 - 2k.
     const std::uint16_t* back = window - d;
     int saving = 0;  // of the pairs so far, without distance costs
     int candidateGain = INT_MIN;
@@ -189,14 +192,16 @@ void LzCoder::Decide(std::size_t p) {
       const int at = 14 - 2 * t;
       saving += cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
       const int gain = saving - distanceCost * int(predecessors[t] != d);
-      const bool longer = gain >= candidateGain;
-      candidateGain = longer ? gain : candidateGain;
-      candidateRun = longer ? t : candidateRun;
-      // No longer run can reach the best any more: every further pair saves at most its cost
-      // above 3 bits.
-      if (saving + reach[7] - reach[t] < best) break;
+      if (gain >= candidateGain) {
+        candidateGain = gain;
+        candidateRun = t;
+      }
+      // Every further pair saves at most its cost above 3 bits: stop once no longer run can
+      // beat the best or equal this candidate's best.
+      const int needed = candidateGain > best ? candidateGain : best + 1;
+      if (saving + reach[7] - reach[t] < needed) break;
     }
-    if (candidateGain >= best) {
+    if (candidateGain > best) {
       best = candidateGain;
       bestDistance = d;
       bestRun = candidateRun;
