@@ -33,20 +33,23 @@ Bytes WideBmp() {
   return file;
 }
 
-// A PNG whose header claims 70000 pixels of width (the chunk's CRC made to match).
-Bytes WidePng() {
+// A small PNG whose header claims another size (the header chunk's CRC made to match).
+Bytes PngClaiming(std::uint32_t width, std::uint32_t height) {
   Bytes file = MakePng(FlatImage(2, 2, 1, 2, 3));
-  file[16] = 0, file[17] = 0x01, file[18] = 0x11, file[19] = 0x70;
+  const std::uint32_t size[2] = {width, height};
+  for (int i = 0; i < 2; ++i)
+    for (int b = 0; b < 4; ++b) file[std::size_t(16 + 4 * i + b)] = std::uint8_t(size[i] >> (24 - 8 * b));
   std::uint32_t crc = 0xFFFFFFFF;
   for (std::size_t i = 12; i < 29; ++i) {
     crc ^= file[i];
     for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
   }
   crc ^= 0xFFFFFFFF;
-  file[29] = std::uint8_t(crc >> 24), file[30] = std::uint8_t(crc >> 16), file[31] = std::uint8_t(crc >> 8),
-  file[32] = std::uint8_t(crc);
+  for (int b = 0; b < 4; ++b) file[std::size_t(29 + b)] = std::uint8_t(crc >> (24 - 8 * b));
   return file;
 }
+
+Bytes WidePng() { return PngClaiming(70000, 2); }
 
 TEST(QmgEncoderTest, MeasuresEveryDecodableFormat) {
   const TestImage image = NoiseImage(7, 5, 1);
@@ -129,6 +132,25 @@ TEST(QmgEncoderTest, BadInputGivesTheFormatsErrorCode) {
     EXPECT_TRUE(EncodeStill(c.file, Lossy(0)).empty());
     EXPECT_EQ(g_qmgLastError, c.error);
   }
+}
+
+TEST(QmgEncoderTest, HugeSizesFailBeforeAnyLargeAllocation) {
+  // The largest size the format holds: measured, but beyond the work budget when encoded.
+  const Bytes png = PngClaiming(65535, 65535);
+  int answer = 0;
+  const QmgImageInfo info = InfoOf(png, &answer);
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(info.width, 65535);
+  EXPECT_EQ(info.height, 65535);
+  EXPECT_TRUE(EncodeStill(png, Lossless(7)).empty());
+  EXPECT_EQ(g_qmgLastError, QMG_ERR_OUT_OF_MEMORY);
+  // A BMP claiming as much: its pixel rows (12.9 GB, counted in 64 bits) are not in the file.
+  Bytes bmp = MakeBmp(FlatImage(2, 2, 1, 2, 3));
+  bmp[18] = bmp[19] = bmp[22] = bmp[23] = 0xFF;
+  EXPECT_TRUE(EncodeStill(bmp, Lossy(0)).empty());
+  EXPECT_EQ(g_qmgLastError, QMG_ERR_BMP_DECODE);
+  EXPECT_EQ(QmgCreateAnimation(65535 + 64, 65535, 0, 2, 1, 8, 8, 0, 0), nullptr);
+  EXPECT_EQ(g_qmgLastError, QMG_ERR_OUT_OF_MEMORY);
 }
 
 TEST(QmgEncoderTest, ArgumentsAreCheckedFirst) {
