@@ -50,7 +50,7 @@ class FrameCoder {
            m_plane.classes[std::size_t(y / 4) * ((m_plane.width + 3) / 4) + x / 4] == kQmgQuantisedClass;
   }
   int PixelCost(std::uint16_t a, std::uint16_t b, bool quantised) const;
-  int SearchCost(int x0, int y0, int w, int h, Vector v, int limit) const;
+  int SearchCost(int x0, int y0, int w, int h, Vector v, int limit, const bool* quantised) const;
   int Search(int x0, int y0, int w, int h, Vector* best) const;
   void CodeCandidate(int x0, int y0, int w, int h, Vector v, Candidate* candidate) const;
   void Write(int x0, int y0, Vector v, const Candidate& candidate);
@@ -70,12 +70,13 @@ int FrameCoder::PixelCost(std::uint16_t a, std::uint16_t b, bool quantised) cons
 
 // Cost of the macroblock's in-plane values against the previous frame at v; stops once above
 // the limit, which no longer matters.
-int FrameCoder::SearchCost(int x0, int y0, int w, int h, Vector v, int limit) const {
+int FrameCoder::SearchCost(int x0, int y0, int w, int h, Vector v, int limit,
+                           const bool* quantised) const {
   int cost = 0;
-  for (int y = y0; y < y0 + h; ++y) {
+  for (int y = y0; y < y0 + h; ++y, quantised += kMacroblock) {
     const std::uint16_t* now = m_plane.current + At(x0, y);
     const std::uint16_t* before = m_plane.previous + At(x0 + v.dx, y + v.dy);
-    for (int x = 0; x < w; ++x) cost += PixelCost(now[x], before[x], Quantised(x0 + x, y));
+    for (int x = 0; x < w; ++x) cost += PixelCost(now[x], before[x], quantised[x]);
     if (cost > limit) break;
   }
   return cost;
@@ -86,13 +87,16 @@ int FrameCoder::SearchCost(int x0, int y0, int w, int h, Vector v, int limit) co
 int FrameCoder::Search(int x0, int y0, int w, int h, Vector* best) const {
   int bestCost = kWorstSearchCost;
   *best = {};
+  bool quantised[kMacroblock * kMacroblock];
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) quantised[y * kMacroblock + x] = Quantised(x0 + x, y0 + y);
   for (int dy = 1 - m_plane.rangeY; dy <= m_plane.rangeY; ++dy) {
     if (y0 + dy < 0 || y0 + dy + kMacroblock - 1 >= m_plane.height) continue;
     for (int dx = 1 - m_plane.rangeX; dx <= m_plane.rangeX; ++dx) {
       if (x0 + dx < 0 || x0 + dx + kMacroblock - 1 >= m_plane.width) continue;
       const Vector v{dx, dy};
       if (bestCost == 0 && v.Length() >= best->Length()) continue;
-      const int cost = SearchCost(x0, y0, w, h, v, bestCost);
+      const int cost = SearchCost(x0, y0, w, h, v, bestCost, quantised);
       if (cost < bestCost || (cost == bestCost && v.Length() < best->Length())) {
         bestCost = cost;
         *best = v;
