@@ -7,6 +7,7 @@ namespace {
 // The code books, indices 0 to 254 (index 0 is the zero residual). A residual found at index i
 // has the code number i - 1.
 // Residuals of RGB565 values taken as 16-bit numbers.
+// clang-format off
 constexpr std::int32_t kExactColorBook[kQmgBookSize] = {
     0, -32, 32, -1, -2080, -2048, -33, 1, 2048, 33, 2080, 2113,
     -2113, -2081, 2081, -2112, -65, 65, -64, 2145, 2112, 31, 2146, -31,
@@ -31,8 +32,10 @@ constexpr std::int32_t kExactColorBook[kQmgBookSize] = {
     -10566, 2046, 8450, -8320, 8321, 2176, -8386, 10566, -6403, 8518, -4324, -8289,
     -8418, -6337, -6242,
 };
+// clang-format on
 
 // Composite residuals qR x 2048 + qG x 32 + qB of quantised blocks.
+// clang-format off
 constexpr std::int32_t kQuantisedColorBook[kQmgBookSize] = {
     0, 2, -2, -4096, 4226, 4096, -4226, -128, 128, -130, 130, -4224,
     4224, -64, 4098, -4098, 4228, 8452, -8452, -4228, 4356, -4356, 8322, -4094,
@@ -57,8 +60,10 @@ constexpr std::int32_t kQuantisedColorBook[kQmgBookSize] = {
     12286, 3838, -25618, -17164, 264, -264, 256, 20868, 4220, -4490, 4162, -21258,
     12672, 12938, -42260,
 };
+// clang-format on
 
 // Residuals of 16-bit pairs of alpha bytes.
+// clang-format off
 constexpr std::int32_t kAlphaBook[kQmgBookSize] = {
     0, 1, -256, -1, 256, -512, 512, 2, -2, 9, 10, 177,
     -45312, 6, 1536, -2560, -6, -768, -3, -9, -1536, 1280, 2304, -10,
@@ -83,21 +88,26 @@ constexpr std::int32_t kAlphaBook[kQmgBookSize] = {
     -24832, -7168, -2313, -178, -75, -32, 23, 25, 65, 87, 97, 770,
     1025, 1799, 2056,
 };
+// clang-format on
 // Residual -> index + 1 table per book; 0 means no code.
 struct BookIndex {
-  std::array<std::uint8_t, 131071> indexOf{};
-  explicit BookIndex(const std::int32_t* book) {
-    for (int i = kQmgBookSize - 1; i >= 1; --i) indexOf[std::size_t(book[i] + 65535)] = std::uint8_t(i);
-  }
+    std::array<std::uint8_t, 131071> indexOf{};
+    explicit BookIndex(const std::int32_t* book)
+    {
+        for (int i = kQmgBookSize - 1; i >= 1; --i)
+            indexOf[std::size_t(book[i] + 65535)] = std::uint8_t(i);
+    }
 };
 
-}  // namespace
+} // namespace
 
-int QmgFindInBook(QmgBook book, int residual) {
-  static const BookIndex exact(kExactColorBook);
-  static const BookIndex quantised(kQuantisedColorBook);
-  static const BookIndex alpha(kAlphaBook);
-  const BookIndex& table =
-      book == QmgBook::ExactColor ? exact : book == QmgBook::Alpha ? alpha : quantised;
-  return table.indexOf[std::size_t(residual + 65535)];
+int QmgFindInBook(QmgBook book, int residual)
+{
+    static const BookIndex exact(kExactColorBook);
+    static const BookIndex quantised(kQuantisedColorBook);
+    static const BookIndex alpha(kAlphaBook);
+    const BookIndex& table = book == QmgBook::ExactColor ? exact
+        : book == QmgBook::Alpha                         ? alpha
+                                                         : quantised;
+    return table.indexOf[std::size_t(residual + 65535)];
 }

@@ -69,12 +69,13 @@ inline constexpr std::uint64_t kQmgMaxPixels = std::uint64_t(1) << 24;
 enum class QmgLayout { Rgb565, Rgb888, Rgb565Alpha, Rgba };
 
 struct QmgPixelTypeRow {
-  int bytesPerPixel;
-  bool hasAlpha;
-  QmgLayout layout;  // what the decoders deliver for this type
+    int bytesPerPixel;
+    bool hasAlpha;
+    QmgLayout layout; // what the decoders deliver for this type
 };
 
 // Pixel types, by number: byte order of one pixel in the comment.
+// clang-format off
 inline constexpr QmgPixelTypeRow kQmgPixelTypes[8] = {
     {2, false, QmgLayout::Rgb565},       // 0 RGB565 as a 16-bit number
     {3, false, QmgLayout::Rgb888},       // 1 R, G, B
@@ -85,68 +86,94 @@ inline constexpr QmgPixelTypeRow kQmgPixelTypes[8] = {
     {4, true, QmgLayout::Rgba},          // 6 R, G, B, A
     {4, true, QmgLayout::Rgba},          // 7 B, G, R, A
 };
+// clang-format on
 
-inline int QmgLayoutBytes(QmgLayout layout) {
-  switch (layout) {
-    case QmgLayout::Rgb565: return 2;
-    case QmgLayout::Rgb888: return 3;
-    case QmgLayout::Rgb565Alpha: return 3;
-    case QmgLayout::Rgba: return 4;
-  }
-  return 4;
+inline int QmgLayoutBytes(QmgLayout layout)
+{
+    switch (layout) {
+    case QmgLayout::Rgb565:
+        return 2;
+    case QmgLayout::Rgb888:
+        return 3;
+    case QmgLayout::Rgb565Alpha:
+        return 3;
+    case QmgLayout::Rgba:
+        return 4;
+    }
+    return 4;
 }
 
-inline void PutU16LE(std::uint8_t* p, std::uint32_t v) {
-  p[0] = std::uint8_t(v);
-  p[1] = std::uint8_t(v >> 8);
+inline void PutU16LE(std::uint8_t* p, std::uint32_t v)
+{
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
 }
-inline void PutU32LE(std::uint8_t* p, std::uint32_t v) {
-  PutU16LE(p, v & 0xFFFF);
-  PutU16LE(p + 2, v >> 16);
+inline void PutU32LE(std::uint8_t* p, std::uint32_t v)
+{
+    PutU16LE(p, v & 0xFFFF);
+    PutU16LE(p + 2, v >> 16);
 }
-inline std::uint16_t GetU16LE(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-inline std::uint32_t GetU32LE(const std::uint8_t* p) {
-  return GetU16LE(p) | std::uint32_t(GetU16LE(p + 2)) << 16;
+inline std::uint16_t GetU16LE(const std::uint8_t* p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
 }
-inline void AppendU16LE(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
+inline std::uint32_t GetU32LE(const std::uint8_t* p)
+{
+    return GetU16LE(p) | std::uint32_t(GetU16LE(p + 2)) << 16;
 }
-inline void AppendU32LE(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  AppendU16LE(out, v & 0xFFFF);
-  AppendU16LE(out, v >> 16);
+inline void AppendU16LE(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    out.push_back(std::uint8_t(v));
+    out.push_back(std::uint8_t(v >> 8));
+}
+inline void AppendU32LE(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    AppendU16LE(out, v & 0xFFFF);
+    AppendU16LE(out, v >> 16);
 }
 // Zero bytes until the length is a multiple of 4.
-inline void PadTo4(std::vector<std::uint8_t>& out) {
-  while (out.size() % 4 != 0) out.push_back(0);
+inline void PadTo4(std::vector<std::uint8_t>& out)
+{
+    while (out.size() % 4 != 0)
+        out.push_back(0);
 }
 
 // RGB565 helpers: reduction drops the low bits, expansion leaves them zero.
-inline std::uint16_t QmgPack565(int r, int g, int b) {
-  return std::uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+inline std::uint16_t QmgPack565(int r, int g, int b)
+{
+    return std::uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
-inline int QmgRed8(std::uint16_t v) { return (v >> 8) & 0xF8; }
-inline int QmgGreen8(std::uint16_t v) { return (v >> 3) & 0xFC; }
-inline int QmgBlue8(std::uint16_t v) { return (v & 0x1F) << 3; }
+inline int QmgRed8(std::uint16_t v)
+{
+    return (v >> 8) & 0xF8;
+}
+inline int QmgGreen8(std::uint16_t v)
+{
+    return (v >> 3) & 0xFC;
+}
+inline int QmgBlue8(std::uint16_t v)
+{
+    return (v & 0x1F) << 3;
+}
 
 // What the header says besides bytes 12-15, which the coder writes with its data.
 struct QmgHeaderFields {
-  int pixelType = 0;
-  bool keyUsed = false;
-  bool raw = false;
-  int level = 0;
-  bool escapeMode = false;  // still images only
-  bool colorLz = false;
-  bool alphaLz = false;
-  int coder = 0;  // 0 block or frame coder, 1 run/LZ coder
-  int width = 0;  // without the extra columns
-  int height = 0;
-  int extraColumns = 0;
-  bool animationFrame = false;
-  int frameCount = 0;
-  int frameNumber = 0;
-  int duration = 0;
-  int repeat = 0;
+    int pixelType = 0;
+    bool keyUsed = false;
+    bool raw = false;
+    int level = 0;
+    bool escapeMode = false; // still images only
+    bool colorLz = false;
+    bool alphaLz = false;
+    int coder = 0; // 0 block or frame coder, 1 run/LZ coder
+    int width = 0; // without the extra columns
+    int height = 0;
+    int extraColumns = 0;
+    bool animationFrame = false;
+    int frameCount = 0;
+    int frameNumber = 0;
+    int duration = 0;
+    int repeat = 0;
 };
 
 // Writes bytes 0-11 (and 16-23 of a frame) into a buffer of at least the header's length.

@@ -18,22 +18,22 @@
 struct QmgEncodeContext;
 
 struct QmgFramePlane {
-  std::uint16_t* current = nullptr;         // the frame, reconstructed in place
-  const std::uint16_t* previous = nullptr;  // the previous frame's reconstruction
-  int width = 0;                            // in values (alpha: pairs per row)
-  int height = 0;
-  bool alpha = false;  // alpha pairs: alpha book, no class bits, no key check, byte-wise costs
-  int level = 0;
-  std::uint8_t* classes = nullptr;  // colour: 0 or 7 per 4x4 block; the key check may clear them
-  bool keyEnabled = false;
-  std::uint16_t key = 0;
-  int rangeX = 0;
-  int rangeY = 0;
+    std::uint16_t* current = nullptr; // the frame, reconstructed in place
+    const std::uint16_t* previous = nullptr; // the previous frame's reconstruction
+    int width = 0; // in values (alpha: pairs per row)
+    int height = 0;
+    bool alpha = false; // alpha pairs: alpha book, no class bits, no key check, byte-wise costs
+    int level = 0;
+    std::uint8_t* classes = nullptr; // colour: 0 or 7 per 4x4 block; the key check may clear them
+    bool keyEnabled = false;
+    std::uint16_t key = 0;
+    int rangeX = 0;
+    int rangeY = 0;
 };
 
 struct QmgFrameStreams {
-  std::vector<std::uint8_t> bits;        // flushed and padded to a multiple of 4 bytes
-  std::vector<std::uint16_t> escapes;    // an even number of values
+    std::vector<std::uint8_t> bits; // flushed and padded to a multiple of 4 bytes
+    std::vector<std::uint16_t> escapes; // an even number of values
 };
 
 // Codes one plane against the previous frame. False when a stream overflowed.

@@ -10,9 +10,10 @@ inline constexpr int kQmgQuantisedClass = 7;
 
 // Bytes per pixel of the run/LZ coder's input: types 3 and 4 give their RGB565 plane alone
 // (their alpha plane is coded apart).
-inline int QmgConvertedBytesPerPixel(int pixelType) {
-  static constexpr int kBytes[8] = {2, 3, 3, 2, 2, 4, 4, 4};
-  return kBytes[pixelType];
+inline int QmgConvertedBytesPerPixel(int pixelType)
+{
+    static constexpr int kBytes[8] = {2, 3, 3, 2, 2, 4, 4, 4};
+    return kBytes[pixelType];
 }
 
 // Runs every step the mode needs, from the decoded planes; may run again on the same context.
