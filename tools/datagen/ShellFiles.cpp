@@ -198,8 +198,7 @@ QImage IntroBackground(names::ScreenSize size)
     p.drawPath(title);
     // Panels behind the lists, the guide items and the footer.
     p.setBrush(QColor(0xF3, 0xF5, 0xF8));
-    p.drawRoundedRect(QRectF(270, 150, 210, 180), 8, 8);
-    p.drawRoundedRect(QRectF(456, 150, 218, 130), 8, 8);
+    p.drawRoundedRect(QRectF(270, 148, 404, 184), 8, 8);
     p.drawRoundedRect(QRectF(120, 370, 336, 92), 8, 8);
     p.setBrush(QColor(0xE1, 0xE6, 0xEE));
     p.drawRect(QRectF(0, size.height - 6, size.width, 6));
