@@ -1,11 +1,10 @@
 #include "Data/DeviceThemeXml.h"
 
-#include <csignal>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "Platform/Prompter.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/TempFolder.h"
 #include "ThemeFileFixtures.h"
 
@@ -367,14 +366,12 @@ TEST_F(DeviceThemeXmlTest, FailedSavesAreReportedAndKeepTheOldFile)
     EXPECT_FALSE(theme.SaveForExport(Pallatix4ThemeRecord{}, "theme.xml"));
 
     // A write that fails part-way (a file-size limit stands in for a full disk).
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = theme.Save(record, "theme.xml");
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool saved = true;
+    {
+        CScopedFileSizeLimit limit(512);
+        ASSERT_TRUE(limit.Active());
+        saved = theme.Save(record, "theme.xml");
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadFileBytes(folder / "theme.xml"), original);
 

@@ -1,13 +1,12 @@
 #include "Data/ThemeProjectXml.h"
 
 #include <algorithm>
-#include <csignal>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "ProjectFileFixtures.h"
 #include "Platform/Prompter.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/TempFolder.h"
 
 namespace {
@@ -281,14 +280,12 @@ TEST_F(ThemeProjectXmlTest, FailedWritesAreReportedAndKeepTheOldFile)
     EXPECT_FALSE(project.Save(Pallatix4ProjectRecord{}, "p.kvproj")) << "a record of another family";
 
     // A write that fails part-way (a file-size limit stands in for a full disk).
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = project.Save(record, "p.kvproj");
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool saved = true;
+    {
+        CScopedFileSizeLimit limit(512);
+        ASSERT_TRUE(limit.Active());
+        saved = project.Save(record, "p.kvproj");
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadFileBytes(folder / "p.kvproj"), original);
 }

@@ -1,10 +1,9 @@
 #include "Platform/XmlDocument.h"
 
-#include <csignal>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include "Support/FileSizeLimit.h"
 #include "Support/TempFolder.h"
 
 namespace {
@@ -95,14 +94,12 @@ TEST(XmlDocumentTest, SaveKeepsTheOldFileWhenTheWriteFailsPartWay)
         document.Root().AppendElement("Padding").SetAttribute("value", "0123456789");
 
     // A file-size limit makes the write fail after its first bytes, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = document.Save(file);
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool saved = true;
+    {
+        CScopedFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        saved = document.Save(file);
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadFileBytes(file), kSample);

@@ -1,0 +1,475 @@
+#include "Platform/WorkbookXls.h"
+
+#include "Platform/AtomicFile.h"
+#include "Platform/Workbook.h"
+#include "Platform/WorkbookCompound.h"
+
+#include <fcntl.h>
+#include <freexl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+// freexl reads damaged files out of bounds, so it runs in a child process of its own: a file
+// that makes it crash or hang ends the child, never the designer. The child reports the sheet
+// over a pipe, cell by cell; the parent checks every message and keeps to the limits itself.
+//
+// The report is a sequence of messages, each a kind byte and its fields (little-endian):
+//   'T' length:u32 bytes           a new text; texts are numbered from 0 in order
+//   'S' row:u32 column:u32 text:u32 a cell holding a text
+//   'N' row:u32 column:u32 value:f64 a cell holding a number
+//   'K'                            the sheet is complete
+//   'M'                            the workbook has no such sheet
+//   'E' length:u32 bytes           the reason the workbook cannot be read
+// 'K', 'M' and 'E' end the report.
+
+namespace {
+
+constexpr auto kReadTimeout = std::chrono::seconds(30);
+constexpr std::size_t kMaxReasonBytes = 1024;
+// The largest sheet the format allows.
+constexpr std::uint32_t kMaxSheetRows = 65536;
+constexpr std::uint32_t kMaxSheetColumns = 256;
+
+struct FreexlReason {
+    int code;
+    const char* reason;
+};
+
+// What the failures of freexl mean to the author who made the workbook.
+constexpr FreexlReason kFreexlReasons[] = {
+    {FREEXL_FILE_NOT_FOUND, "the file cannot be opened"},
+    {FREEXL_INSUFFICIENT_MEMORY, "there is not enough memory to read it"},
+    {FREEXL_INVALID_CFBF_HEADER, "it is a damaged compound document (its header is invalid)"},
+    {FREEXL_BIFF_WORKBOOK_NOT_FOUND, "it holds no workbook"},
+    {FREEXL_INVALID_CHARACTER, "a text in it is not valid in its character set"},
+    {FREEXL_UNSUPPORTED_CHARSET, "its character set is not supported"},
+    {FREEXL_CRAFTED_FILE, "it is severely damaged"},
+};
+
+std::string FreexlReasonText(int code)
+{
+    for (const auto& row : kFreexlReasons)
+        if (row.code == code)
+            return row.reason;
+    return "its spreadsheet data is damaged (error " + std::to_string(code) + ")";
+}
+
+// Refuses a file whose sheets declare more cells than the limits allow: freexl allocates every
+// declared cell of every sheet when it opens a file.
+bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits& limits,
+                        std::string& reason)
+{
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes)) {
+        reason = "the file cannot be read";
+        return false;
+    }
+    std::vector<std::string> streams;
+    if (!ReadCompoundWorkbookStreams(bytes, streams, reason))
+        return false;
+    if (streams.empty()) {
+        reason = "it holds no workbook";
+        return false;
+    }
+    std::uint64_t cells = 0;
+    for (const auto& stream : streams)
+        cells += DeclaredCellCount(stream);
+    if (cells > limits.maxCells) {
+        reason = "its sheets declare more than " + std::to_string(limits.maxCells) + " cells";
+        return false;
+    }
+    return true;
+}
+
+// The child's side ----------------------------------------------------------------------------
+
+class ReportWriter {
+public:
+    explicit ReportWriter(int fd) : m_fd(fd) {}
+
+    void Put32(std::uint32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            m_buffer += static_cast<char>((value >> shift) & 0xFF);
+    }
+    void PutDouble(double value)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Put32(static_cast<std::uint32_t>(bits));
+        Put32(static_cast<std::uint32_t>(bits >> 32));
+    }
+    void PutText(char kind, std::string_view text)
+    {
+        m_buffer += kind;
+        Put32(static_cast<std::uint32_t>(text.size()));
+        m_buffer += text;
+    }
+    void PutKind(char kind) { m_buffer += kind; }
+    void PutTextCell(std::uint32_t row, std::uint32_t column, std::uint32_t text)
+    {
+        PutKind('S');
+        Put32(row);
+        Put32(column);
+        Put32(text);
+    }
+    void PutNumberCell(std::uint32_t row, std::uint32_t column, double number)
+    {
+        PutKind('N');
+        Put32(row);
+        Put32(column);
+        PutDouble(number);
+    }
+
+    // Writes what is buffered once there is enough of it (or always, when final).
+    bool Flush(bool final = false)
+    {
+        if (!final && m_buffer.size() < (1u << 16))
+            return true;
+        std::string_view rest = m_buffer;
+        while (!rest.empty()) {
+            const ssize_t written = ::write(m_fd, rest.data(), rest.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        m_buffer.clear();
+        return true;
+    }
+
+private:
+    int m_fd;
+    std::string m_buffer;
+};
+
+class FreexlHandle {
+public:
+    FreexlHandle() = default;
+    ~FreexlHandle()
+    {
+        if (m_handle)
+            freexl_close(m_handle);
+    }
+    FreexlHandle(const FreexlHandle&) = delete;
+    FreexlHandle& operator=(const FreexlHandle&) = delete;
+
+    int Open(const std::filesystem::path& file) { return freexl_open(file.c_str(), &m_handle); }
+    const void* Get() const { return m_handle; }
+
+private:
+    const void* m_handle = nullptr;
+};
+
+bool SelectSheet(const void* handle, std::string_view sheetName)
+{
+    unsigned int count = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+        return false;
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
+        const char* name = nullptr;
+        const bool named =
+            freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK &&
+            name;
+        names.emplace_back(named ? name : "");
+    }
+    const int found = FindSheetName(names, sheetName);
+    return found >= 0 &&
+           freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) == FREEXL_OK;
+}
+
+// Writes the cells of the active sheet; false when writing failed. failure is set when freexl
+// failed.
+bool ReportCells(const void* handle, ReportWriter& report, int& failure)
+{
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    failure = freexl_worksheet_dimensions(handle, &rows, &columns);
+    if (failure != FREEXL_OK)
+        return true;
+    // A shared string comes back as the same pointer for every cell that uses it.
+    std::unordered_map<const char*, std::uint32_t> texts;
+    for (unsigned int row = 0; row < rows; ++row) {
+        for (unsigned short column = 0; column < columns; ++column) {
+            FreeXL_CellValue value;
+            failure = freexl_get_cell_value(handle, row, column, &value);
+            if (failure != FREEXL_OK)
+                return true;
+            switch (value.type) {
+            case FREEXL_CELL_INT:
+                report.PutNumberCell(row, column, value.value.int_value);
+                break;
+            case FREEXL_CELL_DOUBLE:
+                report.PutNumberCell(row, column, value.value.double_value);
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME:
+                if (const char* text = value.value.text_value) {
+                    const auto [known, added] =
+                        texts.try_emplace(text, static_cast<std::uint32_t>(texts.size()));
+                    if (added)
+                        report.PutText('T', text);
+                    report.PutTextCell(row, column, known->second);
+                }
+                break;
+            default:
+                break;
+            }
+            if (!report.Flush())
+                return false;
+        }
+    }
+    return true;
+}
+
+void ReportSheet(const std::filesystem::path& file, std::string_view sheetName,
+                 ReportWriter& report)
+{
+    FreexlHandle handle;
+    const int opened = handle.Open(file);
+    unsigned int protection = 0;
+    int failure = FREEXL_OK;
+    if (opened != FREEXL_OK) {
+        report.PutText('E', FreexlReasonText(opened));
+    } else if (freexl_get_info(handle.Get(), FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
+               protection == FREEXL_BIFF_OBFUSCATED) {
+        report.PutText('E', "it is protected by a password");
+    } else if (!SelectSheet(handle.Get(), sheetName)) {
+        report.PutKind('M');
+    } else if (!ReportCells(handle.Get(), report, failure)) {
+        return;
+    } else if (failure != FREEXL_OK) {
+        report.PutText('E', FreexlReasonText(failure));
+    } else {
+        report.PutKind('K');
+    }
+    report.Flush(true);
+}
+
+[[noreturn]] void RunChild(const std::filesystem::path& file, std::string_view sheetName, int fd)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    // What the child might print about a file it failed on is of no use to anyone.
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0)
+        ::dup2(quiet, STDERR_FILENO);
+    try {
+        ReportWriter report(fd);
+        ReportSheet(file, sheetName, report);
+    } catch (...) {
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+// The parent's side ---------------------------------------------------------------------------
+
+class ReportReader {
+public:
+    explicit ReportReader(WorksheetBuilder& builder) : m_builder(builder) {}
+
+    enum class State { More, Complete, MissingSheet, Failed };
+
+    // Takes what arrived and handles every complete message in it.
+    State Take(std::string_view bytes)
+    {
+        m_pending += bytes;
+        std::size_t at = 0;
+        State state = State::More;
+        while (state == State::More && at < m_pending.size()) {
+            const std::size_t used = Handle(std::string_view(m_pending).substr(at), state);
+            if (used == 0)
+                break;
+            at += used;
+        }
+        m_pending.erase(0, at);
+        return state;
+    }
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    static std::uint32_t U32(std::string_view bytes, std::size_t at)
+    {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value =
+                (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        return value;
+    }
+    State Fail(std::string reason)
+    {
+        m_reason = std::move(reason);
+        return State::Failed;
+    }
+
+    // Handles the message at the start of bytes and gives its length; 0 while it is incomplete.
+    std::size_t Handle(std::string_view bytes, State& state)
+    {
+        switch (bytes[0]) {
+        case 'K':
+            state = State::Complete;
+            return 1;
+        case 'M':
+            state = State::MissingSheet;
+            return 1;
+        case 'T':
+        case 'E':
+            return HandleText(bytes, state);
+        case 'S':
+        case 'N':
+            return HandleCell(bytes, state);
+        default:
+            state = Fail("its spreadsheet data is damaged");
+            return 1;
+        }
+    }
+
+    std::size_t HandleText(std::string_view bytes, State& state)
+    {
+        if (bytes.size() < 5)
+            return 0;
+        const bool reason = bytes[0] == 'E';
+        const std::size_t length = U32(bytes, 1);
+        // A text is refused by its length, before it is buffered.
+        if (reason ? length > kMaxReasonBytes : !m_builder.CheckTextSize(length)) {
+            state = Fail(reason ? "its spreadsheet data is damaged" : m_builder.Problem());
+            return 1;
+        }
+        if (bytes.size() < 5 + length)
+            return 0;
+        std::string text(bytes.substr(5, length));
+        std::uint32_t index = 0;
+        if (reason)
+            state = Fail(std::move(text));
+        else if (!m_builder.AddText(std::move(text), index))
+            state = Fail(m_builder.Problem());
+        return 5 + length;
+    }
+
+    std::size_t HandleCell(std::string_view bytes, State& state)
+    {
+        const bool text = bytes[0] == 'S';
+        const std::size_t length = text ? 13 : 17;
+        if (bytes.size() < length)
+            return 0;
+        const std::uint32_t row = U32(bytes, 1);
+        const std::uint32_t column = U32(bytes, 5);
+        bool added = false;
+        if (row >= kMaxSheetRows || column >= kMaxSheetColumns ||
+            (text && U32(bytes, 9) >= m_builder.TextCount())) {
+            state = Fail("its spreadsheet data is damaged");
+            return length;
+        }
+        if (text) {
+            added = m_builder.AddTextCell(row, column, U32(bytes, 9));
+        } else {
+            const std::uint64_t bits = U32(bytes, 9) | std::uint64_t{U32(bytes, 13)} << 32;
+            double number = 0;
+            std::memcpy(&number, &bits, sizeof number);
+            added = m_builder.AddNumberCell(row, column, number);
+        }
+        if (!added)
+            state = Fail(m_builder.Problem());
+        return length;
+    }
+
+    WorksheetBuilder& m_builder;
+    std::string m_pending;
+    std::string m_reason;
+};
+
+// Reads the child's report until it ends, the pipe closes or the deadline passes.
+ReportReader::State ReadReport(int fd, ReportReader& reader, bool& timedOut)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kReadTimeout;
+    char chunk[1 << 16];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            return ReportReader::State::Failed;
+        }
+        pollfd wait = {fd, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue; // the deadline is checked above
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return ReportReader::State::More; // the report ended early
+        const auto state = reader.Take(std::string_view(chunk, static_cast<std::size_t>(count)));
+        if (state != ReportReader::State::More)
+            return state;
+    }
+}
+
+} // namespace
+
+bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetName,
+                      const WorkbookLimits& limits, Worksheet& sheet, std::string& error)
+{
+    std::string reason;
+    if (!CheckDeclaredCells(file, limits, reason)) {
+        error = WorkbookFailure(file, reason);
+        return false;
+    }
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        error = WorkbookFailure(file, "no reader could be started for it");
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        RunChild(file, sheetName, pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        error = WorkbookFailure(file, "no reader could be started for it");
+        return false;
+    }
+
+    WorksheetBuilder builder(limits);
+    ReportReader reader(builder);
+    bool timedOut = false;
+    const ReportReader::State state = ReadReport(pipeEnds[0], reader, timedOut);
+    ::close(pipeEnds[0]);
+    // The child has nothing left to do once its report is read (or refused).
+    ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+
+    switch (state) {
+    case ReportReader::State::Complete:
+        sheet = builder.Finish();
+        return true;
+    case ReportReader::State::MissingSheet:
+        error = WorkbookMissingSheet(file, sheetName);
+        return false;
+    case ReportReader::State::Failed:
+        error = WorkbookFailure(file, timedOut ? "reading it took too long" : reader.Reason());
+        return false;
+    case ReportReader::State::More:
+        break;
+    }
+    error = WorkbookFailure(file, "its spreadsheet data is damaged (the reader stopped on it)");
+    return false;
+}

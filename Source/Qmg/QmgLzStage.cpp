@@ -1,0 +1,371 @@
+#include "Qmg/QmgLzStage.h"
+
+#include "Qmg/QmgBitWriter.h"
+#include "Qmg/QmgContext.h"
+#include "Qmg/QmgFormat.h"
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// XOR corrections with a code: code c stands for kXorBook[c].
+// clang-format off
+constexpr std::uint16_t kXorBook[256] = {
+    0x1, 0x3, 0x100, 0x2, 0x8, 0x7, 0x6, 0x300, 0x10, 0x4, 0x200, 0x9, 0x40, 0x18, 0x5, 0x20,  // 0-15
+    0xC, 0xE, 0xF, 0xA, 0xC0, 0x800, 0x700, 0x101, 0x400, 0xB, 0x30, 0x11, 0x80, 0x600, 0xD, 0x12,  // 16-31
+    0x1C, 0x500, 0x1B, 0x1E, 0x14, 0x1A, 0x28, 0x38, 0x1000, 0x1F, 0x19, 0x16, 0x60, 0x2000, 0x13, 0x1D,  // 32-47
+    0x103, 0x24, 0x17, 0x15, 0x102, 0x1C0, 0xF00, 0x3C, 0x301, 0xC00, 0x1800, 0x48, 0x21, 0x34, 0xE00, 0x202,  // 48-63
+    0x2C, 0x70, 0xA00, 0x303, 0x36, 0x201, 0x3F, 0xD00, 0x180, 0x3E, 0x3000, 0x900, 0x78, 0x22, 0x50, 0x3A,  // 64-79
+    0x41, 0x107, 0x33, 0x106, 0x26, 0x2A, 0xA0, 0x23, 0x29, 0x88, 0x44, 0x3D, 0xE0, 0x32, 0x2E, 0x39,  // 80-95
+    0x31, 0x2D, 0xF0, 0x140, 0xB00, 0x3B, 0x58, 0x4000, 0x37, 0x35, 0x68, 0x302, 0x7C, 0x2F, 0x27, 0x64,  // 96-111
+    0x90, 0x74, 0x203, 0x104, 0x6C, 0x1100, 0x3C0, 0xFF, 0x25, 0xF000, 0x1F00, 0x701, 0x42, 0x7F, 0x2B, 0x105,  // 112-127
+    0x54, 0x1C00, 0x4C, 0x801, 0x43, 0x6000, 0x5C, 0x7E, 0xE8, 0x108, 0xF8, 0xE000, 0x206, 0x1E00, 0x380, 0x61,  // 128-143
+    0x7A, 0x4E, 0x601, 0x1001, 0xC8, 0x8000, 0x1D00, 0xD0, 0x72, 0x49, 0x1600, 0x1A00, 0x46, 0x7000, 0x10F, 0x110,  // 144-159
+    0x76, 0x1200, 0x1400, 0x404, 0x606, 0x10E, 0xFC, 0x1700, 0x6E, 0xFE, 0x1300, 0x62, 0x66, 0xC000, 0x204, 0x306,  // 160-175
+    0x63, 0x707, 0x280, 0x602, 0x55, 0x47, 0x6A, 0x10C, 0x52, 0x501, 0xD8, 0x307, 0x73, 0x109, 0x808, 0x401,  // 176-191
+    0x4A, 0x2020, 0x5A, 0x702, 0xB0, 0x45, 0x207, 0x304, 0x402, 0x5E, 0x10A, 0x79, 0x3800, 0xF4, 0x1500, 0x1E0,  // 192-207
+    0x1B00, 0x71, 0x1010, 0xC1, 0xE4, 0x502, 0x56, 0x7D, 0x81, 0x77, 0xCC, 0x703, 0x10D, 0x205, 0x340, 0x5000,  // 208-223
+    0x82, 0x67, 0xFF00, 0x120, 0x69, 0x98, 0xC3, 0x1900, 0x65, 0x7B, 0x240, 0x603, 0xEC, 0x59, 0xFA, 0x403,  // 224-239
+    0x75, 0x6F, 0x3100, 0x3300, 0x4F, 0xB8, 0x6D, 0x208, 0x4D, 0x111, 0x51, 0x20E, 0xDC, 0xC4, 0x2100, 0xA8,  // 240-255
+};
+// clang-format on
+
+// Exact bit counts of a symbol's correction, of a distance, and of the group choices.
+constexpr int kZeroCost = 1, kListedCost = 10, kOtherCost = 18;
+constexpr int kRepeatGroupCost = 12;
+constexpr int kRawGroupCost = 128;
+constexpr int kRingPositions = 64;
+constexpr std::size_t kMaxDistance = 65535;
+constexpr std::size_t kFirstCandidate = 16;
+
+struct XorTables {
+    std::array<std::uint8_t, 65536> cost{};
+    std::array<std::uint8_t, 65536> code{};
+    XorTables()
+    {
+        cost.fill(kOtherCost);
+        cost[0] = kZeroCost;
+        for (int c = 255; c >= 0; --c) {
+            cost[kXorBook[c]] = kListedCost;
+            code[kXorBook[c]] = std::uint8_t(c);
+        }
+    }
+    int Cost(std::uint16_t x) const { return cost[x]; }
+};
+
+const XorTables& Xor()
+{
+    static const XorTables tables;
+    return tables;
+}
+
+int DistanceCost(std::uint32_t d, std::uint32_t previous)
+{
+    return d == previous ? 0 : d < 256 ? 9 : 17;
+}
+
+// For every symbol value, its number of occurrences and the ring of its last 64 positions.
+struct PositionEntry {
+    std::uint32_t count;
+    std::uint32_t ring[kRingPositions];
+};
+
+struct PairChoice {
+    std::size_t position; // first symbol
+    std::uint32_t distance;
+};
+
+class LzCoder {
+public:
+    LzCoder(const std::uint8_t* input, std::size_t length, PositionEntry* positions)
+        : m_input(input)
+        , m_nLength(length)
+        , m_nPairs((length & ~std::size_t(15)) / 4)
+        , m_positions(positions)
+        , m_xor(Xor())
+        , m_control(m_controlBytes)
+    {
+        m_symbols.resize(m_nPairs * 2);
+        for (std::size_t k = 0; k < m_symbols.size(); ++k)
+            m_symbols[k] = GetU16LE(input + 2 * k);
+        m_controlBytes.resize(m_nPairs + 16);
+        m_bytes.reserve(m_nPairs * 4 + 32);
+        m_values.reserve(m_nPairs * 4 + 16);
+        m_lastCandidate.assign(kMaxDistance + 1, ~std::uint64_t(0));
+    }
+
+    bool Run(std::vector<std::uint8_t>* out);
+
+private:
+    int PairCost(std::size_t p, std::uint32_t d) const
+    {
+        return 1 + m_xor.Cost(m_symbols[p] ^ m_symbols[p - d])
+            + m_xor.Cost(m_symbols[p + 1] ^ m_symbols[p + 1 - d]);
+    }
+    void Enter(std::size_t position)
+    {
+        PositionEntry& entry = m_positions[m_symbols[position]];
+        entry.ring[entry.count % kRingPositions] = std::uint32_t(position);
+        ++entry.count;
+    }
+    // Ring slot of the pair whose first symbol is p.
+    static std::size_t Slot(std::size_t p) { return (p / 2) % 8; }
+    void CollectCandidates(std::size_t p);
+    void Decide(std::size_t p);
+    void Queue(PairChoice choice);
+    void WriteGroup();
+    bool Finish(std::vector<std::uint8_t>* out);
+
+    const std::uint8_t* m_input;
+    std::size_t m_nLength;
+    std::size_t m_nPairs;
+    PositionEntry* m_positions;
+    const XorTables& m_xor;
+    std::vector<std::uint16_t> m_symbols;
+    std::vector<std::uint8_t> m_controlBytes;
+    QmgBitWriter m_control;
+    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint16_t> m_values;
+    // Decision ring: pairs P - 14 .. P, by Slot().
+    int m_ringCost[8] = {};
+    std::uint32_t m_ringDistance[8] = {};
+    PairChoice m_queue[4] = {};
+    int m_nQueued = 0;
+    std::uint32_t m_lastQueued = 1;
+    std::uint32_t m_lastWritten = 1;
+    std::vector<std::size_t> m_candidates;
+    // Per distance, (pair << 8 | index) of its last place in the current candidate list.
+    std::vector<std::uint64_t> m_lastCandidate;
+};
+
+void LzCoder::CollectCandidates(std::size_t p)
+{
+    m_candidates.clear();
+    m_candidates.push_back(p - 1); // p is 22 or more
+    m_candidates.push_back(p - 2);
+    for (std::size_t j = 0; j < 2; ++j) {
+        const PositionEntry& entry = m_positions[m_symbols[p + j]];
+        const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
+            const std::size_t distance = p + j - r;
+            // Starts before the first candidate position are never weighed.
+            if (distance >= 1 && distance <= kMaxDistance && r >= j + kFirstCandidate)
+                m_candidates.push_back(r - j);
+        }
+        Enter(p + j);
+    }
+}
+
+// Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
+// and gives the best run its distance.
+void LzCoder::Decide(std::size_t p)
+{
+    std::uint32_t distance[8]; // by age: 0 the current pair, 7 the pair P - 14
+    int cost[8];
+    for (int k = 0; k < 8; ++k) {
+        distance[k] = m_ringDistance[Slot(p - 2 * k)];
+        cost[k] = m_ringCost[Slot(p - 2 * k)];
+    }
+    auto predecessor = [&](int k) { return k < 7 ? distance[k + 1] : m_lastQueued; };
+    std::uint32_t predecessors[8];
+    for (int k = 0; k < 8; ++k)
+        predecessors[k] = predecessor(k);
+    // Upper bounds of the saving: no pair costs less than 3 bits.
+    int reach[8];
+    int sum = 0;
+    for (int k = 0; k < 8; ++k)
+        reach[k] = sum += cost[k] - 3;
+    const std::uint64_t stamp = std::uint64_t(p) << 8;
+    const std::uint16_t* window = m_symbols.data() + p - 14;
+    for (std::size_t i = 0; i < m_candidates.size(); ++i)
+        m_lastCandidate[p - m_candidates[i]] = stamp | i;
+
+    // The rule: the last candidate (and within it the longest run) whose gain is the highest
+    // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
+    // must beat the best so far strictly, which lets ties be skipped unweighed.
+    int best = 0;
+    std::uint32_t bestDistance = 0;
+    int bestRun = 0;
+    for (std::size_t i = m_candidates.size(); i-- > 0;) {
+        const std::uint32_t d = std::uint32_t(p - m_candidates[i]);
+        const int distanceCost = DistanceCost(d, 0); // against any other distance
+        if (reach[7] - distanceCost <= best) {
+            bool known = false;
+            for (int k = 0; k < 8; ++k)
+                known = known || predecessors[k] == d;
+            if (!known || reach[7] <= best)
+                continue;
+        }
+        // A repeated distance weighs the same as its last repetition, which decides the ties.
+        if (m_lastCandidate[d] != (stamp | i))
+            continue;
+        // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
+        // symbols 14 - 2k and 15 - 2k.
+        const std::uint16_t* back = window - d;
+        int saving = 0; // of the pairs so far, without distance costs
+        int candidateGain = INT_MIN;
+        int candidateRun = 0;
+        for (int t = 0; t < 8; ++t) {
+            const int at = 14 - 2 * t;
+            saving += cost[t] - 1 - m_xor.Cost(window[at] ^ back[at])
+                - m_xor.Cost(window[at + 1] ^ back[at + 1]);
+            const int gain = saving - distanceCost * int(predecessors[t] != d);
+            if (gain >= candidateGain) {
+                candidateGain = gain;
+                candidateRun = t;
+            }
+            // Every further pair saves at most its cost above 3 bits: stop once no longer run can
+            // beat the best or equal this candidate's best.
+            const int needed = candidateGain > best ? candidateGain : best + 1;
+            if (saving + reach[7] - reach[t] < needed)
+                break;
+        }
+        if (candidateGain > best) {
+            best = candidateGain;
+            bestDistance = d;
+            bestRun = candidateRun;
+        }
+    }
+    if (best <= 0 || bestDistance == 1)
+        return;
+    for (int k = 0; k <= bestRun; ++k) {
+        const std::size_t slot = Slot(p - 2 * k);
+        m_ringDistance[slot] = bestDistance;
+        m_ringCost[slot] = PairCost(p - 2 * k, bestDistance);
+    }
+    m_ringCost[Slot(p - 2 * bestRun)] += DistanceCost(bestDistance, predecessor(bestRun));
+}
+
+void LzCoder::Queue(PairChoice choice)
+{
+    m_lastQueued = choice.distance;
+    m_queue[m_nQueued++] = choice;
+    if (m_nQueued == 4) {
+        WriteGroup();
+        m_nQueued = 0;
+    }
+}
+
+void LzCoder::WriteGroup()
+{
+    int cost = 0;
+    std::uint32_t previous = m_lastWritten;
+    for (const PairChoice& pair : m_queue) {
+        cost += PairCost(pair.position, pair.distance) + DistanceCost(pair.distance, previous);
+        previous = pair.distance;
+    }
+    if (cost == kRepeatGroupCost) {
+        m_control.Put(0b01, 2);
+        return;
+    }
+    if (cost >= kRawGroupCost) {
+        m_control.Put(0b00, 2);
+        for (const PairChoice& pair : m_queue) {
+            m_values.push_back(m_symbols[pair.position]);
+            m_values.push_back(m_symbols[pair.position + 1]);
+        }
+        return;
+    }
+    m_control.Put(1, 1);
+    const std::size_t flagsAt = m_bytes.size();
+    m_bytes.push_back(0);
+    std::uint8_t flags = 0;
+    int bit = 7;
+    previous = m_lastWritten;
+    for (const PairChoice& pair : m_queue) {
+        const std::uint32_t d = pair.distance;
+        if (d == previous) {
+            m_control.Put(1, 1);
+        } else if (d < 256) {
+            m_control.Put(0b01, 2);
+            m_bytes.push_back(std::uint8_t(d));
+        } else {
+            m_control.Put(0b00, 2);
+            m_values.push_back(std::uint16_t(d));
+        }
+        previous = d;
+        for (std::size_t k = pair.position; k < pair.position + 2; ++k, --bit) {
+            const std::uint16_t x = m_symbols[k] ^ m_symbols[k - d];
+            if (x == 0) {
+                flags |= std::uint8_t(1u << bit);
+            } else if (m_xor.Cost(x) == kListedCost) {
+                m_control.Put(0, 1);
+                m_bytes.push_back(Xor().code[x]);
+            } else {
+                m_control.Put(1, 1);
+                m_values.push_back(m_symbols[k]);
+            }
+        }
+    }
+    m_bytes[flagsAt] = flags;
+    m_lastWritten = previous;
+}
+
+bool LzCoder::Run(std::vector<std::uint8_t>* out)
+{
+    for (std::size_t k = 0; k < 22; ++k)
+        Enter(k);
+    m_values.assign(m_symbols.begin(), m_symbols.begin() + 8);
+    m_control.Put(0xAD, 8);
+    m_control.Put(0b0110101, 7);
+    for (std::size_t a = 8; a <= 22; a += 2) {
+        m_ringDistance[Slot(a)] = 1;
+        m_ringCost[Slot(a)] = PairCost(a, 1);
+    }
+    std::size_t p = 22;
+    for (;;) {
+        CollectCandidates(p);
+        Decide(p);
+        Queue({p - 14, m_ringDistance[Slot(p - 14)]});
+        if ((p + 2) / 2 == m_nPairs)
+            break;
+        const std::uint32_t carried = m_ringDistance[Slot(p)];
+        m_ringDistance[Slot(p + 2)] = carried;
+        m_ringCost[Slot(p + 2)] = PairCost(p + 2, carried);
+        p += 2;
+    }
+    for (int k = 6; k >= 0; --k)
+        Queue({p - 2 * std::size_t(k), m_ringDistance[Slot(p - 2 * k)]});
+    return Finish(out);
+}
+
+bool LzCoder::Finish(std::vector<std::uint8_t>* out)
+{
+    m_control.PadTo4();
+    if (m_control.overflow)
+        return false;
+    m_bytes.insert(m_bytes.end(), m_input + 4 * m_nPairs, m_input + m_nLength);
+    PadTo4(m_bytes);
+    if (m_values.size() % 2 != 0)
+        m_values.push_back(0);
+    out->clear();
+    out->reserve(12 + m_control.Size() + m_bytes.size() + 2 * m_values.size());
+    AppendU32LE(*out, std::uint32_t(m_nLength));
+    AppendU32LE(*out, std::uint32_t(m_control.Size()));
+    AppendU32LE(*out, std::uint32_t(m_bytes.size()));
+    out->insert(out->end(), m_controlBytes.begin(),
+        m_controlBytes.begin() + std::ptrdiff_t(m_control.Size()));
+    out->insert(out->end(), m_bytes.begin(), m_bytes.end());
+    for (std::uint16_t value : m_values)
+        AppendU16LE(*out, value);
+    return true;
+}
+
+} // namespace
+
+bool QmgLzStage(const std::uint8_t* input, std::size_t length, std::vector<std::uint8_t>* out)
+{
+    if (length < kQmgLzMinimumInput)
+        return QmgFail(QMG_ERR_ENCODE_FAILED);
+    // Zero pages from the system: only the symbols that occur are ever touched.
+    std::unique_ptr<PositionEntry, decltype(&std::free)> positions(
+        static_cast<PositionEntry*>(std::calloc(65536, sizeof(PositionEntry))), &std::free);
+    if (positions == nullptr)
+        return QmgFail(QMG_ERR_OUT_OF_MEMORY);
+    LzCoder coder(input, length, positions.get());
+    return coder.Run(out) || QmgFail(QMG_ERR_ENCODE_FAILED);
+}

@@ -1,0 +1,196 @@
+#include "Qmg/QmgRunCoder.h"
+
+#include "Qmg/QmgContext.h"
+#include "Qmg/QmgFormat.h"
+#include "Qmg/QmgLzStage.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+struct WordEntry {
+    std::uint32_t word;
+    std::uint32_t further; // occurrences minus 1
+    int paletteIndex; // -1 when not in the palette
+};
+
+// The distinct words in order of first appearance, with their counts.
+class WordTable {
+public:
+    explicit WordTable(std::size_t words)
+        : m_nShift(64 - std::max<int>(4, int(std::bit_width(words * 2))))
+        , m_slots(std::size_t(1) << (64 - m_nShift), 0)
+    {
+        m_entries.reserve(std::min<std::size_t>(words, 1 << 20));
+    }
+    // Index of the word's entry, added when new.
+    std::size_t Find(std::uint32_t word)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t slot = std::size_t((word * 0x9E3779B97F4A7C15ull) >> m_nShift);;
+             slot = (slot + 1) & mask) {
+            const std::uint32_t held = m_slots[slot];
+            if (held == 0) {
+                m_entries.push_back({word, 0, -1});
+                m_slots[slot] = std::uint32_t(m_entries.size());
+                return m_entries.size() - 1;
+            }
+            if (m_entries[held - 1].word == word)
+                return held - 1;
+        }
+    }
+    std::vector<WordEntry>& Entries() { return m_entries; }
+
+private:
+    int m_nShift;
+    std::vector<std::uint32_t> m_slots;
+    std::vector<WordEntry> m_entries;
+};
+
+// The words occurring at least 3 times, in order of first appearance; when there are more than
+// the palette holds, the list is first reordered by the exchange pass below. Words occurring
+// less often never move ahead of those, so the pass runs on the candidates alone.
+std::vector<std::size_t> ChoosePalette(std::vector<WordEntry>& entries)
+{
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].further >= 2)
+            chosen.push_back(i);
+    if (chosen.size() <= kQmgMaxPalette)
+        return chosen;
+    std::vector<std::uint32_t> counts(chosen.size());
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        counts[i] = entries[chosen[i]].further;
+    for (std::size_t i = 0; i < kQmgMaxPalette; ++i) {
+        for (std::size_t j = i; j < chosen.size(); ++j) {
+            if (counts[i] < counts[j]) {
+                std::swap(counts[i], counts[j]);
+                std::swap(chosen[i], chosen[j]);
+            }
+        }
+    }
+    chosen.resize(kQmgMaxPalette);
+    return chosen;
+}
+
+} // namespace
+
+void QmgRunStage(const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out)
+{
+    const std::size_t n = bytes / 4;
+    WordTable table(n);
+    std::vector<std::uint32_t> entryOf(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t e = table.Find(GetU32LE(plane + 4 * i));
+        entryOf[i] = std::uint32_t(e);
+        ++table.Entries()[e].further;
+    }
+    std::vector<WordEntry>& entries = table.Entries();
+    for (WordEntry& entry : entries)
+        --entry.further;
+    const std::vector<std::size_t> palette = ChoosePalette(entries);
+    for (std::size_t k = 0; k < palette.size(); ++k)
+        entries[palette[k]].paletteIndex = int(k);
+
+    std::vector<std::uint8_t> index, runs;
+    std::vector<std::uint32_t> literals;
+    index.reserve(n + 16);
+    int current = -1; // palette index of the word before, -1 after a literal
+    std::size_t repeats = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const WordEntry& entry = entries[entryOf[i]];
+        if (current >= 0) {
+            if (entry.paletteIndex == current) {
+                ++repeats;
+                continue;
+            }
+            QmgPutEscaped(&runs, repeats);
+        }
+        if (entry.paletteIndex >= 0) {
+            QmgPutEscaped(&index, std::size_t(entry.paletteIndex) + 1);
+            current = entry.paletteIndex;
+            repeats = 0;
+        } else {
+            index.push_back(0);
+            literals.push_back(entry.word);
+            current = -1;
+        }
+    }
+    if (current >= 0)
+        QmgPutEscaped(&runs, repeats);
+    index.insert(index.end(), plane + 4 * n, plane + bytes);
+    PadTo4(index);
+    PadTo4(runs);
+
+    out->clear();
+    out->reserve(16 + 4 * palette.size() + index.size() + runs.size() + 4 * literals.size());
+    AppendU32LE(*out, std::uint32_t(palette.size()));
+    AppendU32LE(*out, std::uint32_t(index.size()));
+    AppendU32LE(*out, std::uint32_t(runs.size()));
+    AppendU32LE(*out, std::uint32_t(literals.size()));
+    for (std::size_t k : palette)
+        AppendU32LE(*out, entries[k].word);
+    out->insert(out->end(), index.begin(), index.end());
+    out->insert(out->end(), runs.begin(), runs.end());
+    for (std::uint32_t word : literals)
+        AppendU32LE(*out, word);
+}
+
+bool QmgCodeRunPlane(
+    const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out, bool* lzApplied)
+{
+    QmgRunStage(plane, bytes, out);
+    *lzApplied = false;
+    if (out->size() < kQmgLzMinimumInput)
+        return true;
+    std::vector<std::uint8_t> lz;
+    if (!QmgLzStage(out->data(), out->size(), &lz))
+        return false;
+    if (lz.size() > out->size())
+        return true;
+    out->swap(lz);
+    *lzApplied = true;
+    return true;
+}
+
+bool QmgCodeRuns(QmgEncodeContext* c, std::vector<std::uint8_t>* image, bool* raw)
+{
+    const std::size_t pixels = c->Pixels();
+    const std::size_t header = std::size_t(c->headerLength);
+    const bool lossless = c->mode != 0;
+    std::vector<std::uint8_t> colour;
+    c->colorLz = c->alphaLz = false;
+    if (c->pixelType == 3 || c->pixelType == 4) {
+        // The RGB565 plane and the alpha plane are coded apart; only the colour may be raw.
+        const std::uint8_t* plane565 = lossless ? c->decodedColor.data() : c->converted.data();
+        if (!QmgCodeRunPlane(plane565, pixels * 2, &colour, &c->colorLz))
+            return false;
+        *raw = colour.size() > pixels * 2;
+        if (*raw)
+            colour.assign(plane565, plane565 + pixels * 2);
+        std::vector<std::uint8_t> alpha;
+        const std::size_t alphaBytes = std::size_t(c->AlphaStride()) * c->height;
+        if (!QmgCodeRunPlane(c->decodedAlpha.data(), alphaBytes, &alpha, &c->alphaLz))
+            return false;
+        image->assign(header, 0);
+        PutU32LE(image->data() + 12, std::uint32_t(colour.size()));
+        image->insert(image->end(), colour.begin(), colour.end());
+        image->insert(image->end(), alpha.begin(), alpha.end());
+        return true;
+    }
+    const std::uint8_t* plane = !lossless ? c->converted.data()
+        : c->hasAlpha                     ? c->decodedPixels.data()
+                                          : c->decodedColor.data();
+    const std::size_t bytes = pixels * std::size_t(c->bytesPerPixel);
+    if (!QmgCodeRunPlane(plane, bytes, &colour, &c->colorLz))
+        return false;
+    *raw = colour.size() > bytes;
+    image->assign(header, 0);
+    if (*raw) {
+        image->insert(image->end(), plane, plane + bytes);
+    } else {
+        image->insert(image->end(), colour.begin(), colour.end());
+    }
+    return true;
+}
