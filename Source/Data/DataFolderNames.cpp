@@ -24,6 +24,11 @@ std::string ScreenFolderName(ScreenSize size) { return SizeText(size, 'X'); }
 
 std::string ApplicationFolderName(ScreenSize size) { return SizeText(size, 'x'); }
 
+std::filesystem::path WorkbookFile(const std::filesystem::path& dataBasePath, std::string_view table)
+{
+    return dataBasePath / (std::string(table) + std::string(kWorkbookExtension));
+}
+
 std::string_view FamilyFolder(int projectType)
 {
     switch (projectType) {

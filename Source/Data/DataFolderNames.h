@@ -10,6 +10,7 @@
 // table (showcase and skin names, application names) the table's id is given instead of a copy of
 // the text. Sizes are pixels.
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ inline constexpr std::string_view kPallatix3ModelTable = "ZorvanePallatix3ModelD
 inline constexpr std::string_view kPallatix4ModelTable = "ZorvanePallatix4ModelDB";
 inline constexpr std::string_view kWorkbookTables[] = {
     kEmulatorSkinTable, kNonTouchModelTable, kPallatix3ModelTable, kPallatix4ModelTable};
+// The workbook of a table in the workbook folder: the table's name + ".kvdb".
+std::filesystem::path WorkbookFile(const std::filesystem::path& dataBasePath, std::string_view table);
 // A model's picture: its display name followed by this.
 inline constexpr std::string_view kModelPictureExtension = ".jpg";
 inline constexpr ScreenSize kModelPictureSize = {150, 200};
@@ -113,10 +116,9 @@ inline constexpr std::string_view kSkinSampleImage = "SkinSampleImage";
 inline constexpr std::string_view kMyApplication = "MyApplication"; // string 4321
 inline constexpr std::string_view kIntro = "Intro";
 
-// The transparent canvas on which images are centred to a fixed size, and its temporary file.
+// The transparent canvas on which images are centred to a fixed size.
 inline constexpr std::string_view kTransparentCanvas = "TransparentBG.png";
 inline constexpr ScreenSize kTransparentCanvasSize = {1000, 1000};
-inline constexpr std::string_view kCanvasTempFile = "ThemeToolTempFile.tmp";
 // Drawn in the bottom corners of the design canvas (strings 3047, 3048).
 inline constexpr std::string_view kCanvasLeftImage = "BgImageLeft.png";
 inline constexpr std::string_view kCanvasRightImage = "BgImageRight.png";

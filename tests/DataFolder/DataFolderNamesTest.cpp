@@ -46,7 +46,7 @@ void AddTop(ExpectedNames& e)
     e.File(Text(names::kHelpFile));
     e.File(Text(names::kQuickStartGuide));
     for (std::string_view table : names::kWorkbookTables)
-        e.File(fs::path(names::kDataBase) / (Text(table) + Text(names::kWorkbookExtension)));
+        e.File(names::WorkbookFile(names::kDataBase, table));
 }
 
 void AddShowcases(ExpectedNames& e)

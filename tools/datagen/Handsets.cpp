@@ -517,7 +517,7 @@ void WriteHandsetWorkbooks(CDataWriter& out)
         if (!BuildWorkbook(table, *rows, bytes, error))
             out.Fail(error);
         else
-            out.WriteBytes(folder / (std::string(table) + std::string(names::kWorkbookExtension)), bytes);
+            out.WriteBytes(names::WorkbookFile(folder, table), bytes);
     }
 }
 
