@@ -235,18 +235,13 @@ struct Template {
     std::string name;
 };
 
-void FillTheme(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& images, bool animatedIdle,
-               std::vector<QImage>& previewIcons)
+int Px(double value, ScreenSize lcd) { return int(std::lround(value * lcd.width / 240.0)); }
+
+// The style items, fonts and type texts, from the showcase's colours.
+void FillStyles(NonTouchThemeRecord& t, const Template& tp)
 {
     const Palette& c = tp.style.palette;
-    const int w = tp.lcd.width;
-    const int h = tp.lcd.height;
-    const double s = w / 240.0;
-    auto px = [s](double v) { return int(std::lround(v * s)); };
-    t.Version.Assign(ResourceString(4311)); // "1.4.5"
-    t.Name.Assign(tp.name);
-
-    // Styles, fonts and types.
+    const auto px = [&](double v) { return Px(v, tp.lcd); };
     const QColor white(255, 255, 255);
     struct Row {
         NonTouchStyleItem NonTouchThemeRecord::*item;
@@ -302,8 +297,15 @@ void FillTheme(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& imag
                              &t.TitleBackgroundType, &t.SoftkeyBackgroundType, &t.PopupTitleBackgroundType,
                              &t.PopupSoftkeyBackgroundType})
         type->Assign("1");
+}
 
-    // Images of the idle screen.
+// The idle screen: base and background images, operator name, clock and date.
+void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& images, bool animatedIdle)
+{
+    const Palette& c = tp.style.palette;
+    const int w = tp.lcd.width;
+    const int h = tp.lcd.height;
+    const auto px = [&](double v) { return Px(v, tp.lcd); };
     images.Put("Base.png", Panel(w, h, c, Glyph::Star), t.BaseImage);
     images.Put("IdleBg.png", Wallpaper(tp.style, w, h), t.IdleBgImage);
     t.IdleBgImagePos.posx.AssignNumber(0);
@@ -348,8 +350,15 @@ void FillTheme(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& imag
     t.DateObject.height.AssignNumber(px(18));
     t.DateObject.size.AssignNumber(px(14));
     SetRgb(t.DateObject.color, c.light);
+}
 
-    // The main menu.
+// The main menu: background, the grid of items with their animations, the focus background;
+// the unfocused icons go to previewIcons.
+void FillMainMenu(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& images, std::vector<QImage>& previewIcons)
+{
+    const Palette& c = tp.style.palette;
+    const int w = tp.lcd.width;
+    const int h = tp.lcd.height;
     const MenuGrid& g = tp.grid;
     t.MainMenuType.Assign(ResourceString(4069)); // "grid"
     t.MainMenuNum.AssignNumber(g.count);
@@ -380,7 +389,7 @@ void FillTheme(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& imag
 
         const std::string& key = keys[static_cast<std::size_t>(i)];
         const Glyph glyph = NonTouchKeyGlyph(key);
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%02d", i + 1);
         NonTouchImageRecord focused1, focused2, unfocused;
         images.Put(std::string("FocusIcon") + number + "_1.png", AppIcon(tp.style, glyph, i, g.icon, g.icon, IconLook::Focused), focused1);
@@ -399,9 +408,19 @@ void FillTheme(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& imag
     images.Put("FocusBg.png", FocusBackground(focus, c), focusBg);
     SetAnimation(t.FocusBgAnimObj, {focusBg}, 200);
     SetAnimation(t.MainMenuBgAnimObj, {t.MainMenuBgImage}, 200);
+}
 
-    images.Put("Dialing.png", Panel(w, h, c, Glyph::Phone), t.DialingImage);
-    images.Put("Popup.png", Panel(w, h / 3, c, Glyph::Envelope), t.PopupImage);
+void FillTheme(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& images, bool animatedIdle,
+               std::vector<QImage>& previewIcons)
+{
+    t.Version.Assign(ResourceString(4311)); // "1.4.5"
+    t.Name.Assign(tp.name);
+    FillStyles(t, tp);
+    FillIdle(t, tp, images, animatedIdle);
+    FillMainMenu(t, tp, images, previewIcons);
+    const Palette& c = tp.style.palette;
+    images.Put("Dialing.png", Panel(tp.lcd.width, tp.lcd.height, c, Glyph::Phone), t.DialingImage);
+    images.Put("Popup.png", Panel(tp.lcd.width, tp.lcd.height / 3, c, Glyph::Envelope), t.PopupImage);
 }
 
 } // namespace
