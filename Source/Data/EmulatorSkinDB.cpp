@@ -1,7 +1,10 @@
 #include "Data/EmulatorSkinDB.h"
 
+#include "Data/DataFolderNames.h"
+
 CEmulatorSkinDB::CEmulatorSkinDB(const std::filesystem::path& dataBasePath)
-    : CWorkbookRecordset(dataBasePath / "EmulatorSkinDB.kvdb", "EmulatorSkinDB")
+    : CWorkbookRecordset(DataFolderNames::WorkbookFile(dataBasePath, DataFolderNames::kEmulatorSkinTable),
+                         std::string(DataFolderNames::kEmulatorSkinTable))
 {
 }
 

@@ -1,5 +1,7 @@
 #include "Data/FrameSharedValues.h"
 
+#include "Data/DataFolderNames.h"
+
 namespace {
 
 struct PlatformRow {
@@ -19,8 +21,8 @@ constexpr int kOtherPlatform = 4;
 void CFrameSharedValues::SetProgramPath(const std::filesystem::path& folder)
 {
     m_strProgramPath = folder;
-    m_strResourcesPath = folder / "Resources" / "";
-    m_strMyProjectsPath = folder / "MyProjects" / "";
+    m_strResourcesPath = folder / DataFolderNames::kResources / "";
+    m_strMyProjectsPath = folder / DataFolderNames::kMyProjects / "";
 }
 
 void CFrameSharedValues::SetPlatformIndex(std::string_view platformCode)

@@ -1,5 +1,6 @@
 #include "Data/LogFile.h"
 
+#include "Data/DataFolderNames.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/Clock.h"
 #include "Platform/FixedField.h"
@@ -27,7 +28,8 @@ std::filesystem::path LogPath()
 {
     const QSettings profile(QStringLiteral("Zorvane"), QStringLiteral("Velunor"));
     const std::string folder = profile.value(QStringLiteral("Settings/ProgramPath")).toString().toStdString();
-    return folder.empty() ? std::filesystem::path("LogFile.txt") : std::filesystem::path(folder) / "LogFile.txt";
+    const std::filesystem::path file(DataFolderNames::kLogFile);
+    return folder.empty() ? file : std::filesystem::path(folder) / file;
 }
 
 void TellFailure()

@@ -1,6 +1,7 @@
 // The image-file services of CThemeCommon.
 #include "Data/ThemeCommon.h"
 
+#include "Data/DataFolderNames.h"
 #include "Data/ImageFile.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Prompter.h"
@@ -22,8 +23,6 @@ constexpr int kStringDigits = 4933;
 constexpr int kStringIllegalFileName = 4934;
 constexpr int kStringCannotFindImage = 6012;
 constexpr int kStringOverwriteTarget = 6014;
-
-constexpr const char* kCanvasName = "TransparentBG.png";
 
 std::optional<LoadedImage> LoadNamed(const std::filesystem::path& folder, std::string_view name)
 {
@@ -172,7 +171,7 @@ bool CThemeCommon::SaveImageOnCanvas(const std::filesystem::path& sourceFolder, 
                                      const std::filesystem::path& resourceFolder, int width, int height)
 {
     const auto source = LoadNamed(sourceFolder, sourceName);
-    auto canvas = LoadImageFile(resourceFolder / kCanvasName);
+    auto canvas = LoadImageFile(resourceFolder / DataFolderNames::kTransparentCanvas);
     if (!source || !canvas || width <= 0 || height <= 0)
         return false;
     const double w = source->image.width();

@@ -1,9 +1,12 @@
 #include "Data/ZorvaneNonTouchModelDB.h"
 
+#include "Data/DataFolderNames.h"
+
 #include <cstdio>
 
 CZorvaneNonTouchModelDB::CZorvaneNonTouchModelDB(const std::filesystem::path& dataBasePath)
-    : CHandsetModelDB(dataBasePath / "ZorvaneNonTouchModelDB.kvdb", "ZorvaneNonTouchModelDB")
+    : CHandsetModelDB(DataFolderNames::WorkbookFile(dataBasePath, DataFolderNames::kNonTouchModelTable),
+                         std::string(DataFolderNames::kNonTouchModelTable))
 {
 }
 

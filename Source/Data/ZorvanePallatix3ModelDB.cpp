@@ -1,5 +1,7 @@
 #include "Data/ZorvanePallatix3ModelDB.h"
 
+#include "Data/DataFolderNames.h"
+
 namespace {
 
 using Table = CZorvanePallatix3ModelDB;
@@ -24,7 +26,8 @@ constexpr FontColumns kFonts[] = {
 } // namespace
 
 CZorvanePallatix3ModelDB::CZorvanePallatix3ModelDB(const std::filesystem::path& dataBasePath)
-    : CHandsetModelDB(dataBasePath / "ZorvanePallatix3ModelDB.kvdb", "ZorvanePallatix3ModelDB")
+    : CHandsetModelDB(DataFolderNames::WorkbookFile(dataBasePath, DataFolderNames::kPallatix3ModelTable),
+                         std::string(DataFolderNames::kPallatix3ModelTable))
 {
 }
 

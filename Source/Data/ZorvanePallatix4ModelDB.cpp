@@ -1,7 +1,10 @@
 #include "Data/ZorvanePallatix4ModelDB.h"
 
+#include "Data/DataFolderNames.h"
+
 CZorvanePallatix4ModelDB::CZorvanePallatix4ModelDB(const std::filesystem::path& dataBasePath)
-    : CHandsetModelDB(dataBasePath / "ZorvanePallatix4ModelDB.kvdb", "ZorvanePallatix4ModelDB")
+    : CHandsetModelDB(DataFolderNames::WorkbookFile(dataBasePath, DataFolderNames::kPallatix4ModelTable),
+                         std::string(DataFolderNames::kPallatix4ModelTable))
 {
 }
 

@@ -200,8 +200,9 @@ TEST_F(ThemeProjectXmlTest, DetectsTheTypeFromThePlatformCodeInAnyCase)
         detector.SetBaseFolder(folder.Path());
         int type = -1;
         EXPECT_EQ(detector.DetectProjectType("d.kvproj", type), c.detected) << c.xml.substr(0, 120);
-        if (c.detected)
+        if (c.detected) {
             EXPECT_EQ(type, c.type) << c.xml.substr(0, 120);
+        }
     }
 }
 

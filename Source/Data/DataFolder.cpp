@@ -1,0 +1,103 @@
+#include "Data/DataFolder.h"
+
+#include <system_error>
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QString>
+
+#include "Data/DataFolderNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path WithSeparator(fs::path folder)
+{
+    if (!folder.empty() && folder.has_filename())
+        folder /= "";
+    return folder;
+}
+
+fs::path FromQString(const QString& text) { return fs::path(text.toStdString()); }
+
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+} // namespace
+
+fs::path UserDataFolder()
+{
+    return WithSeparator(FromQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+}
+
+std::optional<fs::path> ShippedDataFolder()
+{
+    const fs::path programFolder = FromQString(QCoreApplication::applicationDirPath());
+    if (programFolder.empty())
+        return std::nullopt;
+    const fs::path candidates[] = {
+        programFolder.parent_path() / "share" / "velunor" / "Data",
+        programFolder.parent_path() / "Data",
+    };
+    for (const fs::path& candidate : candidates) {
+        if (IsFolder(candidate / DataFolderNames::kResources))
+            return WithSeparator(candidate);
+    }
+    return std::nullopt;
+}
+
+bool FillDataFolder(const fs::path& shipped, const fs::path& target, DataFolderFill& fill, std::string& error)
+{
+    if (!IsFolder(shipped)) {
+        error = "The shipped data folder \"" + shipped.string() + "\" does not exist.";
+        return false;
+    }
+    std::error_code code;
+    if (fs::create_directories(target, code))
+        ++fill.createdFolders;
+    if (code) {
+        error = "Can not create the data folder \"" + target.string() + "\": " + code.message();
+        return false;
+    }
+    fs::recursive_directory_iterator walk(shipped, fs::directory_options::none, code);
+    for (const fs::recursive_directory_iterator end; !code && walk != end; walk.increment(code)) {
+        const fs::directory_entry& entry = *walk;
+        const fs::path destination = target / entry.path().lexically_relative(shipped);
+        if (entry.is_symlink(code))
+            continue;
+        if (entry.is_directory(code)) {
+            if (fs::create_directories(destination, code))
+                ++fill.createdFolders;
+        } else if (!fs::exists(fs::symlink_status(destination, code))) {
+            if (fs::copy_file(entry.path(), destination, fs::copy_options::skip_existing, code))
+                ++fill.copiedFiles;
+        }
+        if (code) {
+            error = "Can not copy \"" + entry.path().string() + "\" into the data folder: " + code.message();
+            return false;
+        }
+    }
+    if (code) {
+        error = "Can not read the shipped data folder \"" + shipped.string() + "\": " + code.message();
+        return false;
+    }
+    return true;
+}
+
+fs::path EffectiveProgramPath(std::string_view profileProgramPath)
+{
+    if (!profileProgramPath.empty())
+        return WithSeparator(fs::path(std::string(profileProgramPath)));
+    return UserDataFolder();
+}
+
+fs::path EffectiveDataBasePath(std::string_view profileDataBasePath, const fs::path& programPath)
+{
+    if (!profileDataBasePath.empty())
+        return WithSeparator(fs::path(std::string(profileDataBasePath)));
+    return WithSeparator(programPath / DataFolderNames::kDataBase);
+}

@@ -1,0 +1,84 @@
+#include "Data/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include "Data/DataFolderNames.h"
+#include "DataFolderFixture.h"
+#include "Platform/AtomicFile.h"
+#include "Support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace names = DataFolderNames;
+
+} // namespace
+
+TEST(DataFolderTest, FillCopiesTheShippedFolderAndKeepsWhatTheUserHas)
+{
+    TempFolder shipped;
+    shipped.Write("Resources/Ruler/DatumRulerImage.png", "datum");
+    shipped.Write("Resources/Handset/NonTouch/CenterCheck.png", "check");
+    shipped.Write("Kiv.chm", "help");
+    fs::create_directories(shipped / "MyProjects");
+    TempFolder user;
+    user.Write("data/Kiv.chm", "the user's own help");
+    user.Write("data/Resources/Preview/IdlePreview.png", "a preview the program wrote");
+
+    DataFolderFill fill;
+    std::string error;
+    ASSERT_TRUE(FillDataFolder(shipped.Path(), user / "data", fill, error)) << error;
+    EXPECT_EQ(fill.copiedFiles, 2);
+    EXPECT_EQ(ReadFileBytes(user / "data/Resources/Ruler/DatumRulerImage.png"), "datum");
+    EXPECT_EQ(ReadFileBytes(user / "data/Resources/Handset/NonTouch/CenterCheck.png"), "check");
+    EXPECT_EQ(ReadFileBytes(user / "data/Kiv.chm"), "the user's own help");
+    EXPECT_EQ(ReadFileBytes(user / "data/Resources/Preview/IdlePreview.png"), "a preview the program wrote");
+    EXPECT_TRUE(fs::is_directory(user / "data/MyProjects"));
+
+    // A second start copies nothing; a shipped file the user deleted comes back.
+    fs::remove(user / "data/Resources/Ruler/DatumRulerImage.png");
+    DataFolderFill again;
+    ASSERT_TRUE(FillDataFolder(shipped.Path(), user / "data", again, error)) << error;
+    EXPECT_EQ(again.copiedFiles, 1);
+    EXPECT_EQ(again.createdFolders, 0);
+}
+
+TEST(DataFolderTest, FillFailsClearlyWithoutAShippedFolder)
+{
+    TempFolder user;
+    DataFolderFill fill;
+    std::string error;
+    EXPECT_FALSE(FillDataFolder(user / "missing", user / "data", fill, error));
+    EXPECT_NE(error.find("missing"), std::string::npos);
+    EXPECT_FALSE(fs::exists(user / "data"));
+}
+
+TEST(DataFolderTest, FillFromTheGeneratedFolderGivesAFolderTheProgramCanUse)
+{
+    TempFolder user;
+    DataFolderFill fill;
+    std::string error;
+    ASSERT_TRUE(FillDataFolder(GeneratedDataFolder(), user.Path(), fill, error)) << error;
+    EXPECT_EQ(FilesBelow(user.Path()), FilesBelow(GeneratedDataFolder()));
+    EXPECT_TRUE(fs::is_directory(user / std::string(names::kMyProjects)));
+    EXPECT_TRUE(fs::is_directory(user.Path() / names::kResources / names::kPreview));
+}
+
+TEST(DataFolderTest, ProfileValuesWinOverTheDefaults)
+{
+    const fs::path user = UserDataFolder();
+    ASSERT_FALSE(user.empty());
+    EXPECT_FALSE(user.has_filename()); // ends with a separator
+    EXPECT_EQ(EffectiveProgramPath(""), user);
+    EXPECT_EQ(EffectiveProgramPath("/opt/velunor/data"), fs::path("/opt/velunor/data/"));
+    EXPECT_EQ(EffectiveProgramPath("/opt/velunor/data/"), fs::path("/opt/velunor/data/"));
+    EXPECT_EQ(EffectiveDataBasePath("", "/home/a/data/"), fs::path("/home/a/data/DataBase/"));
+    EXPECT_EQ(EffectiveDataBasePath("/srv/tables", "/home/a/data/"), fs::path("/srv/tables/"));
+}
+
+TEST(DataFolderTest, TheTestsFindTheBuildsDataFolderAsShipped)
+{
+    const auto shipped = ShippedDataFolder();
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(fs::canonical(*shipped), fs::canonical(GeneratedDataFolder()));
+}
