@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "Data/DataFolder.h"
+#include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/FrameSharedValues.h"
 #include "Data/ThemeCommon.h"
@@ -25,8 +27,6 @@ constexpr int kStringNoProject = 6001;
 constexpr int kStringShowcaseProject = 6003;
 constexpr int kStringPackagingFailed = 6031;
 constexpr int kStringHomePage = 6036;
-constexpr int kStringHelpFile = 6039;
-constexpr int kStringGuideFile = 6040;
 constexpr int kStringHomePageFailed = 6066;
 constexpr int kStringHelpMissing = 6068;
 constexpr int kStringGuideMissing = 6069;
@@ -66,7 +66,7 @@ bool CanBeOpened(const std::string& path)
 } // namespace
 
 CKivDoc::CKivDoc(CMainFrame& frame, IShellLog* log, DocumentParts parts)
-    : m_frame(frame), m_log(log), m_parts(std::move(parts))
+    : m_frame(frame), m_log(log), m_parts(std::move(parts)), m_shippedDataFolder(ShippedDataFolder())
 {
     RegisterCommands();
 }
@@ -107,14 +107,27 @@ void CKivDoc::RegisterCommands()
 
 // ---- Start-up and the shell's files
 
-void CKivDoc::SetProgramPathFromProfile()
+void CKivDoc::SetUpDataFolder()
 {
-    m_frame.SharedValues().SetProgramPath(m_profile.ProgramPath());
+    const std::string stored = m_profile.ProgramPath();
+    const std::filesystem::path folder = EffectiveProgramPath(stored);
+    m_frame.SharedValues().SetProgramPath(folder);
+    // A folder that an installation names is its own; the per-user folder gets what a newer
+    // program brought once per run, and never loses a file the user has.
+    if (!stored.empty() || m_bDataFolderFilled || !m_shippedDataFolder)
+        return;
+    m_bDataFolderFilled = true;
+    DataFolderFill fill;
+    std::string error;
+    if (!FillDataFolder(*m_shippedDataFolder, folder, fill, error)) {
+        Prompt(error, PromptButtons::Ok, PromptIcon::Warning);
+        LogWithSource("Error: " + error, __LINE__);
+    }
 }
 
 bool CKivDoc::OnNewDocument()
 {
-    SetProgramPathFromProfile();
+    SetUpDataFolder();
     // The folder itself, without the separator that the path ends with.
     const std::filesystem::path myProjects = m_frame.SharedValues().GetMyProjectsPath().parent_path();
     std::error_code error;
@@ -131,7 +144,7 @@ bool CKivDoc::OnOpenDocument(const std::string& path)
     if (!view)
         return false;
     m_bOpenedByShell = true;
-    SetProgramPathFromProfile();
+    SetUpDataFolder();
     view->Repaint();
     view->OpenProject(path);
     m_bOpenedByShell = false;
@@ -340,9 +353,9 @@ bool CKivDoc::SaveForExport(IThemePackaging& packaging)
 
 // ---- Help, tutorial, update check, developer site
 
-void CKivDoc::OpenDataFolderFile(int nameId, int missingId, int failedId) const
+void CKivDoc::OpenDataFolderFile(std::string_view name, int missingId, int failedId) const
 {
-    const std::filesystem::path file = m_frame.SharedValues().GetProgramPath() / LoadResourceString(nameId);
+    const std::filesystem::path file = m_frame.SharedValues().GetProgramPath() / name;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         Prompt(ResourceString(missingId));
@@ -354,12 +367,12 @@ void CKivDoc::OpenDataFolderFile(int nameId, int missingId, int failedId) const
 
 void CKivDoc::OnHelpContents()
 {
-    OpenDataFolderFile(kStringHelpFile, kStringHelpMissing, kStringHelpMissing);
+    OpenDataFolderFile(DataFolderNames::kHelpFile, kStringHelpMissing, kStringHelpMissing);
 }
 
 void CKivDoc::OnHelpUserGuide()
 {
-    OpenDataFolderFile(kStringGuideFile, kStringGuideMissing, kStringNoPdfReader);
+    OpenDataFolderFile(DataFolderNames::kQuickStartGuide, kStringGuideMissing, kStringNoPdfReader);
 }
 
 void CKivDoc::OnHelpTutorial()

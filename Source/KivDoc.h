@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,14 +39,18 @@ public:
     CKivDoc(const CKivDoc&) = delete;
     CKivDoc& operator=(const CKivDoc&) = delete;
 
-    // Gives the frame the data folder of the profile and creates its "MyProjects" folder when
-    // nothing of that name is there. Always true.
+    // Gives the frame the data folder and creates its "MyProjects" folder when nothing of that
+    // name is there. Always true.
     bool OnNewDocument() override;
     // Accepts a project file (".kvproj") that can be opened and lets the view open it; false for
     // any other file, also when there is no view.
     bool OnOpenDocument(const std::string& path) override;
     // True only while OnOpenDocument hands a project to the view.
     bool IsOpenedByShell() const { return m_bOpenedByShell; }
+    // The data folder is the profile's "ProgramPath" when it is set; otherwise the per-user data
+    // folder, which the first set-up of a run fills from this shipped folder (by default the
+    // installation's, Data/DataFolder.h; none: nothing is filled).
+    void SetShippedDataFolder(std::optional<std::filesystem::path> folder) { m_shippedDataFolder = std::move(folder); }
 
     // ---- The open project, as the view binds it. The project path name is its "ThemeData" folder.
     const std::filesystem::path& GetProjectPathName() const { return m_strProjectPathName; }
@@ -115,10 +120,11 @@ private:
     bool IsAutoCheckUpdate() const;
     bool IsManualCheckUpdate() const;
 
-    void SetProgramPathFromProfile();
+    // Gives the frame the data folder in force, filling the per-user one on the first call.
+    void SetUpDataFolder();
     // Opens a file of the data folder with the desktop's program; missingId is shown when it is
     // not there, failedId when it cannot be opened.
-    void OpenDataFolderFile(int nameId, int missingId, int failedId) const;
+    void OpenDataFolderFile(std::string_view name, int missingId, int failedId) const;
     // Writes the open project's files and sets the export dialog up for its family; false when a
     // file could not be written.
     [[nodiscard]] bool SaveForExport(IThemePackaging& packaging);
@@ -132,6 +138,8 @@ private:
     IShellLog* m_log;
     CProfile m_profile;
     DocumentParts m_parts;
+    std::optional<std::filesystem::path> m_shippedDataFolder;
+    bool m_bDataFolderFilled = false;
 
     CDeviceThemeXml* m_pThemeXml = nullptr;
     CThemeProjectXml* m_pProjectXml = nullptr;

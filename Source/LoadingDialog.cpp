@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "Data/DataFolder.h"
+#include "Data/DataFolderNames.h"
 #include "Platform/Profile.h"
 #include "Platform/ResourceText.h"
 
@@ -30,7 +32,8 @@ QRect CLoadingDialog::PlaceOn(const QRect& mainGeometry)
 
 QString CLoadingDialog::FramePath(const QString& dataFolder, int frame)
 {
-    return dataFolder + QStringLiteral("Resources/Loading/loading%1.png").arg(frame, 2, 10, QLatin1Char('0'));
+    const std::filesystem::path folder = std::filesystem::path(DataFolderNames::kResources) / DataFolderNames::kLoading;
+    return dataFolder + ToQString((folder / DataFolderNames::LoadingFrameName(frame)).string());
 }
 
 void CLoadingDialog::paintEvent(QPaintEvent*)
@@ -38,7 +41,7 @@ void CLoadingDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
     // The data folder is read afresh for every frame, as everything that shows data files does.
-    QImageReader reader(FramePath(ToQString(CProfile().ProgramPath()), m_nFrame));
+    QImageReader reader(FramePath(ToQString(EffectiveProgramPath(CProfile().ProgramPath()).string()), m_nFrame));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (!image.isNull())

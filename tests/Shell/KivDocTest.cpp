@@ -1,9 +1,13 @@
 #include "KivDoc.h"
 
+#include <fstream>
+
+#include <QSettings>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include "Data/DataFolder.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
 #include "KivApp.h"
@@ -71,6 +75,20 @@ struct FakeTutorial : ITutorialPlayer {
 struct FakeUpdateCheck : IUpdateCheck {
     void CheckNewVersion(bool silent) override { checks.push_back(silent); }
     std::vector<bool> checks;
+};
+
+// Sends the per-user data folder of the desktop to a temporary folder for the life of the object.
+class ScopedUserDataHome {
+public:
+    ScopedUserDataHome() : m_saved(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_home.Path().string()));
+    }
+    ~ScopedUserDataHome() { qputenv("XDG_DATA_HOME", m_saved); }
+
+private:
+    TempFolder m_home;
+    QByteArray m_saved;
 };
 
 class KivDocTest : public ::testing::Test {
@@ -181,6 +199,8 @@ protected:
 TEST_F(KivDocTest, TheNewDocumentSetsUpTheDataFolder)
 {
     enum class Existing { Nothing, Folder, File };
+    TempFolder shipped;
+    shipped.Write("Kiv.chm", "help");
     for (const Existing existing : {Existing::Nothing, Existing::Folder, Existing::File}) {
         std::filesystem::remove_all(data / "MyProjects");
         if (existing == Existing::Folder)
@@ -188,7 +208,10 @@ TEST_F(KivDocTest, TheNewDocumentSetsUpTheDataFolder)
         if (existing == Existing::File)
             data.Write("MyProjects", "a file");
         CKivDoc& doc = MakeDocument();
+        doc.SetShippedDataFolder(shipped.Path());
         EXPECT_TRUE(doc.OnNewDocument());
+        // The folder that the profile names is not filled.
+        EXPECT_FALSE(std::filesystem::exists(data / "Kiv.chm"));
 
         const CFrameSharedValues& values = frame->SharedValues();
         EXPECT_EQ(values.GetProgramPath(), DataFolder());
@@ -203,6 +226,45 @@ TEST_F(KivDocTest, TheNewDocumentSetsUpTheDataFolder)
             EXPECT_EQ(ReadFileBytes(data / "MyProjects/kept.txt"), "kept");
         EXPECT_TRUE(prompter.AskedPrompts().empty());
     }
+}
+
+TEST_F(KivDocTest, WithoutAProfileFolderThePerUserFolderIsFilledFromTheShippedOne)
+{
+    QSettings(QStringLiteral("Zorvane"), QStringLiteral("Velunor")).remove(QStringLiteral("Settings/ProgramPath"));
+    const ScopedUserDataHome home;
+    const std::filesystem::path user = UserDataFolder();
+    ASSERT_FALSE(user.empty());
+    TempFolder shipped;
+    shipped.Write("Resources/Loading/loading00.png", "shipped frame");
+    shipped.Write("Kiv.chm", "help");
+    std::filesystem::create_directories(user / "Resources/Loading");
+    std::ofstream(user / "Resources/Loading/loading00.png") << "the user's frame";
+    data.Write("a.kvproj", "<ThemeProject/>");
+
+    CKivDoc& doc = MakeDocument();
+    doc.SetShippedDataFolder(shipped.Path());
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(frame->SharedValues().GetProgramPath(), user);
+    EXPECT_EQ(ReadFileBytes(user / "Kiv.chm"), "help");
+    EXPECT_EQ(ReadFileBytes(user / "Resources/Loading/loading00.png"), "the user's frame");
+    EXPECT_TRUE(std::filesystem::is_directory(user / "MyProjects"));
+    EXPECT_TRUE(prompter.AskedPrompts().empty());
+
+    // Once per run: an open later on copies nothing again.
+    std::filesystem::remove(user / "Kiv.chm");
+    EXPECT_TRUE(doc.OnOpenDocument((data / "a.kvproj").string()));
+    EXPECT_FALSE(std::filesystem::exists(user / "Kiv.chm"));
+
+    // A shipped folder that is not there: the user is told, the program goes on with its folder.
+    CKivDoc& broken = MakeDocument();
+    broken.SetShippedDataFolder(shipped / "gone");
+    EXPECT_TRUE(broken.OnNewDocument());
+    ASSERT_EQ(prompter.AskedPrompts().size(), 1u);
+    const std::string told = prompter.AskedPrompts()[0].text;
+    EXPECT_NE(told.find((shipped / "gone").string()), std::string::npos);
+    EXPECT_EQ(prompter.AskedPrompts()[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Error: " + told + " (File:KivDoc)"});
+    EXPECT_EQ(frame->SharedValues().GetProgramPath(), user);
 }
 
 TEST_F(KivDocTest, OnlyProjectFilesThatCanBeOpenedReachTheView)
