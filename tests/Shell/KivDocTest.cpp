@@ -222,8 +222,9 @@ TEST_F(KivDocTest, TheNewDocumentSetsUpTheDataFolder)
         } else {
             EXPECT_TRUE(std::filesystem::is_directory(data / "MyProjects"));
         }
-        if (existing == Existing::Folder)
+        if (existing == Existing::Folder) {
             EXPECT_EQ(ReadFileBytes(data / "MyProjects/kept.txt"), "kept");
+        }
         EXPECT_TRUE(prompter.AskedPrompts().empty());
     }
 }
