@@ -65,10 +65,10 @@ struct IndicatorFrameRow {
 };
 
 constexpr IndicatorFrameRow kIndicatorFrames[] = {
-    {69, &NonTouchIndicatorBar::background, false},
-    {70, &NonTouchIndicatorBar::background, false},
-    {71, &NonTouchIndicatorBar::backgroundEffect, false},
-    {72, &NonTouchIndicatorBar::icon, true},
+    {kChromeIndicatorFirst, &NonTouchIndicatorBar::background, false},
+    {kChromeIndicatorBar, &NonTouchIndicatorBar::background, false},
+    {kChromeIndicatorEffect, &NonTouchIndicatorBar::backgroundEffect, false},
+    {kChromeSignalIcon, &NonTouchIndicatorBar::icon, true},
 };
 
 // Frames of the selected soft-key element: around the texts, the centre image or the bar.
@@ -80,11 +80,11 @@ struct SoftkeyFrameRow {
 };
 
 constexpr SoftkeyFrameRow kSoftkeyFrames[] = {
-    {64, SoftkeyFrame::Texts},
-    {65, SoftkeyFrame::Centre},
-    {66, SoftkeyFrame::Bar},
-    {67, SoftkeyFrame::Bar},
-    {68, SoftkeyFrame::Bar},
+    {kChromeSoftkeyTexts, SoftkeyFrame::Texts},
+    {kChromeSoftkeyCentre, SoftkeyFrame::Centre},
+    {kChromeSoftkeyBarFirst, SoftkeyFrame::Bar},
+    {kChromeSoftkeyBar, SoftkeyFrame::Bar},
+    {kChromeSoftkeyLast, SoftkeyFrame::Bar},
 };
 
 } // namespace

@@ -48,7 +48,7 @@ protected:
 TEST_F(NonTouchIdleScreenTest, DrawsBackgroundObjectsAndChromeWhereTheRecordsPlaceThem)
 {
     const std::string date = CThemeCommon::FormatIdleDate(kTestTime);
-    const TextSpec objects[] = {
+    const TextSample objects[] = {
         {F::kFace, F::kPlmnSize, kFontStyleNormal, F::kPlmnColour, "PLMN", F::kPlmnX, F::kPlmnY},
         {F::kFace, F::kDateSize, kFontStyleNormal, F::kDateColour, date, F::kDateX, F::kDateY},
         {F::kFace, F::kTimeSize, kFontStyleBold, F::kTimeColour, "14:03", F::kTimeX, F::kTimeY},
@@ -63,7 +63,7 @@ TEST_F(NonTouchIdleScreenTest, DrawsBackgroundObjectsAndChromeWhereTheRecordsPla
         EXPECT_EQ(CountOther(canvas, QRect(0, 0, kOrigin.x(), canvas.height()), 0xFF000000u), 0);
         EXPECT_EQ(CountOther(canvas, QRect(Device({240, 0}, zoom), canvas.rect().bottomRight()), 0xFF000000u), 0);
 
-        for (const TextSpec& object : objects) {
+        for (const TextSample& object : objects) {
             SCOPED_TRACE(object.text);
             const PixelSize size = MeasureText(object);
             const QImage reference = TextReference(canvas.size(), F::kIdleBackground, zoom, object);

@@ -196,9 +196,9 @@ TEST_F(NonTouchListScreenTest, AnimationElementShowsItsSampleInsteadOfTheList)
         // At y 65 the image starts between two device pixels at zooms 0.5 and 2.5.
         EXPECT_EQ(CountOther(canvas, DeviceRect(image, zoom).adjusted(0, 1, 0, -1), F::kAnimationStyleTint), 0);
         EXPECT_EQ(PixelAt(canvas, {120, F::kTitleY + 2}, zoom), F::kBaseImage) << "no title bar";
-        const TextSpec text {F::kFace, 14, kFontStyleNormal, 0xFFE0E0E0u, "Sending message", 0, 0};
+        const TextSample text {F::kFace, 14, kFontStyleNormal, 0xFFE0E0E0u, "Sending message", 0, 0};
         const PixelSize size = MeasureText(text);
-        TextSpec placed = text;
+        TextSample placed = text;
         placed.x = (F::kWidth - size.width) / 2;
         placed.y = 3 * ((F::kHeight - size.height) / 4);
         ExpectSameRegion(canvas, TextReference(canvas.size(), F::kBaseImage, zoom, placed),

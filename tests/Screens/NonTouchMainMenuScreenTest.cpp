@@ -61,20 +61,19 @@ protected:
     }
 
     // The item a title belongs to, drawn as the painter draws it in a main-menu font.
-    TextSpec Title(int slot, bool focused, QPoint at) const
+    TextSample Title(int slot, bool focused, QPoint at) const
     {
-        static thread_local std::string name;
-        name = CThemeCommon::GetMainMenuAppName(F::MenuKey(slot));
         return {F::kFace, focused ? F::kFocusedTitleSize : F::kUnfocusedTitleSize,
                 focused ? kFontStyleBold : kFontStyleNormal,
-                focused ? F::kFocusedTitle : F::kUnfocusedTitle, name, at.x(), at.y()};
+                focused ? F::kFocusedTitle : F::kUnfocusedTitle, CThemeCommon::GetMainMenuAppName(F::MenuKey(slot)),
+                at.x(), at.y()};
     }
 
     // A title as the fixture aligns it: centred in its box, at the top.
-    TextSpec CentredTitle(int slot, bool focused) const
+    TextSample CentredTitle(int slot, bool focused) const
     {
-        const TextSpec spec = Title(slot, focused, {});
-        const PixelSize size = MeasureText(spec);
+        const TextSample sample = Title(slot, focused, {});
+        const PixelSize size = MeasureText(sample);
         return Title(slot, focused, TitleBox(slot).topLeft() + QPoint((F::kTitleBoxWidth - size.width) / 2, 0));
     }
 

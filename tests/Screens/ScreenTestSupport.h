@@ -4,6 +4,7 @@
 // by the painter itself.
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include <QImage>
@@ -78,30 +79,30 @@ inline void ExpectSameRegion(const QImage& image, const QImage& reference, const
 }
 
 // A text drawn by the painter on a solid background: what a screen must show around its text.
-struct TextSpec {
+struct TextSample {
     std::string_view face;
     int size;
     int style;
     QRgb colour;
-    std::string_view text;
+    std::string text;
     int x; // LCD pixels
     int y;
 };
 
-inline QImage TextReference(QSize size, QRgb background, float zoom, const TextSpec& spec)
+inline QImage TextReference(QSize size, QRgb background, float zoom, const TextSample& sample)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(background);
     CPainter painter(&image, {}, kOrigin.x(), kOrigin.y());
     painter.m_fZoom = zoom;
-    painter.SetFont(spec.face, spec.size, spec.colour, spec.style);
-    painter.DrawText(spec.text, spec.x, spec.y);
+    painter.SetFont(sample.face, sample.size, sample.colour, sample.style);
+    painter.DrawText(sample.text, sample.x, sample.y);
     return image;
 }
 
-inline PixelSize MeasureText(const TextSpec& spec)
+inline PixelSize MeasureText(const TextSample& sample)
 {
     CPainter painter(nullptr, {}, 0, 0);
-    painter.SetFont(spec.face, spec.size, spec.colour, spec.style);
-    return painter.MeasureText(spec.text);
+    painter.SetFont(sample.face, sample.size, sample.colour, sample.style);
+    return painter.MeasureText(sample.text);
 }
