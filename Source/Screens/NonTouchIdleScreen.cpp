@@ -351,7 +351,7 @@ bool CNonTouchIdleScreen::SavePreview()
         return false;
     const QImage image = RenderPreview();
     bool saved = SavePreviewImage(image, m_strResourceFolder, kIdlePreviewFile);
-    saved = !image.isNull() && CThemeCommon::SaveBitmapAsPng(image, m_strImageFolder / kIdlePreviewFile) && saved;
+    saved = SaveScreenImage(image, m_strImageFolder, kIdlePreviewFile) && saved;
     m_Chrome.SetNonTouchPreviewImage();
     return saved;
 }

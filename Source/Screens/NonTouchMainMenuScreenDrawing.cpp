@@ -195,8 +195,7 @@ bool CNonTouchMainMenuScreen::SavePreview()
     bool saved = SavePreviewImage(RenderPreviewImage(true), m_strResourceFolder, kMainMenuPreviewFile);
     // The image-folder copy starts from a fresh screen, so that nothing of the first image shows
     // where the background does not reach.
-    const QImage bare = RenderPreviewImage(false);
-    saved = !bare.isNull() && CThemeCommon::SaveBitmapAsPng(bare, m_strImageFolder / kMainMenuPreviewFile) && saved;
+    saved = SaveScreenImage(RenderPreviewImage(false), m_strImageFolder, kMainMenuPreviewFile) && saved;
     m_Chrome.SetNonTouchPreviewImage();
     return saved;
 }

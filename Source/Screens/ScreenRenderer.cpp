@@ -14,12 +14,16 @@ QImage NewScreenImage(int width, int height)
     return image;
 }
 
-bool SavePreviewImage(const QImage& image, const std::filesystem::path& resourceFolder, std::string_view fileName)
+bool SaveScreenImage(const QImage& image, const std::filesystem::path& folder, std::string_view fileName)
 {
-    if (image.isNull())
+    if (image.isNull() || folder.empty())
         return false;
-    const std::filesystem::path folder = resourceFolder / "Preview";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return CThemeCommon::SaveBitmapAsPng(image, folder / fileName);
+}
+
+bool SavePreviewImage(const QImage& image, const std::filesystem::path& resourceFolder, std::string_view fileName)
+{
+    return !resourceFolder.empty() && SaveScreenImage(image, resourceFolder / "Preview", fileName);
 }

@@ -44,6 +44,9 @@ protected:
 // A screen image of width x height, opaque black as a fresh screen; null for an empty size.
 QImage NewScreenImage(int width, int height);
 
-// Saves a preview as PNG into the "Preview" folder of the resource folder (made when missing).
+// Saves a screen image as PNG into a folder (made when missing). False for a null image, a folder
+// not set (an empty path) or a file that could not be written.
+[[nodiscard]] bool SaveScreenImage(const QImage& image, const std::filesystem::path& folder, std::string_view fileName);
+// The same into the "Preview" folder of the resource folder.
 [[nodiscard]] bool SavePreviewImage(const QImage& image, const std::filesystem::path& resourceFolder,
                                     std::string_view fileName);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/ImageFile.h"
 #include "Screens/VirtualKeys.h"
 
 #include "Data/ImageFixtures.h"
@@ -297,4 +298,22 @@ TEST_F(NonTouchIdleScreenTest, BackgroundAnimationRunsInTheEmulator)
     fixture.Project().AnimObjectInfo.IdleBgAnimObj.frame.Assign("40");
     screen.SetCanvasFrame(30);
     EXPECT_EQ(PixelAt(DrawAt(1.0f), {200, 250}, 1.0f), F::kIdleFrame[1]);
+}
+
+TEST_F(NonTouchIdleScreenTest, PreviewGoesIntoBothFoldersAndIntoTheThemeRecord)
+{
+    fixture.Project().TargetInfo.Platform.Assign("ZEB1"); // the platform whose theme shows the idle preview
+    DrawAt(2.5f);
+    ASSERT_TRUE(screen.SavePreview());
+    const QImage preview = screen.RenderPreview();
+    for (const auto& folder : {fixture.Resources() / "Preview", fixture.ThemeData()}) {
+        const auto written = LoadImageFile(folder / "IdlePreview.png");
+        ASSERT_TRUE(written) << folder;
+        EXPECT_EQ(written->image, preview);
+    }
+    const NonTouchImageRecord& record = fixture.Theme().PreviewImage;
+    EXPECT_EQ(record.src.Text(), "IdlePreview.png");
+    EXPECT_EQ(record.type.Text(), "PNG");
+    EXPECT_EQ(record.width.Text(), "240");
+    EXPECT_EQ(record.height.Text(), "320");
 }

@@ -132,6 +132,10 @@ TYPED_TEST(NonTouchScreenTest, EmptyOrUnboundScreensDrawNothingAndWriteNoPreview
     EXPECT_EQ(PaintedBounds(canvas), QRect());
 
     ASSERT_TRUE(this->fixture.IsLoaded());
+    this->s.screen.m_pThemeRecord = &this->fixture.Theme();
+    this->s.screen.m_pProjectRecord = &this->fixture.Project();
+    EXPECT_FALSE(this->s.screen.SavePreview()) << "no folders: nowhere to write";
+
     this->s.Bind(this->fixture);
     for (const auto& [width, height] : {std::pair {"0", "320"}, std::pair {"240", "0"}, std::pair {"-5", "-5"}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
