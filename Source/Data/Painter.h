@@ -39,6 +39,8 @@ public:
     void SetFont(std::string_view name, int size, ArgbColor colour, int style);
     void SetPen(ArgbColor colour, float width);
     void ResetColorMatrix();
+    // The colour transform of the next image draw (one-shot, as every matrix change).
+    void SetColorMatrix(const ColorMatrix& matrix) { m_colorMatrix = matrix; }
     // A brightness step from -20 (black) to 20 (white) for the next image only.
     void SetImageBrightness(int step);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "Data/NonTouchChromeStyles.h"
 #include "Data/RecordParts.h"
 #include "Data/ThemeValues.h"
 #include "Platform/Clock.h"
@@ -20,6 +21,8 @@
 
 class CPainter;
 class QImage;
+struct NonTouchProjectRecord;
+struct NonTouchThemeRecord;
 
 // A style item of the feature-phone theme: a colour with its brightness step and opacity.
 template <class Item>
@@ -167,9 +170,69 @@ public:
     // The stored area is narrower or lower than the measured text.
     static bool IsTextAreaTooSmall(const NumberField& width, const NumberField& height, PixelSize measured);
 
+    // ---- Feature-phone chrome (ThemeCommonNonTouchChrome.cpp)
+    // The chrome of the feature-phone screens: indicator bar, soft-key bar and the popup and list
+    // style samples, in screen pixels that the painter zooms and offsets. Chrome images are files
+    // of the image folder. The loaders and drawers need both record pointers and do nothing
+    // without them.
+    void LoadNonTouchSoftkeyStyle();
+    void LoadNonTouchIndicatorStyle();
+    void LoadNonTouchPopupStyle();
+    // The rectangle filled with the style's colour moved by its brightness, at its opacity.
+    static void FillRectWithColorStyle(const ThemeColor& style, CPainter painter, int x, int y, int width,
+                                       int height);
+    // An image of the painter's folder stretched into the rectangle through a colour matrix that
+    // takes the style's colour, brightness and opacity.
+    static void DrawTintedImage(const ThemeColor& style, CPainter painter, std::string_view name, int x, int y,
+                                int width, int height);
+    // Sets the painter's font to the theme font and its next text colour to the font's colour
+    // moved by its brightness, at its opacity.
+    static void SetThemeTextFont(CPainter& painter, const ThemeFont& font);
+    // The theme's BackgroundOverlay over the whole screen (mode 1) or the two bars (mode 0); any
+    // other mode draws nothing.
+    void FillNonTouchBackground(int mode, CPainter painter) const;
+    // The indicator bar, then the soft-key bar.
+    void DrawNonTouchChrome(bool noCentre, bool transparent, CPainter painter);
+    // Both bars record where their items were drawn, for the next hit test.
+    void DrawNonTouchIndicatorBar(CPainter painter);
+    // noCentre hides the centre image; transparent draws the bar's background and effect with
+    // alpha 0 (the loaded style keeps its opacities).
+    void DrawNonTouchSoftkeyBar(bool noCentre, bool transparent, CPainter painter);
+    // Dims the screen and draws the popup sample (mode 1) or the list sample (any other mode but
+    // 0, which draws nothing). The samples record nothing and draw no selection frames.
+    void DrawNonTouchStyleSample(int mode, CPainter painter) const;
+    // Ids 64 to 68 select in the soft-key bar, 69 to 72 in the indicator bar; any other id clears
+    // both selections. The name plays no part.
+    void SetNonTouchChromeSelection(std::string_view name, int id);
+    // The component id at a point relative to the screen origin in target pixels, against the
+    // rectangles of the last draw scaled by zoom; -1 for none. The selections are left as found.
+    int HitTestNonTouchChrome(float zoom, bool noCentre, int px, int py);
+    // Writes the theme record's PreviewImage: "IdlePreview.png" for a platform of index 2, else
+    // "MainMenuPreview.png", type "PNG", and the size of that file in the image folder.
+    void SetNonTouchPreviewImage();
+
+    // The records of the open feature-phone project, not owned; set by the renderers.
+    NonTouchThemeRecord* m_pNonTouchTheme = nullptr;
+    NonTouchProjectRecord* m_pNonTouchProject = nullptr;
+    // Scale of the feature-phone chrome images: the LCD width divided by 240.
+    float m_fChromeScale = 1.0f;
+    NonTouchSoftkeyBar m_SoftkeyBar;
+    NonTouchIndicatorBar m_IndicatorBar;
+    NonTouchPopupStyle m_PopupStyle;
+    int m_nNonTouchIndicatorSelection = kChromeNone; // 69 to 72
+    int m_nNonTouchSoftkeySelection = kChromeNone;   // 64 to 68
+    // Set while previews are written and the emulator paints: the chrome draws no frames.
+    bool m_bNoSelection = false;
+
 private:
     static int Number(std::string_view text);
     static int Number(std::string_view text, int low, int high);
+    // A chrome image's size in the image folder, scaled by m_fChromeScale and cut to pixels.
+    PixelSize ScaledChromeImageSize(std::string_view name) const;
+    void DrawSoftkeyFrame(const NonTouchSoftkeyBar& bar, bool noCentre, CPainter& painter) const;
+    void DrawSampleSoftkeyBar(std::string_view left, std::string_view right, CPainter& painter) const;
+    void DrawPopupSample(CPainter& painter, int screenWidth, int screenHeight) const;
+    void DrawListSample(CPainter& painter, int screenWidth, int screenHeight) const;
 
     std::filesystem::path m_strImageFolder;    // the project's "ThemeData" folder
     std::filesystem::path m_strResourceFolder; // the data folder's "Resources" folder

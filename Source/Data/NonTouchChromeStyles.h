@@ -1,0 +1,70 @@
+#pragma once
+
+// The feature-phone chrome as CThemeCommon keeps it: the styles loaded from the theme record, the
+// bar rectangles from the project record, and the item rectangles of the last draw. Positions and
+// sizes are screen pixels of the unzoomed phone screen.
+
+#include <array>
+#include <string>
+
+#include "Data/ThemeValues.h"
+
+// Chrome component ids: the selection values of the feature-phone chrome on every screen.
+inline constexpr int kChromeSoftkeyTexts = 64;     // the left and right soft-key texts
+inline constexpr int kChromeSoftkeyCentre = 65;    // the centre soft-key image
+inline constexpr int kChromeSoftkeyBarFirst = 66;  // 66 to 68: the soft-key bar
+inline constexpr int kChromeSoftkeyBar = 67;       // what the hit test gives for the bar
+inline constexpr int kChromeSoftkeyLast = 68;
+inline constexpr int kChromeIndicatorFirst = 69;   // 69 and 70: the indicator bar
+inline constexpr int kChromeIndicatorBar = 70;     // what the hit test gives for the bar
+inline constexpr int kChromeIndicatorEffect = 71;  // the indicator bar, framed in its effect colour
+inline constexpr int kChromeSignalIcon = 72;
+inline constexpr int kChromeNone = -1;
+
+// Items of the soft-key bar.
+inline constexpr int kSoftkeyLeft = 0;
+inline constexpr int kSoftkeyCentre = 1;
+inline constexpr int kSoftkeyRight = 2;
+
+struct NonTouchSoftkey {
+    std::string text; // the soft-key text; for the centre item the file name of its image
+    ThemeRect rect;   // as last drawn; zero before the first draw
+};
+
+struct NonTouchSoftkeyBar {
+    ThemeRect bar; // the project's TargetInfo/SoftkeyInfo
+    ThemeColor background;
+    ThemeColor backgroundEffect;
+    ThemeColor icon; // tint of the centre image
+    ThemeFont font;
+    std::array<NonTouchSoftkey, 3> items;
+};
+
+struct NonTouchIndicatorBar {
+    ThemeRect bar;        // the project's TargetInfo/IndicatorInfo
+    ThemeRect signalIcon; // as last drawn; zero before the first draw
+    ThemeColor background;
+    ThemeColor backgroundEffect;
+    ThemeColor icon; // tint of the signal image
+    int outlineChoice = 1; // 0 white outline, 1 black outline
+};
+
+// The styles of the popup and list samples, each from the theme field of the same name.
+struct NonTouchPopupStyle {
+    ThemeColor background;         // PopupBackground
+    ThemeColor focus;              // PopupFocus
+    ThemeFont titleFont;           // PopupTitleFont
+    ThemeFont listFont;            // PopupListFont
+    ThemeFont focusListFont;       // PopupFocusListFont
+    ThemeColor listIcon;           // PopupListIcon
+    ThemeColor focusListIcon;      // PopupFocusListIcon
+    ThemeColor animation;          // PopupAnimation
+    ThemeFont softkeyFont;         // PopupSoftkeyFont
+    ThemeColor listLine;           // PopupListLine
+    ThemeColor scrollBar;          // PopupScrollBar
+    ThemeColor softkeyIcon;        // PopupSoftkeyIcon
+    ThemeColor titleBackground;    // PopupTitleBackground
+    ThemeColor titleBackgroundEffect;   // PopupTitleBackgroundEffect
+    ThemeColor softkeyBackground;       // PopupSoftkeyBackground
+    ThemeColor softkeyBackgroundEffect; // PopupSoftkeyBackgroundEffect
+};

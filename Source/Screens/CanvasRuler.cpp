@@ -1,0 +1,228 @@
+#include "Screens/CanvasRuler.h"
+
+#include "Data/Painter.h"
+#include "Data/ThemeCommon.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kHorizontalImage = "HorizontalRulerImage.png";
+constexpr const char* kVerticalImage = "VerticalRulerImage.png";
+constexpr const char* kDatumImage = "DatumRulerImage.png";
+
+constexpr ArgbColor kWhite = 0xFFFFFFFF;
+constexpr ArgbColor kBlack = 0xFF000000;
+constexpr ArgbColor kHorizontalGuideColour = 0xFF8A2BE2;
+constexpr ArgbColor kVerticalGuideColour = 0xFF00BFFF;
+constexpr int kLabelSize = 10;
+
+struct BandRow {
+    float from; // the band holds zooms from here up to the next row's
+    CCanvasRuler::Band band;
+};
+
+constexpr BandRow kBands[] = {
+    {0.3f, {20, 200, 100, true}},
+    {0.32f, {20, 100, 1, false}},
+    {0.5f, {10, 100, 50, true}},
+    {0.65f, {10, 50, 1, false}},
+    {1.0f, {5, 50, 10, true}},
+    {1.6f, {5, 20, 10, true}},
+    {2.5f, {2, 20, 10, true}},
+    {3.2f, {2, 10, 1, false}},
+};
+constexpr float kHighestZoom = 4.0f;
+
+// The LCD pixels a ruler covers on one side of the datum.
+int Reach(int pixels, float zoom)
+{
+    return zoom < 1.0f ? static_cast<int>(std::trunc(pixels / static_cast<double>(zoom))) : pixels;
+}
+
+CCanvasRuler::Tick MakeTick(int n, float zoom, const CCanvasRuler::Band& band)
+{
+    const bool labelled = n % band.label == 0;
+    const int length = labelled ? 15 : (band.mediumMarks && n % band.medium == 0 ? 7 : 3);
+    return {static_cast<int>(std::trunc(n * static_cast<double>(zoom))), length,
+            labelled ? std::to_string(std::abs(n)) : std::string()};
+}
+
+void PrepareStrip(CPainter& painter, double x, double y, double width, double height)
+{
+    painter.SetPen(kWhite, 1.0f);
+    painter.FillRect(x, y, width, height);
+    painter.SetPen(kBlack, 1.0f);
+    painter.DrawRect(x, y, width, height);
+    painter.SetFont({}, kLabelSize, kBlack, kFontStyleNormal);
+}
+
+[[nodiscard]] bool SaveStrip(const QImage& image, const std::filesystem::path& folder, const char* name)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !image.isNull() && CThemeCommon::SaveBitmapAsPng(image, folder / name);
+}
+
+QImage NewStrip(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(0u);
+    return image;
+}
+
+} // namespace
+
+std::optional<CCanvasRuler::Band> CCanvasRuler::BandFor(float zoom)
+{
+    if (!(zoom >= kBands[0].from && zoom <= kHighestZoom))
+        return std::nullopt;
+    const BandRow* found = &kBands[0];
+    for (const BandRow& row : kBands) {
+        if (zoom >= row.from)
+            found = &row;
+    }
+    return found->band;
+}
+
+std::vector<CCanvasRuler::Tick> CCanvasRuler::Ticks(float zoom, int extent, int datum)
+{
+    const auto band = BandFor(zoom);
+    if (!band)
+        return {};
+    std::vector<Tick> ticks;
+    const int forward = Reach(extent, zoom);
+    for (int n = 0; n < forward; n += band->step)
+        ticks.push_back(MakeTick(n, zoom, *band));
+    const int backward = Reach(datum, zoom);
+    for (int n = 0; n > -backward; n -= band->step)
+        ticks.push_back(MakeTick(n, zoom, *band));
+    return ticks;
+}
+
+void CCanvasRuler::SetImageFolder(const std::filesystem::path& folder)
+{
+    m_strImageFolder = folder / "Ruler";
+    m_fRenderedZoom.reset();
+}
+
+bool CCanvasRuler::UpdateImages(int originX, int originY, const ThemeBounds& canvas)
+{
+    const bool moved = originX != m_nOriginX || originY != m_nOriginY;
+    const bool same = canvas == m_rcCanvas;
+    m_rcCanvas = canvas;
+    m_nOriginX = originX;
+    m_nOriginY = originY;
+    if (!moved && same && m_fRenderedZoom == m_fZoom)
+        return true;
+    const bool horizontal = RenderHorizontalImage();
+    const bool vertical = RenderVerticalImage();
+    if (!horizontal || !vertical) {
+        m_fRenderedZoom.reset();
+        return false;
+    }
+    m_fRenderedZoom = m_fZoom;
+    return true;
+}
+
+void CCanvasRuler::DrawHorizontalRuler(QImage& target) const
+{
+    const auto band = BandFor(m_fZoom);
+    if (!band)
+        return;
+    const int width = m_rcCanvas.right - m_rcCanvas.left;
+    CPainter painter(&target, {}, m_nOriginX, 0);
+    PrepareStrip(painter, -m_nOriginX, 0, width, kStripSize);
+    for (const Tick& tick : Ticks(m_fZoom, width, m_nOriginX)) {
+        painter.SetPen(kBlack, 1.0f);
+        painter.DrawLine(tick.position, kStripSize, tick.position, kStripSize - tick.length);
+        if (!tick.label.empty())
+            painter.DrawText(tick.label, tick.position, 0);
+    }
+}
+
+void CCanvasRuler::DrawVerticalRuler(QImage& target) const
+{
+    const auto band = BandFor(m_fZoom);
+    if (!band)
+        return;
+    const int height = m_rcCanvas.bottom - m_rcCanvas.top;
+    CPainter painter(&target, {}, 0, m_nOriginY);
+    PrepareStrip(painter, 0, -m_nOriginY, kStripSize, height);
+    // A label one digit wide and as many digits high: its digits stand one above the other.
+    const PixelSize digit = painter.MeasureText("5");
+    for (const Tick& tick : Ticks(m_fZoom, height, m_nOriginY)) {
+        painter.SetPen(kBlack, 1.0f);
+        painter.DrawLine(kStripSize, tick.position, kStripSize - tick.length, tick.position);
+        if (!tick.label.empty()) {
+            painter.DrawTextInRect(tick.label, 0, tick.position, digit.width,
+                                   static_cast<double>(tick.label.size()) * digit.height);
+        }
+    }
+}
+
+bool CCanvasRuler::RenderHorizontalImage() const
+{
+    QImage image = NewStrip(m_rcCanvas.right - m_rcCanvas.left, kStripSize);
+    if (!image.isNull())
+        DrawHorizontalRuler(image);
+    return SaveStrip(image, m_strImageFolder, kHorizontalImage);
+}
+
+bool CCanvasRuler::RenderVerticalImage() const
+{
+    QImage image = NewStrip(kStripSize, m_rcCanvas.bottom - m_rcCanvas.top);
+    if (!image.isNull())
+        DrawVerticalRuler(image);
+    return SaveStrip(image, m_strImageFolder, kVerticalImage);
+}
+
+void CCanvasRuler::Draw(QImage& target) const
+{
+    const double zoom = m_fZoom;
+    CPainter horizontal(&target, {}, 0, m_nOriginY);
+    for (int i = 0; i < m_HorizontalGuides.count; ++i) {
+        const double y = std::trunc(m_HorizontalGuides.positions[static_cast<std::size_t>(i)] * zoom);
+        horizontal.SetPen(kHorizontalGuideColour, 1.0f);
+        horizontal.DrawLine(0, y, m_rcCanvas.right - m_rcCanvas.left, y);
+    }
+    CPainter vertical(&target, {}, m_nOriginX, 0);
+    for (int i = 0; i < m_VerticalGuides.count; ++i) {
+        const double x = std::trunc(m_VerticalGuides.positions[static_cast<std::size_t>(i)] * zoom);
+        vertical.SetPen(kVerticalGuideColour, 1.0f);
+        vertical.DrawLine(x, 0, x, m_rcCanvas.bottom - m_rcCanvas.top);
+    }
+    CPainter images(&target, m_strImageFolder, 0, 0);
+    for (const char* name : {kHorizontalImage, kVerticalImage, kDatumImage})
+        images.DrawImage(name, 0, 0);
+}
+
+bool CCanvasRuler::AddGuide(Guides& guides, int position)
+{
+    if (guides.count >= kMaxGuides)
+        return false;
+    guides.positions[static_cast<std::size_t>(guides.count++)] = position;
+    return true;
+}
+
+bool CCanvasRuler::AddHorizontalGuide(int y)
+{
+    return AddGuide(m_HorizontalGuides, y);
+}
+
+bool CCanvasRuler::AddVerticalGuide(int x)
+{
+    return AddGuide(m_VerticalGuides, x);
+}
+
+void CCanvasRuler::ClearGuides()
+{
+    m_HorizontalGuides = {};
+    m_VerticalGuides = {};
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The rulers of the design canvas: a 15-pixel strip along the top edge for the LCD's x
+// coordinates and one along the left edge for its y coordinates, counted in LCD pixels from the
+// LCD's top-left corner (the datum) both ways, with a tick spacing that follows the zoom in eight
+// bands. The strips are rendered into "HorizontalRulerImage.png" and "VerticalRulerImage.png" of
+// the "Ruler" folder only when the canvas changed, and every paint draws the saved images, with
+// the supplied corner "DatumRulerImage.png", over the scene. Guide lines across the canvas are
+// drawn beneath them.
+//
+// Positions of origin and canvas are device pixels of the view; guide positions are LCD pixels.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Data/ThemeValues.h"
+
+class QImage;
+
+class CCanvasRuler {
+public:
+    static constexpr int kStripSize = 15;
+    static constexpr int kMaxGuides = 30;
+
+    // The tick spacing of a zoom band, in LCD pixels: a tick every step, a label every label,
+    // a medium tick every medium where medium ticks are drawn.
+    struct Band {
+        int step;
+        int label;
+        int medium;
+        bool mediumMarks;
+    };
+
+    // One tick: its device-pixel distance from the datum along the ruler, its length, and the
+    // label drawn at it (empty for none).
+    struct Tick {
+        int position;
+        int length;
+        std::string label;
+        friend bool operator==(const Tick&, const Tick&) = default;
+    };
+
+    // The band of a zoom from 0.3 to 4.0; nullopt outside, where no ruler is drawn.
+    static std::optional<Band> BandFor(float zoom);
+    // The ticks of a ruler extent device pixels long with the datum datum pixels from its start:
+    // forward from the datum, then backward from it (the tick at the datum comes in both).
+    static std::vector<Tick> Ticks(float zoom, int extent, int datum);
+
+    // The images live in folder's "Ruler" folder; the project workflow passes the data folder's
+    // "Resources" folder.
+    void SetImageFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& GetImageFolder() const { return m_strImageFolder; }
+
+    // Called on every paint with the LCD's origin and the area the rulers span. Renders and saves
+    // both images when the origin, the area or the zoom changed since the last rendering (or the
+    // last one failed); otherwise writes nothing. False when an image could not be saved.
+    [[nodiscard]] bool UpdateImages(int originX, int originY, const ThemeBounds& canvas);
+    // The guides, then the three images at the target's top-left corner.
+    void Draw(QImage& target) const;
+
+    [[nodiscard]] bool RenderHorizontalImage() const;
+    [[nodiscard]] bool RenderVerticalImage() const;
+    // One ruler into a target of its strip size.
+    void DrawHorizontalRuler(QImage& target) const;
+    void DrawVerticalRuler(QImage& target) const;
+
+    // Guide lines at LCD positions; false when the list of 30 is full.
+    bool AddHorizontalGuide(int y);
+    bool AddVerticalGuide(int x);
+    void ClearGuides();
+
+    // The canvas zoom, written by the view with every zoom change.
+    float m_fZoom = 1.0f;
+
+private:
+    static constexpr int kEmptyGuide = -10000;
+    struct Guides {
+        int count = 0;
+        std::array<int, kMaxGuides> positions;
+        Guides() { positions.fill(kEmptyGuide); }
+    };
+    static bool AddGuide(Guides& guides, int position);
+
+    Guides m_HorizontalGuides;
+    Guides m_VerticalGuides;
+    int m_nOriginX = 0;
+    int m_nOriginY = 0;
+    ThemeBounds m_rcCanvas;
+    std::filesystem::path m_strImageFolder;
+    // What the saved images show; nullopt until they were written for the current folder.
+    std::optional<float> m_fRenderedZoom;
+};

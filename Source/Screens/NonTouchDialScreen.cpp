@@ -1,0 +1,173 @@
+#include "Screens/NonTouchDialScreen.h"
+
+#include "Screens/VirtualKeys.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr std::string_view kSampleNumber = "0 1 2 3 4 5 6 7 8 9 * #";
+constexpr ArgbColor kBackgroundFrameColour = 0xFFFFFFFF;
+
+// The skin's keypad: key indices 8 to 19.
+constexpr int kSkinKeyBack = 1;
+constexpr int kSkinKeypadFirst = 8;
+constexpr std::string_view kSkinKeypad[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"};
+constexpr int kSkinKeypadCount = static_cast<int>(std::size(kSkinKeypad));
+
+constexpr std::string_view kKeyboardDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+constexpr int kKeyboardDigitCount = static_cast<int>(std::size(kKeyboardDigits));
+
+ArgbColor OpacityMask(int opacity)
+{
+    return opacity == 100 ? 0xFFFFFFFFu : OpacityToAlphaMask(opacity);
+}
+
+} // namespace
+
+CNonTouchDialScreen::Layout CNonTouchDialScreen::LoadLayout() const
+{
+    const NonTouchTargetInfo& target = m_pProjectRecord->TargetInfo;
+    const PixelSize lcd = LcdSize();
+    const int indicatorHeight = Number(target.IndicatorInfo.height);
+    const int softkeyHeight = Number(target.SoftkeyInfo.height);
+    return {CThemeCommon::ParseImageFile(m_pThemeRecord->DialingImage),
+            CThemeCommon::ParseColorStyle(m_pThemeRecord->DialingFont),
+            CThemeCommon::ParseFontFace(target.DialingInfo.font),
+            {10, indicatorHeight, lcd.width - 20, lcd.height - indicatorHeight - softkeyHeight}};
+}
+
+void CNonTouchDialScreen::DrawScreen(CPainter& painter, const Layout& layout, std::string_view text)
+{
+    BindChrome();
+    const ThemeImageFile& background = layout.background;
+    painter.DrawImage(background.name, 0, 0);
+    if (m_nSelection == kDialBackground && !m_bPreview) {
+        painter.SetPen(kBackgroundFrameColour, 1.0f);
+        painter.DrawThinRect(0, 0, background.width, background.height);
+    }
+    m_Chrome.FillNonTouchBackground(0, painter);
+
+    const ThemeRect& r = layout.textRect;
+    painter.SetFont(layout.font.face, layout.font.size, layout.textColour.color, layout.font.style);
+    painter.m_clrText = AdjustColorBrightness(layout.textColour.color, layout.textColour.brightness);
+    painter.m_clrTextMask = OpacityMask(layout.textColour.opacity);
+    painter.DrawTextInRect(text, r.x, r.y, r.width, r.height);
+    if (m_nSelection == kDialText && !m_bPreview) {
+        painter.SetPen(layout.textColour.color, 1.0f);
+        painter.DrawThinRect(r.x, r.y, r.width, r.height);
+    }
+
+    m_Chrome.DrawNonTouchChrome(true, false, painter);
+}
+
+void CNonTouchDialScreen::Draw(QImage& target, int originX, int originY)
+{
+    if (!IsBound())
+        return;
+    CPainter painter = MakePainter(target, originX, originY, m_fZoom);
+    ShowSelection();
+    DrawScreen(painter, LoadLayout(), kSampleNumber);
+    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+}
+
+int CNonTouchDialScreen::HitTest(int x, int y)
+{
+    m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
+    m_nSelection = -1;
+    if (!IsBound())
+        return -1;
+    const Layout layout = LoadLayout();
+    const auto holds = [&](const ThemeRect& r) {
+        return CThemeCommon::HitTestRect(m_fZoom, x, y, r.x, r.y, r.width, r.height);
+    };
+    if (!holds({0, 0, layout.background.width, layout.background.height}))
+        return -1;
+    if (holds(layout.textRect)) {
+        m_nSelection = kDialText;
+        return kDialText;
+    }
+    const int chrome = m_Chrome.HitTestNonTouchChrome(m_fZoom, true, x, y);
+    if (chrome != kChromeNone)
+        return chrome;
+    m_nSelection = kDialBackground;
+    return kDialBackground;
+}
+
+void CNonTouchDialScreen::SelectComponent(std::string_view name, int kind)
+{
+    m_Chrome.SetNonTouchChromeSelection(name, kind);
+    if (kind == -1)
+        m_nSelection = -1;
+}
+
+ThemeBounds CNonTouchDialScreen::GetScreenRect() const
+{
+    const PixelSize lcd = LcdSize();
+    return {0, 0, lcd.width, lcd.height};
+}
+
+QImage CNonTouchDialScreen::RenderPreview()
+{
+    const PixelSize lcd = LcdSize();
+    QImage image = NewScreenImage(lcd.width, lcd.height);
+    if (image.isNull() || !IsBound())
+        return image;
+    CPainter painter = MakePainter(image, 0, 0, 1.0f);
+    CHiddenSelection hidden(*this);
+    DrawScreen(painter, LoadLayout(), kSampleNumber);
+    return image;
+}
+
+bool CNonTouchDialScreen::SavePreview()
+{
+    return IsBound() && SavePreviewImage(RenderPreview(), m_strResourceFolder, kDialPreviewFile);
+}
+
+void CNonTouchDialScreen::DrawEmulatorScreen(QImage& target, float scale, int originX, int originY)
+{
+    if (!IsBound())
+        return;
+    CPainter painter = MakePainter(target, originX, originY, scale);
+    CHiddenSelection hidden(*this);
+    DrawScreen(painter, LoadLayout(), m_strDialText);
+    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+}
+
+void CNonTouchDialScreen::AddDigit(std::string_view digit)
+{
+    if (m_nDigitCount >= kMaxDigits)
+        return;
+    m_strDialText.append(digit).push_back(' ');
+    ++m_nDigitCount;
+}
+
+void CNonTouchDialScreen::RemoveDigit()
+{
+    if (m_nDigitCount == 0)
+        return;
+    m_strDialText.resize(m_strDialText.size() - 2);
+    --m_nDigitCount;
+}
+
+bool CNonTouchDialScreen::EnterDialKey(bool fromSkin, int key)
+{
+    if (fromSkin) {
+        if (key == kSkinKeyBack)
+            RemoveDigit();
+        else if (key >= kSkinKeypadFirst && key < kSkinKeypadFirst + kSkinKeypadCount)
+            AddDigit(kSkinKeypad[key - kSkinKeypadFirst]);
+    } else {
+        if (key == kKeyBackspace)
+            RemoveDigit();
+        else if (key >= kKeyNumpad0 && key < kKeyNumpad0 + kKeyboardDigitCount)
+            AddDigit(kKeyboardDigits[key - kKeyNumpad0]);
+    }
+    return m_nDigitCount != 0;
+}
+
+void CNonTouchDialScreen::ClearDialText()
+{
+    m_nDigitCount = 0;
+    m_strDialText.clear();
+}

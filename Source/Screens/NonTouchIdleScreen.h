@@ -1,0 +1,119 @@
+#pragma once
+
+// The idle screen of a feature-phone theme: a background image or frame animation, the network
+// name, the date and the clock (a text or five images) that the author places freely, and the
+// chrome. Points given to the hit test and the moves are device pixels relative to the screen's
+// origin; positions are LCD pixels, written straight back into the theme record.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "Screens/NonTouchScreen.h"
+
+// Element kinds of the idle screen; the chrome adds 64 to 72.
+inline constexpr int kIdleBackground = 9;
+inline constexpr int kIdleNetworkName = 13;
+inline constexpr int kIdleDate = 14;
+inline constexpr int kIdleClock = 15;
+inline constexpr int kIdleClockDigitFirst = 16; // 16 to 20: Hour1, Hour2, Minute1, Minute2, Delimiter
+inline constexpr int kIdleClockDigitLast = 20;
+
+class CNonTouchIdleScreen : public CNonTouchScreen {
+public:
+    // Objects: 0 network name, 1 date, 2 clock.
+    static constexpr int kObjectCount = 3;
+    static constexpr int kDigitCount = 5;
+
+    struct IdleTextObject {
+        std::string face;
+        int size = 0;
+        int style = kFontStyleNormal;
+        ArgbColor color = 0;
+        ThemeRect rect; // LCD pixels
+        std::string text;
+    };
+
+    struct IdleTimeDigit {
+        ThemeImageFile image;
+        ThemePoint position;
+    };
+
+    // What the last data load parsed from the records.
+    struct CNonTouchIdleData {
+        bool animated = false; // the background is a frame animation ("animated")
+        ThemeImageFile backgroundImage;
+        ThemePoint backgroundPosition;
+        std::array<IdleTextObject, kObjectCount> objects; // network name, date, clock
+        bool clockImages = false; // the clock is drawn from images ("image")
+        std::array<IdleTimeDigit, kDigitCount> digits;
+    };
+
+    // The screen on the canvas, its LCD top-left corner at (originX, originY) of the target.
+    void Draw(QImage& target, int originX, int originY);
+    // mode 1 for a button press, 0 for a release. The kind hit (13 to 20, 9, a chrome kind) or -1;
+    // the chrome is only hit inside the background.
+    int HitTest(int mode, int x, int y);
+    // A selection from the panes.
+    void SelectComponent(std::string_view name, int kind);
+    // During a drag: moves the selected object by the distance from the last point; false when
+    // nothing is selected.
+    bool MoveSelection(int x, int y);
+    // Arrow keys move the selected object by 5 LCD pixels, 1 with Shift; true when it moved.
+    bool HandleKeyDown(int key, bool shiftHeld);
+    // The LCD rectangle united with the three objects' rectangles, for the view's layout.
+    const ThemeBounds& UpdateContentRect();
+    const ThemeBounds& GetContentRect() const { return m_rcContent; }
+
+    // The preview: LCD-sized, zoom 1.0, no frames, no style sample.
+    QImage RenderPreview();
+    // Writes the preview into the resource folder's "Preview" folder and into the image folder,
+    // and records the theme's preview image. False when a file could not be written.
+    [[nodiscard]] bool SavePreview();
+
+    // The emulator's idle screen at its scale. True when the background animation has just been
+    // started and the emulator must start its timer.
+    bool DrawEmulatorScreen(QImage& target, float scale, int originX, int originY);
+    // One tick of the emulator's timer: true while the background animation goes on.
+    bool StepAnimation();
+    // Leaving the idle screen: the animation stops at frame 0.
+    void StopAnimation();
+    // The background animation's frame duration, for the emulator's timer.
+    int GetAnimationInterval() const;
+
+    // The background frame shown on the canvas and in previews, chosen in the animation pane.
+    void SetCanvasFrame(int frame) { m_nCanvasFrame = frame; }
+    // After a project load: frames 0, and the next draw puts the z-order and content back.
+    void ResetForLoad();
+
+    int GetSelectedObject() const { return m_nSelectedObject; }
+    int GetSelectedDigit() const { return m_nSelectedDigit; }
+    const CNonTouchIdleData& GetData() const { return m_Data; }
+
+private:
+    void LoadIdleData(CPainter& painter);
+    // The project record's background animation (not the theme record's), read where it is used
+    // so that no frame is kept across a change of the records.
+    ThemeAnimInfo BackgroundAnimation() const;
+    void LoadClock(const LocalTime& now);
+    ThemeRect BackgroundRect(int frame) const;
+    ThemeRect DigitRect(int digit) const;
+    ThemeBounds ComputeContentRect() const;
+    void BringToFront(int object);
+    void DrawBackground(CPainter& painter, int frame);
+    void DrawObject(CPainter& painter, int object);
+    void DrawChrome(CPainter& painter, bool styleSample);
+    void MoveSelected(int dx, int dy);
+
+    ThemeBounds m_rcContent;
+    std::array<int, kObjectCount> m_anZOrder {0, 1, 2}; // first drawn first
+    int m_nSelectedObject = -1;
+    int m_nSelectedDigit = -1;
+    int m_nCanvasFrame = 0;
+    int m_nEmulatorFrame = 0;
+    bool m_bReset = true;
+    bool m_bBackgroundHit = false;
+    bool m_bAnimationRunning = false;
+    CNonTouchIdleData m_Data;
+    ThemePoint m_ptLast;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+// The list (submenu) screen of a feature-phone theme as a sample messages menu: the base image,
+// a title bar, up to eight rows with numbers, the focused row, row lines, a scroll bar and the
+// chrome; while the author edits the animation style, a sample of it instead of the list. Its
+// elements can be selected but not moved; Up and Down move the focused row.
+
+#include <array>
+#include <string_view>
+
+#include "Screens/NonTouchScreen.h"
+
+// Element kinds of the list screen; the chrome adds 64 to 72.
+inline constexpr int kListTitleText = 59;
+inline constexpr int kListLines = 60; // the title and soft-key lines
+inline constexpr int kListTitleBackground = 62;
+inline constexpr int kListTitleBackgroundEffect = 63;
+inline constexpr int kListRowText = 73;
+inline constexpr int kListFocusedRowText = 74;
+inline constexpr int kListRowNumber = 75;
+inline constexpr int kListFocusedRowNumber = 76;
+inline constexpr int kListRowLine = 77;
+inline constexpr int kListFocus = 78;
+inline constexpr int kListEffect = 79;
+inline constexpr int kListAnimationStyle = 84; // 84 to 86: the animation style
+inline constexpr int kListAnimationStyleLast = 86;
+
+class CNonTouchListScreen : public CNonTouchScreen {
+public:
+    static constexpr int kRowCount = 8;
+    static constexpr int kHitEntryCount = 31;
+
+    struct HitEntry {
+        int kind = -1;
+        ThemeRect rect; // LCD pixels; empty for a row outside the visible window
+    };
+
+    // The screen on the canvas, its LCD top-left corner at (originX, originY) of the target.
+    void Draw(QImage& target, int originX, int originY);
+    // The emulator's list screen at its scale, without selection frames.
+    void DrawEmulatorScreen(QImage& target, float scale, int originX, int originY);
+    // The preview: LCD-sized, zoom 1.0, the list without frames.
+    QImage RenderPreview();
+    [[nodiscard]] bool SavePreview();
+
+    // The chrome first, then the list's elements as last drawn; the result becomes the selection.
+    // While the animation style is selected any point off the chrome keeps it.
+    int HitTest(int x, int y);
+    // From the panes; the view's kind 28 (the animation style) is kept as 84.
+    void SelectComponent(std::string_view name, int kind);
+    int GetSelection() const { return m_nSelection; }
+    // Up and Down move the focused row: true for them unless an animation style sample other
+    // than 84 is selected.
+    bool HandleKeyDown(int key);
+    // Also called by the emulator. False when the focus wrapped round.
+    bool FocusPreviousRow();
+    bool FocusNextRow();
+    // (0, 0, LCD width, LCD height).
+    ThemeBounds GetScreenRect() const;
+    // After a project load: the next draw puts the window back to the first rows.
+    void ResetForLoad() { m_bReload = true; }
+
+    int GetFocusedRow() const { return m_nFocusedRow; }
+    int GetFirstVisibleRow() const { return m_nFirstVisibleRow; }
+    int GetVisibleRows() const { return m_nVisibleRows; }
+    const std::array<HitEntry, kHitEntryCount>& GetHitEntries() const { return m_aHitEntries; }
+
+    // The styles of the screen, from the theme record.
+    struct ListStyles {
+        ThemeColor listFocus;
+        ThemeColor listEffect;
+        ThemeColor titleBackground;
+        ThemeColor titleBackgroundEffect;
+        ThemeColor titleSoftkeyLine;
+        ThemeColor scrollBar;
+        ThemeColor listLine;
+        ThemeFont listFont;
+        ThemeFont focusListFont;
+        ThemeFont titleFont;
+    };
+
+private:
+    void LoadListData(CPainter& painter);
+    // The window over the rows: the first rows visible, the first row focused. The window always
+    // spans exactly the visible rows inside the eight.
+    void ResetWindow();
+    void ComputeHitEntries(CPainter& painter);
+    void DrawBase(CPainter& painter);
+    void DrawList(CPainter& painter);
+    void DrawSelectionFrames(CPainter& painter);
+    void DrawScrollBar(CPainter& painter);
+    void DrawAnimationSample(CPainter& painter);
+    bool ShowsAnimationSample() const;
+
+    bool m_bReload = true;
+    ThemeImageFile m_BaseImage;
+    ListStyles m_Styles;
+    int m_nVisibleRows = 6;
+    int m_nVisibleFocus = 0;
+    int m_nFocusedRow = 0;
+    int m_nFirstVisibleRow = 0;
+    int m_nLastVisibleRow = 5;
+    int m_nScrollOffset = 0;
+    ThemeBounds m_rcList;
+    ThemeBounds m_rcScrollTrack;
+    int m_nRowHeight = 1;
+    int m_nNumberIndent = 0;
+    int m_nTextIndent = 0;
+    int m_nSelection = 0;
+    std::array<HitEntry, kHitEntryCount> m_aHitEntries;
+};

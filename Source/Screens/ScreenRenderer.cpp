@@ -1,0 +1,29 @@
+#include "Screens/ScreenRenderer.h"
+
+#include <QImage>
+
+#include <system_error>
+
+QImage NewScreenImage(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (!image.isNull())
+        image.fill(0xFF000000u);
+    return image;
+}
+
+bool SaveScreenImage(const QImage& image, const std::filesystem::path& folder, std::string_view fileName)
+{
+    if (image.isNull() || folder.empty())
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return CThemeCommon::SaveBitmapAsPng(image, folder / fileName);
+}
+
+bool SavePreviewImage(const QImage& image, const std::filesystem::path& resourceFolder, std::string_view fileName)
+{
+    return !resourceFolder.empty() && SaveScreenImage(image, resourceFolder / "Preview", fileName);
+}

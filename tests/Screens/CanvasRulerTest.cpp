@@ -1,0 +1,244 @@
+#include "Screens/CanvasRuler.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "Data/ImageFile.h"
+#include "Data/Painter.h"
+#include "Data/ImageFixtures.h"
+
+namespace {
+
+using Tick = CCanvasRuler::Tick;
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+
+bool IsInk(QRgb pixel)
+{
+    return qAlpha(pixel) == 255 && qRed(pixel) < 128;
+}
+
+// Ink (dark pixels) inside the rectangle.
+int InkIn(const QImage& image, const QRect& rect)
+{
+    int ink = 0;
+    const QRect clipped = rect & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            ink += IsInk(image.pixel(x, y));
+    return ink;
+}
+
+std::filesystem::file_time_type Stamp(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::last_write_time(path, error);
+}
+
+} // namespace
+
+TEST(CanvasRulerTest, ZoomBandsHoldTheirLowerLimitAndFourItself)
+{
+    struct Case {
+        float zoom;
+        int step, label; // 0: no ruler
+    };
+    const Case cases[] = {
+        {0.29f, 0, 0}, {0.3f, 20, 200}, {0.31f, 20, 200}, {0.32f, 20, 100}, {0.49f, 20, 100}, {0.5f, 10, 100},
+        {0.65f, 10, 50}, {0.99f, 10, 50}, {1.0f, 5, 50},  {1.59f, 5, 50},   {1.6f, 5, 20},    {2.5f, 2, 20},
+        {3.19f, 2, 20},  {3.2f, 2, 10},   {4.0f, 2, 10},  {4.01f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto band = CCanvasRuler::BandFor(c.zoom);
+        EXPECT_EQ(band ? band->step : 0, c.step) << c.zoom;
+        EXPECT_EQ(band ? band->label : 0, c.label) << c.zoom;
+        EXPECT_TRUE(CCanvasRuler::Ticks(c.zoom, 600, 100).empty() == !band) << c.zoom;
+    }
+}
+
+TEST(CanvasRulerTest, TicksOfEveryBandAsData)
+{
+    // A ruler 600 device pixels long with the datum 100 pixels from its start.
+    struct Case {
+        float zoom;
+        std::size_t forward, backward; // ticks on each side of the datum
+        std::vector<Tick> first;       // the first six ticks forward
+        Tick lastForward, lastBackward;
+    };
+    const Case cases[] = {
+        {0.3f, 100, 17, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {18, 3, ""}, {24, 3, ""}, {30, 7, ""}}, {594, 3, ""}, {-96, 3, ""}},
+        {0.32f, 94, 16, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {31, 15, "100"}}, {595, 3, ""}, {-95, 15, "300"}},
+        {0.5f, 120, 20, {{0, 15, "0"}, {5, 3, ""}, {10, 3, ""}, {15, 3, ""}, {20, 3, ""}, {25, 7, ""}}, {595, 3, ""}, {-95, 3, ""}},
+        {0.65f, 93, 16, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {32, 15, "50"}}, {597, 3, ""}, {-97, 15, "150"}},
+        {1.0f, 120, 20, {{0, 15, "0"}, {5, 3, ""}, {10, 7, ""}, {15, 3, ""}, {20, 7, ""}, {25, 3, ""}}, {595, 3, ""}, {-95, 3, ""}},
+        {1.6f, 120, 20, {{0, 15, "0"}, {8, 3, ""}, {16, 7, ""}, {24, 3, ""}, {32, 15, "20"}, {40, 3, ""}}, {952, 3, ""}, {-152, 3, ""}},
+        {2.5f, 300, 50, {{0, 15, "0"}, {5, 3, ""}, {10, 3, ""}, {15, 3, ""}, {20, 3, ""}, {25, 7, ""}}, {1495, 3, ""}, {-245, 3, ""}},
+        {3.2f, 300, 50, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {32, 15, "10"}}, {1913, 3, ""}, {-313, 3, ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        const std::vector<Tick> ticks = CCanvasRuler::Ticks(c.zoom, 600, 100);
+        ASSERT_EQ(ticks.size(), c.forward + c.backward);
+        EXPECT_EQ(std::vector<Tick>(ticks.begin(), ticks.begin() + 6), c.first);
+        EXPECT_EQ(ticks[c.forward - 1], c.lastForward);
+        EXPECT_EQ(ticks[c.forward], (Tick {0, 15, "0"})) << "the datum's tick comes in both passes";
+        EXPECT_EQ(ticks.back(), c.lastBackward);
+    }
+
+    // At zoom 1.0 with the datum at 100: labels every 50 to the right, and 50 on the left.
+    std::vector<std::string> left;
+    for (const Tick& tick : CCanvasRuler::Ticks(1.0f, 400, 100)) {
+        if (tick.position < 0 && !tick.label.empty())
+            left.push_back(tick.label);
+    }
+    EXPECT_EQ(left, std::vector<std::string> {"50"});
+}
+
+TEST(CanvasRulerTest, HorizontalRulerDrawsTicksAndLabelsOnAWhiteStrip)
+{
+    TempFolder folder;
+    CCanvasRuler ruler;
+    ruler.SetImageFolder(folder.Path());
+    ASSERT_TRUE(ruler.UpdateImages(100, 40, {0, 0, 400, 300}));
+    const auto loaded = LoadImageFile(folder / "Ruler" / "HorizontalRulerImage.png");
+    ASSERT_TRUE(loaded);
+    const QImage& strip = loaded->image;
+    ASSERT_EQ(strip.size(), QSize(400, 15));
+
+    EXPECT_EQ(strip.pixel(112, 4), kWhite);
+    EXPECT_EQ(strip.pixel(200, 0), kBlack) << "the outline";
+    EXPECT_EQ(strip.pixel(100, 3), kBlack) << "15 long at the datum";
+    EXPECT_EQ(strip.pixel(105, 13), kBlack) << "3 long";
+    EXPECT_EQ(strip.pixel(105, 10), kWhite);
+    EXPECT_EQ(strip.pixel(110, 9), kBlack) << "7 long at multiples of 10";
+    EXPECT_EQ(strip.pixel(110, 6), kWhite);
+    // Labels right of their ticks: 0 at the datum, 50 to either side.
+    for (const int x : {100, 150, 50})
+        EXPECT_GT(InkIn(strip, QRect(x + 2, 1, 10, 12)), 0) << x;
+    EXPECT_EQ(InkIn(strip, QRect(117, 1, 30, 7)), 0) << "no label between them";
+
+    const auto vertical = LoadImageFile(folder / "Ruler" / "VerticalRulerImage.png");
+    ASSERT_TRUE(vertical);
+    EXPECT_EQ(vertical->image.size(), QSize(15, 300));
+}
+
+TEST(CanvasRulerTest, VerticalLabelsStandDigitAboveDigit)
+{
+    TempFolder folder;
+    CCanvasRuler ruler;
+    ruler.m_fZoom = 2.0f;
+    ruler.SetImageFolder(folder.Path());
+    ASSERT_TRUE(ruler.UpdateImages(30, 50, {0, 0, 300, 400}));
+    const auto loaded = LoadImageFile(folder / "Ruler" / "VerticalRulerImage.png");
+    ASSERT_TRUE(loaded);
+    const QImage& strip = loaded->image;
+
+    CPainter measuring(nullptr, {}, 0, 0);
+    measuring.SetFont({}, 10, kBlack, kFontStyleNormal);
+    const PixelSize digit = measuring.MeasureText("5");
+    const int top = 50 + 240; // the label 120 at zoom 2
+    // Column 0 is the strip's outline; the tick of the label runs along row top.
+    for (int line = 0; line < 3; ++line) {
+        const QRect cell(1, top + 1 + line * digit.height, digit.width - 1, digit.height - 1);
+        EXPECT_GT(InkIn(strip, cell), 0) << "digit " << line;
+    }
+    // Nothing of the label right of one digit's width, where only ticks are drawn.
+    EXPECT_EQ(InkIn(strip, QRect(digit.width, top + 1, 7 - digit.width, 3 * digit.height - 2)), 0);
+    const int below = top + 3 * digit.height + 1;
+    EXPECT_EQ(InkIn(strip, QRect(1, below, digit.width - 1, top + 40 - below)), 0) << "three digits tall";
+}
+
+TEST(CanvasRulerTest, ImagesAreRewrittenOnlyWhenTheCanvasChanged)
+{
+    TempFolder folder;
+    CCanvasRuler ruler;
+    ruler.SetImageFolder(folder.Path());
+    const auto horizontal = folder / "Ruler" / "HorizontalRulerImage.png";
+    const auto vertical = folder / "Ruler" / "VerticalRulerImage.png";
+    const auto removeBoth = [&] {
+        std::filesystem::remove(horizontal);
+        std::filesystem::remove(vertical);
+    };
+    const ThemeBounds canvas {0, 0, 500, 400};
+    ASSERT_TRUE(ruler.UpdateImages(10, 20, canvas));
+    ASSERT_TRUE(std::filesystem::exists(horizontal) && std::filesystem::exists(vertical));
+
+    struct Step {
+        const char* what;
+        int x, y;
+        ThemeBounds canvas;
+        float zoom;
+        bool rewritten;
+    };
+    const Step steps[] = {
+        {"the same paint", 10, 20, canvas, 1.0f, false},
+        {"scrolled", 10, 25, canvas, 1.0f, true},
+        {"the same again", 10, 25, canvas, 1.0f, false},
+        {"resized", 10, 25, {0, 0, 600, 400}, 1.0f, true},
+        {"zoomed", 10, 25, {0, 0, 600, 400}, 2.0f, true},
+        {"repainted", 10, 25, {0, 0, 600, 400}, 2.0f, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        removeBoth();
+        ruler.m_fZoom = s.zoom;
+        EXPECT_TRUE(ruler.UpdateImages(s.x, s.y, s.canvas));
+        EXPECT_EQ(std::filesystem::exists(horizontal), s.rewritten);
+        EXPECT_EQ(std::filesystem::exists(vertical), s.rewritten);
+    }
+
+    // An unchanged paint leaves the files exactly as they are.
+    ASSERT_TRUE(ruler.UpdateImages(0, 0, canvas));
+    const auto written = Stamp(horizontal);
+    ASSERT_TRUE(ruler.UpdateImages(0, 0, canvas));
+    EXPECT_EQ(Stamp(horizontal), written);
+
+    // A new folder gets its own images at the next paint.
+    TempFolder other;
+    ruler.SetImageFolder(other.Path());
+    ASSERT_TRUE(ruler.UpdateImages(0, 0, canvas));
+    EXPECT_TRUE(std::filesystem::exists(other / "Ruler" / "HorizontalRulerImage.png"));
+}
+
+TEST(CanvasRulerTest, OutsideTheZoomRangeTheImagesStayEmpty)
+{
+    TempFolder folder;
+    CCanvasRuler ruler;
+    ruler.m_fZoom = 4.5f;
+    ruler.SetImageFolder(folder.Path());
+    ASSERT_TRUE(ruler.UpdateImages(10, 10, {0, 0, 200, 100}));
+    const auto loaded = LoadImageFile(folder / "Ruler" / "HorizontalRulerImage.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(PaintedBounds(loaded->image), QRect());
+}
+
+TEST(CanvasRulerTest, DrawsGuidesUnderTheThreeImages)
+{
+    TempFolder folder;
+    WriteImage(folder, "Ruler/DatumRulerImage.png", SolidImage(15, 15, 0xFF404040u));
+    CCanvasRuler ruler;
+    ruler.m_fZoom = 2.0f;
+    ruler.SetImageFolder(folder.Path());
+    ASSERT_TRUE(ruler.AddHorizontalGuide(40));
+    ASSERT_TRUE(ruler.AddVerticalGuide(20));
+    ASSERT_TRUE(ruler.UpdateImages(60, 50, {0, 0, 400, 300}));
+
+    QImage canvas = SolidImage(400, 300, 0xFF808080u);
+    ruler.Draw(canvas);
+    EXPECT_EQ(canvas.pixel(5, 5), 0xFF404040u) << "the datum square over both rulers";
+    EXPECT_EQ(canvas.pixel(200, 7), kWhite) << "the horizontal ruler";
+    EXPECT_EQ(canvas.pixel(7, 200), kWhite) << "the vertical ruler";
+    EXPECT_EQ(canvas.pixel(300, 50 + 80), 0xFF8A2BE2u) << "a horizontal guide at y 40 x zoom 2";
+    EXPECT_EQ(canvas.pixel(60 + 40, 250), 0xFF00BFFFu) << "a vertical guide at x 20";
+    EXPECT_EQ(canvas.pixel(300, 250), 0xFF808080u);
+
+    for (int i = 1; i < CCanvasRuler::kMaxGuides; ++i)
+        EXPECT_TRUE(ruler.AddHorizontalGuide(i));
+    EXPECT_FALSE(ruler.AddHorizontalGuide(99)) << "thirty at most";
+    ruler.ClearGuides();
+    QImage cleared = SolidImage(400, 300, 0xFF808080u);
+    ruler.Draw(cleared);
+    EXPECT_EQ(cleared.pixel(300, 130), 0xFF808080u);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// Helpers of the screen tests: canvases, zoomed points, region checks and text references drawn
+// by the painter itself.
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include "Data/Painter.h"
+#include "Platform/Clock.h"
+
+// The zooms every screen is drawn at.
+inline constexpr float kZooms[] = {0.5f, 1.0f, 2.5f};
+
+// Where the screens' LCD corner lies on the test canvases.
+inline constexpr QPoint kOrigin(30, 20);
+
+// The clock of every screen test: Tuesday 28 May 2024, 14:03.
+inline const LocalTime kTestTime {2024, 5, 28, 14, 3, 0};
+
+// A canvas as the view's memory bitmap: opaque black, large enough for the screen at the zoom.
+inline QImage Canvas(float zoom, int width = 240, int height = 320)
+{
+    QImage image(static_cast<int>(width * zoom) + 2 * kOrigin.x(), static_cast<int>(height * zoom) + 2 * kOrigin.y(),
+                 QImage::Format_ARGB32);
+    image.fill(0xFF000000u);
+    return image;
+}
+
+// A design point on the canvas: origin + trunc(point x zoom).
+inline QPoint Device(QPoint lcd, float zoom, QPoint origin = kOrigin)
+{
+    return origin + QPoint(static_cast<int>(std::trunc(lcd.x() * static_cast<double>(zoom))),
+                           static_cast<int>(std::trunc(lcd.y() * static_cast<double>(zoom))));
+}
+
+// A point for a hit test: relative to the screen origin, in device pixels.
+inline QPoint Hit(QPoint lcd, float zoom)
+{
+    return Device(lcd, zoom, QPoint());
+}
+
+inline QRect DeviceRect(QRect lcd, float zoom, QPoint origin = kOrigin)
+{
+    return QRect(Device(lcd.topLeft(), zoom, origin), Device(lcd.topLeft() + QPoint(lcd.width(), lcd.height()), zoom, origin) -
+                                                          QPoint(1, 1));
+}
+
+inline QRgb PixelAt(const QImage& image, QPoint lcd, float zoom)
+{
+    return image.pixel(Device(lcd, zoom));
+}
+
+// Counts the pixels of rect (clipped to the image) that are not colour.
+inline int CountOther(const QImage& image, const QRect& rect, QRgb colour)
+{
+    int other = 0;
+    const QRect clipped = rect & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            other += image.pixel(x, y) != colour;
+    return other;
+}
+
+// Every pixel of rect equals the same pixel of reference.
+inline void ExpectSameRegion(const QImage& image, const QImage& reference, const QRect& rect)
+{
+    const QRect clipped = rect & image.rect() & reference.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            ASSERT_EQ(image.pixel(x, y), reference.pixel(x, y)) << "at " << x << ", " << y;
+    }
+}
+
+// A text drawn by the painter on a solid background: what a screen must show around its text.
+struct TextSample {
+    std::string_view face;
+    int size;
+    int style;
+    QRgb colour;
+    std::string text;
+    int x; // LCD pixels
+    int y;
+};
+
+inline QImage TextReference(QSize size, QRgb background, float zoom, const TextSample& sample)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(background);
+    CPainter painter(&image, {}, kOrigin.x(), kOrigin.y());
+    painter.m_fZoom = zoom;
+    painter.SetFont(sample.face, sample.size, sample.colour, sample.style);
+    painter.DrawText(sample.text, sample.x, sample.y);
+    return image;
+}
+
+inline PixelSize MeasureText(const TextSample& sample)
+{
+    CPainter painter(nullptr, {}, 0, 0);
+    painter.SetFont(sample.face, sample.size, sample.colour, sample.style);
+    return painter.MeasureText(sample.text);
+}
