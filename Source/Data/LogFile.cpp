@@ -1,5 +1,6 @@
 #include "Data/LogFile.h"
 
+#include "Data/DataFolder.h"
 #include "Data/DataFolderNames.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/Clock.h"
@@ -28,8 +29,7 @@ std::filesystem::path LogPath()
 {
     const QSettings profile(QStringLiteral("Zorvane"), QStringLiteral("Velunor"));
     const std::string folder = profile.value(QStringLiteral("Settings/ProgramPath")).toString().toStdString();
-    const std::filesystem::path file(DataFolderNames::kLogFile);
-    return folder.empty() ? file : std::filesystem::path(folder) / file;
+    return EffectiveProgramPath(folder) / DataFolderNames::kLogFile;
 }
 
 void TellFailure()
@@ -50,6 +50,9 @@ bool WriteToLog(const char* mode, std::string_view bytes)
 {
     std::unique_lock lock(g_logMutex);
     const std::filesystem::path path = LogPath();
+    // On a first start the log comes before the data folder is filled: it makes its folder.
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
     std::FILE* file = std::fopen(path.c_str(), mode);
     bool ok = file != nullptr;
     if (file) {

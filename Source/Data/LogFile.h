@@ -1,7 +1,8 @@
 #pragma once
 
-// The application log: "LogFile.txt" in the data folder (the profile's "Settings"/"ProgramPath",
-// read again for every line; without it the current folder), emptied at each start.
+// The application log: "LogFile.txt" in the data folder in force (the profile's
+// "Settings"/"ProgramPath", read again for every line; without it the per-user data folder, made
+// when missing), emptied at each start.
 //
 // Every line opens the file, appends and closes it, so the file is whole after each line and may
 // be read while the designer runs. Lines are UTF-8 and end in a line feed; a text may hold line

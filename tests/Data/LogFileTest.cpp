@@ -1,5 +1,7 @@
 #include "Data/LogFile.h"
 
+#include "Data/DataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -83,15 +85,12 @@ TEST_F(LogFileTest, KeepsUtf8AndCutsOverlongLinesAtACharacterBoundary)
     EXPECT_EQ(Log(), StartLines() + "Überprüfung ✓\n" + std::string(997, 'x') + "\n");
 }
 
-TEST_F(LogFileTest, WithoutADataFolderTheLogIsInTheCurrentFolder)
+TEST_F(LogFileTest, WithoutADataFolderTheLogIsInThePerUserFolderMadeWhenMissing)
 {
     SetDataFolder("");
-    TempFolder current;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(current.Path());
+    std::filesystem::remove_all(UserDataFolder());
     CreateLogFile();
-    std::filesystem::current_path(previous);
-    EXPECT_EQ(ReadFileBytes(current / "LogFile.txt"), StartLines());
+    EXPECT_EQ(ReadFileBytes(UserDataFolder() / "LogFile.txt"), StartLines());
 }
 
 TEST_F(LogFileTest, AnUnwritableLogIsToldOnceNotForEveryLine)
