@@ -102,6 +102,9 @@ public:
     static PixelSize GetImageSize(const std::filesystem::path& path);
     // "BMP", "PNG", "JPEG" or "GIF" from the file's content; empty for any other content.
     static std::string GetImageFormatName(const std::filesystem::path& path);
+    // The size of the intro screen's picture (picture 334 in the resource folder's "Intro"
+    // folder); 0 x 0 when it is missing.
+    PixelSize GetIntroBitmapSize() const;
     // A regular file named name in folder can be opened for reading.
     static bool FileExists(const std::filesystem::path& folder, std::string_view name);
     static bool ImageHasSize(const std::filesystem::path& folder, std::string_view name, int width, int height);

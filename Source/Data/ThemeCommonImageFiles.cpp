@@ -70,6 +70,12 @@ PixelSize CThemeCommon::GetImageSize(const std::filesystem::path& path)
     return {};
 }
 
+PixelSize CThemeCommon::GetIntroBitmapSize() const
+{
+    constexpr int kIntroPicture = 334;
+    return GetImageSize(m_strResourceFolder / DataFolderNames::kIntro / DataFolderNames::IntroPictureName(kIntroPicture));
+}
+
 std::string CThemeCommon::GetImageFormatName(const std::filesystem::path& path)
 {
     const auto loaded = LoadImageFile(path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/DataFolderNames.h"
+#include "Data/ThemeCommon.h"
 #include "DataFolderFixture.h"
 #include "Platform/AtomicFile.h"
 #include "Support/TempFolder.h"
@@ -81,4 +82,14 @@ TEST(DataFolderTest, TheTestsFindTheBuildsDataFolderAsShipped)
     const auto shipped = ShippedDataFolder();
     ASSERT_TRUE(shipped);
     EXPECT_EQ(fs::canonical(*shipped), fs::canonical(GeneratedDataFolder()));
+}
+
+TEST(DataFolderTest, TheIntroPictureIsMeasuredFromTheResourceFolder)
+{
+    CThemeCommon common;
+    EXPECT_EQ(common.GetIntroBitmapSize().width, 0);
+    common.SetResourceFolder(GeneratedDataFolder() / "Resources");
+    const auto size = common.GetIntroBitmapSize();
+    EXPECT_EQ(size.width, 700);
+    EXPECT_EQ(size.height, 480);
 }
