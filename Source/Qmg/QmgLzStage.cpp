@@ -4,10 +4,15 @@
 #include "Qmg/QmgContext.h"
 #include "Qmg/QmgFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -73,6 +78,23 @@ struct PositionEntry {
     std::uint32_t ring[kRingPositions];
 };
 
+// Bit i set when a[i] equals b[i], for i from 0 to 15.
+unsigned EqualMask16(const std::uint16_t* a, const std::uint16_t* b)
+{
+#if defined(__SSE2__)
+    const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+    const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8)),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8)));
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+#else
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        mask |= unsigned(a[i] == b[i]) << i;
+    return mask;
+#endif
+}
+
 struct PairChoice {
     std::size_t position; // first symbol
     std::uint32_t distance;
@@ -94,7 +116,7 @@ public:
         m_controlBytes.resize(m_nPairs + 16);
         m_bytes.reserve(m_nPairs * 4 + 32);
         m_values.reserve(m_nPairs * 4 + 16);
-        m_lastCandidate.assign(kMaxDistance + 1, ~std::uint64_t(0));
+        m_lastCandidate.assign(kMaxDistance + 1, 0);
     }
 
     bool Run(std::vector<std::uint8_t>* out);
@@ -136,28 +158,35 @@ private:
     int m_nQueued = 0;
     std::uint32_t m_lastQueued = 1;
     std::uint32_t m_lastWritten = 1;
-    std::vector<std::size_t> m_candidates;
-    // Per distance, (pair << 8 | index) of its last place in the current candidate list.
-    std::vector<std::uint64_t> m_lastCandidate;
+    // The candidates' distances in the order they were found: at most 2 + 2 x 64, so an index
+    // fits a byte.
+    std::uint32_t m_candidates[2 + 2 * kRingPositions] = {};
+    std::size_t m_nCandidates = 0;
+    // Per distance, the index of its last place in the current candidate list (valid only for
+    // the distances of the current list, which are all written before any is read).
+    std::vector<std::uint8_t> m_lastCandidate;
 };
 
 void LzCoder::CollectCandidates(std::size_t p)
 {
-    m_candidates.clear();
-    m_candidates.push_back(p - 1); // p is 22 or more
-    m_candidates.push_back(p - 2);
+    std::size_t n = 0;
+    m_candidates[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
+    m_candidates[n++] = 2;
     for (std::size_t j = 0; j < 2; ++j) {
         const PositionEntry& entry = m_positions[m_symbols[p + j]];
         const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
+        // Newest first, so positions fall: the first one too far back ends the ring. Starts
+        // before the first candidate position are never weighed.
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
             const std::size_t distance = p + j - r;
-            // Starts before the first candidate position are never weighed.
-            if (distance >= 1 && distance <= kMaxDistance && r >= j + kFirstCandidate)
-                m_candidates.push_back(r - j);
+            if (distance > kMaxDistance || r < j + kFirstCandidate)
+                break;
+            m_candidates[n++] = std::uint32_t(distance);
         }
         Enter(p + j);
     }
+    m_nCandidates = n;
 }
 
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
@@ -179,10 +208,22 @@ void LzCoder::Decide(std::size_t p)
     int sum = 0;
     for (int k = 0; k < 8; ++k)
         reach[k] = sum += cost[k] - 3;
-    const std::uint64_t stamp = std::uint64_t(p) << 8;
+    // A sharper bound from which symbols a candidate repeats exactly: an exact symbol costs 1
+    // bit, any other at least 10. The window's symbols 4j to 4j + 3 are the pairs 7 - 2j and
+    // 6 - 2j by age; quarter[j][m] bounds their saving for the equality bits m of those symbols.
+    int pairBound[8][4];
+    for (int k = 0; k < 8; ++k)
+        for (int m = 0; m < 4; ++m)
+            pairBound[k][m] = std::max(0, cost[k] - 1 - (m & 1 ? 1 : 10) - (m & 2 ? 1 : 10));
+    int quarter[4][16];
+    for (int j = 0; j < 4; ++j)
+        for (int m = 0; m < 16; ++m)
+            quarter[j][m] = pairBound[7 - 2 * j][m & 3] + pairBound[6 - 2 * j][m >> 2];
     const std::uint16_t* window = m_symbols.data() + p - 14;
-    for (std::size_t i = 0; i < m_candidates.size(); ++i)
-        m_lastCandidate[p - m_candidates[i]] = stamp | i;
+    std::uint8_t* lastCandidate = m_lastCandidate.data();
+    const std::size_t candidates = m_nCandidates;
+    for (std::size_t i = 0; i < candidates; ++i)
+        lastCandidate[m_candidates[i]] = std::uint8_t(i);
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -190,22 +231,23 @@ void LzCoder::Decide(std::size_t p)
     int best = 0;
     std::uint32_t bestDistance = 0;
     int bestRun = 0;
-    for (std::size_t i = m_candidates.size(); i-- > 0;) {
-        const std::uint32_t d = std::uint32_t(p - m_candidates[i]);
-        const int distanceCost = DistanceCost(d, 0); // against any other distance
-        if (reach[7] - distanceCost <= best) {
-            bool known = false;
-            for (int k = 0; k < 8; ++k)
-                known = known || predecessors[k] == d;
-            if (!known || reach[7] <= best)
-                continue;
-        }
+    for (std::size_t i = candidates; i-- > 0;) {
+        const std::uint32_t d = m_candidates[i];
         // A repeated distance weighs the same as its last repetition, which decides the ties.
-        if (m_lastCandidate[d] != (stamp | i))
+        if (lastCandidate[d] != i)
+            continue;
+        const int distanceCost = DistanceCost(d, 0); // against any other distance
+        bool known = false;
+        for (int k = 0; k < 8; ++k)
+            known = known || predecessors[k] == d;
+        const std::uint16_t* back = window - d;
+        const unsigned equal = EqualMask16(window, back);
+        const int bound = quarter[0][equal & 15] + quarter[1][(equal >> 4) & 15]
+            + quarter[2][(equal >> 8) & 15] + quarter[3][equal >> 12] - (known ? 0 : distanceCost);
+        if (bound <= best)
             continue;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
-        const std::uint16_t* back = window - d;
         int saving = 0; // of the pairs so far, without distance costs
         int candidateGain = INT_MIN;
         int candidateRun = 0;
