@@ -78,22 +78,71 @@ struct PositionEntry {
     std::uint32_t ring[kRingPositions];
 };
 
-// Bit i set when a[i] equals b[i], for i from 0 to 15.
-unsigned EqualMask16(const std::uint16_t* a, const std::uint16_t* b)
-{
+// An upper bound of the gain of one candidate distance over the decision window, found without
+// the XOR table: each symbol's correction is zero (1 bit), possibly listed (at least 10 bits:
+// every listed XOR value is below 0x2100 or has a zero low byte) or surely other (18 bits). The
+// bound is the best run's gain with those costs, distance costs as in the exact weighing.
+class GainBound {
+public:
+    // The window's 16 symbols; cost and predecessor distance of each pair by age (0 the current).
+    GainBound(const std::uint16_t* window, const int cost[8], const std::uint32_t predecessors[8])
+        : m_window(window)
+    {
+        // Lanes in window order: lane i is the pair of age 7 - i.
+        for (int i = 0; i < 8; ++i) {
+            m_saving[i] = std::int16_t(cost[7 - i] - 1);
+            m_predecessor[i] = std::uint16_t(predecessors[7 - i]); // distances fit 16 bits
+        }
+    }
+
+    int operator()(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
+    {
 #if defined(__SSE2__)
-    const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
-    const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8)),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8)));
-    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        const __m128i zero = _mm_setzero_si128();
+        auto costs = [&](int at) { // the symbol costs of 8 symbols from `at`
+            const __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_window + at)),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at)));
+            const __m128i exact = _mm_cmpeq_epi16(x, zero);
+            const __m128i listed = _mm_or_si128(
+                _mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
+                _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
+            const __m128i cost = _mm_sub_epi16(_mm_set1_epi16(18),
+                _mm_add_epi16(_mm_and_si128(listed, _mm_set1_epi16(8)), _mm_and_si128(exact, _mm_set1_epi16(9))));
+            return _mm_madd_epi16(cost, _mm_set1_epi16(1)); // pair sums
+        };
+        __m128i gain = _mm_sub_epi16(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_saving)), _mm_packs_epi32(costs(0), costs(8)));
+        // Runs end at the current pair, the last lane: sum every lane with those after it.
+        gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
+        gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
+        gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 8));
+        const __m128i continued = _mm_cmpeq_epi16(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_predecessor)), _mm_set1_epi16(std::int16_t(d)));
+        gain = _mm_sub_epi16(gain, _mm_andnot_si128(continued, _mm_set1_epi16(std::int16_t(distanceCost))));
+        gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 8));
+        gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 4));
+        gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 2));
+        return std::int16_t(_mm_cvtsi128_si32(gain));
 #else
-    unsigned mask = 0;
-    for (int i = 0; i < 16; ++i)
-        mask |= unsigned(a[i] == b[i]) << i;
-    return mask;
+        int best = INT_MIN, run = 0;
+        for (int i = 7; i >= 0; --i) {
+            int pair = 1;
+            for (int k = 0; k < 2; ++k) {
+                const std::uint16_t x = m_window[2 * i + k] ^ back[2 * i + k];
+                pair += x == 0 ? 1 : x < 0x2100 || (x & 0xFF) == 0 ? 10 : 18;
+            }
+            run += m_saving[i] + 1 - pair;
+            best = std::max(best, run - (m_predecessor[i] == d ? 0 : distanceCost));
+        }
+        return best;
 #endif
-}
+    }
+
+private:
+    const std::uint16_t* m_window;
+    std::int16_t m_saving[8]; // the pair's cost less the 1 bit every pair costs
+    std::uint16_t m_predecessor[8];
+};
 
 struct PairChoice {
     std::size_t position; // first symbol
@@ -208,18 +257,8 @@ void LzCoder::Decide(std::size_t p)
     int sum = 0;
     for (int k = 0; k < 8; ++k)
         reach[k] = sum += cost[k] - 3;
-    // A sharper bound from which symbols a candidate repeats exactly: an exact symbol costs 1
-    // bit, any other at least 10. The window's symbols 4j to 4j + 3 are the pairs 7 - 2j and
-    // 6 - 2j by age; quarter[j][m] bounds their saving for the equality bits m of those symbols.
-    int pairBound[8][4];
-    for (int k = 0; k < 8; ++k)
-        for (int m = 0; m < 4; ++m)
-            pairBound[k][m] = std::max(0, cost[k] - 1 - (m & 1 ? 1 : 10) - (m & 2 ? 1 : 10));
-    int quarter[4][16];
-    for (int j = 0; j < 4; ++j)
-        for (int m = 0; m < 16; ++m)
-            quarter[j][m] = pairBound[7 - 2 * j][m & 3] + pairBound[6 - 2 * j][m >> 2];
     const std::uint16_t* window = m_symbols.data() + p - 14;
+    const GainBound gainBound(window, cost, predecessors);
     std::uint8_t* lastCandidate = m_lastCandidate.data();
     const std::size_t candidates = m_nCandidates;
     for (std::size_t i = 0; i < candidates; ++i)
@@ -237,14 +276,8 @@ void LzCoder::Decide(std::size_t p)
         if (lastCandidate[d] != i)
             continue;
         const int distanceCost = DistanceCost(d, 0); // against any other distance
-        bool known = false;
-        for (int k = 0; k < 8; ++k)
-            known = known || predecessors[k] == d;
         const std::uint16_t* back = window - d;
-        const unsigned equal = EqualMask16(window, back);
-        const int bound = quarter[0][equal & 15] + quarter[1][(equal >> 4) & 15]
-            + quarter[2][(equal >> 8) & 15] + quarter[3][equal >> 12] - (known ? 0 : distanceCost);
-        if (bound <= best)
+        if (gainBound(back, d, distanceCost) <= best)
             continue;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
