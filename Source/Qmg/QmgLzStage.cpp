@@ -78,10 +78,11 @@ struct PositionEntry {
     std::uint32_t ring[kRingPositions];
 };
 
-// An upper bound of the gain of one candidate distance over the decision window, found without
-// the XOR table: each symbol's correction is zero (1 bit), possibly listed (at least 10 bits:
-// every listed XOR value is below 0x2100 or has a zero low byte) or surely other (18 bits). The
-// bound is the best run's gain with those costs, distance costs as in the exact weighing.
+// Upper bounds of the gain of one candidate distance over the decision window, found without
+// the XOR table. The coarse bound knows only which symbols repeat exactly (1 bit) and prices
+// every other correction at the listed 10 bits; the fine bound also tells surely other
+// corrections (18 bits): every listed XOR value is below 0x2100 or has a zero low byte. Each is
+// the best run's gain with those costs, distance costs as in the exact weighing.
 class GainBound {
 public:
     // The window's 16 symbols; cost and predecessor distance of each pair by age (0 the current).
@@ -95,20 +96,33 @@ public:
         }
     }
 
-    int operator()(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
+    int Coarse(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
+    {
+        return Bound<false>(back, d, distanceCost);
+    }
+    int Fine(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
+    {
+        return Bound<true>(back, d, distanceCost);
+    }
+
+private:
+    template <bool kClasses>
+    int Bound(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
     {
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
-        auto costs = [&](int at) { // the symbol costs of 8 symbols from `at`
+        auto costs = [&](int at) { // pair sums of the symbol costs of 8 symbols from `at`
             const __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_window + at)),
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at)));
-            const __m128i exact = _mm_cmpeq_epi16(x, zero);
-            const __m128i listed = _mm_or_si128(
-                _mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
-                _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
-            const __m128i cost = _mm_sub_epi16(_mm_set1_epi16(18),
-                _mm_add_epi16(_mm_and_si128(listed, _mm_set1_epi16(8)), _mm_and_si128(exact, _mm_set1_epi16(9))));
-            return _mm_madd_epi16(cost, _mm_set1_epi16(1)); // pair sums
+            const __m128i exact = _mm_and_si128(_mm_cmpeq_epi16(x, zero), _mm_set1_epi16(9));
+            __m128i cost = _mm_sub_epi16(_mm_set1_epi16(10), exact);
+            if constexpr (kClasses) {
+                const __m128i listed = _mm_or_si128(
+                    _mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
+                    _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
+                cost = _mm_add_epi16(cost, _mm_andnot_si128(listed, _mm_set1_epi16(8)));
+            }
+            return _mm_madd_epi16(cost, _mm_set1_epi16(1));
         };
         __m128i gain = _mm_sub_epi16(
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_saving)), _mm_packs_epi32(costs(0), costs(8)));
@@ -129,7 +143,8 @@ public:
             int pair = 1;
             for (int k = 0; k < 2; ++k) {
                 const std::uint16_t x = m_window[2 * i + k] ^ back[2 * i + k];
-                pair += x == 0 ? 1 : x < 0x2100 || (x & 0xFF) == 0 ? 10 : 18;
+                const bool listed = !kClasses || x < 0x2100 || (x & 0xFF) == 0;
+                pair += x == 0 ? 1 : listed ? 10 : 18;
             }
             run += m_saving[i] + 1 - pair;
             best = std::max(best, run - (m_predecessor[i] == d ? 0 : distanceCost));
@@ -138,7 +153,6 @@ public:
 #endif
     }
 
-private:
     const std::uint16_t* m_window;
     std::int16_t m_saving[8]; // the pair's cost less the 1 bit every pair costs
     std::uint16_t m_predecessor[8];
@@ -277,7 +291,7 @@ void LzCoder::Decide(std::size_t p)
             continue;
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
-        if (gainBound(back, d, distanceCost) <= best)
+        if (gainBound.Coarse(back, d, distanceCost) <= best || gainBound.Fine(back, d, distanceCost) <= best)
             continue;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
