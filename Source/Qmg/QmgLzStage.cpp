@@ -232,6 +232,14 @@ private:
 
 void LzCoder::CollectCandidates(std::size_t p)
 {
+    // The next pair's rings are far apart in the table: ask for them while this pair is weighed.
+    if (p + 3 < m_symbols.size()) {
+        for (std::size_t j = 2; j < 4; ++j) {
+            const PositionEntry& next = m_positions[m_symbols[p + j]];
+            for (std::size_t line = 0; line < sizeof(PositionEntry); line += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(&next) + line);
+        }
+    }
     std::size_t n = 0;
     m_candidates[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
     m_candidates[n++] = 2;
