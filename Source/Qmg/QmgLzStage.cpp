@@ -91,7 +91,7 @@ public:
     {
         // Lanes in window order: lane i is the pair of age 7 - i.
         for (int i = 0; i < 8; ++i) {
-            m_saving[i] = std::int16_t(cost[7 - i] - 1);
+            m_saving[i] = std::int16_t(cost[7 - i] - kPlainPairCost);
             m_predecessor[i] = std::uint16_t(predecessors[7 - i]); // distances fit 16 bits
         }
     }
@@ -110,22 +110,23 @@ private:
     int Bound(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
     {
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        auto costs = [&](int at) { // pair sums of the symbol costs of 8 symbols from `at`
-            const __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_window + at)),
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at)));
-            const __m128i exact = _mm_and_si128(_mm_cmpeq_epi16(x, zero), _mm_set1_epi16(9));
-            __m128i cost = _mm_sub_epi16(_mm_set1_epi16(10), exact);
+        // A pair costs 21 bits less 9 for each exact symbol and more 8 for each surely other one.
+        auto corrections = [&](int at) { // per pair of the 8 symbols from `at`: its cost less 21
+            const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_window + at));
+            const __m128i earlier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at));
+            __m128i pairs = _mm_madd_epi16(_mm_cmpeq_epi16(window, earlier), _mm_set1_epi16(9));
             if constexpr (kClasses) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i x = _mm_xor_si128(window, earlier);
                 const __m128i listed = _mm_or_si128(
                     _mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
                     _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
-                cost = _mm_add_epi16(cost, _mm_andnot_si128(listed, _mm_set1_epi16(8)));
+                pairs = _mm_add_epi32(pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
             }
-            return _mm_madd_epi16(cost, _mm_set1_epi16(1));
+            return pairs;
         };
-        __m128i gain = _mm_sub_epi16(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_saving)), _mm_packs_epi32(costs(0), costs(8)));
+        __m128i gain = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_saving)),
+            _mm_packs_epi32(corrections(0), corrections(8)));
         // Runs end at the current pair, the last lane: sum every lane with those after it.
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
@@ -146,7 +147,7 @@ private:
                 const bool listed = !kClasses || x < 0x2100 || (x & 0xFF) == 0;
                 pair += x == 0 ? 1 : listed ? 10 : 18;
             }
-            run += m_saving[i] + 1 - pair;
+            run += m_saving[i] + kPlainPairCost - pair;
             best = std::max(best, run - (m_predecessor[i] == d ? 0 : distanceCost));
         }
         return best;
@@ -154,7 +155,9 @@ private:
     }
 
     const std::uint16_t* m_window;
-    std::int16_t m_saving[8]; // the pair's cost less the 1 bit every pair costs
+    // A pair whose two corrections are listed.
+    static constexpr int kPlainPairCost = 1 + 2 * kListedCost;
+    std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
     std::uint16_t m_predecessor[8];
 };
 
