@@ -182,7 +182,6 @@ public:
         m_controlBytes.resize(m_nPairs + 16);
         m_bytes.reserve(m_nPairs * 4 + 32);
         m_values.reserve(m_nPairs * 4 + 16);
-        m_lastCandidate.assign(kMaxDistance + 1, 0);
     }
 
     bool Run(std::vector<std::uint8_t>* out);
@@ -224,13 +223,12 @@ private:
     int m_nQueued = 0;
     std::uint32_t m_lastQueued = 1;
     std::uint32_t m_lastWritten = 1;
-    // The candidates' distances in the order they were found: at most 2 + 2 x 64, so an index
-    // fits a byte.
+    // The candidates' distances in the order they were found: 1 and 2, then those from the
+    // rings of the pair's two symbols; the oldest position taken from each ring.
     std::uint32_t m_candidates[2 + 2 * kRingPositions] = {};
     std::size_t m_nCandidates = 0;
-    // Per distance, the index of its last place in the current candidate list (valid only for
-    // the distances of the current list, which are all written before any is read).
-    std::vector<std::uint8_t> m_lastCandidate;
+    std::size_t m_ringStart[2] = {};
+    std::size_t m_oldestTaken[2] = {};
 };
 
 void LzCoder::CollectCandidates(std::size_t p)
@@ -247,6 +245,8 @@ void LzCoder::CollectCandidates(std::size_t p)
     m_candidates[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
     m_candidates[n++] = 2;
     for (std::size_t j = 0; j < 2; ++j) {
+        m_ringStart[j] = n;
+        m_oldestTaken[j] = SIZE_MAX;
         const PositionEntry& entry = m_positions[m_symbols[p + j]];
         const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
         // Newest first, so positions fall: the first one too far back ends the ring. Starts
@@ -257,6 +257,7 @@ void LzCoder::CollectCandidates(std::size_t p)
             if (distance > kMaxDistance || r < j + kFirstCandidate)
                 break;
             m_candidates[n++] = std::uint32_t(distance);
+            m_oldestTaken[j] = r;
         }
         Enter(p + j);
     }
@@ -284,10 +285,12 @@ void LzCoder::Decide(std::size_t p)
         reach[k] = sum += cost[k] - 3;
     const std::uint16_t* window = m_symbols.data() + p - 14;
     const GainBound gainBound(window, cost, predecessors);
-    std::uint8_t* lastCandidate = m_lastCandidate.data();
-    const std::size_t candidates = m_nCandidates;
-    for (std::size_t i = 0; i < candidates; ++i)
-        lastCandidate[m_candidates[i]] = std::uint8_t(i);
+    // A ring holds the latest occurrences of its symbol, so the candidates taken from it are
+    // exactly the occurrences from the oldest taken one on: distance d came from the ring of
+    // symbol P + j when s[P + j - d] is that symbol, at or after that position.
+    auto fromRing = [&](std::size_t j, std::uint32_t d) {
+        return window[14 + j - d] == window[14 + j] && p + j - d >= m_oldestTaken[j];
+    };
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -295,10 +298,12 @@ void LzCoder::Decide(std::size_t p)
     int best = 0;
     std::uint32_t bestDistance = 0;
     int bestRun = 0;
-    for (std::size_t i = candidates; i-- > 0;) {
+    for (std::size_t i = m_nCandidates; i-- > 0;) {
         const std::uint32_t d = m_candidates[i];
         // A repeated distance weighs the same as its last repetition, which decides the ties.
-        if (lastCandidate[d] != i)
+        // The list is the two fixed distances, then the first ring's, then the second's (each
+        // ring's distances distinct), so only a later ring can repeat a distance.
+        if (i < m_ringStart[1] && (fromRing(1, d) || (i < m_ringStart[0] && fromRing(0, d))))
             continue;
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
