@@ -333,6 +333,10 @@ void LzCoder::Decide(std::size_t p)
             best = candidateGain;
             bestDistance = d;
             bestRun = candidateRun;
+            // No candidate saves more than every pair's cost above 3 bits, and only a higher
+            // gain would replace this one.
+            if (best >= reach[7])
+                break;
         }
     }
     if (best <= 0 || bestDistance == 1)
