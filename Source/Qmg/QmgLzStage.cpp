@@ -78,6 +78,17 @@ struct PositionEntry {
     std::uint32_t ring[kRingPositions];
 };
 
+// The bounds below tell listed XOR values by this shape alone.
+constexpr bool EveryListedValueIsSmallOrRound()
+{
+    for (std::uint16_t x : kXorBook)
+        if (x >= 0x2100 && (x & 0xFF) != 0)
+            return false;
+    return true;
+}
+static_assert(EveryListedValueIsSmallOrRound());
+static_assert(kMaxDistance <= 0xFFFF, "the bounds compare distances in 16 bits");
+
 // Upper bounds of the gain of one candidate distance over the decision window, found without
 // the XOR table. The coarse bound knows only which symbols repeat exactly (1 bit) and prices
 // every other correction at the listed 10 bits; the fine bound also tells surely other
