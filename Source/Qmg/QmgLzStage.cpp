@@ -107,18 +107,19 @@ public:
         }
     }
 
-    int Coarse(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
+    // Whether the bound of distance d (back = the window less d) is above best.
+    bool CoarseAbove(const std::uint16_t* back, std::uint32_t d, int distanceCost, int best) const
     {
-        return Bound<false>(back, d, distanceCost);
+        return Above<false>(back, d, distanceCost, best);
     }
-    int Fine(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
+    bool FineAbove(const std::uint16_t* back, std::uint32_t d, int distanceCost, int best) const
     {
-        return Bound<true>(back, d, distanceCost);
+        return Above<true>(back, d, distanceCost, best);
     }
 
 private:
     template <bool kClasses>
-    int Bound(const std::uint16_t* back, std::uint32_t d, int distanceCost) const
+    bool Above(const std::uint16_t* back, std::uint32_t d, int distanceCost, int best) const
     {
 #if defined(__SSE2__)
         // A pair costs 21 bits less 9 for each exact symbol and more 8 for each surely other one.
@@ -145,12 +146,9 @@ private:
         const __m128i continued = _mm_cmpeq_epi16(
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_predecessor)), _mm_set1_epi16(std::int16_t(d)));
         gain = _mm_sub_epi16(gain, _mm_andnot_si128(continued, _mm_set1_epi16(std::int16_t(distanceCost))));
-        gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 8));
-        gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 4));
-        gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 2));
-        return std::int16_t(_mm_cvtsi128_si32(gain));
+        return _mm_movemask_epi8(_mm_cmpgt_epi16(gain, _mm_set1_epi16(std::int16_t(best)))) != 0;
 #else
-        int best = INT_MIN, run = 0;
+        int bound = INT_MIN, run = 0;
         for (int i = 7; i >= 0; --i) {
             int pair = 1;
             for (int k = 0; k < 2; ++k) {
@@ -159,9 +157,9 @@ private:
                 pair += x == 0 ? 1 : listed ? 10 : 18;
             }
             run += m_saving[i] + kPlainPairCost - pair;
-            best = std::max(best, run - (m_predecessor[i] == d ? 0 : distanceCost));
+            bound = std::max(bound, run - (m_predecessor[i] == d ? 0 : distanceCost));
         }
-        return best;
+        return bound > best;
 #endif
     }
 
@@ -318,7 +316,7 @@ void LzCoder::Decide(std::size_t p)
             continue;
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
-        if (gainBound.Coarse(back, d, distanceCost) <= best || gainBound.Fine(back, d, distanceCost) <= best)
+        if (!gainBound.CoarseAbove(back, d, distanceCost, best) || !gainBound.FineAbove(back, d, distanceCost, best))
             continue;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
