@@ -87,7 +87,6 @@ constexpr bool EveryListedValueIsSmallOrRound()
     return true;
 }
 static_assert(EveryListedValueIsSmallOrRound());
-static_assert(kMaxDistance <= 0xFFFF, "the bounds compare distances in 16 bits");
 
 // Upper bounds of the gain of one candidate distance over the decision window, found without
 // the XOR table. The coarse bound knows only which symbols repeat exactly (1 bit) and prices
@@ -96,30 +95,31 @@ static_assert(kMaxDistance <= 0xFFFF, "the bounds compare distances in 16 bits")
 // the best run's gain with those costs, distance costs as in the exact weighing.
 class GainBound {
 public:
-    // The window's 16 symbols; cost and predecessor distance of each pair by age (0 the current).
-    GainBound(const std::uint16_t* window, const int cost[8], const std::uint32_t predecessors[8])
+    // The window's 16 symbols and the cost of each pair by age (0 the current).
+    GainBound(const std::uint16_t* window, const int cost[8])
         : m_window(window)
     {
         // Lanes in window order: lane i is the pair of age 7 - i.
         for (int i = 0; i < 8; ++i) {
             m_saving[i] = std::int16_t(cost[7 - i] - kPlainPairCost);
-            m_predecessor[i] = std::uint16_t(predecessors[7 - i]); // distances fit 16 bits
         }
     }
 
-    // Whether the bound of distance d (back = the window less d) is above best.
-    bool CoarseAbove(const std::uint16_t* back, std::uint32_t d, int distanceCost, int best) const
+    // Whether the bound of distance d (back = the window less d) is above best. A distance
+    // that no pair of the window continues always pays distanceCost; for one that some pair
+    // continues, pass 0 (the bound then leaves every distance cost out).
+    bool CoarseAbove(const std::uint16_t* back, int distanceCost, int best) const
     {
-        return Above<false>(back, d, distanceCost, best);
+        return Above<false>(back, distanceCost, best);
     }
-    bool FineAbove(const std::uint16_t* back, std::uint32_t d, int distanceCost, int best) const
+    bool FineAbove(const std::uint16_t* back, int distanceCost, int best) const
     {
-        return Above<true>(back, d, distanceCost, best);
+        return Above<true>(back, distanceCost, best);
     }
 
 private:
     template <bool kClasses>
-    bool Above(const std::uint16_t* back, std::uint32_t d, int distanceCost, int best) const
+    bool Above(const std::uint16_t* back, int distanceCost, int best) const
     {
 #if defined(__SSE2__)
         // A pair costs 21 bits less 9 for each exact symbol and more 8 for each surely other one.
@@ -143,10 +143,7 @@ private:
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 8));
-        const __m128i continued = _mm_cmpeq_epi16(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_predecessor)), _mm_set1_epi16(std::int16_t(d)));
-        gain = _mm_sub_epi16(gain, _mm_andnot_si128(continued, _mm_set1_epi16(std::int16_t(distanceCost))));
-        return _mm_movemask_epi8(_mm_cmpgt_epi16(gain, _mm_set1_epi16(std::int16_t(best)))) != 0;
+        return _mm_movemask_epi8(_mm_cmpgt_epi16(gain, _mm_set1_epi16(std::int16_t(best + distanceCost)))) != 0;
 #else
         int bound = INT_MIN, run = 0;
         for (int i = 7; i >= 0; --i) {
@@ -157,7 +154,7 @@ private:
                 pair += x == 0 ? 1 : listed ? 10 : 18;
             }
             run += m_saving[i] + kPlainPairCost - pair;
-            bound = std::max(bound, run - (m_predecessor[i] == d ? 0 : distanceCost));
+            bound = std::max(bound, run - distanceCost);
         }
         return bound > best;
 #endif
@@ -167,7 +164,6 @@ private:
     // A pair whose two corrections are listed.
     static constexpr int kPlainPairCost = 1 + 2 * kListedCost;
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
-    std::uint16_t m_predecessor[8];
 };
 
 struct PairChoice {
@@ -191,6 +187,7 @@ public:
         m_controlBytes.resize(m_nPairs + 16);
         m_bytes.reserve(m_nPairs * 4 + 32);
         m_values.reserve(m_nPairs * 4 + 16);
+        m_continued.assign(kMaxDistance + 1, 0);
     }
 
     bool Run(std::vector<std::uint8_t>* out);
@@ -238,6 +235,7 @@ private:
     std::size_t m_nCandidates = 0;
     std::size_t m_ringStart[2] = {};
     std::size_t m_oldestTaken[2] = {};
+    std::vector<std::uint8_t> m_continued; // per distance: some pair of the window has it
 };
 
 void LzCoder::CollectCandidates(std::size_t p)
@@ -293,7 +291,10 @@ void LzCoder::Decide(std::size_t p)
     for (int k = 0; k < 8; ++k)
         reach[k] = sum += cost[k] - 3;
     const std::uint16_t* window = m_symbols.data() + p - 14;
-    const GainBound gainBound(window, cost, predecessors);
+    const GainBound gainBound(window, cost);
+    // The distances some pair continues: only they can save their distance cost.
+    for (std::uint32_t d : predecessors)
+        m_continued[d] = 1;
     // A ring holds the latest occurrences of its symbol, so the candidates taken from it are
     // exactly the occurrences from the oldest taken one on: distance d came from the ring of
     // symbol P + j when s[P + j - d] is that symbol, at or after that position.
@@ -316,7 +317,8 @@ void LzCoder::Decide(std::size_t p)
             continue;
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
-        if (!gainBound.CoarseAbove(back, d, distanceCost, best) || !gainBound.FineAbove(back, d, distanceCost, best))
+        const int paid = m_continued[d] ? 0 : distanceCost;
+        if (!gainBound.CoarseAbove(back, paid, best) || !gainBound.FineAbove(back, paid, best))
             continue;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
@@ -348,6 +350,8 @@ void LzCoder::Decide(std::size_t p)
                 break;
         }
     }
+    for (std::uint32_t d : predecessors)
+        m_continued[d] = 0;
     if (best <= 0 || bestDistance == 1)
         return;
     for (int k = 0; k <= bestRun; ++k) {
