@@ -258,14 +258,16 @@ void LzCoder::CollectCandidates(std::size_t p)
         const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
         // Newest first, so positions fall: the first one too far back ends the ring. Starts
         // before the first candidate position are never weighed.
+        const std::size_t lowest = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
+        const std::size_t first = n;
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
-            const std::size_t distance = p + j - r;
-            if (distance > kMaxDistance || r < j + kFirstCandidate)
+            if (r < lowest)
                 break;
-            m_candidates[n++] = std::uint32_t(distance);
-            m_oldestTaken[j] = r;
+            m_candidates[n++] = std::uint32_t(p + j - r);
         }
+        if (n > first)
+            m_oldestTaken[j] = p + j - m_candidates[n - 1];
         Enter(p + j);
     }
     m_nCandidates = n;
