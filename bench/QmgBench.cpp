@@ -221,10 +221,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions, the median stands for the benchmark.
         for (const Run& run : runs) {
             auto it = run.counters.find("MP/s");
-            if (it != run.counters.end())
-                rates[run.benchmark_name()] = it->second.value;
+            if (it != run.counters.end() && (run.aggregate_name.empty() || run.aggregate_name == "median"))
+                rates[run.run_name.function_name] = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
