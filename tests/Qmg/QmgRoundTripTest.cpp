@@ -237,6 +237,8 @@ const StillCase kStillCases[] = {
     {"lossless key colour png", Content::Photo,    24,  16, Input::PngTransparentColour, 6,   1},
     {"lossless noise type 0",   Content::Noise,    64,  32, Input::Bmp,                  0,   1},
     {"lossless noise type 1",   Content::Noise,    37,  23, Input::Bmp,                  1,   1},
+    {"lossless noise type 3",   Content::Noise,    37,  23, Input::PngAlpha,             3,   1},
+    {"lossless noise type 4",   Content::Noise,    36,  22, Input::PngAlpha,             4,   1},
     {"lossless flat type 0",    Content::Flat,     48,  48, Input::Bmp,                  0,   1},
     {"lossless flat type 5",    Content::Flat,     17,  9,  Input::Bmp32,                5,   1},
     {"lossless jpeg",           Content::Photo,    40,  30, Input::Jpeg,                 2,   1},
@@ -291,7 +293,7 @@ const StillCase kStillCases[] = {
 // The ways a still image can be laid out; the table must reach every one.
 enum StillPath {
     kRawTiny, kRunCoder, kRunCoderRaw, kRunCoderLz, kRunCoderAlphaLz, kBlockCoder, kBlockCoderRaw,
-    kEscapeMode, kAutoLevel, kKeyFlag, kStillPathCount
+    kRawColourCodedAlpha, kRawBlocksCodedAlpha, kEscapeMode, kAutoLevel, kKeyFlag, kStillPathCount
 };
 
 void NoteStillPaths(const QmgTest::Header& header, int level, bool paths[])
@@ -302,6 +304,9 @@ void NoteStillPaths(const QmgTest::Header& header, int level, bool paths[])
     paths[kRunCoderRaw] |= header.coder == 1 && header.raw && bytes >= 48;
     paths[kRunCoderLz] |= header.coder == 1 && header.lzColour;
     paths[kRunCoderAlphaLz] |= header.coder == 1 && header.lzAlpha;
+    paths[kRawColourCodedAlpha] |= header.coder == 1 && header.raw && bytes >= 48
+        && (header.pixelType == 3 || header.pixelType == 4);
+    paths[kRawBlocksCodedAlpha] |= header.coder == 0 && header.raw && QmgTest::HasAlpha(header.pixelType);
     paths[kBlockCoder] |= header.coder == 0 && !header.raw;
     paths[kBlockCoderRaw] |= header.coder == 0 && header.raw;
     paths[kEscapeMode] |= header.coder == 0 && header.escapeMode;
