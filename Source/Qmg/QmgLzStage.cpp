@@ -130,10 +130,11 @@ private:
             if constexpr (kClasses) {
                 const __m128i zero = _mm_setzero_si128();
                 const __m128i x = _mm_xor_si128(window, earlier);
-                const __m128i listed = _mm_or_si128(
-                    _mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
-                    _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
-                pairs = _mm_add_epi32(pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
+                const __m128i listed
+                    = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
+                        _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
+                pairs = _mm_add_epi32(
+                    pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
             }
             return pairs;
         };
@@ -143,7 +144,8 @@ private:
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 8));
-        return _mm_movemask_epi8(_mm_cmpgt_epi16(gain, _mm_set1_epi16(std::int16_t(best + distanceCost)))) != 0;
+        const __m128i threshold = _mm_set1_epi16(std::int16_t(best + distanceCost));
+        return _mm_movemask_epi8(_mm_cmpgt_epi16(gain, threshold)) != 0;
 #else
         int bound = INT_MIN, run = 0;
         for (int i = 7; i >= 0; --i) {
@@ -258,7 +260,8 @@ void LzCoder::CollectCandidates(std::size_t p)
         const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
         // Newest first, so positions fall: the first one too far back ends the ring. Starts
         // before the first candidate position are never weighed.
-        const std::size_t lowest = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
+        const std::size_t lowest
+            = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
         const std::size_t first = n;
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];

@@ -49,7 +49,8 @@ TestImage Shifted(const TestImage& image, int width, int height, int frame)
 {
     TestImage out{width, height, {}};
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = &image.rgba[std::size_t((y + 2 * frame) * image.width + 3 * frame) * 4];
+        const std::uint8_t* row
+            = &image.rgba[std::size_t((y + 2 * frame) * image.width + 3 * frame) * 4];
         out.rgba.insert(out.rgba.end(), row, row + std::size_t(width) * 4);
     }
     return out;
@@ -63,7 +64,7 @@ struct GoldenCase {
     bool alpha;
     QmgEncodeOptions options; // mode, level, auto, dither, key on, key replace, key, target,
                               // reserved, pixel type, extra columns, fill
-    int frames;               // 0: a still image
+    int frames; // 0: a still image
     std::uint64_t hash;
 };
 

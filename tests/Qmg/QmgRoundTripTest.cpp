@@ -74,8 +74,10 @@ TestImage WithAlpha(TestImage image, bool clear)
 {
     for (int i = 0; i < image.width * image.height; ++i) {
         const int x = i % image.width, y = i / image.width;
-        image.rgba[std::size_t(i) * 4 + 3]
-            = clear ? 0 : std::uint8_t(x < 3 ? 0 : y < 2 ? 255 : (x * 37 + y * 11) & 0xFF);
+        image.rgba[std::size_t(i) * 4 + 3] = clear ? 0
+                                                   : std::uint8_t(x < 3 ? 0
+                                                           : y < 2      ? 255
+                                                                        : (x * 37 + y * 11) & 0xFF);
     }
     return image;
 }
@@ -149,7 +151,8 @@ Bytes LosslessPixels(const Bytes& rgba, int width, int height, const QmgEncodeOp
             const std::uint8_t* in = &rgba[std::size_t(y * width + x) * 4];
             std::uint8_t* out = &pixels[std::size_t(y * codedWidth + x) * layout.bytesPerPixel];
             if (layout.rgb565 >= 0) {
-                const std::uint16_t v = std::uint16_t((in[0] >> 3) << 11 | (in[1] >> 2) << 5 | in[2] >> 3);
+                const std::uint16_t v
+                    = std::uint16_t((in[0] >> 3) << 11 | (in[1] >> 2) << 5 | in[2] >> 3);
                 out[layout.rgb565] = std::uint8_t(v);
                 out[layout.rgb565 + 1] = std::uint8_t(v >> 8);
             } else {
@@ -292,13 +295,25 @@ const StillCase kStillCases[] = {
 
 // The ways a still image can be laid out; the table must reach every one.
 enum StillPath {
-    kRawTiny, kRunCoder, kRunCoderRaw, kRunCoderLz, kRunCoderAlphaLz, kBlockCoder, kBlockCoderRaw,
-    kRawColourCodedAlpha, kRawBlocksCodedAlpha, kEscapeMode, kAutoLevel, kKeyFlag, kStillPathCount
+    kRawTiny,
+    kRunCoder,
+    kRunCoderRaw,
+    kRunCoderLz,
+    kRunCoderAlphaLz,
+    kBlockCoder,
+    kBlockCoderRaw,
+    kRawColourCodedAlpha,
+    kRawBlocksCodedAlpha,
+    kEscapeMode,
+    kAutoLevel,
+    kKeyFlag,
+    kStillPathCount
 };
 
 void NoteStillPaths(const QmgTest::Header& header, int level, bool paths[])
 {
-    const int bytes = header.CodedWidth() * header.height * QmgTest::BytesPerPixel(header.pixelType);
+    const int bytes
+        = header.CodedWidth() * header.height * QmgTest::BytesPerPixel(header.pixelType);
     paths[kRawTiny] |= header.coder == 1 && header.raw && bytes < 48;
     paths[kRunCoder] |= header.coder == 1 && !header.raw;
     paths[kRunCoderRaw] |= header.coder == 1 && header.raw && bytes >= 48;
@@ -306,7 +321,8 @@ void NoteStillPaths(const QmgTest::Header& header, int level, bool paths[])
     paths[kRunCoderAlphaLz] |= header.coder == 1 && header.lzAlpha;
     paths[kRawColourCodedAlpha] |= header.coder == 1 && header.raw && bytes >= 48
         && (header.pixelType == 3 || header.pixelType == 4);
-    paths[kRawBlocksCodedAlpha] |= header.coder == 0 && header.raw && QmgTest::HasAlpha(header.pixelType);
+    paths[kRawBlocksCodedAlpha]
+        |= header.coder == 0 && header.raw && QmgTest::HasAlpha(header.pixelType);
     paths[kBlockCoder] |= header.coder == 0 && !header.raw;
     paths[kBlockCoderRaw] |= header.coder == 0 && header.raw;
     paths[kEscapeMode] |= header.coder == 0 && header.escapeMode;
@@ -436,8 +452,8 @@ TEST(QmgRoundTripTest, AnimationFramesDecodeInSequence)
     bool codedFrame = false, rawFrame = false; // frames 2 and later
     for (const AnimationCase& c : kAnimationCases) {
         SCOPED_TRACE(c.name);
-        AnimationPtr animation(QmgCreateAnimation(c.width + c.extraColumns, c.height,
-                                   c.pixelType, c.frames, 1, c.range, c.range, 120, 2),
+        AnimationPtr animation(QmgCreateAnimation(c.width + c.extraColumns, c.height, c.pixelType,
+                                   c.frames, 1, c.range, c.range, 120, 2),
             &QmgFreeAnimation);
         ASSERT_NE(animation, nullptr);
         QmgTest::CAnimationDecoder decoder;
@@ -473,7 +489,9 @@ TEST(QmgRoundTripTest, AnimationFramesDecodeInSequence)
             (picture->header.raw ? rawFrame : codedFrame) |= i > 0;
             EXPECT_EQ(picture->rgb565, reconstruction.color);
             EXPECT_EQ(picture->alpha, reconstruction.alpha);
-            EXPECT_EQ(FirstDifference(picture->pixels, ReconstructedPixels(reconstruction, c.pixelType)), -1);
+            EXPECT_EQ(
+                FirstDifference(picture->pixels, ReconstructedPixels(reconstruction, c.pixelType)),
+                -1);
         }
         EXPECT_TRUE(decoder.Complete());
         const auto whole = QmgTest::DecodeAnimation(file);
