@@ -142,7 +142,7 @@ Bytes LosslessPixels(const Bytes& rgba, int width, int height, const QmgEncodeOp
     const int codedWidth = width + options.extraColumns;
     const std::uint8_t fill = std::uint8_t(options.extraFill);
     Bytes pixels(std::size_t(codedWidth) * height * layout.bytesPerPixel, fill);
-    bool clear = true;
+    bool clear = layout.alpha >= 0;
     for (int i = 0; i < width * height; ++i)
         clear = clear && rgba[std::size_t(i) * 4 + 3] == 0;
     clear = clear && (options.extraColumns == 0 || fill == 0);
