@@ -115,18 +115,29 @@ const QmgEncodeOptions kLossy = Options(0, 0, 10);
 
 std::map<std::string, double> g_bytes; // output size per benchmark
 
-std::size_t EncodeStill(const QmgEncodeOptions& options)
+std::uint64_t Fnv1a(const unsigned char* data, std::size_t size, std::uint64_t hash)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 0x100000001B3ull;
+    return hash;
+}
+constexpr std::uint64_t kFnvStart = 0xCBF29CE484222325ull;
+
+// The output's hash goes to *hash when asked, so a faster encoder can be seen to write the same.
+std::size_t EncodeStill(const QmgEncodeOptions& options, std::uint64_t* hash = nullptr)
 {
     std::int32_t size = 0;
     unsigned char* qmg
         = QmgEncodeImage(PhotoBmp().data(), std::int32_t(PhotoBmp().size()), &size, options);
     if (qmg == nullptr)
         std::abort();
+    if (hash != nullptr)
+        *hash = Fnv1a(qmg, std::size_t(size), kFnvStart);
     std::free(qmg);
     return std::size_t(size);
 }
 
-std::size_t EncodeAnimation()
+std::size_t EncodeAnimation(std::uint64_t* hash = nullptr)
 {
     QmgAnimation* animation
         = QmgCreateAnimation(kFrameWidth, kFrameHeight, 0, kFrames, 1, 8, 8, 100, 0);
@@ -137,6 +148,8 @@ std::size_t EncodeAnimation()
             frame.data(), std::int32_t(frame.size()), animation, &size, kLossy);
         if (qmg == nullptr)
             std::abort();
+        if (hash != nullptr)
+            *hash = Fnv1a(qmg, std::size_t(size), total == 0 ? kFnvStart : *hash);
         std::free(qmg);
         total += std::size_t(size);
     }
@@ -191,7 +204,8 @@ void BM_QmgLossy(benchmark::State& state)
 }
 void BM_QmgAnimation(benchmark::State& state)
 {
-    Run(state, "QmgAnimation", double(kFrameWidth) * kFrameHeight * kFrames, EncodeAnimation);
+    Run(state, "QmgAnimation", double(kFrameWidth) * kFrameHeight * kFrames,
+        [] { return EncodeAnimation(); });
 }
 void BM_PngDefault(benchmark::State& state)
 {
@@ -207,10 +221,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions, the median stands for the benchmark.
         for (const Run& run : runs) {
             auto it = run.counters.find("MP/s");
-            if (it != run.counters.end())
-                rates[run.benchmark_name()] = it->second.value;
+            if (it != run.counters.end() && (run.aggregate_name.empty() || run.aggregate_name == "median"))
+                rates[run.run_name.function_name] = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -260,5 +275,12 @@ int main(int argc, char** argv)
     std::printf(
         "Peak memory of a 480 x 800 lossless and lossy encode: %ld kB (target < 65536 kB)\n",
         peakKb);
+    std::uint64_t lossless = 0, lossy = 0, animation = 0;
+    EncodeStill(kLossless, &lossless);
+    EncodeStill(kLossy, &lossy);
+    EncodeAnimation(&animation);
+    std::printf("Output hashes: lossless %016llX, lossy %016llX, animation %016llX\n",
+        static_cast<unsigned long long>(lossless), static_cast<unsigned long long>(lossy),
+        static_cast<unsigned long long>(animation));
     return 0;
 }

@@ -18,11 +18,26 @@
 #include "Data/ThemeValues.h"
 #include "Platform/Clock.h"
 #include "Platform/FixedField.h"
+#include "Qmg/QmgEncoder.h"
 
 class CPainter;
 class QImage;
 struct NonTouchProjectRecord;
+struct NonTouchStyleItem;
 struct NonTouchThemeRecord;
+
+// The outcome of a QMG conversion. Conversions run on the export worker, which shows no message:
+// a failure names its string-table message, and the text that follows it, for the caller on the
+// UI thread to show.
+struct QmgConversionResult {
+    bool ok = false;
+    int messageId = 0;           // 0 on success
+    std::string messageArgument; // appended to the message (the path of a missing file), or empty
+
+    explicit operator bool() const { return ok; }
+    // The message as the user reads it; empty on success.
+    std::string MessageText() const;
+};
 
 // A style item of the feature-phone theme: a colour with its brightness step and opacity.
 template <class Item>
@@ -146,6 +161,32 @@ public:
     // Opens a file, a folder or a web address with the desktop's program for it.
     static bool OpenWithShell(std::string_view target);
 
+    // ---- QMG conversion (ThemeCommonQmg.cpp)
+    // The encoder settings of this object's conversions: mode 0 lossy or 1 lossless, level 0 to
+    // 25, automatic level 1 on, dither strength 0 to 5 (values outside make conversions fail). All
+    // are 0 after construction; the exporters set them before their first conversion.
+    void SetQmgOptions(int mode, int level, int autoLevel, int dither);
+    // The encoder's options made of the settings and the pixel type (0 to 7), all else 0.
+    QmgEncodeOptions MakeQmgOptions(int pixelType) const;
+    // Converts the image file at source into a QMG still image at target, which is replaced as a
+    // whole (a failed conversion leaves an existing target as it was). Failures: 6012 with the
+    // source path when it cannot be read, 6009 when it is no image the encoder reads, 6007 when
+    // encoding or writing fails.
+    QmgConversionResult CompressImageToQmg(const std::filesystem::path& source,
+                                           const std::filesystem::path& target, int pixelType) const;
+    // Converts a frame animation whose frame files are named in folder into one QMG animation
+    // file at target, replaced as a whole. The frame count is bounded by the frame array; with one
+    // frame or none the first frame becomes a still image (6008 when it has no name). Failures:
+    // 6012 with the path of a frame that cannot be read (or whose name leaves the folder), 6010
+    // when the first frame is no image, 6011 when a frame is too large to encode, 6006 when the
+    // animation cannot be made, a frame fails to encode or the file cannot be written.
+    QmgConversionResult CompressAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
+                                          const std::filesystem::path& target, int pixelType) const;
+    // Brightness "-1" for a colour whose mean of red, green and blue is below 128, else "1".
+    static void SetBrightnessFromColor(NonTouchStyleItem& item);
+    // The brightness of every style item of the theme and of the style part of every font item.
+    static void SetExportBrightness(NonTouchThemeRecord& theme);
+
     // ---- Texts (ThemeCommonTexts.cpp)
     // The display name of a main-menu application key; the key itself when it is not known.
     static std::string GetMainMenuAppName(std::string_view key);
@@ -239,6 +280,12 @@ private:
 
     std::filesystem::path m_strImageFolder;    // the project's "ThemeData" folder
     std::filesystem::path m_strResourceFolder; // the data folder's "Resources" folder
+    int m_nQmgMode = 0;
+    int m_nQmgLevel = 0;
+    int m_nQmgAutoLevel = 0;
+    int m_nQmgDither = 0;
+    int m_nAnimRangeX = 8; // motion search range of animation frames, in pixels
+    int m_nAnimRangeY = 8;
 };
 
 template <NonTouchStyleFields Item>

@@ -4,10 +4,15 @@
 #include "Qmg/QmgContext.h"
 #include "Qmg/QmgFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -73,6 +78,96 @@ struct PositionEntry {
     std::uint32_t ring[kRingPositions];
 };
 
+// The bounds below tell listed XOR values by this shape alone.
+constexpr bool EveryListedValueIsSmallOrRound()
+{
+    for (std::uint16_t x : kXorBook)
+        if (x >= 0x2100 && (x & 0xFF) != 0)
+            return false;
+    return true;
+}
+static_assert(EveryListedValueIsSmallOrRound());
+
+// Upper bounds of the gain of one candidate distance over the decision window, found without
+// the XOR table. The coarse bound knows only which symbols repeat exactly (1 bit) and prices
+// every other correction at the listed 10 bits; the fine bound also tells surely other
+// corrections (18 bits): every listed XOR value is below 0x2100 or has a zero low byte. Each is
+// the best run's gain with those costs, distance costs as in the exact weighing.
+class GainBound {
+public:
+    // The window's 16 symbols and the cost of each pair by age (0 the current).
+    GainBound(const std::uint16_t* window, const int cost[8])
+        : m_window(window)
+    {
+        // Lanes in window order: lane i is the pair of age 7 - i.
+        for (int i = 0; i < 8; ++i) {
+            m_saving[i] = std::int16_t(cost[7 - i] - kPlainPairCost);
+        }
+    }
+
+    // Whether the bound of distance d (back = the window less d) is above best. A distance
+    // that no pair of the window continues always pays distanceCost; for one that some pair
+    // continues, pass 0 (the bound then leaves every distance cost out).
+    bool CoarseAbove(const std::uint16_t* back, int distanceCost, int best) const
+    {
+        return Above<false>(back, distanceCost, best);
+    }
+    bool FineAbove(const std::uint16_t* back, int distanceCost, int best) const
+    {
+        return Above<true>(back, distanceCost, best);
+    }
+
+private:
+    template <bool kClasses>
+    bool Above(const std::uint16_t* back, int distanceCost, int best) const
+    {
+#if defined(__SSE2__)
+        // A pair costs 21 bits less 9 for each exact symbol and more 8 for each surely other one.
+        auto corrections = [&](int at) { // per pair of the 8 symbols from `at`: its cost less 21
+            const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_window + at));
+            const __m128i earlier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at));
+            __m128i pairs = _mm_madd_epi16(_mm_cmpeq_epi16(window, earlier), _mm_set1_epi16(9));
+            if constexpr (kClasses) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i x = _mm_xor_si128(window, earlier);
+                const __m128i listed
+                    = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
+                        _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
+                pairs = _mm_add_epi32(
+                    pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
+            }
+            return pairs;
+        };
+        __m128i gain = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_saving)),
+            _mm_packs_epi32(corrections(0), corrections(8)));
+        // Runs end at the current pair, the last lane: sum every lane with those after it.
+        gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
+        gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
+        gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 8));
+        const __m128i threshold = _mm_set1_epi16(std::int16_t(best + distanceCost));
+        return _mm_movemask_epi8(_mm_cmpgt_epi16(gain, threshold)) != 0;
+#else
+        int bound = INT_MIN, run = 0;
+        for (int i = 7; i >= 0; --i) {
+            int pair = 1;
+            for (int k = 0; k < 2; ++k) {
+                const std::uint16_t x = m_window[2 * i + k] ^ back[2 * i + k];
+                const bool listed = !kClasses || x < 0x2100 || (x & 0xFF) == 0;
+                pair += x == 0 ? 1 : listed ? 10 : 18;
+            }
+            run += m_saving[i] + kPlainPairCost - pair;
+            bound = std::max(bound, run - distanceCost);
+        }
+        return bound > best;
+#endif
+    }
+
+    const std::uint16_t* m_window;
+    // A pair whose two corrections are listed.
+    static constexpr int kPlainPairCost = 1 + 2 * kListedCost;
+    std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
+};
+
 struct PairChoice {
     std::size_t position; // first symbol
     std::uint32_t distance;
@@ -94,7 +189,7 @@ public:
         m_controlBytes.resize(m_nPairs + 16);
         m_bytes.reserve(m_nPairs * 4 + 32);
         m_values.reserve(m_nPairs * 4 + 16);
-        m_lastCandidate.assign(kMaxDistance + 1, ~std::uint64_t(0));
+        m_continued.assign(kMaxDistance + 1, 0);
     }
 
     bool Run(std::vector<std::uint8_t>* out);
@@ -136,28 +231,49 @@ private:
     int m_nQueued = 0;
     std::uint32_t m_lastQueued = 1;
     std::uint32_t m_lastWritten = 1;
-    std::vector<std::size_t> m_candidates;
-    // Per distance, (pair << 8 | index) of its last place in the current candidate list.
-    std::vector<std::uint64_t> m_lastCandidate;
+    // The candidates' distances in the order they were found: 1 and 2, then those from the
+    // rings of the pair's two symbols; the oldest position taken from each ring.
+    std::uint32_t m_candidates[2 + 2 * kRingPositions] = {};
+    std::size_t m_nCandidates = 0;
+    std::size_t m_ringStart[2] = {};
+    std::size_t m_oldestTaken[2] = {};
+    std::vector<std::uint8_t> m_continued; // per distance: some pair of the window has it
 };
 
 void LzCoder::CollectCandidates(std::size_t p)
 {
-    m_candidates.clear();
-    m_candidates.push_back(p - 1); // p is 22 or more
-    m_candidates.push_back(p - 2);
+    // The next pair's rings are far apart in the table: ask for them while this pair is weighed.
+    if (p + 3 < m_symbols.size()) {
+        for (std::size_t j = 2; j < 4; ++j) {
+            const PositionEntry& next = m_positions[m_symbols[p + j]];
+            for (std::size_t line = 0; line < sizeof(PositionEntry); line += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(&next) + line);
+        }
+    }
+    std::size_t n = 0;
+    m_candidates[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
+    m_candidates[n++] = 2;
     for (std::size_t j = 0; j < 2; ++j) {
+        m_ringStart[j] = n;
+        m_oldestTaken[j] = SIZE_MAX;
         const PositionEntry& entry = m_positions[m_symbols[p + j]];
         const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
+        // Newest first, so positions fall: the first one too far back ends the ring. Starts
+        // before the first candidate position are never weighed.
+        const std::size_t lowest
+            = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
+        const std::size_t first = n;
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
-            const std::size_t distance = p + j - r;
-            // Starts before the first candidate position are never weighed.
-            if (distance >= 1 && distance <= kMaxDistance && r >= j + kFirstCandidate)
-                m_candidates.push_back(r - j);
+            if (r < lowest)
+                break;
+            m_candidates[n++] = std::uint32_t(p + j - r);
         }
+        if (n > first)
+            m_oldestTaken[j] = p + j - m_candidates[n - 1];
         Enter(p + j);
     }
+    m_nCandidates = n;
 }
 
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
@@ -179,10 +295,17 @@ void LzCoder::Decide(std::size_t p)
     int sum = 0;
     for (int k = 0; k < 8; ++k)
         reach[k] = sum += cost[k] - 3;
-    const std::uint64_t stamp = std::uint64_t(p) << 8;
     const std::uint16_t* window = m_symbols.data() + p - 14;
-    for (std::size_t i = 0; i < m_candidates.size(); ++i)
-        m_lastCandidate[p - m_candidates[i]] = stamp | i;
+    const GainBound gainBound(window, cost);
+    // The distances some pair continues: only they can save their distance cost.
+    for (std::uint32_t d : predecessors)
+        m_continued[d] = 1;
+    // A ring holds the latest occurrences of its symbol, so the candidates taken from it are
+    // exactly the occurrences from the oldest taken one on: distance d came from the ring of
+    // symbol P + j when s[P + j - d] is that symbol, at or after that position.
+    auto fromRing = [&](std::size_t j, std::uint32_t d) {
+        return window[14 + j - d] == window[14 + j] && p + j - d >= m_oldestTaken[j];
+    };
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -190,22 +313,20 @@ void LzCoder::Decide(std::size_t p)
     int best = 0;
     std::uint32_t bestDistance = 0;
     int bestRun = 0;
-    for (std::size_t i = m_candidates.size(); i-- > 0;) {
-        const std::uint32_t d = std::uint32_t(p - m_candidates[i]);
-        const int distanceCost = DistanceCost(d, 0); // against any other distance
-        if (reach[7] - distanceCost <= best) {
-            bool known = false;
-            for (int k = 0; k < 8; ++k)
-                known = known || predecessors[k] == d;
-            if (!known || reach[7] <= best)
-                continue;
-        }
+    for (std::size_t i = m_nCandidates; i-- > 0;) {
+        const std::uint32_t d = m_candidates[i];
         // A repeated distance weighs the same as its last repetition, which decides the ties.
-        if (m_lastCandidate[d] != (stamp | i))
+        // The list is the two fixed distances, then the first ring's, then the second's (each
+        // ring's distances distinct), so only a later ring can repeat a distance.
+        if (i < m_ringStart[1] && (fromRing(1, d) || (i < m_ringStart[0] && fromRing(0, d))))
+            continue;
+        const int distanceCost = DistanceCost(d, 0); // against any other distance
+        const std::uint16_t* back = window - d;
+        const int paid = m_continued[d] ? 0 : distanceCost;
+        if (!gainBound.CoarseAbove(back, paid, best) || !gainBound.FineAbove(back, paid, best))
             continue;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
-        const std::uint16_t* back = window - d;
         int saving = 0; // of the pairs so far, without distance costs
         int candidateGain = INT_MIN;
         int candidateRun = 0;
@@ -228,8 +349,14 @@ void LzCoder::Decide(std::size_t p)
             best = candidateGain;
             bestDistance = d;
             bestRun = candidateRun;
+            // No candidate saves more than every pair's cost above 3 bits, and only a higher
+            // gain would replace this one.
+            if (best >= reach[7])
+                break;
         }
     }
+    for (std::uint32_t d : predecessors)
+        m_continued[d] = 0;
     if (best <= 0 || bestDistance == 1)
         return;
     for (int k = 0; k <= bestRun; ++k) {

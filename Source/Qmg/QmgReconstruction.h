@@ -18,5 +18,6 @@ struct QmgReconstruction {
 unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size,
     std::int32_t* outSize, QmgEncodeOptions options, QmgReconstruction* reconstruction);
 
-// The reconstruction of the animation's last encoded frame (its previous-frame planes).
+// The reconstruction of the animation's last encoded frame (its previous-frame planes). The
+// record keeps no pixel type, so its alpha plane comes back whatever the frames' type.
 void QmgAnimationReconstruction(const QmgAnimation* animation, QmgReconstruction* reconstruction);

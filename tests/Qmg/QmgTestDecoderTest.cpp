@@ -1,8 +1,8 @@
 // Tests of the test decoder itself, on streams laid out by hand: golden bytes in, pixels out.
 
-#include "QmgTestDecoder.h"
+#include "QmgDecoder/QmgTestDecoder.h"
 
-#include "QmgTestLzStage.h"
+#include "QmgDecoder/QmgTestLzStage.h"
 #include "QmgTestStreamBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,252 @@
+#include "Data/ThemeCommon.h"
+
+#include "Data/NonTouchThemeRecord.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/StoredPath.h"
+#include "Platform/StringTable.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kMsgAnimCompressionFailed = 6006;
+constexpr int kMsgImageCompressionFailed = 6007;
+constexpr int kMsgFileNameError = 6008;
+constexpr int kMsgImageCorrupted = 6009;
+constexpr int kMsgAnimImageCorrupted = 6010;
+constexpr int kMsgAnimImageNotLoaded = 6011;
+constexpr int kMsgImageFileNotFound = 6012;
+
+// The encoder keeps module-wide state: every conversion holds this lock while it encodes.
+std::mutex& EncoderLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QmgConversionResult Succeeded()
+{
+    return {true, 0, {}};
+}
+
+QmgConversionResult Failed(int messageId, std::string argument = {})
+{
+    return {false, messageId, std::move(argument)};
+}
+
+// The whole file, or nullopt when it cannot be read.
+std::optional<std::string> ReadSource(const std::filesystem::path& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+// The encoder measures its input in 32 bits.
+bool FitsEncoder(const std::string& bytes)
+{
+    return bytes.size() <= std::size_t(std::numeric_limits<std::int32_t>::max());
+}
+
+bool Measure(const std::string& bytes, QmgImageInfo& info)
+{
+    return FitsEncoder(bytes) && QmgGetImageInfo(bytes.data(), std::int32_t(bytes.size()), &info) == 1;
+}
+
+using EncodedBytes = std::unique_ptr<unsigned char, decltype(&std::free)>;
+using AnimationPtr = std::unique_ptr<QmgAnimation, decltype(&QmgFreeAnimation)>;
+
+// A frame's file: its stored name resolved inside the folder. A name that would leave the folder
+// gives the path as written, which is then reported as not found.
+struct FrameFile {
+    std::filesystem::path path;
+    bool safe = false;
+};
+
+FrameFile ResolveFrame(const std::filesystem::path& folder, std::string_view name)
+{
+    if (std::optional<std::filesystem::path> path = ResolveStoredName(folder, name))
+        return {*path, true};
+    return {folder / std::filesystem::path(std::string(name)), false};
+}
+
+std::optional<std::string> ReadFrame(const FrameFile& frame)
+{
+    return frame.safe ? ReadSource(frame.path) : std::nullopt;
+}
+
+// The style elements of a feature-phone theme whose brightness follows their colour.
+constexpr NonTouchStyleItem NonTouchThemeRecord::*kStyleItems[] = {
+    &NonTouchThemeRecord::BackgroundOverlay,
+    &NonTouchThemeRecord::ListFocus,
+    &NonTouchThemeRecord::ListEffect,
+    &NonTouchThemeRecord::PatternBackground,
+    &NonTouchThemeRecord::PatternColor,
+    &NonTouchThemeRecord::IndicatorBackground,
+    &NonTouchThemeRecord::IndicatorBackgroundEffect,
+    &NonTouchThemeRecord::TitleBackground,
+    &NonTouchThemeRecord::TitleBackgroundEffect,
+    &NonTouchThemeRecord::SoftkeyBackground,
+    &NonTouchThemeRecord::SoftkeyBackgroundEffect,
+    &NonTouchThemeRecord::TitleSoftkeyLine,
+    &NonTouchThemeRecord::PopupBackground,
+    &NonTouchThemeRecord::UnfocusMainMenuIcon,
+    &NonTouchThemeRecord::FocusMainMenuIcon,
+    &NonTouchThemeRecord::IndicatorIcon,
+    &NonTouchThemeRecord::ListIcon,
+    &NonTouchThemeRecord::FocusListIcon,
+    &NonTouchThemeRecord::SoftkeyIcon,
+    &NonTouchThemeRecord::Animation,
+    &NonTouchThemeRecord::AnimationEffect,
+    &NonTouchThemeRecord::AnimationShadow,
+    &NonTouchThemeRecord::PopupFocus,
+    &NonTouchThemeRecord::PopupListIcon,
+    &NonTouchThemeRecord::PopupFocusListIcon,
+    &NonTouchThemeRecord::PopupAnimation,
+    &NonTouchThemeRecord::PopupAnimationEffect,
+    &NonTouchThemeRecord::PopupAnimationShadow,
+    &NonTouchThemeRecord::PopupListLine,
+    &NonTouchThemeRecord::PopupTitleBackground,
+    &NonTouchThemeRecord::PopupTitleBackgroundEffect,
+    &NonTouchThemeRecord::PopupSoftkeyBackground,
+    &NonTouchThemeRecord::PopupSoftkeyBackgroundEffect,
+    &NonTouchThemeRecord::DialingFont,
+    &NonTouchThemeRecord::DialingFontBG,
+    &NonTouchThemeRecord::ScrollBar,
+    &NonTouchThemeRecord::PopupScrollBar,
+    &NonTouchThemeRecord::PopupSoftkeyIcon,
+    &NonTouchThemeRecord::ListLine,
+};
+
+constexpr NonTouchFontItem NonTouchThemeRecord::*kFontItems[] = {
+    &NonTouchThemeRecord::TitleFont,
+    &NonTouchThemeRecord::ListFont,
+    &NonTouchThemeRecord::FocusListFont,
+    &NonTouchThemeRecord::SoftkeyFont,
+    &NonTouchThemeRecord::PopupTitleFont,
+    &NonTouchThemeRecord::PopupListFont,
+    &NonTouchThemeRecord::PopupFocusListFont,
+    &NonTouchThemeRecord::PopupSoftkeyFont,
+};
+static_assert(std::size(kStyleItems) + std::size(kFontItems) == 47);
+
+} // namespace
+
+std::string QmgConversionResult::MessageText() const
+{
+    return ok ? std::string() : LoadResourceString(messageId) + messageArgument;
+}
+
+void CThemeCommon::SetQmgOptions(int mode, int level, int autoLevel, int dither)
+{
+    m_nQmgMode = mode;
+    m_nQmgLevel = level;
+    m_nQmgAutoLevel = autoLevel;
+    m_nQmgDither = dither;
+}
+
+QmgEncodeOptions CThemeCommon::MakeQmgOptions(int pixelType) const
+{
+    QmgEncodeOptions options;
+    options.mode = m_nQmgMode;
+    options.level = m_nQmgLevel;
+    options.autoLevel = m_nQmgAutoLevel;
+    options.ditherStrength = m_nQmgDither;
+    options.pixelType = pixelType;
+    return options;
+}
+
+QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path& source,
+                                                     const std::filesystem::path& target, int pixelType) const
+{
+    const std::optional<std::string> bytes = ReadSource(source);
+    if (!bytes)
+        return Failed(kMsgImageFileNotFound, source.string());
+    const std::lock_guard<std::mutex> guard(EncoderLock());
+    QmgImageInfo info;
+    if (!Measure(*bytes, info))
+        return Failed(kMsgImageCorrupted);
+    std::int32_t size = 0;
+    const EncodedBytes qmg(
+        QmgEncodeImage(bytes->data(), std::int32_t(bytes->size()), &size, MakeQmgOptions(pixelType)), &std::free);
+    if (qmg == nullptr || size <= 0)
+        return Failed(kMsgImageCompressionFailed);
+    const std::string_view data(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
+    if (!WriteFileAtomically(target, data))
+        return Failed(kMsgImageCompressionFailed);
+    return Succeeded();
+}
+
+QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
+                                                    const std::filesystem::path& target, int pixelType) const
+{
+    const std::size_t frames = std::min<std::size_t>(std::max(Number(anim.frame.Text()), 0), anim.frames.size());
+    if (frames <= 1) {
+        const std::string_view name = anim.frames.empty() ? std::string_view() : anim.frames.front().image.src.Text();
+        if (name.empty())
+            return Failed(kMsgFileNameError);
+        const FrameFile first = ResolveFrame(folder, name);
+        if (!first.safe)
+            return Failed(kMsgImageFileNotFound, first.path.string());
+        return CompressImageToQmg(first.path, target, pixelType);
+    }
+
+    const FrameFile first = ResolveFrame(folder, anim.frames.front().image.src.Text());
+    const std::optional<std::string> firstBytes = ReadFrame(first);
+    if (!firstBytes)
+        return Failed(kMsgImageFileNotFound, first.path.string());
+    const std::lock_guard<std::mutex> guard(EncoderLock());
+    QmgImageInfo info;
+    if (!Measure(*firstBytes, info))
+        return Failed(kMsgAnimImageCorrupted);
+    const AnimationPtr animation(QmgCreateAnimation(info.width, info.height, pixelType, std::int32_t(frames), 1,
+                                                    m_nAnimRangeX, m_nAnimRangeY, Number(anim.duration.Text()),
+                                                    Number(anim.repeat.Text())),
+                                 &QmgFreeAnimation);
+    if (animation == nullptr)
+        return Failed(kMsgAnimCompressionFailed);
+
+    // The frames are gathered first and the file replaced in one step at the end.
+    std::string file;
+    const QmgEncodeOptions options = MakeQmgOptions(pixelType);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const FrameFile frame = ResolveFrame(folder, anim.frames[i].image.src.Text());
+        const std::optional<std::string> bytes = i == 0 ? firstBytes : ReadFrame(frame);
+        if (!bytes)
+            return Failed(kMsgImageFileNotFound, frame.path.string());
+        if (!FitsEncoder(*bytes))
+            return Failed(kMsgAnimImageNotLoaded);
+        std::int32_t size = 0;
+        const EncodedBytes qmg(
+            QmgEncodeAnimationFrame(bytes->data(), std::int32_t(bytes->size()), animation.get(), &size, options),
+            &std::free);
+        if (qmg == nullptr || size <= 0)
+            return Failed(kMsgAnimCompressionFailed);
+        file.append(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
+    }
+    if (!WriteFileAtomically(target, file))
+        return Failed(kMsgAnimCompressionFailed);
+    return Succeeded();
+}
+
+void CThemeCommon::SetBrightnessFromColor(NonTouchStyleItem& item)
+{
+    const long sum = long(Number(item.red.Text())) + Number(item.green.Text()) + Number(item.blue.Text());
+    item.Brightness.Assign(sum / 3 < 128 ? "-1" : "1");
+}
+
+void CThemeCommon::SetExportBrightness(NonTouchThemeRecord& theme)
+{
+    for (NonTouchStyleItem NonTouchThemeRecord::*item : kStyleItems)
+        SetBrightnessFromColor(theme.*item);
+    for (NonTouchFontItem NonTouchThemeRecord::*item : kFontItems)
+        SetBrightnessFromColor((theme.*item).style);
+}
