@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Data/NonTouchStyleItems.h"
 #include "Data/RecordXmlVisitors.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringTable.h"
@@ -98,69 +99,6 @@ void VisitTextObject(Visitor& v, std::string_view path, NonTouchTextObject& text
     v.Color(path, text.color);
 }
 
-// The style elements: the children of S named as the record's fields, in the file's order.
-template <typename Item>
-struct StyleRow {
-    const char* name;
-    Item NonTouchThemeRecord::*field;
-};
-
-#define ROW(field) {#field, &NonTouchThemeRecord::field}
-
-constexpr StyleRow<NonTouchStyleItem> kStyleItems[] = {
-    ROW(BackgroundOverlay),
-    ROW(ListFocus),
-    ROW(ListEffect),
-    ROW(PatternBackground),
-    ROW(PatternColor),
-    ROW(IndicatorBackground),
-    ROW(IndicatorBackgroundEffect),
-    ROW(TitleBackground),
-    ROW(TitleBackgroundEffect),
-    ROW(SoftkeyBackground),
-    ROW(SoftkeyBackgroundEffect),
-    ROW(TitleSoftkeyLine),
-    ROW(PopupBackground),
-    ROW(UnfocusMainMenuIcon),
-    ROW(FocusMainMenuIcon),
-    ROW(IndicatorIcon),
-    ROW(ListIcon),
-    ROW(FocusListIcon),
-    ROW(SoftkeyIcon),
-    ROW(Animation),
-    ROW(AnimationEffect),
-    ROW(AnimationShadow),
-    ROW(PopupFocus),
-    ROW(PopupListIcon),
-    ROW(PopupFocusListIcon),
-    ROW(PopupAnimation),
-    ROW(PopupAnimationEffect),
-    ROW(PopupAnimationShadow),
-    ROW(PopupListLine),
-    ROW(PopupTitleBackground),
-    ROW(PopupTitleBackgroundEffect),
-    ROW(PopupSoftkeyBackground),
-    ROW(PopupSoftkeyBackgroundEffect),
-    ROW(DialingFont),
-    ROW(DialingFontBG),
-    ROW(ScrollBar),
-    ROW(PopupScrollBar),
-    ROW(PopupSoftkeyIcon),
-    ROW(ListLine),
-};
-
-constexpr StyleRow<NonTouchFontItem> kFontItems[] = {
-    ROW(TitleFont),
-    ROW(ListFont),
-    ROW(FocusListFont),
-    ROW(SoftkeyFont),
-    ROW(PopupTitleFont),
-    ROW(PopupListFont),
-    ROW(PopupFocusListFont),
-    ROW(PopupSoftkeyFont),
-};
-
-#undef ROW
 
 // The type texts of the style, each the text of an element below S.
 struct TypeRow {
@@ -186,9 +124,9 @@ constexpr TypeRow kTypeTexts[] = {
 template <typename Visitor>
 void VisitStyles(Visitor& v, NonTouchThemeRecord& r)
 {
-    for (const auto& row : kStyleItems)
+    for (const auto& row : kNonTouchStyleItems)
         VisitStyleItem(v, std::string(S "/") + row.name, r.*row.field);
-    for (const auto& row : kFontItems)
+    for (const auto& row : kNonTouchFontItems)
         VisitFontItem(v, std::string(S "/") + row.name, r.*row.field);
     v.Attribute(S "/IndicatorIcon/OutlineColor", "value", r.IndicatorIconOutlineColor);
     for (const auto& row : kTypeTexts)

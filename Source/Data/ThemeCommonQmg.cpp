@@ -1,6 +1,6 @@
 #include "Data/ThemeCommon.h"
 
-#include "Data/NonTouchThemeRecord.h"
+#include "Data/NonTouchStyleItems.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringTable.h"
@@ -83,60 +83,6 @@ std::optional<std::string> ReadFrame(const FrameFile& frame)
     return frame.safe ? ReadSource(frame.path) : std::nullopt;
 }
 
-// The style elements of a feature-phone theme whose brightness follows their colour.
-constexpr NonTouchStyleItem NonTouchThemeRecord::*kStyleItems[] = {
-    &NonTouchThemeRecord::BackgroundOverlay,
-    &NonTouchThemeRecord::ListFocus,
-    &NonTouchThemeRecord::ListEffect,
-    &NonTouchThemeRecord::PatternBackground,
-    &NonTouchThemeRecord::PatternColor,
-    &NonTouchThemeRecord::IndicatorBackground,
-    &NonTouchThemeRecord::IndicatorBackgroundEffect,
-    &NonTouchThemeRecord::TitleBackground,
-    &NonTouchThemeRecord::TitleBackgroundEffect,
-    &NonTouchThemeRecord::SoftkeyBackground,
-    &NonTouchThemeRecord::SoftkeyBackgroundEffect,
-    &NonTouchThemeRecord::TitleSoftkeyLine,
-    &NonTouchThemeRecord::PopupBackground,
-    &NonTouchThemeRecord::UnfocusMainMenuIcon,
-    &NonTouchThemeRecord::FocusMainMenuIcon,
-    &NonTouchThemeRecord::IndicatorIcon,
-    &NonTouchThemeRecord::ListIcon,
-    &NonTouchThemeRecord::FocusListIcon,
-    &NonTouchThemeRecord::SoftkeyIcon,
-    &NonTouchThemeRecord::Animation,
-    &NonTouchThemeRecord::AnimationEffect,
-    &NonTouchThemeRecord::AnimationShadow,
-    &NonTouchThemeRecord::PopupFocus,
-    &NonTouchThemeRecord::PopupListIcon,
-    &NonTouchThemeRecord::PopupFocusListIcon,
-    &NonTouchThemeRecord::PopupAnimation,
-    &NonTouchThemeRecord::PopupAnimationEffect,
-    &NonTouchThemeRecord::PopupAnimationShadow,
-    &NonTouchThemeRecord::PopupListLine,
-    &NonTouchThemeRecord::PopupTitleBackground,
-    &NonTouchThemeRecord::PopupTitleBackgroundEffect,
-    &NonTouchThemeRecord::PopupSoftkeyBackground,
-    &NonTouchThemeRecord::PopupSoftkeyBackgroundEffect,
-    &NonTouchThemeRecord::DialingFont,
-    &NonTouchThemeRecord::DialingFontBG,
-    &NonTouchThemeRecord::ScrollBar,
-    &NonTouchThemeRecord::PopupScrollBar,
-    &NonTouchThemeRecord::PopupSoftkeyIcon,
-    &NonTouchThemeRecord::ListLine,
-};
-
-constexpr NonTouchFontItem NonTouchThemeRecord::*kFontItems[] = {
-    &NonTouchThemeRecord::TitleFont,
-    &NonTouchThemeRecord::ListFont,
-    &NonTouchThemeRecord::FocusListFont,
-    &NonTouchThemeRecord::SoftkeyFont,
-    &NonTouchThemeRecord::PopupTitleFont,
-    &NonTouchThemeRecord::PopupListFont,
-    &NonTouchThemeRecord::PopupFocusListFont,
-    &NonTouchThemeRecord::PopupSoftkeyFont,
-};
-static_assert(std::size(kStyleItems) + std::size(kFontItems) == 47);
 
 } // namespace
 
@@ -245,8 +191,8 @@ void CThemeCommon::SetBrightnessFromColor(NonTouchStyleItem& item)
 
 void CThemeCommon::SetExportBrightness(NonTouchThemeRecord& theme)
 {
-    for (NonTouchStyleItem NonTouchThemeRecord::*item : kStyleItems)
-        SetBrightnessFromColor(theme.*item);
-    for (NonTouchFontItem NonTouchThemeRecord::*item : kFontItems)
-        SetBrightnessFromColor((theme.*item).style);
+    for (const auto& row : kNonTouchStyleItems)
+        SetBrightnessFromColor(theme.*row.field);
+    for (const auto& row : kNonTouchFontItems)
+        SetBrightnessFromColor((theme.*row.field).style);
 }
