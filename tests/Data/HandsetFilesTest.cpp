@@ -22,7 +22,7 @@ protected:
         m_project.Write("ThemeData/IdleBg.png", "wallpaper");
     }
 
-    bool Copy(int type = PROJECT_NONTOUCH) { return CopyHandsetFiles(Resources(), type, {240, 320}, ThemeData(), m_error); }
+    bool Copy() { return CopyHandsetFiles(Resources(), PROJECT_NONTOUCH, {240, 320}, ThemeData(), m_error); }
     fs::path Resources() const { return m_data / "Resources"; }
     fs::path ThemeData() const { return m_project / "ThemeData"; }
 

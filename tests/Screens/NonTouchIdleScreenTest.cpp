@@ -154,8 +154,8 @@ TEST_F(NonTouchIdleScreenTest, DrawsBackgroundObjectsAndChromeWhereTheRecordsPla
 
         // Nothing outside the LCD.
         EXPECT_EQ(CountOther(canvas, QRect(0, 0, kOrigin.x(), canvas.height()), 0xFF000000u), 0);
-        EXPECT_EQ(CountOther(canvas, QRect(Device({fixture.Width(), 0}, zoom), canvas.rect().bottomRight()), 0xFF000000u),
-                  0);
+        const QRect right(Device({fixture.Width(), 0}, zoom), canvas.rect().bottomRight());
+        EXPECT_EQ(CountOther(canvas, right, 0xFF000000u), 0);
     }
     // The network name's rectangle is its measured text; date and clock take the record's areas.
     const PixelSize plmn = MeasureText(objects[0]);
@@ -193,7 +193,7 @@ TEST_F(NonTouchIdleScreenTest, ClockImagesShowTheTimeAndFrameOnlyTheDigitClicked
         EXPECT_EQ(Click(minuteTens.topLeft() + QPoint(5, 5), zoom), 18);
         canvas = DrawAt(zoom);
         const QRect frame = DeviceRect(minuteTens, zoom);
-        const QPoint corners[] = {frame.topLeft(), Device(minuteTens.topLeft() + QPoint(minuteTens.width(), minuteTens.height()), zoom)};
+        const QPoint corners[] = {frame.topLeft(), Device(minuteTens.bottomRight() + QPoint(1, 1), zoom)};
         for (const QPoint& corner : corners) {
             EXPECT_EQ(canvas.pixel(corner), frameColour) << "framed in the clock font's colour";
             EXPECT_NE(digits.pixel(corner), frameColour);

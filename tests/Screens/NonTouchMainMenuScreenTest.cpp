@@ -88,7 +88,8 @@ protected:
     QPoint FocusBackgroundPosition(int slot) const { return PointOf(fixture.Theme().MenuFocusBgPos[slot]); }
     QRect FocusBackgroundRect(int slot) const
     {
-        return {FocusBackgroundPosition(slot), FrameSize(fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusBgAnimObj)};
+        const AnimObjectHeader& focusBackground = fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusBgAnimObj;
+        return {FocusBackgroundPosition(slot), FrameSize(focusBackground)};
     }
     QRect Content() const
     {
@@ -205,10 +206,10 @@ TEST_F(NonTouchMainMenuScreenTest, SelectedPartIsFramedWithItsPositionNumber)
             EXPECT_EQ(PixelAt(canvas, corner, zoom), focusedFont) << "framed in the focused font's colour";
             EXPECT_NE(PixelAt(reference, corner, zoom), focusedFont);
         }
-        ExpectSameRegion(canvas, reference, DeviceRect(icon, zoom).adjusted(1, 1, 0, 0)); // the selected item is focused
-        EXPECT_GT(CountDifferent(canvas, reference, DeviceRect(QRect(icon.topLeft() - QPoint(0, 12), QSize(12, 11)), zoom)),
-                  0)
-            << "its position number above";
+        // The selected item is focused, with its position number above.
+        ExpectSameRegion(canvas, reference, DeviceRect(icon, zoom).adjusted(1, 1, 0, 0));
+        const QRect label(icon.topLeft() - QPoint(0, 12), QSize(12, 11));
+        EXPECT_GT(CountDifferent(canvas, reference, DeviceRect(label, zoom)), 0);
         ExpectSameRegion(canvas, reference, DeviceRect(IconRect(4), zoom));
     }
 }

@@ -50,8 +50,9 @@ NonTouchProjectFixture::NonTouchProjectFixture(names::ScreenSize lcd) : m_lcd(lc
 
     m_project.SetBaseFolder(project);
     m_theme.SetBaseFolder(ThemeData());
-    m_bLoaded = m_project.Create(PROJECT_NONTOUCH) && m_project.Load(showcase + std::string(names::kTemplateExtension)) &&
-                m_theme.Create(PROJECT_NONTOUCH) && m_theme.Load(Project().ProjectInfo.FileName.Str());
+    const std::string projectFile = showcase + std::string(names::kTemplateExtension);
+    m_bLoaded = m_project.Create(PROJECT_NONTOUCH) && m_project.Load(projectFile) && m_theme.Create(PROJECT_NONTOUCH) &&
+                m_theme.Load(Project().ProjectInfo.FileName.Str());
     if (!m_bLoaded)
         return;
 
