@@ -128,13 +128,10 @@ void CNonTouchMainMenuScreen::LoadMenuData()
         BringToFront(ItemNumber(m_strSelectedItem));
         m_rcContent = ComputeContentRect();
     }
-    // Until every position has found its animation the draw order is built again.
-    if (m_nItemCount == 0 || m_aItems[static_cast<std::size_t>(m_nItemCount - 1)].positionNumber.empty()) {
-        m_bReset = true;
-        m_aDrawOrder.fill({});
-    } else {
-        m_bReset = false;
-    }
+    // The draw order comes from the menu keys alone, so it is built once per reset, also while
+    // a position has no animation: that item draws nothing and is not hit, the others show, and
+    // a selection made on the canvas stays until the next reset.
+    m_bReset = false;
     BindChrome();
 
     // The canvas frames stay inside the animations they show.

@@ -11,9 +11,6 @@ namespace {
 
 using F = NonTouchProjectFixture;
 
-// The text area between the indicator bar and the soft-key bar.
-const QRect kTextArea(10, F::kIndicatorHeight, F::kWidth - 20, F::kHeight - F::kIndicatorHeight - F::kSoftkeyHeight);
-
 class NonTouchDialScreenTest : public testing::Test {
 protected:
     void SetUp() override
@@ -25,7 +22,7 @@ protected:
     QImage DrawAt(float zoom)
     {
         screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom);
+        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
         screen.Draw(canvas, kOrigin.x(), kOrigin.y());
         return canvas;
     }
@@ -37,16 +34,35 @@ protected:
         return screen.HitTest(p.x(), p.y());
     }
 
-    // The dialled text as the painter lays it out in the text area.
-    static QImage TextIn(const QImage& canvas, float zoom, std::string_view text)
+    // The text area between the indicator bar and the soft-key bar.
+    QRect TextArea() const
     {
-        QImage image(canvas.size(), QImage::Format_ARGB32);
-        image.fill(F::kDialBackground);
-        CPainter painter(&image, {}, kOrigin.x(), kOrigin.y());
-        painter.m_fZoom = zoom;
-        painter.SetFont(F::kFace, 18, F::kDialText, kFontStyleNormal);
-        painter.DrawTextInRect(text, kTextArea.x(), kTextArea.y(), kTextArea.width(), kTextArea.height());
-        return image;
+        const int indicator = fixture.Indicator().height();
+        return QRect(10, indicator, fixture.Width() - 20, fixture.Height() - indicator - fixture.Softkey().height());
+    }
+
+    // The dialling background, the bars' overlay, and the text as the painter lays it out in the
+    // text area in the project's dialling font and the theme's dialling colour; the bars' own
+    // fills when asked for.
+    QImage DialReference(const QImage& canvas, float zoom, std::string_view text, bool bars = false) const
+    {
+        const NonTouchThemeRecord& theme = fixture.Theme();
+        return Reference(canvas.size(), zoom, fixture.ThemeData(), [&](CPainter& p) {
+            p.DrawImage(theme.DialingImage.src.Text(), 0, 0);
+            FillStyle(p, theme.BackgroundOverlay, fixture.Softkey());
+            FillStyle(p, theme.BackgroundOverlay, fixture.Indicator());
+            const ThemeFontFace font = CThemeCommon::ParseFontFace(fixture.Project().TargetInfo.DialingInfo.font);
+            const ThemeColor colour = CThemeCommon::ParseColorStyle(theme.DialingFont);
+            p.SetFont(font.face, font.size, AdjustColorBrightness(colour.color, colour.brightness), font.style);
+            const QRect area = TextArea();
+            p.DrawTextInRect(text, area.x(), area.y(), area.width(), area.height());
+            if (bars) {
+                FillStyle(p, theme.IndicatorBackground, fixture.Indicator());
+                FillStyle(p, theme.IndicatorBackgroundEffect, fixture.Indicator());
+                FillStyle(p, theme.SoftkeyBackground, fixture.Softkey());
+                FillStyle(p, theme.SoftkeyBackgroundEffect, fixture.Softkey());
+            }
+        });
     }
 
     F fixture;
@@ -57,14 +73,17 @@ protected:
 
 TEST_F(NonTouchDialScreenTest, DrawsTheSampleNumberInTheTextArea)
 {
+    const QRect indicator = fixture.Indicator();
+    const QRect softkey = fixture.Softkey();
     for (const float zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
-        ExpectSameRegion(canvas, TextIn(canvas, zoom, "0 1 2 3 4 5 6 7 8 9 * #"),
-                         DeviceRect(kTextArea.adjusted(-5, 0, 5, 0), zoom));
-        EXPECT_EQ(PixelAt(canvas, {120, 10}, zoom), F::kIndicatorBackground);
-        EXPECT_EQ(PixelAt(canvas, {80, 291}, zoom), F::kSoftkeyBackground);
-        EXPECT_EQ(screen.GetScreenRect(), (ThemeBounds {0, 0, F::kWidth, F::kHeight}));
+        ExpectSameRegion(canvas, DialReference(canvas, zoom, "0 1 2 3 4 5 6 7 8 9 * #"),
+                         DeviceRect(TextArea().adjusted(-5, 0, 5, 0), zoom));
+        const QImage bars = DialReference(canvas, zoom, "0 1 2 3 4 5 6 7 8 9 * #", true);
+        ExpectSameRegion(canvas, bars, DeviceRect(QRect(80, indicator.y(), 80, indicator.height()), zoom));
+        ExpectSameRegion(canvas, bars, DeviceRect(QRect(80, softkey.y(), 80, softkey.height()), zoom));
+        EXPECT_EQ(screen.GetScreenRect(), (ThemeBounds {0, 0, fixture.Width(), fixture.Height()}));
     }
 }
 
@@ -78,9 +97,9 @@ TEST_F(NonTouchDialScreenTest, HitTestAndFramesOfTheBackgroundAndTheText)
     const Case cases[] = {
         {{120, 150}, kDialText, kDialText},
         {{5, 150}, kDialBackground, kDialBackground},
-        {{80, 291}, 67, -1},
-        {{120, 10}, 70, -1},
-        {{240, 150}, -1, -1},
+        {{80, fixture.Softkey().top() + 2}, 67, -1},
+        {{120, fixture.Indicator().center().y()}, 70, -1},
+        {{fixture.Width(), 150}, -1, -1},
     };
     for (const float zoom : kZooms) {
         DrawAt(zoom);
@@ -97,10 +116,12 @@ TEST_F(NonTouchDialScreenTest, HitTestAndFramesOfTheBackgroundAndTheText)
     screen.SelectComponent({}, -1);
     screen.SelectComponent({}, kDialBackground);
     EXPECT_EQ(screen.GetSelection(), -1);
-    EXPECT_EQ(PixelAt(DrawAt(1.0f), {0, 150}, 1.0f), F::kDialBackground);
+    const QImage unframed = DrawAt(1.0f);
+    EXPECT_EQ(PixelAt(unframed, {0, 150}, 1.0f), PixelAt(DialReference(unframed, 1.0f, ""), {0, 150}, 1.0f));
 
     Click({120, 150}, 1.0f);
-    EXPECT_EQ(PixelAt(DrawAt(1.0f), kTextArea.bottomLeft(), 1.0f), F::kDialText) << "the text area's frame";
+    const ArgbColor textColour = CThemeCommon::ParseColorStyle(fixture.Theme().DialingFont).color;
+    EXPECT_EQ(PixelAt(DrawAt(1.0f), TextArea().bottomLeft(), 1.0f), textColour) << "the text area's frame";
 }
 
 TEST_F(NonTouchDialScreenTest, TypedDigitsFromTheSkinAndTheKeyboard)
@@ -127,9 +148,9 @@ TEST_F(NonTouchDialScreenTest, TypedDigitsFromTheSkinAndTheKeyboard)
     EXPECT_EQ(screen.GetDigitCount(), CNonTouchDialScreen::kMaxDigits);
     EXPECT_EQ(screen.GetDialText(), "0 0 0 0 0 0 0 0 0 0 ");
 
-    QImage emulator = Canvas(1.0f);
+    QImage emulator = Canvas(1.0f, fixture.Width(), fixture.Height());
     screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y());
-    ExpectSameRegion(emulator, TextIn(emulator, 1.0f, screen.GetDialText()), DeviceRect(kTextArea, 1.0f));
+    ExpectSameRegion(emulator, DialReference(emulator, 1.0f, screen.GetDialText()), DeviceRect(TextArea(), 1.0f));
 
     // The preview shows the sample whatever was typed.
     const QImage typed = screen.RenderPreview();

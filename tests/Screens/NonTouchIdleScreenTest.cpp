@@ -13,6 +13,13 @@ namespace {
 
 using F = NonTouchProjectFixture;
 
+// Where the five clock images lie: Hour1, Hour2, Minute1, Minute2, Delimiter.
+constexpr PositionRecord NonTouchThemeRecord::*kDigitPositions[] = {
+    &NonTouchThemeRecord::TimePosHour1,   &NonTouchThemeRecord::TimePosHour2,
+    &NonTouchThemeRecord::TimePosMinute1, &NonTouchThemeRecord::TimePosMinute2,
+    &NonTouchThemeRecord::TimePosDelimiter,
+};
+
 class NonTouchIdleScreenTest : public testing::Test {
 protected:
     void SetUp() override
@@ -24,7 +31,7 @@ protected:
     QImage DrawAt(float zoom)
     {
         screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom);
+        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
         screen.Draw(canvas, kOrigin.x(), kOrigin.y());
         return canvas;
     }
@@ -38,6 +45,80 @@ protected:
 
     void UseClockImages() { fixture.Theme().TimeInfoType.Assign("image"); }
 
+    // The records' areas of the date and the clock (LCD pixels).
+    QRect DateArea() const { return TextArea(fixture.Theme().DateObject); }
+    QRect ClockArea() const { return TextArea(fixture.Theme().TimeObject); }
+    static QRect TextArea(const NonTouchTextObject& object)
+    {
+        return {FieldNumber(object.posx), FieldNumber(object.posy), FieldNumber(object.width),
+                FieldNumber(object.height)};
+    }
+    QPoint PlmnPosition() const
+    {
+        return {FieldNumber(fixture.Theme().PlmnObject.posx), FieldNumber(fixture.Theme().PlmnObject.posy)};
+    }
+
+    // The three objects as the screen draws them at the test clock: the project's fonts, the
+    // theme's sizes and positions.
+    TextSample Object(int object) const
+    {
+        const NonTouchThemeRecord& theme = fixture.Theme();
+        const NonTouchIdleInfo& fonts = fixture.Project().TargetInfo.IdleInfo;
+        const auto sample = [](const ProjectFontRecord& record, const NumberField& size, std::string text, QPoint at) {
+            const ThemeFont font = CThemeCommon::ParseProjectFont(record);
+            return TextSample {font.face, FieldNumber(size), font.style, font.color, std::move(text), at.x(), at.y()};
+        };
+        if (object == 0)
+            return sample(fonts.PlmnFont, theme.PlmnObject.size, "PLMN", PlmnPosition());
+        if (object == 1)
+            return sample(fonts.DateFont, theme.DateObject.size, CThemeCommon::FormatIdleDate(kTestTime),
+                          DateArea().topLeft());
+        return sample(fonts.TimeFont, theme.TimeObject.size, "14:03", ClockArea().topLeft());
+    }
+
+    // A clock image: the TimeImage entry whose num is the digit's text ("#" the delimiter).
+    const NonTouchImageRecord& DigitImage(const std::string& text) const
+    {
+        for (const NonTouchTimeImage& entry : fixture.Theme().TimeImage) {
+            if (entry.num == text)
+                return entry.image;
+        }
+        ADD_FAILURE() << "no clock image " << text;
+        return fixture.Theme().TimeImage[0].image;
+    }
+    QRect DigitRect(int digit, const std::string& text) const
+    {
+        const NonTouchImageRecord& image = DigitImage(text);
+        return {PointOf(fixture.Theme().*kDigitPositions[digit]),
+                QSize(FieldNumber(image.width), FieldNumber(image.height))};
+    }
+
+    void DrawBackground(CPainter& painter) const
+    {
+        const NonTouchThemeRecord& theme = fixture.Theme();
+        const QPoint at = PointOf(theme.IdleBgImagePos);
+        painter.DrawImage(theme.IdleBgImage.src.Text(), at.x(), at.y());
+    }
+    // The fills of both bars, without their icons and texts.
+    void DrawBars(CPainter& painter) const
+    {
+        const NonTouchThemeRecord& theme = fixture.Theme();
+        FillStyle(painter, theme.IndicatorBackground, fixture.Indicator());
+        FillStyle(painter, theme.IndicatorBackgroundEffect, fixture.Indicator());
+        FillStyle(painter, theme.SoftkeyBackground, fixture.Softkey());
+        FillStyle(painter, theme.SoftkeyBackgroundEffect, fixture.Softkey());
+    }
+    QImage ReferenceOf(const QImage& canvas, float zoom, const std::function<void(CPainter&)>& draw) const
+    {
+        return Reference(canvas.size(), zoom, fixture.ThemeData(), draw);
+    }
+    // Between the bars.
+    QRect Content() const
+    {
+        const QRect indicator = fixture.Indicator();
+        return QRect(0, indicator.bottom() + 1, fixture.Width(), fixture.Softkey().top() - indicator.bottom() - 1);
+    }
+
     CFixedClock clock {kTestTime};
     CScopedClock installed {clock};
     F fixture;
@@ -48,62 +129,76 @@ protected:
 
 TEST_F(NonTouchIdleScreenTest, DrawsBackgroundObjectsAndChromeWhereTheRecordsPlaceThem)
 {
-    const std::string date = CThemeCommon::FormatIdleDate(kTestTime);
-    const TextSample objects[] = {
-        {F::kFace, F::kPlmnSize, kFontStyleNormal, F::kPlmnColour, "PLMN", F::kPlmnX, F::kPlmnY},
-        {F::kFace, F::kDateSize, kFontStyleNormal, F::kDateColour, date, F::kDateX, F::kDateY},
-        {F::kFace, F::kTimeSize, kFontStyleBold, F::kTimeColour, "14:03", F::kTimeX, F::kTimeY},
-    };
+    const TextSample objects[] = {Object(0), Object(1), Object(2)};
+    const QRect indicator = fixture.Indicator();
+    const QRect softkey = fixture.Softkey();
     for (const float zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
-        EXPECT_EQ(PixelAt(canvas, {200, 250}, zoom), F::kIdleBackground);
-        EXPECT_EQ(PixelAt(canvas, {120, 10}, zoom), F::kIndicatorBackground);
-        EXPECT_EQ(PixelAt(canvas, {80, 291}, zoom), F::kSoftkeyBackground);
+        // Between the bars: the background with the three objects at their positions.
+        QImage objectsOnBackground = ReferenceOf(canvas, zoom, [&](CPainter& p) { DrawBackground(p); });
+        for (const TextSample& object : objects)
+            objectsOnBackground = TextReference(objectsOnBackground, zoom, object);
+        ExpectSameRegion(canvas, objectsOnBackground, DeviceRect(Content(), zoom));
+
+        // In the bars, between their icons and texts, the bars' fills over the background; the
+        // handset's signal, time and battery images at the indicator bar's ends.
+        const QImage bars = ReferenceOf(canvas, zoom, [&](CPainter& p) {
+            DrawBackground(p);
+            DrawBars(p);
+        });
+        ExpectSameRegion(canvas, bars, DeviceRect(QRect(80, indicator.y(), 80, indicator.height()), zoom));
+        ExpectSameRegion(canvas, bars, DeviceRect(QRect(80, softkey.y(), 80, softkey.height()), zoom));
+        EXPECT_GT(CountDifferent(canvas, bars, DeviceRect(QRect(0, indicator.y(), 30, indicator.height()), zoom)), 0);
+        EXPECT_GT(CountDifferent(canvas, bars, DeviceRect(QRect(170, indicator.y(), 70, indicator.height()), zoom)), 0);
+
         // Nothing outside the LCD.
         EXPECT_EQ(CountOther(canvas, QRect(0, 0, kOrigin.x(), canvas.height()), 0xFF000000u), 0);
-        EXPECT_EQ(CountOther(canvas, QRect(Device({240, 0}, zoom), canvas.rect().bottomRight()), 0xFF000000u), 0);
-
-        for (const TextSample& object : objects) {
-            SCOPED_TRACE(object.text);
-            const PixelSize size = MeasureText(object);
-            const QImage reference = TextReference(canvas.size(), F::kIdleBackground, zoom, object);
-            const QRect around(object.x - 4, object.y - 4, size.width + 8, size.height + 8);
-            ExpectSameRegion(canvas, reference, DeviceRect(around, zoom));
-        }
+        const QRect right(Device({fixture.Width(), 0}, zoom), canvas.rect().bottomRight());
+        EXPECT_EQ(CountOther(canvas, right, 0xFF000000u), 0);
     }
     // The network name's rectangle is its measured text; date and clock take the record's areas.
     const PixelSize plmn = MeasureText(objects[0]);
     const auto& data = screen.GetData();
-    EXPECT_EQ(data.objects[0].rect, (ThemeRect {F::kPlmnX, F::kPlmnY, plmn.width, plmn.height}));
-    EXPECT_EQ(data.objects[1].rect, (ThemeRect {F::kDateX, F::kDateY, F::kDateWidth, F::kDateHeight}));
-    EXPECT_EQ(data.objects[2].rect, (ThemeRect {F::kTimeX, F::kTimeY, F::kTimeWidth, F::kTimeHeight}));
+    const auto rect = [](const QRect& r) { return ThemeRect {r.x(), r.y(), r.width(), r.height()}; };
+    EXPECT_EQ(data.objects[0].rect, rect(QRect(PlmnPosition(), QSize(plmn.width, plmn.height))));
+    EXPECT_EQ(data.objects[1].rect, rect(DateArea()));
+    EXPECT_EQ(data.objects[2].rect, rect(ClockArea()));
 }
 
 TEST_F(NonTouchIdleScreenTest, ClockImagesShowTheTimeAndFrameOnlyTheDigitClicked)
 {
     UseClockImages();
     // 14:03: Hour1 "1", Hour2 "4", Minute1 "0", Minute2 "3", then the delimiter.
-    const QRgb shown[] = {F::DigitColour(1), F::DigitColour(4), F::DigitColour(0), F::DigitColour(3), F::kDelimiter};
+    const std::string shown[] = {"1", "4", "0", "3", "#"};
+    QRect clock = ClockArea();
+    for (int j = 0; j < 5; ++j)
+        clock |= DigitRect(j, shown[j]);
+    const ArgbColor frameColour = CThemeCommon::ParseProjectFont(fixture.Project().TargetInfo.IdleInfo.TimeFont).color;
     for (const float zoom : kZooms) {
         SCOPED_TRACE(zoom);
         screen.SelectComponent({}, -1);
         QImage canvas = DrawAt(zoom);
-        for (int j = 0; j < 5; ++j) {
-            const int width = j == 4 ? F::kDelimiterWidth : F::kDigitWidth;
-            const QRect digit(F::kDigitX[j], F::kDigitY, width, F::kDigitHeight);
-            EXPECT_EQ(CountOther(canvas, DeviceRect(digit, zoom), shown[j]), 0) << "digit " << j;
-        }
-        EXPECT_EQ(PixelAt(canvas, {F::kTimeX + 5, F::kTimeY + 10}, zoom), F::kIdleBackground) << "no clock text";
+        // The five images where their positions say, and no clock text.
+        const QImage digits = ReferenceOf(canvas, zoom, [&](CPainter& p) {
+            DrawBackground(p);
+            for (int j = 0; j < 5; ++j) {
+                const QPoint at = DigitRect(j, shown[j]).topLeft();
+                p.DrawImage(DigitImage(shown[j]).src.Text(), at.x(), at.y());
+            }
+        });
+        ExpectSameRegion(canvas, digits, DeviceRect(clock, zoom));
 
-        EXPECT_EQ(Click({F::kDigitX[2] + 5, F::kDigitY + 5}, zoom), 18);
+        const QRect minuteTens = DigitRect(2, shown[2]);
+        EXPECT_EQ(Click(minuteTens.topLeft() + QPoint(5, 5), zoom), 18);
         canvas = DrawAt(zoom);
-        const QRect frame = DeviceRect(QRect(F::kDigitX[2], F::kDigitY, F::kDigitWidth, F::kDigitHeight), zoom);
-        EXPECT_EQ(canvas.pixel(frame.topLeft()), F::kTimeColour);
-        EXPECT_EQ(canvas.pixel(Device({F::kDigitX[2] + F::kDigitWidth, F::kDigitY + F::kDigitHeight}, zoom)),
-                  F::kTimeColour);
-        const QRect minuteUnits = DeviceRect(QRect(F::kDigitX[3], F::kDigitY, F::kDigitWidth, F::kDigitHeight), zoom);
-        EXPECT_EQ(CountOther(canvas, minuteUnits.adjusted(1, 1, 0, 0), shown[3]), 0) << "no frame on the next digit";
+        const QRect frame = DeviceRect(minuteTens, zoom);
+        const QPoint corners[] = {frame.topLeft(), Device(minuteTens.bottomRight() + QPoint(1, 1), zoom)};
+        for (const QPoint& corner : corners) {
+            EXPECT_EQ(canvas.pixel(corner), frameColour) << "framed in the clock font's colour";
+            EXPECT_NE(digits.pixel(corner), frameColour);
+        }
+        ExpectSameRegion(canvas, digits, DeviceRect(DigitRect(3, shown[3]), zoom).adjusted(1, 1, 0, 0));
     }
 }
 
@@ -113,15 +208,17 @@ TEST_F(NonTouchIdleScreenTest, HitTestGivesTheKindUnderThePoint)
         QPoint lcd;
         int kind;
     };
+    const QRect date = DateArea();
+    const QRect time = ClockArea();
     const Case cases[] = {
-        {{F::kPlmnX + 2, F::kPlmnY + 2}, kIdleNetworkName},
-        {{F::kDateX + F::kDateWidth - 2, F::kDateY + 2}, kIdleDate},
-        {{F::kTimeX + F::kTimeWidth - 2, F::kTimeY + F::kTimeHeight - 2}, kIdleClock},
+        {PlmnPosition() + QPoint(2, 2), kIdleNetworkName},
+        {date.topRight() + QPoint(-1, 2), kIdleDate},
+        {time.bottomRight() - QPoint(1, 1), kIdleClock},
         {{200, 250}, kIdleBackground},
-        {{120, 10}, 70},
-        {{80, 291}, 67},
-        {{5, 5}, 72},
-        {{240, 100}, -1},
+        {{120, fixture.Indicator().center().y()}, 70},
+        {{80, fixture.Softkey().top() + 2}, 67},
+        {{5, 5}, 72}, // the signal icon
+        {{fixture.Width(), 100}, -1},
     };
     for (const float zoom : kZooms) {
         DrawAt(zoom);
@@ -145,10 +242,10 @@ TEST_F(NonTouchIdleScreenTest, HitTestGivesTheKindUnderThePoint)
 
 TEST_F(NonTouchIdleScreenTest, OverlappingObjectsAreSelectedInTurn)
 {
-    fixture.Theme().DateObject.posx.AssignNumber(F::kPlmnX);
-    fixture.Theme().DateObject.posy.AssignNumber(F::kPlmnY);
+    fixture.Theme().DateObject.posx.AssignNumber(PlmnPosition().x());
+    fixture.Theme().DateObject.posy.AssignNumber(PlmnPosition().y());
     DrawAt(1.0f);
-    const QPoint overlap(F::kPlmnX + 2, F::kPlmnY + 2);
+    const QPoint overlap = PlmnPosition() + QPoint(2, 2);
     EXPECT_EQ(Click(overlap, 1.0f), kIdleNetworkName) << "the earlier in the z-order, which goes on top";
     EXPECT_EQ(Click(overlap, 1.0f), kIdleDate);
     EXPECT_EQ(Click(overlap, 1.0f), kIdleNetworkName);
@@ -162,6 +259,7 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
         int moved; // LCD pixels
     };
     const Case cases[] = {{2.0f, 3, 1}, {2.0f, 1, 0}, {0.5f, 3, 6}, {2.5f, 25, 10}, {1.0f, -7, -7}};
+    const QPoint date = DateArea().topLeft();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zoom << " by " << c.drag);
         F project;
@@ -169,14 +267,14 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
         CNonTouchIdleScreen idle;
         project.Bind(idle);
         idle.m_fZoom = c.zoom;
-        QImage canvas = Canvas(c.zoom);
+        QImage canvas = Canvas(c.zoom, project.Width(), project.Height());
         idle.Draw(canvas, kOrigin.x(), kOrigin.y());
-        const QPoint press = Hit({F::kDateX + 2, F::kDateY + 2}, c.zoom);
+        const QPoint press = Hit(date + QPoint(2, 2), c.zoom);
         ASSERT_EQ(idle.HitTest(1, press.x(), press.y()), kIdleDate);
 
         NonTouchThemeRecord expected = project.Theme();
-        expected.DateObject.posx.AssignNumber(F::kDateX + c.moved);
-        expected.DateObject.posy.AssignNumber(F::kDateY + c.moved);
+        expected.DateObject.posx.AssignNumber(date.x() + c.moved);
+        expected.DateObject.posy.AssignNumber(date.y() + c.moved);
         EXPECT_TRUE(idle.MoveSelection(press.x() + c.drag, press.y() + c.drag));
         EXPECT_TRUE(project.Theme() == expected);
     }
@@ -184,11 +282,12 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
     // A digit of the clock drawn from images moves its own position only.
     UseClockImages();
     DrawAt(1.0f);
-    ASSERT_EQ(Click({F::kDigitX[2] + 2, F::kDigitY + 2}, 1.0f), 18);
+    const QPoint minuteTens = PointOf(fixture.Theme().TimePosMinute1);
+    ASSERT_EQ(Click(minuteTens + QPoint(2, 2), 1.0f), 18);
     NonTouchThemeRecord expected = fixture.Theme();
-    expected.TimePosMinute1.posx.AssignNumber(F::kDigitX[2] + 4);
-    expected.TimePosMinute1.posy.AssignNumber(F::kDigitY - 3);
-    const QPoint press = Hit({F::kDigitX[2] + 2, F::kDigitY + 2}, 1.0f);
+    expected.TimePosMinute1.posx.AssignNumber(minuteTens.x() + 4);
+    expected.TimePosMinute1.posy.AssignNumber(minuteTens.y() - 3);
+    const QPoint press = Hit(minuteTens + QPoint(2, 2), 1.0f);
     EXPECT_TRUE(screen.MoveSelection(press.x() + 4, press.y() - 3));
     EXPECT_TRUE(fixture.Theme() == expected);
 
@@ -208,8 +307,8 @@ TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheField
         {kKeyUp, true, 0, -1},    {kKeyDown, false, 0, 5},
     };
     DrawAt(1.0f);
-    ASSERT_EQ(Click({F::kPlmnX + 2, F::kPlmnY + 2}, 1.0f), kIdleNetworkName);
-    int x = F::kPlmnX, y = F::kPlmnY;
+    ASSERT_EQ(Click(PlmnPosition() + QPoint(2, 2), 1.0f), kIdleNetworkName);
+    int x = PlmnPosition().x(), y = PlmnPosition().y();
     for (const Case& c : cases) {
         NonTouchThemeRecord expected = fixture.Theme();
         x += c.dx;
@@ -237,25 +336,31 @@ TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheField
 TEST_F(NonTouchIdleScreenTest, KeysGrowTheContentRectangleBeyondTheLcd)
 {
     DrawAt(1.0f);
-    EXPECT_EQ(screen.GetContentRect(), (ThemeBounds {0, 0, 240, 320}));
+    EXPECT_EQ(screen.GetContentRect(), (ThemeBounds {0, 0, fixture.Width(), fixture.Height()}));
     fixture.Theme().DateObject.posx.Assign("-30");
     fixture.Theme().DateObject.posy.Assign("310");
     DrawAt(1.0f);
     screen.SelectComponent({}, kIdleDate);
     ASSERT_TRUE(screen.HandleKeyDown(kKeyLeft, false));
-    EXPECT_EQ(screen.GetContentRect(), (ThemeBounds {-35, 0, 240, 310 + F::kDateHeight}));
+    EXPECT_EQ(screen.GetContentRect(), (ThemeBounds {-35, 0, fixture.Width(), 310 + DateArea().height()}));
 }
 
 TEST_F(NonTouchIdleScreenTest, PanelSelectionOfTheBackgroundClearsOnlyTheChrome)
 {
     DrawAt(1.0f);
-    Click({F::kDateX + 2, F::kDateY + 2}, 1.0f);
+    Click(DateArea().topLeft() + QPoint(2, 2), 1.0f);
     screen.SelectComponent({}, 70);
     screen.SelectComponent({}, kIdleBackground);
     EXPECT_EQ(screen.GetSelectedObject(), 1);
     const QImage withDate = DrawAt(1.0f);
-    EXPECT_EQ(PixelAt(withDate, {F::kDateX, F::kDateY}, 1.0f), F::kDateColour) << "the date keeps its frame";
-    EXPECT_EQ(PixelAt(withDate, {0, 0}, 1.0f), F::kIndicatorBackground) << "the bar has none";
+    const ArgbColor dateColour = Object(1).colour;
+    const QImage bars = ReferenceOf(withDate, 1.0f, [&](CPainter& p) {
+        DrawBackground(p);
+        DrawBars(p);
+    });
+    EXPECT_EQ(PixelAt(withDate, DateArea().topLeft(), 1.0f), dateColour) << "the date keeps its frame";
+    EXPECT_EQ(PixelAt(withDate, DateArea().bottomRight() + QPoint(1, 1), 1.0f), dateColour);
+    ExpectSameRegion(withDate, bars, DeviceRect(QRect(40, 0, 120, 1), 1.0f)); // the bar has none
 
     screen.SelectComponent({}, kIdleClockDigitFirst + 3);
     EXPECT_EQ(screen.GetSelectedObject(), 2);
@@ -267,6 +372,20 @@ TEST_F(NonTouchIdleScreenTest, PanelSelectionOfTheBackgroundClearsOnlyTheChrome)
 TEST_F(NonTouchIdleScreenTest, BackgroundAnimationRunsInTheEmulator)
 {
     fixture.Theme().IdleBgType.Assign("animated");
+    // The showcase's animation has one frame: a second one shows another picture of the showcase.
+    AnimObjectHeader& animation = fixture.Project().AnimObjectInfo.IdleBgAnimObj;
+    ASSERT_EQ(animation.frames.size(), 1u);
+    animation.frames.push_back(animation.frames.front());
+    animation.frames.back().image.src.Assign("MainMenuBg.png");
+    animation.frame.Assign("2");
+    const auto expectFrame = [&](const QImage& image, int frame) {
+        const AnimFrameRecord& shown = animation.frames[static_cast<std::size_t>(frame)];
+        const QImage reference = ReferenceOf(image, 1.0f, [&](CPainter& p) {
+            p.DrawImage(shown.image.src.Text(), FieldNumber(shown.posx), FieldNumber(shown.posy));
+        });
+        const QRect belowObjects(0, 160, fixture.Width(), fixture.Softkey().top() - 160);
+        ExpectSameRegion(image, reference, DeviceRect(belowObjects, 1.0f));
+    };
     struct Case {
         int repeat;
         bool steps[3];  // what three ticks return
@@ -278,26 +397,27 @@ TEST_F(NonTouchIdleScreenTest, BackgroundAnimationRunsInTheEmulator)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.repeat);
-        fixture.Project().AnimObjectInfo.IdleBgAnimObj.repeat.AssignNumber(c.repeat);
+        animation.repeat.AssignNumber(c.repeat);
         screen.StopAnimation();
-        QImage emulator = Canvas(1.0f);
+        QImage emulator = Canvas(1.0f, fixture.Width(), fixture.Height());
         EXPECT_TRUE(screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y())) << "the timer starts";
         EXPECT_FALSE(screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y())) << "once";
-        EXPECT_EQ(PixelAt(emulator, {200, 250}, 1.0f), F::kIdleFrame[0]);
-        EXPECT_EQ(screen.GetAnimationInterval(), F::kIdleFrameDuration);
+        expectFrame(emulator, 0);
+        EXPECT_EQ(screen.GetAnimationInterval(), FieldNumber(animation.duration));
         for (int tick = 0; tick < 3; ++tick) {
-            EXPECT_EQ(screen.StepAnimation(), c.steps[tick]) << tick;
+            SCOPED_TRACE(tick);
+            EXPECT_EQ(screen.StepAnimation(), c.steps[tick]);
             screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y());
-            EXPECT_EQ(PixelAt(emulator, {200, 250}, 1.0f), F::kIdleFrame[c.frames[tick]]) << tick;
+            expectFrame(emulator, c.frames[tick]);
         }
     }
     screen.StopAnimation();
     EXPECT_FALSE(screen.StepAnimation()) << "stopped: no tick goes on";
 
     // A frame count beyond the frames held shows the last frame held.
-    fixture.Project().AnimObjectInfo.IdleBgAnimObj.frame.Assign("40");
+    animation.frame.Assign("40");
     screen.SetCanvasFrame(30);
-    EXPECT_EQ(PixelAt(DrawAt(1.0f), {200, 250}, 1.0f), F::kIdleFrame[1]);
+    expectFrame(DrawAt(1.0f), 1);
 }
 
 TEST_F(NonTouchIdleScreenTest, PreviewGoesIntoBothFoldersAndIntoTheThemeRecord)

@@ -11,10 +11,10 @@ namespace {
 
 using F = NonTouchProjectFixture;
 
-// The list starts one pixel below ListInfo; the scroll track runs from one pixel below that to
-// one pixel below the soft-key bar's top, 5 pixels wide at the right edge.
-constexpr int kListTop = F::kListY + 1;
-constexpr int kTrackHeight = (F::kSoftkeyY + 1) - (kListTop + 1);
+constexpr int kRowText = 5;    // entries 5 to 12: the row texts
+constexpr int kRowNumber = 13; // 13 to 20: their numbers
+constexpr int kRowLine = 21;   // 21 to 28: their lines
+constexpr int kFocusEntry = 29;
 
 class NonTouchListScreenTest : public testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
     QImage DrawAt(float zoom)
     {
         screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom);
+        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
         screen.Draw(canvas, kOrigin.x(), kOrigin.y());
         return canvas;
     }
@@ -46,47 +46,90 @@ protected:
     }
     int EntryKind(int index) const { return screen.GetHitEntries()[static_cast<std::size_t>(index)].kind; }
 
+    // The list starts one pixel below ListInfo and ends at the soft-key bar's height above the
+    // LCD's bottom; the scroll track runs from one pixel below its top to one pixel below its
+    // bottom, 5 pixels wide at the right edge.
+    int ListTop() const { return fixture.ListArea().y() + 1; }
+    int TrackHeight() const
+    {
+        const int listBottom = fixture.Height() - fixture.Softkey().height();
+        return (listBottom + 1) - (ListTop() + 1);
+    }
+    int RowHeight() const { return fixture.ListArea().height() / screen.GetVisibleRows(); }
+    QRect Track() const { return QRect(fixture.Width() - 5, ListTop(), 5, TrackHeight()); }
+    ArgbColor ScrollBarColour() const { return CThemeCommon::ParseColorStyle(fixture.Theme().ScrollBar).color; }
+
+    // A text in one of the theme's list fonts, its colour moved by the font's brightness.
+    TextSample Text(const NonTouchFontItem& item, std::string text, QPoint at) const
+    {
+        const ThemeFont font = CThemeCommon::ParseThemeFont(item.style, item.font);
+        return {font.face, font.size, font.style, AdjustColorBrightness(font.color, font.brightness), std::move(text),
+                at.x(), at.y()};
+    }
+
+    // The base image under the theme's background overlay: the screen under its list.
+    void DrawBase(CPainter& painter) const
+    {
+        painter.DrawImage(fixture.Theme().BaseImage.src.Text(), 0, 0);
+        FillStyle(painter, fixture.Theme().BackgroundOverlay, QRect(0, 0, fixture.Width(), fixture.Height()));
+    }
+    QImage ReferenceOf(const QImage& canvas, float zoom, const std::function<void(CPainter&)>& draw) const
+    {
+        return Reference(canvas.size(), zoom, fixture.ThemeData(), draw);
+    }
+
     F fixture;
     CNonTouchListScreen screen;
 };
-
-constexpr int kRowText = 5;    // entries 5 to 12: the row texts
-constexpr int kRowNumber = 13; // 13 to 20: their numbers
-constexpr int kRowLine = 21;   // 21 to 28: their lines
-constexpr int kFocusEntry = 29;
 
 } // namespace
 
 TEST_F(NonTouchListScreenTest, RowsLieInTheListAreaAndAreDrawnInTheirFonts)
 {
+    fixture.Project().TargetInfo.ListNumber.Assign("6"); // fewer rows than the list has
     for (const float zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
-        const int rowHeight = F::kListHeight / F::kListNumber;
-        for (int row = 0; row < F::kListNumber; ++row) {
-            const int top = kListTop + rowHeight * row + 1;
+        const int rowHeight = RowHeight();
+        for (int row = 0; row < 6; ++row) {
+            const int top = ListTop() + rowHeight * row + 1;
             EXPECT_EQ(Entry(kRowText + row).x(), 1 + 25) << row;
             EXPECT_EQ(Entry(kRowNumber + row).x(), 1 + 10) << row;
-            EXPECT_EQ(Entry(kRowLine + row), QRect(1, top + rowHeight - 2, F::kWidth - 2, 4)) << row;
+            EXPECT_EQ(Entry(kRowLine + row), QRect(1, top + rowHeight - 2, fixture.Width() - 2, 4)) << row;
             const QRect text = Entry(kRowText + row);
             EXPECT_EQ(text.y(), top + (rowHeight - text.height()) / 2) << "centred in the row";
         }
         EXPECT_EQ(Entry(kRowText + 6), QRect()) << "rows outside the window have no rectangle";
-        EXPECT_EQ(Entry(kFocusEntry), QRect(1, kListTop + 1, F::kWidth - 2, rowHeight));
+        EXPECT_EQ(Entry(kFocusEntry), QRect(1, ListTop() + 1, fixture.Width() - 2, rowHeight));
         EXPECT_EQ(EntryKind(kRowText), kListFocusedRowText);
         EXPECT_EQ(EntryKind(kRowText + 1), kListRowText);
 
-        // The focused row's text on the focus fill, in the bold focus font.
+        // The focused row's text on the focus fill, in the focus font; the next row's in the list
+        // font on the base.
+        const NonTouchThemeRecord& theme = fixture.Theme();
         const QRect focused = Entry(kRowText);
-        const QImage focusText = TextReference(canvas.size(), F::kListFocus, zoom,
-                                               {F::kFace, 14, kFontStyleBold, 0xFFFFFFFFu, "Create new messages",
-                                                focused.x(), focused.y()});
+        const QImage focusText = ReferenceOf(canvas, zoom, [&](CPainter& p) {
+            DrawBase(p);
+            FillStyle(p, theme.ListFocus, Entry(kFocusEntry));
+            FillStyle(p, theme.ListEffect, Entry(kFocusEntry));
+            DrawSample(p, Text(theme.FocusListFont, "Create new messages", focused.topLeft()));
+        });
         ExpectSameRegion(canvas, focusText, DeviceRect(focused.adjusted(-2, -2, 2, 2), zoom));
         const QRect second = Entry(kRowText + 1);
-        const QImage rowText = TextReference(canvas.size(), F::kBaseImage, zoom,
-                                             {F::kFace, 14, kFontStyleNormal, 0xFFE0E0E0u, "Inbox", second.x(), second.y()});
+        const QImage rowText = ReferenceOf(canvas, zoom, [&](CPainter& p) {
+            DrawBase(p);
+            DrawSample(p, Text(theme.ListFont, "Inbox", second.topLeft()));
+        });
         ExpectSameRegion(canvas, rowText, DeviceRect(second.adjusted(-2, -2, 2, 2), zoom));
-        EXPECT_EQ(PixelAt(canvas, {120, F::kTitleY + 2}, zoom), F::kTitleBackground);
+
+        // The title bar left of its text.
+        const QRect title = fixture.TitleBar();
+        const QImage titleBar = ReferenceOf(canvas, zoom, [&](CPainter& p) {
+            DrawBase(p);
+            FillStyle(p, theme.TitleBackground, title);
+            FillStyle(p, theme.TitleBackgroundEffect, title);
+        });
+        ExpectSameRegion(canvas, titleBar, DeviceRect(QRect(title.x(), title.y(), 20, title.height() - 1), zoom));
     }
 }
 
@@ -97,27 +140,29 @@ TEST_F(NonTouchListScreenTest, ScrollBarShowsTheVisibleShareOfTheRows)
         int visible;
         int thumb; // 0: no scroll bar
     };
+    const int track = TrackHeight();
     const Case cases[] = {
-        {"6", 6, kTrackHeight * 6 / 8}, {"8", 8, 0}, {"20", 8, 0}, {"0", 1, kTrackHeight / 8}, {"", 1, kTrackHeight / 8},
-        {"-4", 1, kTrackHeight / 8},
+        {"6", 6, track * 6 / 8}, {"8", 8, 0}, {"20", 8, 0}, {"0", 1, track / 8}, {"", 1, track / 8},
+        {"-4", 1, track / 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.listNumber);
         fixture.Project().TargetInfo.ListNumber.Assign(c.listNumber);
         const QImage canvas = DrawAt(1.0f);
         EXPECT_EQ(screen.GetVisibleRows(), c.visible);
-        const QRect track(F::kWidth - 5, kListTop, 5, kTrackHeight);
+        const QRect bar = Track();
         if (c.thumb == 0) {
-            EXPECT_EQ(CountOther(canvas, DeviceRect(track, 1.0f), F::kScrollBar), track.width() * track.height());
+            EXPECT_EQ(CountOther(canvas, DeviceRect(bar, 1.0f), ScrollBarColour()), bar.width() * bar.height());
             continue;
         }
-        EXPECT_EQ(CountOther(canvas, DeviceRect(QRect(track.topLeft(), QSize(5, c.thumb)), 1.0f), F::kScrollBar), 0);
-        EXPECT_NE(PixelAt(canvas, track.topLeft() + QPoint(2, c.thumb), 1.0f), F::kScrollBar);
+        EXPECT_EQ(CountOther(canvas, DeviceRect(QRect(bar.topLeft(), QSize(5, c.thumb)), 1.0f), ScrollBarColour()), 0);
+        EXPECT_NE(PixelAt(canvas, bar.topLeft() + QPoint(2, c.thumb), 1.0f), ScrollBarColour());
     }
 }
 
 TEST_F(NonTouchListScreenTest, FocusMovesScrollsAndWrapsRound)
 {
+    fixture.Project().TargetInfo.ListNumber.Assign("6"); // a window over the eight rows
     DrawAt(1.0f);
     for (int row = 1; row < 8; ++row)
         EXPECT_TRUE(screen.FocusNextRow());
@@ -132,11 +177,11 @@ TEST_F(NonTouchListScreenTest, FocusMovesScrollsAndWrapsRound)
     EXPECT_EQ(screen.GetFirstVisibleRow(), 2);
     const QImage canvas = DrawAt(1.0f);
     EXPECT_EQ(EntryKind(kRowText + 7), kListFocusedRowText);
-    EXPECT_EQ(Entry(kFocusEntry).y(), kListTop + 40 * 5 + 1) << "focused on the last visible line";
+    EXPECT_EQ(Entry(kFocusEntry).y(), ListTop() + RowHeight() * 5 + 1) << "focused on the last visible line";
     EXPECT_EQ(Entry(kRowText + 1), QRect());
-    const int thumbTop = kTrackHeight / 8 * 2 + kListTop;
-    EXPECT_EQ(PixelAt(canvas, {F::kWidth - 3, thumbTop}, 1.0f), F::kScrollBar);
-    EXPECT_NE(PixelAt(canvas, {F::kWidth - 3, thumbTop - 1}, 1.0f), F::kScrollBar);
+    const int thumbTop = TrackHeight() / 8 * 2 + ListTop();
+    EXPECT_EQ(PixelAt(canvas, {fixture.Width() - 3, thumbTop}, 1.0f), ScrollBarColour());
+    EXPECT_NE(PixelAt(canvas, {fixture.Width() - 3, thumbTop - 1}, 1.0f), ScrollBarColour());
 
     // Keys move the focus too, unless an animation sample keeps them.
     EXPECT_TRUE(screen.HandleKeyDown(kKeyUp));
@@ -158,22 +203,23 @@ TEST_F(NonTouchListScreenTest, HitTestTakesTheChromeThenTheFirstEntry)
     DrawAt(1.0f);
     const QRect title = Entry(0);
     const QRect number = Entry(kRowNumber + 1);
+    const QRect softkey = fixture.Softkey();
     struct Case {
         QPoint lcd;
         int kind;
     };
     const Case cases[] = {
         {title.center(), kListTitleText}, // over the title background too
-        {{5, F::kTitleY + 5}, kListTitleBackground},
-        {{120, kListTop}, kListLines},
+        {{5, fixture.TitleBar().y() + 5}, kListTitleBackground},
+        {{120, ListTop()}, kListLines},
         {Entry(kRowText).center(), kListFocusedRowText},
         {Entry(kRowText + 1).center(), kListRowText},
         {number.center(), kListRowNumber},
-        {{200, kListTop + 80 - 1}, kListRowLine},
-        {{200, kListTop + 20}, kListFocus},
-        {{200, kListTop + 60}, -1},
-        {{120, 10}, 70},
-        {{120, 305}, 65}, // the list shows the centre soft-key image
+        {{200, Entry(kRowLine + 1).y() + 1}, kListRowLine},
+        {{fixture.Width() - 15, Entry(kRowText).center().y()}, kListFocus},
+        {{fixture.Width() - 15, Entry(kRowText + 1).center().y()}, -1},
+        {{120, fixture.Indicator().center().y()}, 70},
+        {softkey.center(), 65}, // the list shows the centre soft-key image
     };
     for (const float zoom : kZooms) {
         DrawAt(zoom);
@@ -189,22 +235,31 @@ TEST_F(NonTouchListScreenTest, AnimationElementShowsItsSampleInsteadOfTheList)
 {
     screen.SelectComponent({}, 28);
     EXPECT_EQ(screen.GetSelection(), kListAnimationStyle);
+    // The handset's picture at its own size on this screen size, tinted with the theme's style.
+    const PixelSize image = CThemeCommon::GetImageSize(fixture.ThemeData() / "AnimationStyle.png");
+    ASSERT_GT(image.width, 0) << "the handset's picture is in the project";
+    const QRect placed((fixture.Width() - image.width) / 2, (fixture.Height() - image.height) / 4, image.width,
+                       image.height);
+    const NonTouchThemeRecord& theme = fixture.Theme();
+    const TextSample text = Text(theme.ListFont, "Sending message", {});
+    const PixelSize size = MeasureText(text);
+    const TextSample sending = Text(theme.ListFont, "Sending message",
+                                    {(fixture.Width() - size.width) / 2, 3 * ((fixture.Height() - size.height) / 4)});
     for (const float zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
-        const QRect image((F::kWidth - 100) / 2, (F::kHeight - 60) / 4, 100, 60);
-        // At y 65 the image starts between two device pixels at zooms 0.5 and 2.5.
-        EXPECT_EQ(CountOther(canvas, DeviceRect(image, zoom).adjusted(0, 1, 0, -1), F::kAnimationStyleTint), 0);
-        EXPECT_EQ(PixelAt(canvas, {120, F::kTitleY + 2}, zoom), F::kBaseImage) << "no title bar";
-        const TextSample text {F::kFace, 14, kFontStyleNormal, 0xFFE0E0E0u, "Sending message", 0, 0};
-        const PixelSize size = MeasureText(text);
-        TextSample placed = text;
-        placed.x = (F::kWidth - size.width) / 2;
-        placed.y = 3 * ((F::kHeight - size.height) / 4);
-        ExpectSameRegion(canvas, TextReference(canvas.size(), F::kBaseImage, zoom, placed),
-                         DeviceRect(QRect(placed.x - 2, placed.y - 2, size.width + 4, size.height + 4), zoom));
+        const QImage sample = ReferenceOf(canvas, zoom, [&](CPainter& p) {
+            DrawBase(p);
+            CThemeCommon::DrawTintedImage(CThemeCommon::ParseColorStyle(theme.Animation), p, "AnimationStyle.png",
+                                          placed.x(), placed.y(), placed.width(), placed.height());
+            DrawSample(p, sending);
+        });
+        ExpectSameRegion(canvas, sample, DeviceRect(placed, zoom));
+        ExpectSameRegion(canvas, sample, DeviceRect(fixture.TitleBar(), zoom)); // no title bar
+        ExpectSameRegion(canvas, sample,
+                         DeviceRect(QRect(sending.x - 2, sending.y - 2, size.width + 4, size.height + 4), zoom));
         EXPECT_EQ(Click({120, 150}, zoom), kListAnimationStyle) << "a click off the chrome keeps it";
     }
-    EXPECT_EQ(Click({120, 10}, 1.0f), 70);
+    EXPECT_EQ(Click({120, fixture.Indicator().center().y()}, 1.0f), 70);
     EXPECT_EQ(screen.GetSelection(), 70);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Data/ImageFile.h"
 #include "Screens/VirtualKeys.h"
 
@@ -11,23 +13,9 @@
 namespace {
 
 using F = NonTouchProjectFixture;
+using Screen = CNonTouchMainMenuScreen;
 
 constexpr ArgbColor kBackgroundFrame = 0xFF4AFFFF;
-
-QRect IconRect(int slot)
-{
-    return QRect(F::IconPosition(slot), QSize(F::kIconSize, F::kIconSize));
-}
-
-QRect TitleBox(int slot)
-{
-    return QRect(F::TitlePosition(slot), QSize(F::kTitleBoxWidth, F::kTitleBoxHeight));
-}
-
-QRect FocusBackgroundRect(int slot)
-{
-    return QRect(F::FocusBackgroundPosition(slot), QSize(F::kFocusBackgroundSize, F::kFocusBackgroundSize));
-}
 
 class NonTouchMainMenuScreenTest : public testing::Test {
 protected:
@@ -37,18 +25,18 @@ protected:
         Bind(fixture, screen);
     }
 
-    static void Bind(const F& project, CNonTouchMainMenuScreen& menu)
+    static void Bind(const F& project, Screen& menu)
     {
         project.Bind(menu);
         menu.SetMenuKeys(&project.MenuKeys());
-        menu.SetItemCount(static_cast<int>(LeadingDecimal(project.Theme().MainMenuNum.Text())));
+        menu.SetItemCount(project.MenuItems());
         menu.ResetItems();
     }
 
     QImage DrawAt(float zoom)
     {
         screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom);
+        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
         screen.Draw(canvas, kOrigin.x(), kOrigin.y());
         return canvas;
     }
@@ -60,21 +48,120 @@ protected:
         return screen.HitTest(mode, p.x(), p.y());
     }
 
-    // The item a title belongs to, drawn as the painter draws it in a main-menu font.
-    TextSample Title(int slot, bool focused, QPoint at) const
+    // The project's animations of a position: the focused and the unfocused look.
+    const MenuAnimRecord& Focused(int slot) const
     {
-        return {F::kFace, focused ? F::kFocusedTitleSize : F::kUnfocusedTitleSize,
-                focused ? kFontStyleBold : kFontStyleNormal,
-                focused ? F::kFocusedTitle : F::kUnfocusedTitle, CThemeCommon::GetMainMenuAppName(F::MenuKey(slot)),
-                at.x(), at.y()};
+        return fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[slot];
+    }
+    const MenuAnimRecord& Unfocused(int slot) const
+    {
+        return fixture.Project().AnimObjectInfo.MenuIconAnimObj.UnfocusMenuAnimObj[slot];
+    }
+    static std::string FrameImage(const AnimObjectHeader& animation, int frame)
+    {
+        const auto& frames = animation.frames;
+        return static_cast<std::size_t>(frame) < frames.size() ? frames[static_cast<std::size_t>(frame)].image.src.Str()
+                                                              : std::string();
+    }
+    static QSize FrameSize(const AnimObjectHeader& animation)
+    {
+        if (animation.frames.empty())
+            return {};
+        const NonTouchImageRecord& image = animation.frames.front().image;
+        return {FieldNumber(image.width), FieldNumber(image.height)};
     }
 
-    // A title as the fixture aligns it: centred in its box, at the top.
+    // Where an item's parts lie: the records' positions, the icon as large as its focused look,
+    // the title box, the focus background as large as its animation's frame.
+    QPoint IconPosition(int slot) const { return PointOf(fixture.Theme().MenuPosIconPos[slot]); }
+    QRect IconRect(int slot) const { return {IconPosition(slot), FrameSize(Focused(slot).anim)}; }
+    QPoint TitlePosition(int slot) const
+    {
+        const NonTouchMenuTextPosition& text = fixture.Theme().MenuTextPos[slot];
+        return {FieldNumber(text.posx), FieldNumber(text.posy)};
+    }
+    QRect TitleBox(int slot) const
+    {
+        const NonTouchMenuTextPosition& text = fixture.Theme().MenuTextPos[slot];
+        return {TitlePosition(slot), QSize(FieldNumber(text.width), FieldNumber(text.height))};
+    }
+    QPoint FocusBackgroundPosition(int slot) const { return PointOf(fixture.Theme().MenuFocusBgPos[slot]); }
+    QRect FocusBackgroundRect(int slot) const
+    {
+        const AnimObjectHeader& focusBackground = fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusBgAnimObj;
+        return {FocusBackgroundPosition(slot), FrameSize(focusBackground)};
+    }
+    QRect Content() const
+    {
+        const QRect indicator = fixture.Indicator();
+        return QRect(0, indicator.bottom() + 1, fixture.Width(), fixture.Softkey().top() - indicator.bottom() - 1);
+    }
+
+    // An item's title drawn in a main-menu font: the project's face, size and style, the theme
+    // style's colour moved by its brightness and the title rule's further step.
+    TextSample Title(int slot, bool focused, QPoint at) const
+    {
+        const NonTouchMainmenuInfo& fonts = fixture.Project().TargetInfo.MainmenuInfo;
+        const ThemeFont font =
+            focused ? CThemeCommon::ParseThemeFont(fixture.Theme().FocusMainMenuIcon, fonts.FocusIconFont.font)
+                    : CThemeCommon::ParseThemeFont(fixture.Theme().UnfocusMainMenuIcon, fonts.UnfocusIconFont.font);
+        const int b = font.brightness;
+        const int step = static_cast<int>(std::trunc((20 - std::abs(b)) * 0.1));
+        return {font.face, font.size, font.style, AdjustColorBrightness(font.color, b >= 0 ? b + step : b - step),
+                CThemeCommon::GetMainMenuAppName(fixture.MenuKeys()[static_cast<std::size_t>(slot)]), at.x(), at.y()};
+    }
+    // A title as the showcase aligns it: centred in its box, at the top.
     TextSample CentredTitle(int slot, bool focused) const
     {
-        const TextSample sample = Title(slot, focused, {});
-        const PixelSize size = MeasureText(sample);
-        return Title(slot, focused, TitleBox(slot).topLeft() + QPoint((F::kTitleBoxWidth - size.width) / 2, 0));
+        const PixelSize size = MeasureText(Title(slot, focused, {}));
+        return Title(slot, focused, TitlePosition(slot) + QPoint((TitleBox(slot).width() - size.width) / 2, 0));
+    }
+
+    // What the main menu shows: the background with the bars' overlay, the focus background
+    // behind one item, the items' looks drawn in order (the top item last), each with the title
+    // given for it.
+    struct Look {
+        int focus;   // the item shown focused in the normal view, with the focus background
+        int top;     // drawn last
+        int view = Screen::kNormalView;
+        int frame = 0; // the frame the focused item shows (the top item's in the other views)
+        std::function<std::optional<TextSample>(int slot)> title = [](int) { return std::nullopt; };
+    };
+    void DrawMenu(CPainter& painter, const Look& look) const
+    {
+        const NonTouchThemeRecord& theme = fixture.Theme();
+        painter.DrawImage(theme.MainMenuBgImage.src.Text(), 0, 0);
+        FillStyle(painter, theme.BackgroundOverlay, fixture.Softkey());
+        FillStyle(painter, theme.BackgroundOverlay, fixture.Indicator());
+        const QPoint focus = FocusBackgroundPosition(look.focus);
+        painter.DrawImage(FrameImage(fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusBgAnimObj, 0), focus.x(),
+                          focus.y());
+        std::vector<int> order;
+        for (int slot = 0; slot < fixture.MenuItems(); ++slot) {
+            if (slot != look.top)
+                order.push_back(slot);
+        }
+        order.push_back(look.top);
+        for (const int slot : order) {
+            const bool normal = look.view == Screen::kNormalView;
+            const bool focused = look.view == Screen::kFocusedView || (normal && slot == look.focus);
+            const int frame = (normal ? slot == look.focus : slot == look.top) ? look.frame : 0;
+            const QPoint at = IconPosition(slot);
+            painter.DrawImage(FrameImage((focused ? Focused(slot) : Unfocused(slot)).anim, frame), at.x(), at.y());
+            if (const auto title = look.title(slot))
+                DrawSample(painter, *title);
+        }
+    }
+    QImage MenuReference(QSize size, float zoom, const Look& look, QPoint origin = kOrigin) const
+    {
+        return Reference(size, zoom, fixture.ThemeData(), [&](CPainter& p) { DrawMenu(p, look); }, origin);
+    }
+    // The normal view with the focused item's title.
+    Look Normal(int focus, int frame = 0) const
+    {
+        return {focus, focus, Screen::kNormalView, frame, [this, focus](int slot) {
+                    return slot == focus ? std::optional(CentredTitle(slot, true)) : std::nullopt;
+                }};
     }
 
     struct Selected {
@@ -89,7 +176,7 @@ protected:
     }
 
     F fixture;
-    CNonTouchMainMenuScreen screen;
+    Screen screen;
 };
 
 } // namespace
@@ -101,19 +188,7 @@ TEST_F(NonTouchMainMenuScreenTest, ShowsItemFiveFocusedWithItsTitleAndTheOthersU
         SCOPED_TRACE(zoom);
         screen.SelectComponent({}, -1);
         const QImage canvas = DrawAt(zoom);
-        for (int slot = 0; slot < F::kMenuItems; ++slot) {
-            const QRgb icon = slot == 4 ? F::FocusedIconColour(4, 0) : F::UnfocusedIconColour(slot);
-            EXPECT_EQ(CountOther(canvas, DeviceRect(IconRect(slot), zoom), icon), 0) << "item " << slot + 1;
-            if (slot != 4) {
-                EXPECT_EQ(CountOther(canvas, DeviceRect(TitleBox(slot), zoom), F::kMenuBackground), 0) << slot + 1;
-            }
-        }
-        const QRect focus = FocusBackgroundRect(4);
-        EXPECT_EQ(PixelAt(canvas, focus.topLeft(), zoom), F::kFocusBackground);
-        EXPECT_EQ(PixelAt(canvas, focus.bottomRight() - QPoint(1, 1), zoom), F::kFocusBackground);
-        EXPECT_EQ(PixelAt(canvas, FocusBackgroundRect(0).topLeft(), zoom), F::kMenuBackground);
-        const QImage title = TextReference(canvas.size(), F::kMenuBackground, zoom, CentredTitle(4, true));
-        ExpectSameRegion(canvas, title, DeviceRect(TitleBox(4), zoom));
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
     }
 }
 
@@ -121,18 +196,21 @@ TEST_F(NonTouchMainMenuScreenTest, SelectedPartIsFramedWithItsPositionNumber)
 {
     DrawAt(1.0f);
     ASSERT_EQ(Click(IconRect(2).center(), 1.0f), kMenuIcon);
+    const ArgbColor focusedFont = CThemeCommon::ParseColorStyle(fixture.Theme().FocusMainMenuIcon).color;
     for (const float zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
+        const QImage reference = MenuReference(canvas.size(), zoom, Normal(2));
         const QRect icon = IconRect(2);
-        EXPECT_EQ(PixelAt(canvas, icon.topLeft(), zoom), F::kFocusedTitle) << "framed in the focused font's colour";
-        EXPECT_EQ(PixelAt(canvas, icon.topLeft() + QPoint(F::kIconSize, F::kIconSize), zoom), F::kFocusedTitle);
-        EXPECT_EQ(PixelAt(canvas, icon.center(), zoom), F::FocusedIconColour(2, 0)) << "the selected item is focused";
-        EXPECT_GT(CountOther(canvas, DeviceRect(QRect(icon.topLeft() - QPoint(0, 12), QSize(12, 11)), zoom),
-                             F::kFocusBackground),
-                  0)
-            << "its position number above";
-        EXPECT_EQ(CountOther(canvas, DeviceRect(IconRect(4), zoom), F::UnfocusedIconColour(4)), 0);
+        for (const QPoint corner : {icon.topLeft(), icon.topLeft() + QPoint(icon.width(), icon.height())}) {
+            EXPECT_EQ(PixelAt(canvas, corner, zoom), focusedFont) << "framed in the focused font's colour";
+            EXPECT_NE(PixelAt(reference, corner, zoom), focusedFont);
+        }
+        // The selected item is focused, with its position number above.
+        ExpectSameRegion(canvas, reference, DeviceRect(icon, zoom).adjusted(1, 1, 0, 0));
+        const QRect label(icon.topLeft() - QPoint(0, 12), QSize(12, 11));
+        EXPECT_GT(CountDifferent(canvas, reference, DeviceRect(label, zoom)), 0);
+        ExpectSameRegion(canvas, reference, DeviceRect(IconRect(4), zoom));
     }
 }
 
@@ -143,15 +221,16 @@ TEST_F(NonTouchMainMenuScreenTest, HitTestGivesPartsBackgroundChromeAndNothing)
         int kind;
         Selected selected;
     };
+    const int last = fixture.MenuItems() - 1;
     const Case cases[] = {
         {IconRect(0).center(), kMenuIcon, {1, 1, kMenuIcon}},
-        {TitleBox(0).center() + QPoint(0, 5), kMenuTitle, {1, 1, kMenuTitle}},
+        {TitleBox(0).center(), kMenuTitle, {1, 1, kMenuTitle}},
         {FocusBackgroundRect(0).topLeft() + QPoint(2, 2), kMenuFocusBackground, {1, 1, kMenuFocusBackground}},
-        {IconRect(8).bottomRight(), kMenuIcon, {9, 9, kMenuIcon}},
+        {IconRect(last).bottomRight() - QPoint(3, 3), kMenuIcon, {last + 1, last + 1, kMenuIcon}},
         {{230, 150}, kMenuBackground, {-1, -1, -1}},
-        {{120, 10}, 70, {-1, -1, -1}},
-        {{80, 291}, 67, {-1, -1, -1}},
-        {{245, 100}, -1, {-1, -1, -1}},
+        {{120, fixture.Indicator().center().y()}, 70, {-1, -1, -1}},
+        {{80, fixture.Softkey().top() + 2}, 67, {-1, -1, -1}},
+        {{fixture.Width() + 5, 100}, -1, {-1, -1, -1}},
     };
     for (const float zoom : kZooms) {
         DrawAt(zoom);
@@ -165,7 +244,7 @@ TEST_F(NonTouchMainMenuScreenTest, HitTestGivesPartsBackgroundChromeAndNothing)
 
 TEST_F(NonTouchMainMenuScreenTest, OverlappingItemsGoToTheLowerItem)
 {
-    const QPoint third = F::IconPosition(2);
+    const QPoint third = IconPosition(2);
     fixture.Theme().MenuPosIconPos[6].posx.AssignNumber(third.x() + 10);
     fixture.Theme().MenuPosIconPos[6].posy.AssignNumber(third.y() + 10);
     DrawAt(1.0f);
@@ -187,7 +266,7 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
     const int slot = 1;
     const Case cases[] = {
         {IconRect(slot).center(), kMenuIcon, true, true, true},
-        {TitleBox(slot).center() + QPoint(0, 5), kMenuTitle, false, true, false},
+        {TitleBox(slot).center(), kMenuTitle, false, true, false},
         {FocusBackgroundRect(slot).topLeft() + QPoint(2, 2), kMenuFocusBackground, false, false, true},
     };
     for (const float zoom : kZooms) {
@@ -195,10 +274,10 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
             SCOPED_TRACE(testing::Message() << zoom << " kind " << c.kind);
             F project;
             ASSERT_TRUE(project.IsLoaded());
-            CNonTouchMainMenuScreen menu;
+            Screen menu;
             Bind(project, menu);
             menu.m_fZoom = zoom;
-            QImage canvas = Canvas(zoom);
+            QImage canvas = Canvas(zoom, project.Width(), project.Height());
             menu.Draw(canvas, kOrigin.x(), kOrigin.y());
             const QPoint press = Hit(c.press, zoom);
             ASSERT_EQ(menu.HitTest(1, press.x(), press.y()), c.kind);
@@ -230,9 +309,9 @@ TEST_F(NonTouchMainMenuScreenTest, ArrowKeysMoveOnlyAPartSelectedOnTheCanvas)
     EXPECT_FALSE(screen.HandleKeyDown(kKeyRight, false)) << "a part chosen in the panes is not movable";
     EXPECT_TRUE(fixture.Theme() == before);
 
-    ASSERT_EQ(Click(TitleBox(1).center() + QPoint(0, 5), 1.0f), kMenuTitle);
+    ASSERT_EQ(Click(TitleBox(1).center(), 1.0f), kMenuTitle);
     NonTouchThemeRecord expected = before;
-    expected.MenuTextPos[1].posx.AssignNumber(F::TitlePosition(1).x() + 1);
+    expected.MenuTextPos[1].posx.AssignNumber(TitlePosition(1).x() + 1);
     EXPECT_TRUE(screen.HandleKeyDown(kKeyRight, true));
     EXPECT_TRUE(fixture.Theme() == expected);
     EXPECT_FALSE(screen.HandleKeyDown(0x41, false));
@@ -240,23 +319,15 @@ TEST_F(NonTouchMainMenuScreenTest, ArrowKeysMoveOnlyAPartSelectedOnTheCanvas)
 
 TEST_F(NonTouchMainMenuScreenTest, AnimationViewsShowEveryItemInOneLook)
 {
-    struct Case {
-        int mode;
-        bool focusedLook;
-    };
     DrawAt(1.0f); // the first draw selects item 5
-    for (const Case& c : {Case {CNonTouchMainMenuScreen::kUnfocusedView, false},
-                          Case {CNonTouchMainMenuScreen::kFocusedView, true}}) {
-        SCOPED_TRACE(c.mode);
-        screen.SetDisplayMode(c.mode);
+    for (const int view : {Screen::kUnfocusedView, Screen::kFocusedView}) {
+        SCOPED_TRACE(view);
+        const bool focusedLook = view == Screen::kFocusedView;
+        screen.SetDisplayMode(view);
         screen.SelectComponent({}, -1);
         const QImage canvas = DrawAt(1.0f);
-        for (int slot = 0; slot < F::kMenuItems; ++slot) {
-            const QRgb icon = c.focusedLook ? F::FocusedIconColour(slot, 0) : F::UnfocusedIconColour(slot);
-            EXPECT_EQ(CountOther(canvas, DeviceRect(IconRect(slot), 1.0f), icon), 0) << slot + 1;
-            const QImage title = TextReference(canvas.size(), F::kMenuBackground, 1.0f, CentredTitle(slot, c.focusedLook));
-            ExpectSameRegion(canvas, title, DeviceRect(TitleBox(slot).adjusted(0, 0, 0, -1), 1.0f));
-        }
+        const Look every {4, 4, view, 0, [&](int slot) { return std::optional(CentredTitle(slot, focusedLook)); }};
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), 1.0f, every), DeviceRect(Content(), 1.0f));
     }
 }
 
@@ -286,9 +357,12 @@ TEST_F(NonTouchMainMenuScreenTest, TitlesAlignInsideTheirBox)
         const int dy = std::string_view(c.alignV) == "bottom" ? 20 - size.height
                        : std::string_view(c.alignV) == "top"  ? 0
                                                               : (20 - size.height) / 2;
-        const QImage reference =
-            TextReference(canvas.size(), F::kMenuBackground, 1.0f, Title(0, true, F::TitlePosition(0) + QPoint(dx, dy)));
-        ExpectSameRegion(canvas, reference, DeviceRect(QRect(F::TitlePosition(0), QSize(c.boxWidth, 20)), 1.0f));
+        const Look aligned {0, 0, Screen::kNormalView, 0, [&](int slot) {
+                                return slot == 0 ? std::optional(Title(0, true, TitlePosition(0) + QPoint(dx, dy)))
+                                                 : std::nullopt;
+                            }};
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), 1.0f, aligned),
+                         DeviceRect(QRect(TitlePosition(0), QSize(c.boxWidth, 20)), 1.0f));
     }
 }
 
@@ -296,10 +370,11 @@ TEST_F(NonTouchMainMenuScreenTest, SelectionFromThePanes)
 {
     struct Case {
         int kind;
-        const char* name;
+        std::string name;
         Selected selected;
         bool background; // the background is framed
     };
+    const int items = fixture.MenuItems();
     const Case cases[] = {
         {kMenuIcon, "3", {3, 3, kMenuIcon}, false},
         {kMenuTitle, "2", {2, 2, kMenuTitle}, false},
@@ -308,8 +383,8 @@ TEST_F(NonTouchMainMenuScreenTest, SelectionFromThePanes)
         {kMenuBackgroundFirst, "1", {-1, -1, -1}, true},
         {kMenuType, "1", {-1, -1, -1}, false},
         {kMenuFocusAnimationFirst, "1", {-1, -1, -1}, false},
-        {kMenuIcon, "0", {-1, -1, -1}, false},  // a number that names no item
-        {kMenuIcon, "10", {1, 1, kMenuIcon}, false}, // beyond the nine items: ignored
+        {kMenuIcon, "0", {-1, -1, -1}, false},                           // a number that names no item
+        {kMenuIcon, std::to_string(items + 1), {1, 1, kMenuIcon}, false}, // beyond the items: ignored
         {kMenuIcon, "-1", {1, 1, kMenuIcon}, false},
         {kMenuIcon, "", {1, 1, kMenuIcon}, false},
         {-1, "", {-1, -1, -1}, false},
@@ -337,28 +412,37 @@ TEST_F(NonTouchMainMenuScreenTest, ApplicationOrderingMatchesItemsToTheirAnimati
     DrawAt(1.0f);
     screen.SelectComponent({}, -1);
     const QImage canvas = DrawAt(1.0f);
-    // Position 1 ("logs") shows the animations of entry 2, which now names it.
-    EXPECT_EQ(PixelAt(canvas, IconRect(0).center(), 1.0f), F::UnfocusedIconColour(1));
+    // Position 1's application now names entry 2: position 1 shows entry 2's animations.
+    const QImage second = Reference(canvas.size(), 1.0f, fixture.ThemeData(), [&](CPainter& p) {
+        p.DrawImage(fixture.Theme().MainMenuBgImage.src.Text(), 0, 0);
+        p.DrawImage(FrameImage(Unfocused(1).anim, 0), IconPosition(0).x(), IconPosition(0).y());
+    });
+    ExpectSameRegion(canvas, second, DeviceRect(IconRect(0), 1.0f));
     EXPECT_EQ(screen.GetItem(0).positionNumber, "2");
     EXPECT_EQ(screen.GetItemPosition(2), 1);
     EXPECT_EQ(screen.GetItemPosition(1), 2);
-    EXPECT_EQ(screen.GetItemPosition(9), 9) << "the last item is found too";
-    EXPECT_EQ(screen.GetItemPosition(12), 5) << "none: item 5";
+    const int items = fixture.MenuItems();
+    EXPECT_EQ(screen.GetItemPosition(items), items) << "the last item is found too";
+    EXPECT_EQ(screen.GetItemPosition(items + 1), 5) << "none: item 5";
 
-    // The focused look's entry 1 is "phonebook": the item at position 2.
+    // The focused look's entry 1 now names position 2's application: the item at position 2.
     screen.SelectComponent("1", kMenuFocusedLookFirst);
     EXPECT_EQ(GetSelected().item, 2);
-    screen.SelectComponent("9", kMenuUnfocusedLookFirst);
-    EXPECT_EQ(GetSelected().item, 9) << "the last draw-order pair is searched too";
+    screen.SelectComponent(std::to_string(items), kMenuUnfocusedLookFirst);
+    EXPECT_EQ(GetSelected().item, items) << "the last draw-order pair is searched too";
 }
 
 TEST_F(NonTouchMainMenuScreenTest, AnimationFramesFollowThePaneAndStayInsideTheAnimation)
 {
     DrawAt(1.0f);
     ASSERT_EQ(Click(IconRect(3).center(), 1.0f), kMenuIcon);
+    ASSERT_EQ(Focused(3).anim.frames.size(), 2u);
     for (const auto& [frame, shown] : {std::pair {1, 1}, std::pair {7, 1}, std::pair {0, 0}}) {
+        SCOPED_TRACE(frame);
         screen.SetAnimationFrame(frame);
-        EXPECT_EQ(PixelAt(DrawAt(1.0f), IconRect(3).center(), 1.0f), F::FocusedIconColour(3, shown)) << frame;
+        const QImage canvas = DrawAt(1.0f);
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), 1.0f, Normal(3, shown)),
+                         DeviceRect(IconRect(3), 1.0f).adjusted(1, 1, 0, 0));
     }
 }
 
@@ -368,18 +452,24 @@ TEST_F(NonTouchMainMenuScreenTest, ItemCountsAreHeldToTheSixteenSlots)
         SCOPED_TRACE(ordering);
         F project;
         ASSERT_TRUE(project.IsLoaded());
-        CNonTouchMainMenuScreen menu;
+        Screen menu;
         Bind(project, menu);
+        const int items = project.MenuItems();
         project.Theme().MainMenuOrderingType.Assign(ordering);
         project.Theme().MainMenuNum.Assign("40");
-        EXPECT_EQ(menu.SetItemCount(40), CNonTouchMainMenuScreen::kItemSlots - F::kMenuItems);
-        EXPECT_EQ(menu.GetItemCount(), CNonTouchMainMenuScreen::kItemSlots);
+        EXPECT_EQ(menu.SetItemCount(40), Screen::kItemSlots - items);
+        EXPECT_EQ(menu.GetItemCount(), Screen::kItemSlots);
+        QImage first = Canvas(1.0f, project.Width(), project.Height());
+        menu.Draw(first, kOrigin.x(), kOrigin.y()); // selects item 5
         for (const float zoom : kZooms) {
+            SCOPED_TRACE(zoom);
+            menu.SelectComponent({}, -1);
             menu.m_fZoom = zoom;
-            QImage canvas = Canvas(zoom);
+            QImage canvas = Canvas(zoom, project.Width(), project.Height());
             menu.Draw(canvas, kOrigin.x(), kOrigin.y());
-            // Until positions 10 to 16 have their animations no item is drawn.
-            EXPECT_EQ(PixelAt(canvas, IconRect(0).center(), zoom), F::kMenuBackground);
+            // The positions beyond the showcase's have no animations: they show nothing, and
+            // the others show as before (the test's own copy of the showcase draws the same).
+            ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
             const QPoint p = Hit({230, 150}, zoom);
             menu.HitTest(1, p.x(), p.y());
             menu.SelectComponent("16", kMenuTitle);
@@ -387,22 +477,58 @@ TEST_F(NonTouchMainMenuScreenTest, ItemCountsAreHeldToTheSixteenSlots)
             EXPECT_FALSE(menu.RenderPreview().isNull());
         }
         auto& animations = project.Project().AnimObjectInfo.MenuIconAnimObj;
-        for (int slot = F::kMenuItems; slot < CNonTouchMainMenuScreen::kItemSlots; ++slot) {
-            animations.FocusMenuAnimObj[slot] = animations.FocusMenuAnimObj[slot - F::kMenuItems];
+        for (int slot = items; slot < Screen::kItemSlots; ++slot) {
+            animations.FocusMenuAnimObj[slot] = animations.FocusMenuAnimObj[slot - items];
             animations.FocusMenuAnimObj[slot].menupos.AssignNumber(slot + 1);
         }
-        QImage canvas = Canvas(1.0f);
+        QImage canvas = Canvas(1.0f, project.Width(), project.Height());
         menu.m_fZoom = 1.0f;
+        menu.SelectComponent({}, -1); // item 16's focus background would lie at (0, 0)
         menu.Draw(canvas, kOrigin.x(), kOrigin.y());
         if (std::string_view(ordering) == "position") {
-            EXPECT_EQ(PixelAt(canvas, IconRect(0).center(), 1.0f), F::UnfocusedIconColour(0));
+            const QImage item = Reference(canvas.size(), 1.0f, project.ThemeData(), [&](CPainter& painter) {
+                painter.DrawImage(project.Theme().MainMenuBgImage.src.Text(), 0, 0);
+                painter.DrawImage(FrameImage(Unfocused(0).anim, 0), IconPosition(0).x(), IconPosition(0).y());
+            });
+            ExpectSameRegion(canvas, item, DeviceRect(IconRect(0), 1.0f));
         }
 
-        EXPECT_EQ(menu.SetItemCount(-3), -CNonTouchMainMenuScreen::kItemSlots);
+        EXPECT_EQ(menu.SetItemCount(-3), -Screen::kItemSlots);
         EXPECT_EQ(menu.GetItemCount(), 0);
         menu.Draw(canvas, kOrigin.x(), kOrigin.y());
         EXPECT_EQ(menu.HitTest(1, 50, 50), kMenuBackground);
     }
+}
+
+TEST_F(NonTouchMainMenuScreenTest, APositionWithoutAnimationLeavesTheOthersShownAndSelected)
+{
+    // The last position has lost its animation entry (a project whose lists are shorter than its
+    // item count): it shows nothing and is not hit.
+    const int last = fixture.MenuItems() - 1;
+    auto& animations = fixture.Project().AnimObjectInfo.MenuIconAnimObj;
+    animations.FocusMenuAnimObj[last] = {};
+    animations.UnfocusMenuAnimObj[last] = {};
+    DrawAt(1.0f); // selects item 5
+    for (const float zoom : kZooms) {
+        SCOPED_TRACE(zoom);
+        screen.SelectComponent({}, -1);
+        const QImage canvas = DrawAt(zoom);
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
+    }
+    EXPECT_EQ(Click(IconPosition(last) + QPoint(20, 20), 1.0f), kMenuBackground);
+
+    // An item selected on the canvas stays selected across the repaints of a drag: the drag
+    // moves that item, not item 5.
+    const QPoint press = Hit(IconRect(0).center(), 1.0f);
+    ASSERT_EQ(screen.HitTest(1, press.x(), press.y()), kMenuIcon);
+    DrawAt(1.0f);
+    EXPECT_EQ(GetSelected(), (Selected {1, 1, kMenuIcon}));
+    NonTouchThemeRecord expected = fixture.Theme();
+    expected.MenuPosIconPos[0].posx.AssignNumber(IconPosition(0).x() + 10);
+    expected.MenuTextPos[0].posx.AssignNumber(TitlePosition(0).x() + 10);
+    expected.MenuFocusBgPos[0].posx.AssignNumber(FocusBackgroundPosition(0).x() + 10);
+    EXPECT_TRUE(screen.MoveSelection(press.x() + 10, press.y()));
+    EXPECT_TRUE(fixture.Theme() == expected);
 }
 
 TEST_F(NonTouchMainMenuScreenTest, PreviewCopyInTheImageFolderHasNoTitlesAndNoIndicatorBar)
@@ -413,38 +539,61 @@ TEST_F(NonTouchMainMenuScreenTest, PreviewCopyInTheImageFolderHasNoTitlesAndNoIn
     const auto copy = LoadImageFile(fixture.ThemeData() / "MainMenuPreview.png");
     ASSERT_TRUE(preview && copy);
     EXPECT_EQ(preview->image, screen.RenderPreview());
-    EXPECT_EQ(preview->image.pixel(120, 10), F::kIndicatorBackground);
-    EXPECT_EQ(copy->image.pixel(120, 10), F::kMenuBackground);
-    EXPECT_GT(CountOther(preview->image, TitleBox(4), F::kMenuBackground), 0);
-    EXPECT_EQ(CountOther(copy->image, TitleBox(4), F::kMenuBackground), 0);
-    EXPECT_EQ(copy->image.pixel(80, 291), F::kSoftkeyBackground);
+
+    const QSize lcd(fixture.Width(), fixture.Height());
+    const QRect indicator = fixture.Indicator();
+    const QRect softkey = fixture.Softkey();
+    const auto menuWith = [&](const Look& look, bool indicatorBar) {
+        return Reference(lcd, 1.0f, fixture.ThemeData(), [&](CPainter& p) {
+            DrawMenu(p, look);
+            if (indicatorBar) {
+                FillStyle(p, fixture.Theme().IndicatorBackground, indicator);
+                FillStyle(p, fixture.Theme().IndicatorBackgroundEffect, indicator);
+            }
+            FillStyle(p, fixture.Theme().SoftkeyBackground, softkey);
+            FillStyle(p, fixture.Theme().SoftkeyBackgroundEffect, softkey);
+        }, QPoint());
+    };
+    const QImage withTitle = menuWith(Normal(4), true);
+    const QImage plain = menuWith({4, 4}, false);
+    const QRect betweenTheIcons(80, indicator.y(), 80, indicator.height());
+    ExpectSameRegion(preview->image, withTitle, betweenTheIcons);
+    ExpectSameRegion(copy->image, plain, betweenTheIcons);
+    ExpectSameRegion(preview->image, withTitle, TitleBox(4));
+    EXPECT_GT(CountDifferent(preview->image, plain, TitleBox(4)), 0);
+    ExpectSameRegion(copy->image, plain, TitleBox(4));
+    ExpectSameRegion(copy->image, plain, QRect(80, softkey.y(), 80, softkey.height()));
     EXPECT_EQ(fixture.Theme().PreviewImage.src.Text(), "MainMenuPreview.png");
-    EXPECT_EQ(fixture.Theme().PreviewImage.width.Text(), "240");
+    EXPECT_EQ(fixture.Theme().PreviewImage.width.Text(), std::to_string(fixture.Width()));
 }
 
 TEST_F(NonTouchMainMenuScreenTest, EmulatorAnimatesTheFocusedItem)
 {
-    const auto shown = [&] {
-        QImage emulator = Canvas(1.0f);
+    MenuAnimRecord& first = fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[0];
+    ASSERT_EQ(first.anim.frames.size(), 2u);
+    first.anim.repeat.Assign("1");
+    const auto expectShown = [&](int frame) {
+        QImage emulator = Canvas(1.0f, fixture.Width(), fixture.Height());
         screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y());
-        return PixelAt(emulator, IconRect(0).center(), 1.0f);
+        ExpectSameRegion(emulator, MenuReference(emulator.size(), 1.0f, {0, 4, Screen::kNormalView, frame}),
+                         DeviceRect(IconRect(0), 1.0f));
     };
     screen.SetEmulatorFocus(0);
     EXPECT_EQ(screen.GetPreviousFocus(), 4);
-    EXPECT_EQ(shown(), F::FocusedIconColour(0, 0));
+    expectShown(0);
     EXPECT_TRUE(screen.StartAnimation()) << "item 1's focused look has two frames";
-    EXPECT_EQ(screen.GetAnimationInterval(), F::kFocusedFrameDuration);
+    EXPECT_EQ(screen.GetAnimationInterval(), FieldNumber(first.anim.duration));
     EXPECT_TRUE(screen.StepAnimation());
-    EXPECT_EQ(shown(), F::FocusedIconColour(0, 1));
+    expectShown(1);
     EXPECT_TRUE(screen.StepAnimation()) << "repeat 1 wraps";
-    EXPECT_EQ(shown(), F::FocusedIconColour(0, 0));
+    expectShown(0);
 
-    fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[0].anim.repeat.Assign("0");
+    first.anim.repeat.Assign("0");
     screen.ClearEmulatorAnimation();
     ASSERT_TRUE(screen.StartAnimation());
     EXPECT_TRUE(screen.StepAnimation());
     EXPECT_FALSE(screen.StepAnimation()) << "without repeat it stays on the last frame";
-    EXPECT_EQ(shown(), F::FocusedIconColour(0, 1));
+    expectShown(1);
     EXPECT_EQ(screen.GetAnimationInterval(), 0);
 
     screen.SetEmulatorFocus(0);

@@ -1,5 +1,6 @@
 // What the four feature-phone screens share: previews of the LCD size at zoom 1.0 without any
-// selection frame, written where the panes read them, and screens that are empty or unbound.
+// selection frame, written where the panes read them, every screen size of the showcases drawn
+// with the handset's chrome, and screens that are empty or unbound.
 #include "Screens/NonTouchScreen.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,10 @@ struct IdleScreen {
     CNonTouchIdleScreen screen;
     static constexpr std::string_view kFile = "IdlePreview.png";
     void Bind(const F& f) { f.Bind(screen); }
-    void Select() { screen.HitTest(1, F::kDateX + 2, F::kDateY + 2); }
+    void Select(const F& f)
+    {
+        screen.HitTest(1, FieldNumber(f.Theme().DateObject.posx) + 2, FieldNumber(f.Theme().DateObject.posy) + 2);
+    }
     void Clear() { screen.SelectComponent({}, -1); }
     int HitAnything() { return screen.HitTest(1, 5, 5); }
 };
@@ -35,10 +39,10 @@ struct MainMenuScreen {
     {
         f.Bind(screen);
         screen.SetMenuKeys(&f.MenuKeys());
-        screen.SetItemCount(F::kMenuItems);
+        screen.SetItemCount(f.MenuItems());
         screen.ResetItems();
     }
-    void Select() { screen.SelectComponent("5", kMenuTitle); }
+    void Select(const F&) { screen.SelectComponent("5", kMenuTitle); }
     void Clear() { screen.SelectComponent({}, -1); }
     int HitAnything() { return screen.HitTest(1, 5, 5); }
 };
@@ -47,7 +51,7 @@ struct DialScreen {
     CNonTouchDialScreen screen;
     static constexpr std::string_view kFile = "DialPreview.png";
     void Bind(const F& f) { f.Bind(screen); }
-    void Select() { screen.HitTest(120, 150); }
+    void Select(const F&) { screen.HitTest(120, 150); }
     void Clear() { screen.SelectComponent({}, -1); }
     int HitAnything() { return screen.HitTest(5, 5); }
 };
@@ -56,7 +60,7 @@ struct ListScreen {
     CNonTouchListScreen screen;
     static constexpr std::string_view kFile = "ListPreview.png";
     void Bind(const F& f) { f.Bind(screen); }
-    void Select() { screen.SelectComponent({}, kListFocus); }
+    void Select(const F&) { screen.SelectComponent({}, kListFocus); }
     void Clear() { screen.SelectComponent({}, -1); }
     int HitAnything() { return screen.HitTest(5, 5); }
 };
@@ -67,8 +71,8 @@ protected:
     QImage DrawAt(float zoom, QPoint origin)
     {
         s.screen.m_fZoom = zoom;
-        QImage canvas(static_cast<int>(F::kWidth * zoom) + origin.x(), static_cast<int>(F::kHeight * zoom) + origin.y(),
-                      QImage::Format_ARGB32);
+        QImage canvas(static_cast<int>(fixture.Width() * zoom) + origin.x(),
+                      static_cast<int>(fixture.Height() * zoom) + origin.y(), QImage::Format_ARGB32);
         canvas.fill(0xFF000000u);
         s.screen.Draw(canvas, origin.x(), origin.y());
         return canvas;
@@ -95,14 +99,14 @@ TYPED_TEST(NonTouchScreenTest, PreviewIsTheLcdAtZoomOneWhateverTheZoomAndSelecti
     const NonTouchProjectRecord project = this->fixture.Project();
 
     const QImage preview = this->s.screen.RenderPreview();
-    ASSERT_EQ(preview.size(), QSize(F::kWidth, F::kHeight));
+    ASSERT_EQ(preview.size(), QSize(this->fixture.Width(), this->fixture.Height()));
     EXPECT_EQ(this->DrawAt(1.0f, {}), preview) << "the canvas at zoom 1.0 without a selection";
     for (const float zoom : {0.5f, 2.5f, 4.0f}) {
         this->s.screen.m_fZoom = zoom;
         EXPECT_EQ(this->s.screen.RenderPreview(), preview) << zoom;
     }
 
-    this->s.Select();
+    this->s.Select(this->fixture);
     const QImage framed = this->DrawAt(1.0f, {});
     EXPECT_NE(framed, preview) << "the canvas shows the selection";
     EXPECT_EQ(this->s.screen.RenderPreview(), preview) << "the preview does not";
@@ -119,6 +123,43 @@ TYPED_TEST(NonTouchScreenTest, PreviewIsTheLcdAtZoomOneWhateverTheZoomAndSelecti
     after.PreviewImage = theme.PreviewImage;
     EXPECT_TRUE(after == theme);
     EXPECT_TRUE(this->fixture.Project() == project);
+}
+
+TYPED_TEST(NonTouchScreenTest, EveryScreenSizeOfTheShowcasesDrawsWithTheHandsetChrome)
+{
+    for (const DataFolderNames::ScreenSize& lcd : DataFolderNames::kNonTouchScreens) {
+        SCOPED_TRACE(testing::Message() << lcd.width << "X" << lcd.height);
+        const F project(lcd);
+        ASSERT_TRUE(project.IsLoaded());
+        TypeParam s;
+        s.Bind(project);
+        for (const float zoom : kZooms) {
+            s.screen.m_fZoom = zoom;
+            QImage canvas = Canvas(zoom, lcd.width, lcd.height);
+            s.screen.Draw(canvas, kOrigin.x(), kOrigin.y());
+            const QRect screen = DeviceRect(QRect(0, 0, lcd.width, lcd.height), zoom);
+            EXPECT_GT(CountOther(canvas, screen, 0xFF000000u), screen.width() * screen.height() / 2) << zoom;
+        }
+        const QImage preview = s.screen.RenderPreview();
+        ASSERT_EQ(preview.size(), QSize(lcd.width, lcd.height));
+
+        // The handset's pictures are drawn in the bars, and nowhere else.
+        project.RemoveHandsetFiles();
+        const QImage bare = s.screen.RenderPreview();
+        const QRect indicator = project.Indicator();
+        const QRect softkey = project.Softkey();
+        int inIndicator = 0, elsewhere = 0;
+        for (int y = 0; y < lcd.height; ++y) {
+            for (int x = 0; x < lcd.width; ++x) {
+                if (preview.pixel(x, y) == bare.pixel(x, y))
+                    continue;
+                inIndicator += indicator.contains(x, y);
+                elsewhere += !indicator.contains(x, y) && !softkey.contains(x, y);
+            }
+        }
+        EXPECT_GT(inIndicator, 0) << "the signal, time and battery images";
+        EXPECT_EQ(elsewhere, 0);
+    }
 }
 
 TYPED_TEST(NonTouchScreenTest, EmptyOrUnboundScreensDrawNothingAndWriteNoPreview)

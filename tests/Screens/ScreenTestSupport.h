@@ -1,9 +1,12 @@
 #pragma once
 
-// Helpers of the screen tests: canvases, zoomed points, region checks and text references drawn
-// by the painter itself.
+// Helpers of the screen tests: canvases, zoomed points, region checks, and references drawn by
+// the painter itself: what a screen must show, put together from the project's own images, fills
+// and texts.
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/Painter.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/Clock.h"
 
 // The zooms every screen is drawn at.
@@ -68,6 +72,17 @@ inline int CountOther(const QImage& image, const QRect& rect, QRgb colour)
     return other;
 }
 
+// Counts the pixels of rect (clipped to both images) that differ from the same pixel of reference.
+inline int CountDifferent(const QImage& image, const QImage& reference, const QRect& rect)
+{
+    int different = 0;
+    const QRect clipped = rect & image.rect() & reference.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            different += image.pixel(x, y) != reference.pixel(x, y);
+    return different;
+}
+
 // Every pixel of rect equals the same pixel of reference.
 inline void ExpectSameRegion(const QImage& image, const QImage& reference, const QRect& rect)
 {
@@ -78,9 +93,9 @@ inline void ExpectSameRegion(const QImage& image, const QImage& reference, const
     }
 }
 
-// A text drawn by the painter on a solid background: what a screen must show around its text.
+// A text as a screen draws it: face, size, style and colour at a position.
 struct TextSample {
-    std::string_view face;
+    std::string face;
     int size;
     int style;
     QRgb colour;
@@ -89,15 +104,41 @@ struct TextSample {
     int y;
 };
 
-inline QImage TextReference(QSize size, QRgb background, float zoom, const TextSample& sample)
+// A canvas of the given size, opaque black, with what draw puts on it through a painter with the
+// image folder, the origin and the zoom.
+inline QImage Reference(QSize size, float zoom, const std::filesystem::path& imageFolder,
+                        const std::function<void(CPainter&)>& draw, QPoint origin = kOrigin)
 {
     QImage image(size, QImage::Format_ARGB32);
-    image.fill(background);
-    CPainter painter(&image, {}, kOrigin.x(), kOrigin.y());
+    image.fill(0xFF000000u);
+    CPainter painter(&image, imageFolder, origin.x(), origin.y());
     painter.m_fZoom = zoom;
+    draw(painter);
+    return image;
+}
+
+// A rectangle filled with a colour style of the theme, as the screens and their chrome fill one.
+template <class Style>
+void FillStyle(CPainter& painter, const Style& style, const QRect& rect)
+{
+    CThemeCommon::FillRectWithColorStyle(CThemeCommon::ParseColorStyle(style), painter, rect.x(), rect.y(),
+                                         rect.width(), rect.height());
+}
+
+// The text drawn by a painter as a screen draws it.
+inline void DrawSample(CPainter& painter, const TextSample& sample)
+{
     painter.SetFont(sample.face, sample.size, sample.colour, sample.style);
     painter.DrawText(sample.text, sample.x, sample.y);
-    return image;
+}
+
+// The text drawn by the painter over a copy of base.
+inline QImage TextReference(QImage base, float zoom, const TextSample& sample, QPoint origin = kOrigin)
+{
+    CPainter painter(&base, {}, origin.x(), origin.y());
+    painter.m_fZoom = zoom;
+    DrawSample(painter, sample);
+    return base;
 }
 
 inline PixelSize MeasureText(const TextSample& sample)
