@@ -5,7 +5,8 @@
 #include "Data/NonTouchThemeRecord.h"
 
 // The style elements of the feature-phone theme, named as the record's fields (their element
-// names in the file), in the file's order: 39 colour styles and 8 fonts.
+// names in the file): 39 colour styles and 8 fonts, each list in the order of the file. Readers
+// find them by name, so the two lists need not interleave as the file does.
 template <typename Item>
 struct NonTouchStyleRow {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Data/NonTouchStyleItems.h"
 #include "Data/ProjectType.h"
 #include "Platform/XmlDocument.h"
 
@@ -10,27 +11,6 @@
 namespace {
 
 // The style elements of a feature-phone theme; true for the font items.
-struct StyleElement {
-    const char* name;
-    bool font;
-};
-
-constexpr StyleElement kNonTouchStyles[] = {
-    {"BackgroundOverlay", false}, {"ListFocus", false}, {"ListEffect", false}, {"PatternBackground", false},
-    {"PatternColor", false}, {"IndicatorBackground", false}, {"IndicatorBackgroundEffect", false},
-    {"TitleBackground", false}, {"TitleBackgroundEffect", false}, {"SoftkeyBackground", false},
-    {"SoftkeyBackgroundEffect", false}, {"TitleSoftkeyLine", false}, {"PopupBackground", false},
-    {"UnfocusMainMenuIcon", false}, {"FocusMainMenuIcon", false}, {"IndicatorIcon", false},
-    {"TitleFont", true}, {"ListIcon", false}, {"FocusListIcon", false}, {"ListFont", true},
-    {"FocusListFont", true}, {"SoftkeyIcon", false}, {"SoftkeyFont", true}, {"Animation", false},
-    {"AnimationEffect", false}, {"AnimationShadow", false}, {"PopupFocus", false}, {"PopupTitleFont", true},
-    {"PopupListFont", true}, {"PopupFocusListFont", true}, {"PopupListIcon", false},
-    {"PopupFocusListIcon", false}, {"PopupAnimation", false}, {"PopupAnimationEffect", false},
-    {"PopupAnimationShadow", false}, {"PopupSoftkeyFont", true}, {"PopupListLine", false},
-    {"PopupTitleBackground", false}, {"PopupTitleBackgroundEffect", false}, {"PopupSoftkeyBackground", false},
-    {"PopupSoftkeyBackgroundEffect", false}, {"DialingFont", false}, {"DialingFontBG", false},
-    {"ScrollBar", false}, {"PopupScrollBar", false}, {"PopupSoftkeyIcon", false}, {"ListLine", false},
-};
 
 constexpr const char* kStyleTypeTexts[] = {
     "FontType", "ListMenuIconType", "ListFocusType", "AnimationType", "MusicPlayerLayoutType",
@@ -83,15 +63,15 @@ constexpr const char* kRingtones[] = {"EmailRingtone", "MessageRingtone", "Video
 std::string Open(const std::string& name, const std::string& attributes = {}) { return "<" + name + attributes + ">"; }
 std::string Close(const std::string& name) { return "</" + name + ">"; }
 
-std::string StyleItem(FixtureValues& v, const StyleElement& style)
+std::string StyleItem(FixtureValues& v, const std::string& name, bool font)
 {
-    std::string xml = Open(style.name) + v.ColorChild() + "<Brightness value=\"" + v.Brightness() +
+    std::string xml = Open(name) + v.ColorChild() + "<Brightness value=\"" + v.Brightness() +
                       "\"/><Opacity value=\"" + v.Number() + "\"/>";
-    if (style.font)
+    if (font)
         xml += v.FontChild();
-    if (std::string(style.name) == "IndicatorIcon")
+    if (name == "IndicatorIcon")
         xml += "<OutlineColor value=\"" + v.Text() + "\"/>";
-    return xml + Close(style.name);
+    return xml + Close(name);
 }
 
 std::string Component(FixtureValues& v, const std::string& name)
@@ -160,8 +140,10 @@ ProjectFixture NonTouchThemeFixture(int salt, int menuCount)
     FixtureValues v(salt);
     std::string xml = v.Header() + "<ZorvaneTheme>" + v.Element("Version") + v.Element("Name");
     xml += "<GraphicComponent><Style>";
-    for (const auto& style : kNonTouchStyles)
-        xml += StyleItem(v, style);
+    for (const auto& style : kNonTouchStyleItems)
+        xml += StyleItem(v, style.name, false);
+    for (const auto& font : kNonTouchFontItems)
+        xml += StyleItem(v, font.name, true);
     for (const char* name : kStyleTypeTexts)
         xml += v.Element(name);
     xml += "<MainMenuIconType>" + v.Element("FocusIconType") + v.Element("UnfocusIconType") + "</MainMenuIconType>";

@@ -9,6 +9,7 @@
 #include "Handsets.h"
 #include "ShowcaseCommon.h"
 #include "Data/NonTouchProjectRecord.h"
+#include "Data/NonTouchStyleItems.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/ProjectType.h"
 #include "Platform/StringTable.h"
@@ -50,39 +51,22 @@ std::string ProjectSkeleton()
     return xml + "</AnimObjectInfo></ThemeProject>\n";
 }
 
-// The style elements of the theme, in the file's order; true for the items with a font.
-struct StyleElement {
-    const char* name;
-    bool font;
-};
-constexpr StyleElement kStyles[] = {
-    {"BackgroundOverlay", false}, {"ListFocus", false}, {"ListEffect", false}, {"PatternBackground", false},
-    {"PatternColor", false}, {"IndicatorBackground", false}, {"IndicatorBackgroundEffect", false},
-    {"TitleBackground", false}, {"TitleBackgroundEffect", false}, {"SoftkeyBackground", false},
-    {"SoftkeyBackgroundEffect", false}, {"TitleSoftkeyLine", false}, {"PopupBackground", false},
-    {"UnfocusMainMenuIcon", false}, {"FocusMainMenuIcon", false}, {"IndicatorIcon", false},
-    {"TitleFont", true}, {"ListIcon", false}, {"FocusListIcon", false}, {"ListFont", true},
-    {"FocusListFont", true}, {"SoftkeyIcon", false}, {"SoftkeyFont", true}, {"Animation", false},
-    {"AnimationEffect", false}, {"AnimationShadow", false}, {"PopupFocus", false}, {"PopupTitleFont", true},
-    {"PopupListFont", true}, {"PopupFocusListFont", true}, {"PopupListIcon", false},
-    {"PopupFocusListIcon", false}, {"PopupAnimation", false}, {"PopupAnimationEffect", false},
-    {"PopupAnimationShadow", false}, {"PopupSoftkeyFont", true}, {"PopupListLine", false},
-    {"PopupTitleBackground", false}, {"PopupTitleBackgroundEffect", false}, {"PopupSoftkeyBackground", false},
-    {"PopupSoftkeyBackgroundEffect", false}, {"DialingFont", false}, {"DialingFontBG", false},
-    {"ScrollBar", false}, {"PopupScrollBar", false}, {"PopupSoftkeyIcon", false}, {"ListLine", false},
-};
 
 std::string ThemeSkeleton()
 {
     std::string xml = std::string(kHeader) + "<ZorvaneTheme><Version/><Name/><GraphicComponent><Style>";
-    for (const StyleElement& style : kStyles) {
+    const auto style = [&](std::string_view name, bool font) {
         std::string inner = ColorLeaf() + Leaf("Brightness", {"value"}) + Leaf("Opacity", {"value"});
-        if (style.font)
+        if (font)
             inner += FontLeaf();
-        if (std::string_view(style.name) == "IndicatorIcon")
+        if (name == "IndicatorIcon")
             inner += Leaf("OutlineColor", {"value"});
-        xml += Wrap(style.name, inner);
-    }
+        xml += Wrap(name, inner);
+    };
+    for (const auto& row : kNonTouchStyleItems)
+        style(row.name, false);
+    for (const auto& row : kNonTouchFontItems)
+        style(row.name, true);
     for (const char* type : {"FontType", "ListMenuIconType", "ListFocusType", "AnimationType", "MusicPlayerLayoutType",
                              "IndicatorBackgroundType", "TitleBackgroundType", "SoftkeyBackgroundType",
                              "PopupTitleBackgroundType", "PopupSoftkeyBackgroundType"})
