@@ -4,29 +4,14 @@
 
 #include "Screens/VirtualKeys.h"
 
-#include "NonTouchProjectFixture.h"
-#include "ScreenTestSupport.h"
+#include "NonTouchScreenTestBase.h"
 
 namespace {
 
 using F = NonTouchProjectFixture;
 
-class NonTouchDialScreenTest : public testing::Test {
+class NonTouchDialScreenTest : public NonTouchScreenTestBase<CNonTouchDialScreen> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fixture.IsLoaded());
-        fixture.Bind(screen);
-    }
-
-    QImage DrawAt(float zoom)
-    {
-        screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
-        screen.Draw(canvas, kOrigin.x(), kOrigin.y());
-        return canvas;
-    }
-
     int Click(QPoint lcd, float zoom)
     {
         screen.m_fZoom = zoom;
@@ -65,8 +50,6 @@ protected:
         });
     }
 
-    F fixture;
-    CNonTouchDialScreen screen;
 };
 
 } // namespace

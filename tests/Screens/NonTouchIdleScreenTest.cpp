@@ -6,8 +6,7 @@
 #include "Screens/VirtualKeys.h"
 
 #include "Data/ImageFixtures.h"
-#include "NonTouchProjectFixture.h"
-#include "ScreenTestSupport.h"
+#include "NonTouchScreenTestBase.h"
 
 namespace {
 
@@ -20,22 +19,8 @@ constexpr PositionRecord NonTouchThemeRecord::*kDigitPositions[] = {
     &NonTouchThemeRecord::TimePosDelimiter,
 };
 
-class NonTouchIdleScreenTest : public testing::Test {
+class NonTouchIdleScreenTest : public NonTouchScreenTestBase<CNonTouchIdleScreen> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fixture.IsLoaded());
-        fixture.Bind(screen);
-    }
-
-    QImage DrawAt(float zoom)
-    {
-        screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
-        screen.Draw(canvas, kOrigin.x(), kOrigin.y());
-        return canvas;
-    }
-
     int Click(QPoint lcd, float zoom, int mode = 1)
     {
         screen.m_fZoom = zoom;
@@ -119,10 +104,6 @@ protected:
         return QRect(0, indicator.bottom() + 1, fixture.Width(), fixture.Softkey().top() - indicator.bottom() - 1);
     }
 
-    CFixedClock clock {kTestTime};
-    CScopedClock installed {clock};
-    F fixture;
-    CNonTouchIdleScreen screen;
 };
 
 } // namespace

@@ -4,8 +4,7 @@
 
 #include "Screens/VirtualKeys.h"
 
-#include "NonTouchProjectFixture.h"
-#include "ScreenTestSupport.h"
+#include "NonTouchScreenTestBase.h"
 
 namespace {
 
@@ -16,22 +15,8 @@ constexpr int kRowNumber = 13; // 13 to 20: their numbers
 constexpr int kRowLine = 21;   // 21 to 28: their lines
 constexpr int kFocusEntry = 29;
 
-class NonTouchListScreenTest : public testing::Test {
+class NonTouchListScreenTest : public NonTouchScreenTestBase<CNonTouchListScreen> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fixture.IsLoaded());
-        fixture.Bind(screen);
-    }
-
-    QImage DrawAt(float zoom)
-    {
-        screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
-        screen.Draw(canvas, kOrigin.x(), kOrigin.y());
-        return canvas;
-    }
-
     int Click(QPoint lcd, float zoom)
     {
         screen.m_fZoom = zoom;
@@ -78,8 +63,6 @@ protected:
         return Reference(canvas.size(), zoom, fixture.ThemeData(), draw);
     }
 
-    F fixture;
-    CNonTouchListScreen screen;
 };
 
 } // namespace

@@ -7,8 +7,7 @@
 #include "Data/ImageFile.h"
 #include "Screens/VirtualKeys.h"
 
-#include "NonTouchProjectFixture.h"
-#include "ScreenTestSupport.h"
+#include "NonTouchScreenTestBase.h"
 
 namespace {
 
@@ -17,13 +16,9 @@ using Screen = CNonTouchMainMenuScreen;
 
 constexpr ArgbColor kBackgroundFrame = 0xFF4AFFFF;
 
-class NonTouchMainMenuScreenTest : public testing::Test {
+class NonTouchMainMenuScreenTest : public NonTouchScreenTestBase<CNonTouchMainMenuScreen> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fixture.IsLoaded());
-        Bind(fixture, screen);
-    }
+    void BindScreen() override { Bind(fixture, screen); }
 
     static void Bind(const F& project, Screen& menu)
     {
@@ -31,14 +26,6 @@ protected:
         menu.SetMenuKeys(&project.MenuKeys());
         menu.SetItemCount(project.MenuItems());
         menu.ResetItems();
-    }
-
-    QImage DrawAt(float zoom)
-    {
-        screen.m_fZoom = zoom;
-        QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
-        screen.Draw(canvas, kOrigin.x(), kOrigin.y());
-        return canvas;
     }
 
     int Click(QPoint lcd, float zoom, int mode = 1)
@@ -175,8 +162,6 @@ protected:
         return s;
     }
 
-    F fixture;
-    Screen screen;
 };
 
 } // namespace
