@@ -304,7 +304,8 @@ void LzCoder::Decide(std::size_t p)
     // exactly the occurrences from the oldest taken one on: distance d came from the ring of
     // symbol P + j when s[P + j - d] is that symbol, at or after that position.
     auto fromRing = [&](std::size_t j, std::uint32_t d) {
-        return window[14 + j - d] == window[14 + j] && p + j - d >= m_oldestTaken[j];
+        // Indexed from the start of the symbols: p + j - d is never below the first candidate.
+        return m_symbols[p + j - d] == m_symbols[p + j] && p + j - d >= m_oldestTaken[j];
     };
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
