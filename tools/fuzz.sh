@@ -25,6 +25,8 @@ printf '\x00\x05\x02\x00BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x
 printf '\x01\x0e\x00\x00GIF89a\x02\x00\x02\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x03\x84\x1d\x05\x00;' \
   > "$corpus/seed-gif"
 
-# New units go to the corpus of the build folder; the inputs that once found faults are read too.
+# The inputs that once found faults run first, once each; then the fuzzer explores from the seeds
+# (its new units stay in the build folder's corpus).
+"$folder/tests/Fuzz/QmgEncodeImageFuzz" -rss_limit_mb=2048 -timeout=60 tests/Fuzz/regressions/*
 "$folder/tests/Fuzz/QmgEncodeImageFuzz" -max_total_time="${FUZZ_SECONDS:-60}" -rss_limit_mb=2048 \
-  -timeout=60 -print_final_stats=1 -artifact_prefix="$folder/" "$corpus" tests/Fuzz/regressions
+  -timeout=60 -print_final_stats=1 -artifact_prefix="$folder/" "$corpus"
