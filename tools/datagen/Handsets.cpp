@@ -113,10 +113,9 @@ WorkbookRow NonTouchRow(const HandsetModel& model)
     return row;
 }
 
-WorkbookRow Pallatix3Row(const HandsetModel& model)
+// The columns the two Pallatix tables begin with.
+WorkbookRow PallatixRowHead(const HandsetModel& model, const HandsetMetrics& m)
 {
-    const HandsetMetrics m = MetricsOf(model.projectType, model.lcd);
-    const int w = model.lcd.width;
     WorkbookRow row;
     row.Text("ModelNo", model.modelNo);
     row.Text("ModelName", model.modelName);
@@ -124,6 +123,14 @@ WorkbookRow Pallatix3Row(const HandsetModel& model)
     row.Number("ScreenWidth", model.lcd.width);
     row.Number("ScreenHeight", model.lcd.height);
     AddRect(row, "IndicatorInfo", "Xpos", m.indicator);
+    return row;
+}
+
+WorkbookRow Pallatix3Row(const HandsetModel& model)
+{
+    const HandsetMetrics m = MetricsOf(model.projectType, model.lcd);
+    const int w = model.lcd.width;
+    WorkbookRow row = PallatixRowHead(model, m);
     AddColor(row, "Background", {0, 47, 103}, 100);
     row.Number("RSSIIconWidth", m.rssiIcon.width());
     row.Number("RSSIIconHeight", m.rssiIcon.height());
@@ -157,13 +164,7 @@ WorkbookRow Pallatix4Row(const HandsetModel& model)
 {
     const HandsetMetrics m = MetricsOf(model.projectType, model.lcd);
     const int w = model.lcd.width;
-    WorkbookRow row;
-    row.Text("ModelNo", model.modelNo);
-    row.Text("ModelName", model.modelName);
-    row.Text("InputType", "touch");
-    row.Number("ScreenWidth", model.lcd.width);
-    row.Number("ScreenHeight", model.lcd.height);
-    AddRect(row, "IndicatorInfo", "Xpos", m.indicator);
+    WorkbookRow row = PallatixRowHead(model, m);
     row.Number("MainmenuIconWidth", m.menuIcon.width());
     row.Number("MainmenuIconHeight", m.menuIcon.height());
     AddFont(row, "MainmenuTitleFont", Scaled(11, w), "normal", {255, 255, 255}, false);
