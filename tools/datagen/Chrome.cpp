@@ -345,26 +345,24 @@ const HandsetPiece kPallatix4Pieces[] = {
 };
 
 // Feature-phone chrome is drawn for a 240-wide screen; the renderers scale it.
+// The outline drawn over the signal bars: five rising bar frames in one colour.
+QImage SignalOutline(const QColor& colour)
+{
+    return Painted(24, 16, [colour](QPainter& p, QRectF r) {
+        const double w = r.width() / 5.0;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, 1));
+        for (int b = 0; b < 5; ++b) {
+            const double h = r.height() * (0.3 + 0.175 * b);
+            p.drawRect(QRectF(b * w + w * 0.15, r.bottom() - h, w * 0.7, h - 0.5));
+        }
+    });
+}
+
 const HandsetPiece kNonTouchPieces[] = {
     PIECE("RSSIImage.png", return SignalBars(24, 16, 5, QColor(255, 255, 255), QColor(255, 255, 255));),
-    PIECE("RSSIWhiteOutline.png", return Painted(24, 16, [](QPainter& p, QRectF r) {
-        const double w = r.width() / 5.0;
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
-        for (int b = 0; b < 5; ++b) {
-            const double h = r.height() * (0.3 + 0.175 * b);
-            p.drawRect(QRectF(b * w + w * 0.15, r.bottom() - h, w * 0.7, h - 0.5));
-        }
-    });),
-    PIECE("RSSIBlackOutline.png", return Painted(24, 16, [](QPainter& p, QRectF r) {
-        const double w = r.width() / 5.0;
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0, 0, 0, 200), 1));
-        for (int b = 0; b < 5; ++b) {
-            const double h = r.height() * (0.3 + 0.175 * b);
-            p.drawRect(QRectF(b * w + w * 0.15, r.bottom() - h, w * 0.7, h - 0.5));
-        }
-    });),
+    PIECE("RSSIWhiteOutline.png", return SignalOutline(QColor(255, 255, 255, 200));),
+    PIECE("RSSIBlackOutline.png", return SignalOutline(QColor(0, 0, 0, 200));),
     PIECE("TimeAndBatteryImage.png", return Painted(64, 16, [](QPainter& p, QRectF r) {
         DrawClock(p, QRectF(0, 2, 34, 12), QColor(255, 255, 255));
         p.drawImage(QPointF(38, 0), Battery(26, 16, 0.75, QColor(255, 255, 255), QColor(0x7C, 0xE0, 0x6A)));
