@@ -1,0 +1,72 @@
+#pragma once
+
+// What the view, the emulators and the preview writers ask of every screen renderer. The view
+// holds a table of (project family, scene) to renderer and calls only this; each renderer adds
+// the operations of its own emulator and export writers.
+//
+// Coordinates: points given to HitTest and MoveSelection are device pixels relative to the
+// screen's origin (the view has subtracted the origin; the zoom has not been divided out).
+// Positions in records and the content extent are LCD pixels. Device and LCD pixels are mapped
+// through CanvasZoom only.
+
+#include "Data/CanvasZoom.h"
+#include "Data/ThemeValues.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <string>
+
+// What a press or a release of the left button asks of a hit test.
+enum class HitMode : int {
+    Release = 0,
+    Press = 1,
+};
+
+// An element chosen in the panes. Feature-phone screens read the element's name text and its
+// screen element kind; the Pallatix screens read the element code and the item within it.
+// -1 in the field the renderer reads clears its selection.
+struct ElementChoice {
+    int nCode = -1;
+    int nItem = 0;
+    std::string strName;
+    int nKind = -1;
+};
+
+class IScreenRenderer {
+public:
+    virtual ~IScreenRenderer() = default;
+
+    // The project's "ThemeData" folder: theme images are read from it, some screens write into it.
+    virtual void SetImageFolder(std::filesystem::path folder) = 0;
+    // The data folder's "Resources" folder: chrome resources and the "Preview" folder.
+    virtual void SetResourceFolder(std::filesystem::path folder) = 0;
+    // True once the view has bound the records of a project of the renderer's family.
+    virtual bool IsBound() const = 0;
+
+    // The screen on the canvas with its LCD top-left corner at device pixel origin of the target,
+    // at the zoom, with the selection framed. Draws nothing while unbound or for an empty screen.
+    virtual void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) = 0;
+    // Selects what the point hits and returns its number (a screen element kind on feature
+    // phones, an element code on the Pallatix screens), or -1 when nothing selectable is hit.
+    virtual int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) = 0;
+    // A selection made in the panes; returns the number now selected (-1 for none).
+    virtual int SelectComponent(const ElementChoice& choice) = 0;
+    // The number of the selection, as HitTest returns it; -1 for none.
+    virtual int GetSelectedComponent() const = 0;
+    // During a drag with the left button down: moves the selection by the distance from the last
+    // point and writes the new position into the theme record. True when a record changed.
+    virtual bool MoveSelection(ThemePoint point, CanvasZoom zoom) { return false; }
+    // A key pressed on the canvas (the virtual-key numbers of Screens/VirtualKeys.h). True when a
+    // record changed or the screen must be drawn again.
+    virtual bool HandleKeyDown(int key, bool shiftHeld) { return false; }
+    // The extent of what the screen draws, in LCD pixels, for the view's layout and scroll bars.
+    virtual ThemeBounds ContentExtent() = 0;
+
+    // The screen as its preview: exactly LCD-sized, zoom 100 %, no selection frame; null when
+    // unbound or for an empty screen. Does not change the canvas's selection.
+    virtual QImage RenderPreview() = 0;
+    // Writes the screen's preview files (and what each screen derives from them). False when a
+    // file could not be written or nothing is bound.
+    [[nodiscard]] virtual bool SavePreview() = 0;
+};
