@@ -8,6 +8,8 @@
 #include "Data/ProjectType.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 struct NonTouchProjectRecord;
 struct NonTouchThemeRecord;
@@ -27,6 +29,9 @@ struct OpenProjectRecords {
     Pallatix3ThemeRecord* pPallatix3Theme = nullptr;
     Pallatix4ProjectRecord* pPallatix4Project = nullptr; // family 3
     Pallatix4ThemeRecord* pPallatix4Theme = nullptr;
+    // The main-menu key (family 0) or application name (families 1 to 3) of each position, for
+    // the main-menu renderers; owned by the workflow, valid as long as the records.
+    const std::vector<std::string>* pMenuTextSlots = nullptr;
 };
 
 // What the workflow asks of the view.
