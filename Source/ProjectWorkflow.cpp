@@ -349,12 +349,13 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
         m_pHost->CloseEmulators();
     }
     std::unique_ptr<LoadedProject> project = LoadProjectFiles(location, *type, LoadKind::Open, nullptr);
-    const MigrationResult migration = project ? Migrate(*project) : MigrationResult::Refused;
-    if (project && migration != MigrationResult::Refused)
+    const bool loaded = project != nullptr;
+    const MigrationResult migration = loaded ? Migrate(*project) : MigrationResult::Refused;
+    if (loaded && migration != MigrationResult::Refused)
         BindProject(std::move(project), *type != PROJECT_ORMO_2X);
     if (m_pHost)
         m_pHost->StopBusy();
-    if (!project) {
+    if (!loaded) {
         ShowError(kIdNotSupported);
         return false;
     }

@@ -1,0 +1,279 @@
+#include "Data/DataFolderNames.h"
+#include "Data/DeviceThemeXml.h"
+#include "Data/ThemeProjectXml.h"
+#include "Platform/Prompter.h"
+#include "Platform/StringTable.h"
+#include "ProjectWorkflow.h"
+#include "Support/TempFolder.h"
+#include "WorkflowFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+namespace names = DataFolderNames;
+
+namespace {
+
+struct ProjectCase {
+    int type;
+    names::ScreenSize lcd;
+};
+
+std::vector<ProjectCase> EveryFamilyAndScreen()
+{
+    std::vector<ProjectCase> cases;
+    for (int type = 0; type <= 3; ++type) {
+        for (names::ScreenSize lcd : names::FamilyScreens(type))
+            cases.push_back({type, lcd});
+    }
+    return cases;
+}
+
+// The records' values, compared field by field through the records' own equality.
+template <class Record>
+void ExpectSameRecord(const Record* a, const Record* b)
+{
+    ASSERT_EQ(a == nullptr, b == nullptr);
+    if (a)
+        EXPECT_TRUE(*a == *b);
+}
+
+void ExpectSameRecords(const OpenProjectRecords& a, const OpenProjectRecords& b)
+{
+    ExpectSameRecord(a.pNonTouchProject, b.pNonTouchProject);
+    ExpectSameRecord(a.pNonTouchTheme, b.pNonTouchTheme);
+    ExpectSameRecord(a.pPallatix3Project, b.pPallatix3Project);
+    ExpectSameRecord(a.pPallatix3Theme, b.pPallatix3Theme);
+    ExpectSameRecord(a.pPallatix4Project, b.pPallatix4Project);
+    ExpectSameRecord(a.pPallatix4Theme, b.pPallatix4Theme);
+}
+
+PathField* ProjectName(const OpenProjectRecords& records)
+{
+    if (records.pNonTouchProject)
+        return &records.pNonTouchProject->ProjectInfo.Name;
+    if (records.pPallatix3Project)
+        return &records.pPallatix3Project->ProjectInfo.Name;
+    return &records.pPallatix4Project->ProjectInfo.Name;
+}
+
+std::string Message(int id)
+{
+    return std::string(ResourceString(id));
+}
+
+class ProjectWorkflowTest : public ::testing::Test {
+protected:
+    // A new project of the type in the temporary folder, opened.
+    void Create(int type, names::ScreenSize lcd, const std::string& name = "Theme")
+    {
+        ASSERT_TRUE(bench.CreateProject(type, lcd.width, lcd.height, temp.Path(), name));
+        prompter.Reset();
+    }
+    fs::path ProjectFile(const std::string& name = "Theme") const { return temp.Path() / name / (name + ".kvproj"); }
+
+    TempFolder temp;
+    CScriptedPrompter prompter;
+    CScopedPrompter scoped {prompter};
+    WorkflowBench bench;
+};
+
+TEST_F(ProjectWorkflowTest, NewProjectOfEveryFamilyAndScreenSavesAndReopensEqual)
+{
+    for (const ProjectCase& c : EveryFamilyAndScreen()) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.lcd.width << "x" << c.lcd.height);
+        const std::string name = "P" + std::to_string(c.type) + "_" + names::ScreenFolderName(c.lcd);
+        Create(c.type, c.lcd, name);
+        ASSERT_TRUE(bench.workflow.IsProjectOpen());
+        EXPECT_EQ(bench.canvas.bound.type, c.type);
+        EXPECT_EQ(*ProjectName(bench.canvas.bound), name);
+        EXPECT_TRUE(fs::exists(ProjectFile(name)));
+        EXPECT_FALSE(fs::exists(temp.Path() / name / "ThemeData" / "theme_KEL3.xml"));
+        ASSERT_TRUE(bench.workflow.OnThemeSave());
+
+        WorkflowBench reopened;
+        ASSERT_TRUE(reopened.workflow.OpenProject(ProjectFile(name))) << testing::PrintToString(prompter.Texts());
+        EXPECT_EQ(reopened.canvas.binds, 1);
+        ExpectSameRecords(bench.workflow.Records(), reopened.workflow.Records());
+        EXPECT_TRUE(prompter.AskedPrompts().empty()) << prompter.Texts().front();
+    }
+}
+
+TEST_F(ProjectWorkflowTest, NewProjectTakesItsValuesFromTheModelRow)
+{
+    Create(2, {240, 400});
+    const Pallatix3ProjectRecord& project = *bench.canvas.bound.pPallatix3Project;
+    EXPECT_EQ(project.ProjectInfo.AutoCreate, "AutoCreate");
+    EXPECT_EQ(project.TargetInfo.ListInfo.SoftkeyFontInfo.color.red, "255");
+    EXPECT_EQ(project.TargetInfo.BackgroundColorInfo.color.Text().substr(0, 2), "0X");
+    EXPECT_EQ(project.TargetInfo.BackgroundColorInfo.color.Text().size(), 8u);
+}
+
+TEST_F(ProjectWorkflowTest, NewKel3ProjectGetsItsThemeFileIconGridAndSkinColour)
+{
+    Create(1, {240, 400});
+    const Pallatix3ProjectRecord& project = *bench.canvas.bound.pPallatix3Project;
+    const Pallatix3ThemeRecord& theme = *bench.canvas.bound.pPallatix3Theme;
+    EXPECT_EQ(project.TargetInfo.Platform, "KEL3");
+    EXPECT_EQ(project.TargetInfo.MainmenuInfo.MenuIconPos[1].posx, "95");
+    // On KEL3 the indicator bar takes the colour of the skin's style 22.
+    EXPECT_EQ(project.TargetInfo.BackgroundColorInfo.color, theme.Style[22].color);
+    EXPECT_FALSE(fs::exists(temp.Path() / "Theme" / "ThemeData" / "theme_Tamblo.xml"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "Theme" / "ThemeData" / "Color.xml"));
+}
+
+TEST_F(ProjectWorkflowTest, NewProjectWithTheNameOfAFolderAsksAgain)
+{
+    fs::create_directory(temp.Path() / "theme");
+    const auto model = FindGeneratedModel(0, 240, 320);
+    ASSERT_TRUE(model);
+    bench.dialogs.newProjects.push_back(
+        {PROJECT_NONTOUCH, temp.Path(), "Theme", model->displayName, model->showcaseFolder});
+    EXPECT_FALSE(bench.workflow.OnThemeNew(0));
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6021)});
+    EXPECT_FALSE(bench.workflow.IsProjectOpen());
+}
+
+TEST_F(ProjectWorkflowTest, NewProjectIntoAMissingLocationCancelledLeavesNothing)
+{
+    const auto model = FindGeneratedModel(0, 240, 320);
+    ASSERT_TRUE(model);
+    bench.dialogs.newProjects.push_back(
+        {PROJECT_NONTOUCH, temp.Path() / "missing", "Theme", model->displayName, model->showcaseFolder});
+    prompter.Answer(PromptAnswer::Cancel);
+    EXPECT_FALSE(bench.workflow.OnThemeNew(0));
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6022)});
+    EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
+}
+
+TEST_F(ProjectWorkflowTest, FailedSaveKeepsTheModifiedFlagAndTheOldFiles)
+{
+    struct Blocked {
+        const char* what;
+        bool blockTheme; // else the project file is blocked
+    };
+    for (const Blocked blocked : {Blocked {"theme file", true}, Blocked {"project file", false}}) {
+        SCOPED_TRACE(blocked.what);
+        TempFolder folder;
+        WorkflowBench local;
+        ASSERT_TRUE(local.CreateProject(0, 240, 320, folder.Path(), "Theme"));
+        const fs::path themeFile = folder.Path() / "Theme" / "ThemeData" / "theme.xml";
+        const fs::path projectFile = folder.Path() / "Theme" / "Theme.kvproj";
+        // A folder in the way of one file makes its write fail; the other file must stay as it was.
+        const fs::path other = blocked.blockTheme ? projectFile : themeFile;
+        const std::string before = ReadFileBytes(other);
+        const fs::path block = blocked.blockTheme ? themeFile : projectFile;
+        fs::remove(block);
+        fs::create_directories(block / "in the way");
+        prompter.Reset();
+        local.canvas.modified = true;
+        local.canvas.bound.pNonTouchTheme->Name.Assign("changed");
+
+        EXPECT_FALSE(local.workflow.OnThemeSave());
+        EXPECT_TRUE(local.canvas.modified);
+        EXPECT_EQ(ReadFileBytes(other), before);
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6090)});
+    }
+}
+
+TEST_F(ProjectWorkflowTest, SaveAsThatCannotMakeItsFolderKeepsTheOpenProject)
+{
+    Create(0, {240, 320});
+    bench.canvas.modified = true;
+    bench.canvas.bound.pNonTouchTheme->Name.Assign("edited");
+    const fs::path aFile = temp.Write("plain-file", "x");
+    bench.dialogs.saveAs.push_back({aFile, "Copy"});
+
+    EXPECT_FALSE(bench.workflow.OnThemeSaveAs());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6023)});
+    EXPECT_TRUE(bench.workflow.IsProjectOpen());
+    EXPECT_TRUE(bench.canvas.modified);
+    EXPECT_EQ(bench.canvas.bound.pNonTouchTheme->Name, "edited");
+    EXPECT_EQ(bench.workflow.Location().projectFile, "Theme.kvproj");
+}
+
+TEST_F(ProjectWorkflowTest, SaveAsThatCannotWriteItsFilesKeepsTheOpenProjectAndItsName)
+{
+    Create(3, {320, 480});
+    bench.canvas.modified = true;
+    fs::create_directories(temp.Path() / "Copy" / "ThemeData" / "theme.xml" / "in the way");
+    bench.dialogs.saveAs.push_back({temp.Path(), "Copy"});
+    prompter.Answer(PromptAnswer::Yes); // the folder exists: overwrite
+
+    EXPECT_FALSE(bench.workflow.OnThemeSaveAs());
+    EXPECT_TRUE(bench.canvas.modified);
+    EXPECT_EQ(*ProjectName(bench.canvas.bound), "Theme");
+    EXPECT_EQ(bench.workflow.Location().folder, temp.Path() / "Theme" / "");
+}
+
+TEST_F(ProjectWorkflowTest, SaveAsPutsTheCopyInLocationSlashName)
+{
+    Create(2, {240, 400});
+    bench.canvas.modified = true;
+    // Typed without a trailing separator.
+    bench.dialogs.saveAs.push_back({temp.Path() / "copies", "Copy"});
+    fs::create_directory(temp.Path() / "copies");
+
+    ASSERT_TRUE(bench.workflow.OnThemeSaveAs());
+    EXPECT_EQ(bench.workflow.Location().folder, temp.Path() / "copies" / "Copy" / "");
+    EXPECT_EQ(bench.workflow.Location().projectFile, "Copy.kvproj");
+    EXPECT_TRUE(fs::exists(temp.Path() / "copies" / "Copy" / "Copy.kvproj"));
+    EXPECT_TRUE(fs::exists(temp.Path() / "copies" / "Copy" / "ThemeData" / "theme.xml"));
+    EXPECT_EQ(*ProjectName(bench.canvas.bound), "Copy");
+    EXPECT_FALSE(bench.canvas.modified);
+    EXPECT_EQ(bench.canvas.binds, 2);
+}
+
+TEST_F(ProjectWorkflowTest, SaveAsOntoItsOwnFolderKeepsTheImages)
+{
+    Create(1, {240, 320});
+    const fs::path themeData = temp.Path() / "Theme" / "ThemeData";
+    const std::size_t files = std::distance(fs::directory_iterator(themeData), fs::directory_iterator());
+    bench.dialogs.saveAs.push_back({temp.Path(), "Theme"});
+    prompter.Answer(PromptAnswer::Yes);
+
+    ASSERT_TRUE(bench.workflow.OnThemeSaveAs());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6027)});
+    EXPECT_EQ(std::distance(fs::directory_iterator(themeData), fs::directory_iterator()), files);
+    EXPECT_TRUE(bench.workflow.IsProjectOpen());
+}
+
+TEST_F(ProjectWorkflowTest, SaveAsNoAsksForAnotherName)
+{
+    Create(0, {176, 220});
+    fs::create_directory(temp.Path() / "Taken");
+    bench.dialogs.saveAs.push_back({temp.Path(), "Taken"});
+    prompter.Answer(PromptAnswer::No); // then the script's end cancels the second dialog
+    EXPECT_FALSE(bench.workflow.OnThemeSaveAs());
+    EXPECT_EQ(bench.workflow.Location().projectFile, "Theme.kvproj");
+}
+
+TEST_F(ProjectWorkflowTest, OpeningTheOpenProjectThroughTheDialogIsRefused)
+{
+    Create(0, {240, 400});
+    bench.dialogs.files.push_back(ProjectFile());
+    EXPECT_FALSE(bench.workflow.OnThemeOpen());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6025)});
+    EXPECT_TRUE(bench.workflow.IsProjectOpen());
+    // By path it is reloaded.
+    EXPECT_TRUE(bench.workflow.OpenProject(ProjectFile()));
+    EXPECT_EQ(bench.canvas.binds, 2);
+}
+
+TEST_F(ProjectWorkflowTest, ShowcaseTemplateSavesAsANewProject)
+{
+    const auto model = FindGeneratedModel(2, 240, 400);
+    ASSERT_TRUE(model);
+    fs::copy(model->showcaseFolder, temp.Path() / "Showcase", fs::copy_options::recursive);
+    ASSERT_TRUE(bench.workflow.OpenProject(temp.Path() / "Showcase" / "Default.kvtpl"));
+    EXPECT_TRUE(bench.workflow.IsTemplateOpen());
+
+    bench.dialogs.saveAs.push_back({temp.Path(), "Mine"});
+    ASSERT_TRUE(bench.workflow.OnThemeSave());
+    EXPECT_FALSE(bench.workflow.IsTemplateOpen());
+    EXPECT_EQ(bench.workflow.Location().ProjectPath(), ProjectFile("Mine"));
+}
+
+} // namespace
