@@ -7,9 +7,12 @@
 #include "Support/TempFolder.h"
 #include "WorkflowFakes.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 namespace fs = std::filesystem;
 namespace names = DataFolderNames;
@@ -274,6 +277,173 @@ TEST_F(ProjectWorkflowTest, ShowcaseTemplateSavesAsANewProject)
     ASSERT_TRUE(bench.workflow.OnThemeSave());
     EXPECT_FALSE(bench.workflow.IsTemplateOpen());
     EXPECT_EQ(bench.workflow.Location().ProjectPath(), ProjectFile("Mine"));
+}
+
+} // namespace
+
+namespace {
+
+std::map<fs::path, std::string> FilesBelow(const fs::path& folder)
+{
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder)] = ReadFileBytes(entry.path());
+    }
+    return files;
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A damaged or hostile project file: the open is refused with the message, the open project stays
+// bound and no file of either project changes.
+TEST_F(ProjectWorkflowTest, DamagedOrHostileProjectFilesAreRefused)
+{
+    struct Hostile {
+        const char* what;
+        std::function<std::string(const std::string&)> change;
+        int message;
+    };
+    const Hostile cases[] = {
+        {"theme file outside the project",
+         [](const std::string& t) { return Replaced(t, "<FileName>theme.xml", "<FileName>../../outside.xml"); }, 6091},
+        {"theme file in a sub-folder",
+         [](const std::string& t) { return Replaced(t, "<FileName>theme.xml", "<FileName>IdleRsrc\\theme.xml"); },
+         6091},
+        {"absolute theme file",
+         [](const std::string& t) { return Replaced(t, "<FileName>theme.xml", "<FileName>/etc/passwd"); }, 6091},
+        {"wrong root",
+         [](const std::string& t) {
+             return Replaced(Replaced(t, "<ThemeProject>", "<Other>"), "</ThemeProject>", "</Other>");
+         },
+         6002},
+        {"truncated", [](const std::string& t) { return t.substr(0, t.size() / 2); }, 6002},
+        {"empty", [](const std::string&) { return std::string(); }, 6002},
+        {"not XML", [](const std::string&) { return std::string(4096, '\xff'); }, 6002},
+    };
+    Create(0, {240, 320}, "Open");
+    const OpenProjectRecords open = bench.canvas.bound;
+    Create(0, {240, 320}, "Victim");
+    ASSERT_TRUE(bench.workflow.OpenProject(ProjectFile("Open")));
+    const std::string original = ReadFileBytes(ProjectFile("Victim"));
+    temp.Write("outside.xml", ReadFileBytes(temp.Path() / "Victim" / "ThemeData" / "theme.xml"));
+
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.what);
+        temp.Write("Victim/Victim.kvproj", c.change(original));
+        const auto before = FilesBelow(temp.Path());
+        const int binds = bench.canvas.binds;
+        prompter.Reset();
+
+        EXPECT_FALSE(bench.workflow.OpenProject(ProjectFile("Victim")));
+        EXPECT_THAT(prompter.Texts(), testing::Contains(Message(c.message)));
+        EXPECT_EQ(bench.canvas.binds, binds);
+        EXPECT_EQ(bench.workflow.Location().ProjectPath(), ProjectFile("Open"));
+        EXPECT_EQ(FilesBelow(temp.Path()), before);
+    }
+}
+
+TEST_F(ProjectWorkflowTest, HugeCountsAndExternalEntitiesOpenWithoutReadingOutside)
+{
+    Create(0, {240, 320});
+    std::string text = ReadFileBytes(ProjectFile());
+    text = Replaced(text, "<MainMenuNum>12</MainMenuNum>", "<MainMenuNum>99999</MainMenuNum>");
+    text = Replaced(text, "frame=\"1\"", "frame=\"2147483647\"");
+    text = Replaced(text, "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE p [<!ENTITY x SYSTEM \"/etc/hostname\">]>");
+    text = Replaced(text, "<Name>Theme</Name>", "<Name>&x;</Name>");
+    temp.Write("Theme/Theme.kvproj", text);
+
+    WorkflowBench reopened;
+    if (reopened.workflow.OpenProject(ProjectFile())) {
+        const std::string outside = ReadFileBytes("/etc/hostname");
+        const std::string name = reopened.canvas.bound.pNonTouchProject->ProjectInfo.Name.Str();
+        EXPECT_TRUE(outside.empty() || name.find(outside.substr(0, outside.find('\n'))) == std::string::npos) << name;
+        EXPECT_EQ(reopened.workflow.TextSlots().Count(), 16);
+    }
+}
+
+TEST_F(ProjectWorkflowTest, ProjectMadeOnACaseInsensitiveSystemOpens)
+{
+    Create(0, {240, 320});
+    std::string text = ReadFileBytes(ProjectFile());
+    temp.Write("Theme/Theme.kvproj", Replaced(text, "<FileName>theme.xml", "<FileName>THEME.XML"));
+    WorkflowBench reopened;
+    ASSERT_TRUE(reopened.workflow.OpenProject(ProjectFile()));
+    EXPECT_EQ(reopened.workflow.ThemeFile(), "theme.xml");
+    EXPECT_TRUE(reopened.canvas.bound.pNonTouchTheme);
+}
+
+TEST_F(ProjectWorkflowTest, EmptyProjectFilesCannotBeOpenedByPath)
+{
+    Create(0, {240, 320}, "EmptyProject_1");
+    prompter.Reset();
+    WorkflowBench other;
+    EXPECT_FALSE(other.workflow.OpenProject(ProjectFile("EmptyProject_1")));
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6030)});
+}
+
+TEST_F(ProjectWorkflowTest, NonTouchKeysAreFilledByPositionIntoAllFourLists)
+{
+    Create(0, {240, 320});
+    NonTouchThemeRecord& theme = *bench.canvas.bound.pNonTouchTheme;
+    for (MenuAnimRecord& entry : theme.FocusMenuAnimObj)
+        entry.menuid.Clear();
+    ASSERT_TRUE(bench.workflow.OnThemeSave());
+    WorkflowBench reopened;
+    ASSERT_TRUE(reopened.workflow.OpenProject(ProjectFile()));
+    const OpenProjectRecords records = reopened.canvas.bound;
+    for (int i : {0, 1}) {
+        const std::string key(ResourceString(3000 + i));
+        EXPECT_EQ(reopened.workflow.TextSlots().Slot(i), key);
+        EXPECT_EQ(records.pNonTouchTheme->FocusMenuAnimObj[i].menuid, key);
+        EXPECT_EQ(records.pNonTouchTheme->UnfocusMenuAnimObj[i].menuid, key);
+        EXPECT_EQ(records.pNonTouchProject->AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[i].menuid, key);
+        EXPECT_EQ(records.pNonTouchProject->AnimObjectInfo.MenuIconAnimObj.UnfocusMenuAnimObj[i].menuid, key);
+    }
+    EXPECT_EQ(records.pNonTouchTheme->Version, "1.4.5");
+}
+
+TEST_F(ProjectWorkflowTest, UnlistedSkinIsRefusedAndChangesNothing)
+{
+    Create(1, {240, 400});
+    Pallatix3ProjectRecord& project = *bench.canvas.bound.pPallatix3Project;
+    const Pallatix3ThemeRecord before = *bench.canvas.bound.pPallatix3Theme;
+    for (const char* name : {"", "../../../Resources", "Sky Blue/../Aqua", "sky blue"}) {
+        SCOPED_TRACE(name);
+        prompter.Reset();
+        project.TargetInfo.ListInfo.StyleSkin.Assign(name);
+        EXPECT_EQ(bench.workflow.ApplyProjectSkin(), SkinResult::NotListed);
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6032)});
+        EXPECT_TRUE(*bench.canvas.bound.pPallatix3Theme == before);
+    }
+}
+
+TEST_F(ProjectWorkflowTest, SkinCopiesStylesThreeToThirtyOne)
+{
+    Create(1, {240, 400});
+    Pallatix3ThemeRecord& theme = *bench.canvas.bound.pPallatix3Theme;
+    for (ColorStyleRecord& style : theme.Style)
+        style.color.Assign("0x123456");
+    ASSERT_EQ(bench.workflow.ApplySkinByName("Sky Blue"), SkinResult::Applied);
+    CDeviceThemeXml skin;
+    skin.SetBaseFolder(GeneratedDataFolder() / "Resources/Handset/Pallatix3.0/240X400/Skin/Sky Blue/");
+    ASSERT_TRUE(skin.Create(1) && skin.Load("Color.xml"));
+    for (int i = 0; i < 32; ++i) {
+        SCOPED_TRACE(i);
+        if (i < 3)
+            EXPECT_EQ(theme.Style[i].color, "0x123456");
+        else
+            EXPECT_EQ(theme.Style[i].color, skin.Pallatix3Record()->Style[i].color);
+    }
+    EXPECT_EQ(bench.canvas.bound.pPallatix3Project->TargetInfo.BackgroundColorInfo.color, theme.Style[22].color);
+    EXPECT_FALSE(fs::exists(temp.Path() / "Theme" / "ThemeData" / "Color.xml"));
 }
 
 } // namespace
