@@ -1,5 +1,6 @@
 #include "ElementCodes.h"
 
+#include "Data/RecordParts.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -233,6 +234,13 @@ std::optional<int> MainMenuKindOfCode(int code)
     default:
         return std::nullopt;
     }
+}
+
+std::optional<int> MenuAnimationEntry(int itemIndex, int mainMenuNum)
+{
+    if (itemIndex < 1 || itemIndex > std::min(mainMenuNum, kMenuAnimListSize))
+        return std::nullopt;
+    return itemIndex - 1;
 }
 
 bool IsImageElementSelected(Scene scene, int kind)

@@ -46,6 +46,11 @@ int MainMenuTypeOfElement(int code);
 // the codes that select nothing there.
 std::optional<int> MainMenuKindOfCode(int code);
 
+// The entry of a 47-entry main-menu animation list that a selected item (numbered from 1) names,
+// when the item lies within the list and the main menu's item count (which a file may give as
+// anything); nullopt otherwise, also for the -1 of no selection.
+std::optional<int> MenuAnimationEntry(int itemIndex, int mainMenuNum);
+
 // Whether a feature-phone selection (a screen element kind in a scene) is an element with an
 // image that Change Image and a drop can replace.
 bool IsImageElementSelected(Scene scene, int kind);

@@ -270,13 +270,12 @@ std::optional<int> CKivView::AddImageFrameCount() const
         return frames(menu.FocusBgAnimObj);
     if (code != 15 && code != 16)
         return std::nullopt;
-    // The item index comes from the selection and may be -1 (nothing selected): only an item
-    // that the list holds and the file counts is looked up.
-    const int items = std::min(RecordNumber(menu.MainMenuNum.Text()), kMenuAnimListSize);
-    if (m_nItemIndex < 1 || m_nItemIndex > items)
+    // The item index comes from the selection and is -1 when nothing is selected.
+    const std::optional<int> entry = MenuAnimationEntry(m_nItemIndex, RecordNumber(menu.MainMenuNum.Text()));
+    if (!entry)
         return std::nullopt;
-    const MenuAnimRecord& entry = (code == 15 ? menu.FocusMenuAnimObj : menu.UnfocusMenuAnimObj)[m_nItemIndex - 1];
-    return frames(entry.anim);
+    const MenuAnimRecord& animation = (code == 15 ? menu.FocusMenuAnimObj : menu.UnfocusMenuAnimObj)[*entry];
+    return frames(animation.anim);
 }
 
 void CKivView::AddImageNonTouch()

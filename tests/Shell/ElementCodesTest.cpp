@@ -153,3 +153,19 @@ TEST(ElementCodesTest, ImageElementsAreTheBackgroundsAndAnimationsOfTheirScene)
     EXPECT_FALSE(IsImageElementSelected(Scene::Dial, 8));
     EXPECT_FALSE(IsImageElementSelected(Scene::Submenu, 8));
 }
+
+TEST(ElementCodesTest, AMenuAnimationEntryIsLookedUpOnlyWithinTheListAndTheItemCount)
+{
+    struct Case {
+        int itemIndex;
+        int mainMenuNum;
+        std::optional<int> entry;
+    };
+    const Case cases[] = {
+        {-1, 12, std::nullopt}, {0, 12, std::nullopt},  {1, 12, 0},
+        {12, 12, 11},           {13, 12, std::nullopt}, {47, 60, 46},
+        {48, 60, std::nullopt}, {1, 0, std::nullopt},   {1, -5, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MenuAnimationEntry(c.itemIndex, c.mainMenuNum), c.entry) << c.itemIndex << " of " << c.mainMenuNum;
+}

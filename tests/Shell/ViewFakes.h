@@ -105,7 +105,7 @@ public:
     void SetCurrentFrame(int frame) override { currentFrame = frame; }
     std::string Caption() const override { return {}; }
     void ShowStripElement(ProjectType type, int code, int item) override { stripShown.push_back({type, code, item}); }
-    void SelectStripSlot(ProjectType, int item, int) override { slots.push_back(item); }
+    void SelectStripSlot(ProjectType, int item, int) override { selectedSlots.push_back(item); }
     StripState Strip() const override { return strip; }
     void RunStripCommand(ProjectType, StripCommand command) override { commands.push_back(command); }
     void AddFrameImage(const std::filesystem::path& file, int frameCount) override
@@ -131,7 +131,7 @@ public:
     int menuItem = -2;
     int currentFrame = -1;
     std::vector<StripShown> stripShown;
-    std::vector<int> slots;
+    std::vector<int> selectedSlots;
     StripState strip;
     std::vector<StripCommand> commands;
     std::vector<std::pair<std::filesystem::path, int>> addedFrames;
