@@ -4,12 +4,15 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/ScopedProfile.h"
+#include "Platform/Widgets/CommandActions.h"
 #include "ProjectFiles.h"
 #include "Screens/NonTouchProjectFixture.h"
 #include "Shell/ViewFakes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -341,4 +344,25 @@ TEST_F(KivViewTest, ThePaintShowsTheScenesRendererCentredAndNothingWithoutAProje
     ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
     Idle().fill.reset();
     EXPECT_EQ(view->RenderCanvas().pixel(client.width() / 2, client.height() / 2), frame.CanvasBackgroundColor());
+}
+
+TEST_F(KivViewTest, PlusAndMinusZoomTheCanvasButAreTypedIntoATextField)
+{
+    BindFixture();
+    auto* edit = new QLineEdit(&frame);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.Actions().Refresh();
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 110);
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Plus);
+    QTest::keyClick(edit, Qt::Key_Minus);
+    EXPECT_EQ(edit->text(), "+-");
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
 }
