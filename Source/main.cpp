@@ -7,7 +7,7 @@
 #include "KivApp.h"
 #include "KivDoc.h"
 #include "MainFrm.h"
-#include "NoProjectView.h"
+#include "KivView.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
 
@@ -20,9 +20,11 @@ int main(int argc, char** argv)
 
     CDocumentTemplate documentTemplate;
     documentTemplate.createDocument = [&log](CMainFrame& frame) { return std::make_unique<CKivDoc>(frame, &log); };
-    // The design view takes this one's place once it is built.
-    documentTemplate.createView = [](CMainFrame& frame, IFrameDocument&) -> IFrameView* {
-        return new CNoProjectView(frame);
+    documentTemplate.createView = [](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
+        CKivView::Parts parts;
+        if (auto* kivDocument = dynamic_cast<CKivDoc*>(&document))
+            parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
+        return new CKivView(frame, std::move(parts));
     };
     CKivApp app(std::move(documentTemplate), &log);
     if (!app.InitInstance(QApplication::arguments()))
