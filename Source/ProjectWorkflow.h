@@ -49,6 +49,9 @@ public:
     CProjectWorkflow(const CProjectWorkflow&) = delete;
     CProjectWorkflow& operator=(const CProjectWorkflow&) = delete;
 
+    // The workbook folder, when it changes after construction (the profile is read at start-up).
+    void SetDataBasePath(std::filesystem::path folder) { m_dataBasePath = std::move(folder); }
+
     // ---- Commands. Each tells the user why it did not complete.
     // New: the new-theme dialog, then the project is made from its showcase and model. True when
     // a project was created and opened.

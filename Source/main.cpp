@@ -1,15 +1,16 @@
 // The designer's entry point.
-#include <memory>
-
-#include <QApplication>
-
 #include "ApplicationLog.h"
 #include "KivApp.h"
 #include "KivDoc.h"
-#include "MainFrm.h"
 #include "KivView.h"
+#include "MainFrm.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "WorkflowShell.h"
+
+#include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -20,14 +21,23 @@ int main(int argc, char** argv)
 
     CDocumentTemplate documentTemplate;
     documentTemplate.createDocument = [&log](CMainFrame& frame) { return std::make_unique<CKivDoc>(frame, &log); };
-    documentTemplate.createView = [](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
+    // The workflow goes before the view that it unbinds, so it is released before the frame.
+    std::unique_ptr<CWorkflowShell> workflow;
+    documentTemplate.createView = [&workflow, &log](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
-        if (auto* kivDocument = dynamic_cast<CKivDoc*>(&document))
+        auto* kivDocument = dynamic_cast<CKivDoc*>(&document);
+        if (kivDocument)
             parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
-        return new CKivView(frame, std::move(parts));
+        auto* view = new CKivView(frame, std::move(parts));
+        workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
+        return view;
     };
     CKivApp app(std::move(documentTemplate), &log);
-    if (!app.InitInstance(QApplication::arguments()))
+    if (!app.InitInstance(QApplication::arguments())) {
+        workflow.reset();
         return 1;
-    return QApplication::exec();
+    }
+    const int result = QApplication::exec();
+    workflow.reset();
+    return result;
 }

@@ -1,0 +1,150 @@
+#include "WorkflowShell.h"
+
+#include "Data/DataFolder.h"
+#include "KivApp.h"
+#include "KivDoc.h"
+#include "KivView.h"
+#include "MainFrm.h"
+#include "Platform/CommandIds.h"
+#include "Platform/Profile.h"
+#include "Platform/ResourceText.h"
+#include "SaveAsProj.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kIdOpenFilter = 4296;
+constexpr int kIdProgramName = 3106;
+
+} // namespace
+
+QString OpenDialogFilter()
+{
+    const QStringList parts = ResourceText(kIdOpenFilter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (!parts[i].isEmpty())
+            filters.push_back(parts[i]);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+CWorkflowShell::CWorkflowShell(CMainFrame& frame, CKivView& view, CKivDoc* document, IShellLog* log)
+    : m_frame(frame), m_view(view), m_pDocument(document),
+      m_pWorkflow(std::make_unique<CProjectWorkflow>(view, *this, frame.SharedValues(), fs::path(), this, log))
+{
+    view.SetProjectFiles(this);
+    RegisterCommands();
+}
+
+CWorkflowShell::~CWorkflowShell()
+{
+    m_view.SetProjectFiles(nullptr);
+    m_pWorkflow.reset();
+    if (m_pDocument)
+        m_pDocument->SetProjectFiles(nullptr, nullptr);
+}
+
+void CWorkflowShell::RegisterCommands()
+{
+    CCommandRegistry& commands = m_frame.Commands();
+    // The data folder is set up after the frame exists, so the workbook folder is read per command.
+    auto refresh = [this] {
+        const CProfile profile;
+        m_pWorkflow->SetDataBasePath(
+            EffectiveDataBasePath(profile.DataBasePath(), m_frame.SharedValues().GetProgramPath()));
+    };
+    commands.Add(
+        ID_THEME_NEW,
+        [this, refresh] {
+            refresh();
+            (void)m_pWorkflow->OnThemeNew(m_pWorkflow->Type());
+        },
+        [this] { return static_cast<bool>(m_newProjectDialog); });
+    commands.Add(ID_THEME_OPEN, [this, refresh] {
+        refresh();
+        (void)m_pWorkflow->OnThemeOpen();
+    });
+    commands.Add(ID_THEME_SAVE, [this] { (void)m_pWorkflow->OnThemeSave(); });
+    commands.Add(ID_THEME_SAVE_AS, [this] { (void)m_pWorkflow->OnThemeSaveAs(); });
+}
+
+bool CWorkflowShell::OpenProject(const fs::path& path)
+{
+    const CProfile profile;
+    m_pWorkflow->SetDataBasePath(
+        EffectiveDataBasePath(profile.DataBasePath(), m_frame.SharedValues().GetProgramPath()));
+    return m_pWorkflow->OpenProject(path);
+}
+
+bool CWorkflowShell::SaveProject()
+{
+    return m_pWorkflow->OnThemeSave();
+}
+
+void CWorkflowShell::StartBusy()
+{
+    if (m_pDocument)
+        m_pDocument->StartBusyThread();
+}
+
+void CWorkflowShell::StopBusy()
+{
+    if (m_pDocument)
+        m_pDocument->StopBusyThread();
+}
+
+void CWorkflowShell::ProjectChanged()
+{
+    const CProjectWorkflow& workflow = *m_pWorkflow;
+    const ProjectLocation& location = workflow.Location();
+    m_frame.setWindowTitle(QString::fromStdString(location.projectFile) + QStringLiteral(" - ") +
+                           ResourceText(kIdProgramName));
+    m_frame.SetWorkingWindowMenu(workflow.Type());
+    if (!m_pDocument)
+        return;
+    m_pDocument->SetProjectFiles(workflow.ThemeXml(), workflow.ProjectXml());
+    m_pDocument->SetProjectType(workflow.Type());
+    m_pDocument->SetProjectOpen(workflow.IsProjectOpen());
+    m_pDocument->SetTemplateOpen(workflow.IsTemplateOpen());
+    m_pDocument->SetProjectFolder(location.folder);
+    m_pDocument->SetProjectFileName(location.projectFile);
+    m_pDocument->SetCurrentProjectName(location.projectFile);
+    m_pDocument->SetProjectPathName(location.ThemeDataFolder());
+    m_pDocument->SetXmlFileName(workflow.ThemeFile());
+}
+
+void CWorkflowShell::AddRecentFile(const fs::path& projectFile)
+{
+    if (CKivApp* app = CKivApp::Instance())
+        app->AddToRecentFileList(projectFile.string());
+}
+
+std::optional<fs::path> CWorkflowShell::ChooseProjectFile(const fs::path& folder)
+{
+    const QString file =
+        QFileDialog::getOpenFileName(&m_frame, QString(), QString::fromStdString(folder.string()), OpenDialogFilter());
+    if (file.isEmpty())
+        return std::nullopt;
+    return fs::path(file.toStdString());
+}
+
+std::optional<NewProjectChoice> CWorkflowShell::ChooseNewProject(int presetType, const fs::path& location)
+{
+    if (!m_newProjectDialog)
+        return std::nullopt;
+    return m_newProjectDialog(presetType, location);
+}
+
+std::optional<SaveAsChoice> CWorkflowShell::ChooseSaveAsTarget(const fs::path& location)
+{
+    CSaveAsProj dialog(&m_frame);
+    dialog.SetLocation(location.string());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return SaveAsChoice {dialog.GetLocation(), dialog.GetName()};
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The project workflow in the running designer: it owns CProjectWorkflow over the design view,
+// answers the view's open and save, registers the New, Open, Save and Save As commands with the
+// frame, shows the workflow's dialogs on Qt and keeps the frame title, the document's copies and
+// the recent files in step with the open project. UI thread only.
+//
+// It must be destroyed while the view still exists: the workflow unbinds the view when it goes.
+
+#include "ProjectFiles.h"
+#include "ProjectWorkflow.h"
+#include "WorkflowHost.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CKivDoc;
+class CKivView;
+class CMainFrame;
+class IShellLog;
+
+class CWorkflowShell : public IProjectFiles, public IWorkflowHost, public IWorkflowDialogs {
+public:
+    // The new-theme dialog; without one, New stays disabled.
+    using NewProjectDialog =
+        std::function<std::optional<NewProjectChoice>(int presetType, const std::filesystem::path&)>;
+
+    // document and log may be null.
+    CWorkflowShell(CMainFrame& frame, CKivView& view, CKivDoc* document, IShellLog* log);
+    ~CWorkflowShell() override;
+
+    void SetNewProjectDialog(NewProjectDialog dialog) { m_newProjectDialog = std::move(dialog); }
+    CProjectWorkflow& Workflow() { return *m_pWorkflow; }
+
+    // ---- IProjectFiles
+    bool OpenProject(const std::filesystem::path& path) override;
+    [[nodiscard]] bool SaveProject() override;
+
+    // ---- IWorkflowHost
+    void StartBusy() override;
+    void StopBusy() override;
+    void ProjectChanged() override;
+    void AddRecentFile(const std::filesystem::path& projectFile) override;
+
+    // ---- IWorkflowDialogs
+    std::optional<std::filesystem::path> ChooseProjectFile(const std::filesystem::path& folder) override;
+    std::optional<NewProjectChoice> ChooseNewProject(int presetType, const std::filesystem::path& location) override;
+    std::optional<SaveAsChoice> ChooseSaveAsTarget(const std::filesystem::path& location) override;
+
+private:
+    void RegisterCommands();
+
+    CMainFrame& m_frame;
+    CKivView& m_view;
+    CKivDoc* m_pDocument;
+    NewProjectDialog m_newProjectDialog;
+    std::unique_ptr<CProjectWorkflow> m_pWorkflow;
+};
+
+// The open dialog's filter from the string table's "text|pattern|...||" form: "text;;text".
+QString OpenDialogFilter();
