@@ -131,6 +131,12 @@ bool CKivView::SaveProject()
     return m_pProjectFiles && m_bProjectOpen && m_pProjectFiles->SaveProject();
 }
 
+void CKivView::RestoreProjectSkin()
+{
+    if (m_pProjectFiles)
+        m_pProjectFiles->RestoreSavedSkin();
+}
+
 void CKivView::OpenProject(const std::string& path)
 {
     if (!m_pProjectFiles) {

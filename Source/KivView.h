@@ -65,7 +65,7 @@ public:
     bool IsProjectOpen() const override { return m_bProjectOpen; }
     int ProjectType() const override { return m_nProjectType; }
     [[nodiscard]] bool SaveProject() override;
-    void RestoreProjectSkin() override { }
+    void RestoreProjectSkin() override;
     void OpenProject(const std::string& path) override;
     void SetZoomPercent(float percent) override;
     void OnFrameSized() override;

@@ -15,4 +15,7 @@ public:
     virtual bool OpenProject(const std::filesystem::path& path) = 0;
     // Writes the open project; false when it was not written (the workflow told the user why).
     [[nodiscard]] virtual bool SaveProject() = 0;
+    // Puts back the colour skin saved with the project (project types 1 and 2), when the author
+    // discards the changes.
+    virtual void RestoreSavedSkin() { }
 };

@@ -8,6 +8,7 @@
 #include "Data/ThemeCommon.h"
 #include "LoadedProject.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringTable.h"
@@ -39,6 +40,8 @@ constexpr int kIdNonTouchThemeVersion = 4311;
 constexpr int kIdAlignCenter = 4307;
 constexpr int kIdAlignTop = 4308;
 
+constexpr std::string_view kOpenTypeFileSelect = "Open Type : File Select\n";
+constexpr std::string_view kOpenTypeRecent = "Open Type: Intro Recent\n";
 constexpr std::string_view kEmptyProjectPrefix = "EmptyProject";
 constexpr std::string_view kFlashType = "flash";
 constexpr int kFlashRefusedWidth = 240;
@@ -164,6 +167,21 @@ void CProjectWorkflow::WriteLog(std::string_view text) const
 }
 
 // ---- Open
+
+void CProjectWorkflow::WriteOpenDump(std::string_view openType, const fs::path& path) const
+{
+    if (!m_pLog)
+        return;
+    // What support asks for when a project does not open: the path and the settings in force.
+    const CProfile profile;
+    m_pLog->WriteLog(openType);
+    m_pLog->WriteLog("Data Value ::\n");
+    m_pLog->WriteLog("strFileFullPath : " + path.string() + "\n\n");
+    m_pLog->WriteLog("Register Value ::\n");
+    m_pLog->WriteLog("Intro->CreateIntro : " + std::to_string(profile.CreateIntro()) + "\n");
+    m_pLog->WriteLog("Intro->Show : " + std::to_string(profile.ShowIntro()) + "\n");
+    m_pLog->WriteLog("Settings->ProgramPath : " + profile.ProgramPath() + "\n");
+}
 
 std::optional<ProjectType> CProjectWorkflow::PreReadProject(const ProjectLocation& location)
 {
@@ -336,12 +354,14 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
     const std::optional<ProjectType> type = PreReadProject(location);
     if (!type) {
         ShowError(kIdNotSupported, PromptIcon::Warning);
+        WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
     const std::string_view file = location.projectFile;
     const std::size_t underscore = file.find('_');
     if (underscore != std::string_view::npos && file.substr(0, underscore) == kEmptyProjectPrefix) {
         ShowError(kIdCannotOpen);
+        WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
     if (m_pHost) {
@@ -355,12 +375,12 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
         BindProject(std::move(project), *type != PROJECT_ORMO_2X);
     if (m_pHost)
         m_pHost->StopBusy();
-    if (!loaded) {
-        ShowError(kIdNotSupported);
-        return false;
-    }
-    if (migration == MigrationResult::Refused) {
-        ShowError(kIdTooOld, PromptIcon::Warning);
+    if (!loaded || migration == MigrationResult::Refused) {
+        if (!loaded)
+            ShowError(kIdNotSupported);
+        else
+            ShowError(kIdTooOld, PromptIcon::Warning);
+        WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
     return true;
@@ -378,6 +398,7 @@ bool CProjectWorkflow::OpenRecentProject(const fs::path& path)
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
         ShowError(kIdProjectGone);
+        WriteOpenDump(kOpenTypeRecent, path);
         return false;
     }
     return OpenProject(path);
@@ -393,6 +414,7 @@ bool CProjectWorkflow::OnThemeOpen()
     const ProjectLocation location = SplitProjectPath(*chosen);
     if (IsProjectOpen() && location.ProjectPath() == m_location.ProjectPath()) {
         ShowError(kIdSameProject, PromptIcon::Warning);
+        WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
     if (IsProjectOpen() && m_canvas.IsModified() && !AskSaveModified())

@@ -126,6 +126,8 @@ private:
     void ShowError(int id, PromptIcon icon = PromptIcon::None,
                    std::source_location where = std::source_location::current()) const;
     void WriteLog(std::string_view text) const;
+    // The log lines that follow a failed open.
+    void WriteOpenDump(std::string_view openType, const std::filesystem::path& path) const;
 
     IProjectCanvas& m_canvas;
     IWorkflowDialogs& m_dialogs;

@@ -86,6 +86,12 @@ bool CWorkflowShell::SaveProject()
     return m_pWorkflow->OnThemeSave();
 }
 
+void CWorkflowShell::RestoreSavedSkin()
+{
+    if (m_pWorkflow->Type() == PROJECT_FEATURE_TOUCH || m_pWorkflow->Type() == PROJECT_ORMO_1X)
+        (void)m_pWorkflow->RestoreSavedSkin();
+}
+
 void CWorkflowShell::StartBusy()
 {
     if (m_pDocument)

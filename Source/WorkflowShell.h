@@ -38,6 +38,7 @@ public:
     // ---- IProjectFiles
     bool OpenProject(const std::filesystem::path& path) override;
     [[nodiscard]] bool SaveProject() override;
+    void RestoreSavedSkin() override;
 
     // ---- IWorkflowHost
     void StartBusy() override;

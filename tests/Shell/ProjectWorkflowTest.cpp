@@ -39,8 +39,9 @@ template <class Record>
 void ExpectSameRecord(const Record* a, const Record* b)
 {
     ASSERT_EQ(a == nullptr, b == nullptr);
-    if (a)
+    if (a) {
         EXPECT_TRUE(*a == *b);
+    }
 }
 
 void ExpectSameRecords(const OpenProjectRecords& a, const OpenProjectRecords& b)

@@ -4,6 +4,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/ScopedProfile.h"
+#include "Shell/ShellFakes.h"
 #include "Support/TempFolder.h"
 #include "WorkflowFakes.h"
 #include "WorkflowShell.h"
@@ -71,6 +72,39 @@ TEST_F(WorkflowShellTest, OpenDialogFilterListsTheThreeKinds)
 {
     EXPECT_EQ(OpenDialogFilter(),
               "Theme files (*.kvproj);;Showcase files (*.kvtpl);;Supported Files (*.kvproj;*.kvtpl)");
+}
+
+TEST_F(WorkflowShellTest, DiscardingChangesPutsBackTheSavedSkin)
+{
+    WorkflowBench creator;
+    ASSERT_TRUE(creator.CreateProject(2, 240, 400, temp.Path(), "Skinned"));
+    view->OpenProject((temp.Path() / "Skinned" / "Skinned.kvproj").string());
+    Pallatix3ThemeRecord& theme = *shell->Workflow().Records().pPallatix3Theme;
+    const ColorStyleRecord saved = theme.Style[5];
+    theme.Style[5].color.Assign("0xABCDEF");
+    view->RestoreProjectSkin();
+    EXPECT_EQ(theme.Style[5], saved);
+}
+
+TEST(WorkflowLogTest, FailedOpenWritesTheErrorAndTheDump)
+{
+    ScopedProfile scopedProfile;
+    TempFolder temp;
+    CScriptedPrompter prompter;
+    CScopedPrompter scoped(prompter);
+    RecordingLog log;
+    FakeCanvas canvas;
+    ScriptedDialogs dialogs;
+    CFrameSharedValues shared;
+    CProjectWorkflow workflow(canvas, dialogs, shared, temp.Path(), nullptr, &log);
+    const fs::path file = temp.Write("Bad/Bad.kvproj", "<ThemeProject>");
+
+    EXPECT_FALSE(workflow.OpenProject(file));
+    ASSERT_EQ(log.lines.size(), 8u);
+    EXPECT_EQ(log.lines[0].rfind("Error: It is not support file.", 0), 0u) << log.lines[0];
+    EXPECT_EQ(log.lines[1], "Open Type : File Select\n");
+    EXPECT_EQ(log.lines[3], "strFileFullPath : " + file.string() + "\n\n");
+    EXPECT_EQ(log.lines[7], "Settings->ProgramPath : \n");
 }
 
 } // namespace
