@@ -149,7 +149,7 @@ void CNonTouchEmulator::Paint(QImage& target)
     const ThemePoint at = m_Skin.drawOffset;
     switch (m_nScreenState) {
     case EmulatorState::Idle:
-        if (m_Screens.pIdle->DrawEmulatorScreen(target, scale, at.x, at.y))
+        if (m_Screens.pIdle->DrawEmulatorScreen(target, scale, at))
             StartTimer(TIMER_IDLE_ANIMATION, m_Screens.pIdle->GetAnimationInterval());
         break;
     case EmulatorState::MainMenu:
@@ -157,15 +157,15 @@ void CNonTouchEmulator::Paint(QImage& target)
             m_Screens.pMainMenu->SetEmulatorFocus(m_nFocusItem);
             m_Timers.StopTimer(TIMER_MENU_ANIMATION);
         }
-        m_Screens.pMainMenu->DrawEmulatorScreen(target, scale, at.x, at.y);
+        m_Screens.pMainMenu->DrawEmulatorScreen(target, scale, at);
         if (m_Screens.pMainMenu->StartAnimation())
             StartTimer(TIMER_MENU_ANIMATION, m_Screens.pMainMenu->GetAnimationInterval());
         break;
     case EmulatorState::Dial:
-        m_Screens.pDial->DrawEmulatorScreen(target, scale, at.x, at.y);
+        m_Screens.pDial->DrawEmulatorScreen(target, scale, at);
         break;
     case EmulatorState::Submenu:
-        m_Screens.pList->DrawEmulatorScreen(target, scale, at.x, at.y);
+        m_Screens.pList->DrawEmulatorScreen(target, scale, at);
         break;
     }
     CPainter painter(&target, {}, 0, 0);

@@ -272,7 +272,7 @@ TEST_F(NonTouchEmulatorTest, PaintsTheScreenInsideTheSkin)
     emulator.Paint(window);
     QImage screen(fixture.Width(), fixture.Height(), QImage::Format_ARGB32);
     screen.fill(0xFF000000u);
-    idle.DrawEmulatorScreen(screen, 1.0f, 0, 0);
+    idle.DrawEmulatorScreen(screen, 1.0f, {0, 0});
     int same = 0;
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x)
