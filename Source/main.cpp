@@ -10,6 +10,7 @@
 #include "NoProjectView.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "UpdateCheck.h"
 
 int main(int argc, char** argv)
 {
@@ -19,7 +20,11 @@ int main(int argc, char** argv)
     CApplicationLog log;
 
     CDocumentTemplate documentTemplate;
-    documentTemplate.createDocument = [&log](CMainFrame& frame) { return std::make_unique<CKivDoc>(frame, &log); };
+    documentTemplate.createDocument = [&log](CMainFrame& frame) {
+        DocumentParts parts;
+        parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
+        return std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+    };
     // The design view takes this one's place once it is built.
     documentTemplate.createView = [](CMainFrame& frame, IFrameDocument&) -> IFrameView* {
         return new CNoProjectView(frame);
