@@ -59,7 +59,7 @@ public:
     void Play();
     // Pauses at the current frame.
     void Stop();
-    // Held inside the movie's frames.
+    // Held inside the movie's frames; a playing movie plays on from there.
     void GotoFrame(int frame);
     int CurrentFrame() const { return m_nFrame; }
     int TotalFrames() const { return m_bLoaded ? m_Info.nFrameCount : 0; }
