@@ -1,15 +1,18 @@
 // The designer's entry point.
-#include <memory>
-
-#include <QApplication>
-
 #include "ApplicationLog.h"
 #include "KivApp.h"
 #include "KivDoc.h"
-#include "MainFrm.h"
+#include "KivRenderers.h"
 #include "KivView.h"
+#include "MainFrm.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "TutorialPlayer.h"
+#include "UpdateCheck.h"
+
+#include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -19,9 +22,15 @@ int main(int argc, char** argv)
     CApplicationLog log;
 
     CDocumentTemplate documentTemplate;
-    documentTemplate.createDocument = [&log](CMainFrame& frame) { return std::make_unique<CKivDoc>(frame, &log); };
+    documentTemplate.createDocument = [&log](CMainFrame& frame) {
+        DocumentParts parts;
+        parts.tutorial = std::make_unique<CTutorialPlayerPart>();
+        parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
+        return std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+    };
     documentTemplate.createView = [](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
+        parts.renderers = std::make_unique<CKivRenderers>();
         if (auto* kivDocument = dynamic_cast<CKivDoc*>(&document))
             parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
         return new CKivView(frame, std::move(parts));

@@ -6,10 +6,10 @@
 //
 // Target: a median repaint under 8 ms, half a frame at 60 Hz.
 
+#include "KivRenderers.h"
 #include "KivView.h"
 #include "MainFrm.h"
 #include "Platform/Profile.h"
-#include "Screens/NonTouchIdleScreen.h"
 #include "Screens/NonTouchProjectFixture.h"
 
 #include <QApplication>
@@ -28,59 +28,20 @@ constexpr int kClientWidth = 1100;
 constexpr int kClientHeight = 800;
 constexpr float kZoom = 4.0f;
 
-// The idle screen behind the screen interface, as the view's table holds it.
-class IdleScreen : public IScreenRenderer {
-public:
-    CNonTouchIdleScreen screen;
-    void SetImageFolder(std::filesystem::path folder) override { screen.SetImageFolder(std::move(folder)); }
-    void SetResourceFolder(std::filesystem::path folder) override { screen.SetResourceFolder(std::move(folder)); }
-    bool IsBound() const override { return screen.m_pThemeRecord && screen.m_pProjectRecord; }
-    void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) override
-    {
-        screen.m_fZoom = zoom.Factor();
-        screen.Draw(target, origin.x, origin.y);
-    }
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override
-    {
-        screen.m_fZoom = zoom.Factor();
-        return screen.HitTest(static_cast<int>(mode), point.x, point.y);
-    }
-    int SelectComponent(const ElementChoice& choice) override
-    {
-        screen.SelectComponent(choice.strName, choice.nKind);
-        return choice.nKind;
-    }
-    int GetSelectedComponent() const override { return screen.GetSelectedObject(); }
-    bool MoveSelection(ThemePoint point, CanvasZoom zoom) override
-    {
-        screen.m_fZoom = zoom.Factor();
-        return screen.MoveSelection(point.x, point.y);
-    }
-    ThemeBounds ContentExtent() override { return screen.UpdateContentRect(); }
-    QImage RenderPreview() override { return screen.RenderPreview(); }
-    bool SavePreview() override { return screen.SavePreview(); }
-};
-
 struct Canvas {
     CProfile profile;
     NonTouchProjectFixture fixture {{240, 400}};
     CMainFrame frame {profile, nullptr};
-    IdleScreen* idle = nullptr;
+    CKivRenderers* renderers = nullptr;
     CKivView* view = nullptr;
 
     Canvas()
     {
         frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
-        auto table = std::make_unique<CRendererTable>();
-        auto screen = std::make_unique<IdleScreen>();
-        idle = screen.get();
-        table->Set(PROJECT_NONTOUCH, Scene::Idle, idle);
-        table->SetBinder([this, owned = std::shared_ptr<IdleScreen>(std::move(screen))](const OpenProjectRecords& p) {
-            owned->screen.m_pThemeRecord = p.pNonTouchTheme;
-            owned->screen.m_pProjectRecord = p.pNonTouchProject;
-        });
+        auto owned = std::make_unique<CKivRenderers>();
+        renderers = owned.get();
         CKivView::Parts parts;
-        parts.renderers = std::move(table);
+        parts.renderers = std::move(owned);
         view = new CKivView(frame, std::move(parts));
         view->resize(kClientWidth, kClientHeight);
         OpenProjectRecords project;
@@ -126,13 +87,13 @@ void BM_RepaintWhileDragging(benchmark::State& state)
     const NonTouchPlmnObject& plmn = canvas.fixture.Theme().PlmnObject;
     const CanvasZoom zoom = CanvasZoomOf(kZoom);
     ThemePoint point {zoom.ToDevice(FieldNumber(plmn.posx) + 2), zoom.ToDevice(FieldNumber(plmn.posy) + 2)};
-    canvas.idle->HitTest(HitMode::Press, point, zoom);
+    canvas.renderers->m_NonTouchIdle.HitTest(HitMode::Press, point, zoom);
     int step = 8;
     for (auto _ : state) {
         point.x += step;
         if (point.x > zoom.ToDevice(200) || point.x < zoom.ToDevice(10))
             step = -step;
-        canvas.idle->MoveSelection(point, zoom);
+        canvas.renderers->m_NonTouchIdle.MoveSelection(point, zoom);
         benchmark::DoNotOptimize(canvas.view->RenderCanvas().constBits());
     }
 }

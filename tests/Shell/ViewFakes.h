@@ -66,6 +66,7 @@ public:
         ++previews;
         return true;
     }
+    bool DrawEmulatorScreen(QImage&, float, ThemePoint) override { return false; }
 
     struct Hit {
         HitMode mode;
