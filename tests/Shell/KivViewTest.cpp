@@ -1,3 +1,4 @@
+#include "KivRenderers.h"
 #include "KivView.h"
 #include "MainFrm.h"
 #include "Platform/CommandIds.h"
@@ -365,4 +366,55 @@ TEST_F(KivViewTest, PlusAndMinusZoomTheCanvasButAreTypedIntoATextField)
     QTest::keyClick(edit, Qt::Key_Minus);
     EXPECT_EQ(edit->text(), "+-");
     EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+}
+
+// The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
+TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
+{
+    ScopedProfile scoped;
+    CProfile profile;
+    CScriptedPrompter prompter;
+    CScopedPrompter prompts {prompter};
+    NonTouchProjectFixture fixture;
+    ASSERT_TRUE(fixture.IsLoaded());
+    CMainFrame frame {profile, nullptr};
+    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+    CKivView::Parts parts;
+    parts.renderers = std::make_unique<CKivRenderers>();
+    auto* view = new CKivView(frame, std::move(parts));
+    frame.AttachView(*view);
+    OpenProjectRecords project;
+    project.type = PROJECT_NONTOUCH;
+    project.imageFolder = fixture.ThemeData();
+    project.pNonTouchProject = &fixture.Project();
+    project.pNonTouchTheme = &fixture.Theme();
+    view->BindProject(project);
+    view->SetFixedZoom(2.0f);
+    (void)view->RenderCanvas();
+
+    NonTouchPlmnObject& plmn = fixture.Theme().PlmnObject;
+    const int x = FieldNumber(plmn.posx);
+    const int y = FieldNumber(plmn.posy);
+    const CanvasZoom zoom(200);
+    const QPoint press(view->Origin().x + zoom.ToDevice(x + 2), view->Origin().y + zoom.ToDevice(y + 2));
+    const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(point), QPointF(point), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    };
+
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, press, Qt::NoButton);
+    EXPECT_EQ(view->ElementCode(), 5);
+    EXPECT_FALSE(view->CanUndo());
+
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+    send(QEvent::MouseMove, press + QPoint(10, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, press + QPoint(10, 0), Qt::NoButton);
+    EXPECT_EQ(FieldNumber(plmn.posx), x + 5);
+    EXPECT_EQ(FieldNumber(plmn.posy), y);
+    ASSERT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_EQ(FieldNumber(plmn.posx), x);
 }
