@@ -208,7 +208,7 @@ ThemeBounds CKivView::ContentLcd() const
 
 void CKivView::PropagateZoom()
 {
-    m_Ruler.m_fZoom = m_fZoom;
+    m_Ruler.SetZoom(CanvasZoomOf(m_fZoom));
 }
 
 void CKivView::SetZoomPercent(float percent)

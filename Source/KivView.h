@@ -106,6 +106,9 @@ public:
     // A pane is about to select a tree item itself: the next WM_SELECT_ELEMENT only records it.
     void SetSilentTreeSelect() { m_bSilentTreeSelect = true; }
     void SelectComponentPallatix(int code, int item);
+    // A property row was chosen: selects on the canvas what its text and number name (family 0:
+    // a screen element kind; the others: the item within the element).
+    void SelectByPropertyName(const std::string& rowText, int number);
     void ShowElementInPanes(int code);
 
     // ---- Undo (KivViewCommands.cpp)
@@ -178,6 +181,8 @@ private:
     void ClearSelections(::Scene keep);
     void SelectTreeItemOfCode(int code);
     void SetUndoScene(int scene);
+    void SelectByPropertyNameNonTouch(const std::string& rowText, int kind);
+    void SelectByPropertyNamePallatix(const std::string& rowText, int item);
 
     // KivViewCommands.cpp
     void RegisterCommands();

@@ -3,6 +3,8 @@
 #include "Data/ThemeCommon.h"
 #include "ElementCodes.h"
 #include "KivView.h"
+#include "Platform/FixedField.h"
+#include "Platform/StringTable.h"
 
 #include <string>
 
@@ -291,4 +293,110 @@ void CKivView::SetUndoScene(int scene)
         m_Pallatix3Undo.SetCurrentScene(scene);
         break;
     }
+}
+
+// ---- Property rows
+
+namespace {
+
+constexpr int kStringAnimation = 4130;
+
+// The row texts of the Pallatix 3.0 submenu that name an element of their own.
+struct RowCodeRow {
+    int text;
+    int code;
+};
+constexpr RowCodeRow kPallatix3SubmenuRows[] = {{4526, 14}, {4527, 14}, {4528, 15}, {4529, 15}};
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+// The frame number a property row of an animation names: its text without every "Animation",
+// as a number; 1 when the text held no "Animation".
+int FrameNumberOfRow(std::string text)
+{
+    const std::string_view animation = ResourceString(kStringAnimation);
+    bool found = false;
+    for (std::size_t at = text.find(animation); !animation.empty() && at != std::string::npos;
+         at = text.find(animation)) {
+        text.erase(at, animation.size());
+        found = true;
+    }
+    return found ? static_cast<int>(LeadingDecimal(text)) : 1;
+}
+
+} // namespace
+
+void CKivView::SelectByPropertyName(const std::string& rowText, int number)
+{
+    if (!m_bProjectOpen)
+        return;
+    if (m_nProjectType == PROJECT_NONTOUCH)
+        SelectByPropertyNameNonTouch(rowText, number);
+    else
+        SelectByPropertyNamePallatix(rowText, number);
+    Repaint();
+}
+
+void CKivView::SelectByPropertyNameNonTouch(const std::string& rowText, int kind)
+{
+    m_nSubItem = kind;
+    if (m_nScene == static_cast<int>(Scene::MainMenu)) {
+        if (kind == 32 || kind == 34)
+            m_nItemIndex = m_pPanes->SelectedMenuPosition();
+        else if (kind != 30)
+            m_nItemIndex = static_cast<int>(LeadingDecimal(rowText));
+    }
+    if (kind == 10 || kind == 25 || kind == 30 || kind == 32 || kind == 34) {
+        SelectFrameNonTouch(FrameNumberOfRow(rowText) - 1);
+        m_pPanes->SelectStripFrame(rowText);
+    }
+    if (kind == kMainMenuIconKind) {
+        m_nElementCode = ElementKindToCode(kind);
+        m_pPanes->ShowStripElement(PROJECT_NONTOUCH, AnimationContentCode(m_nElementCode, m_nMainMenuType),
+                                   m_nItemIndex);
+    }
+    for (int scene = 0; scene < kSceneCount; ++scene) {
+        IScreenRenderer* renderer = RendererOf(static_cast<::Scene>(scene));
+        if (!renderer)
+            continue;
+        const bool mainMenu = scene == static_cast<int>(Scene::MainMenu);
+        renderer->SelectComponent(KindChoice(kind, mainMenu ? std::to_string(m_nItemIndex) : rowText));
+    }
+}
+
+void CKivView::SelectByPropertyNamePallatix(const std::string& rowText, int item)
+{
+    const bool pallatix4 = m_nProjectType == PROJECT_ORMO_2X;
+    int code = m_nElementCode;
+    switch (static_cast<::Scene>(m_nScene)) {
+    case Scene::Idle:
+        if (pallatix4 && Contains(rowText, ResourceString(4551)))
+            code = m_nElementCode = 4;
+        else if (!pallatix4 && Contains(rowText, "Battery"))
+            code = 4;
+        else if (!pallatix4 && Contains(rowText, "RSSI"))
+            code = 3;
+        break;
+    case Scene::Lock:
+        if (Contains(rowText, ResourceString(4422)))
+            code = m_nElementCode = 2;
+        break;
+    case Scene::MainMenu:
+        if (code >= 5 && code <= 11)
+            code = 5;
+        break;
+    case Scene::Submenu:
+        if (!pallatix4)
+            for (const RowCodeRow& row : kPallatix3SubmenuRows)
+                if (rowText == ResourceString(row.text))
+                    code = m_nElementCode = row.code;
+        break;
+    default:
+        break;
+    }
+    SelectComponentPallatix(code, item);
+    m_bUpdateStripSlot = true;
 }

@@ -53,12 +53,16 @@ public:
     virtual void SetMenuItemIndex(int index) = 0;
     // Family 0: the current frame of the page's animation.
     virtual void SetCurrentFrame(int frame) = 0;
+    // Family 0: the main-menu position of the row chosen on the page (numbered from 1).
+    virtual int SelectedMenuPosition() const = 0;
     virtual std::string Caption() const = 0;
 
     // Strip: shows the element (family 0: its strip content code and main-menu item; other
     // families: the element code) and selects the slot of item.
     virtual void ShowStripElement(ProjectType type, int code, int item) = 0;
     virtual void SelectStripSlot(ProjectType type, int item, int code) = 0;
+    // Family 0: selects the frame that a property row's text names ("Animation 3").
+    virtual void SelectStripFrame(std::string_view rowText) = 0;
     virtual StripState Strip() const = 0;
     virtual void RunStripCommand(ProjectType type, StripCommand command) = 0;
     // Family 0: appends a file as a frame to the animation shown, which holds frameCount frames.
@@ -81,9 +85,11 @@ public:
     void SelectElementRow(int, int) override { }
     void SetMenuItemIndex(int) override { }
     void SetCurrentFrame(int) override { }
+    int SelectedMenuPosition() const override { return -1; }
     std::string Caption() const override { return {}; }
     void ShowStripElement(ProjectType, int, int) override { }
     void SelectStripSlot(ProjectType, int, int) override { }
+    void SelectStripFrame(std::string_view) override { }
     StripState Strip() const override { return {}; }
     void RunStripCommand(ProjectType, StripCommand) override { }
     void AddFrameImage(const std::filesystem::path&, int) override { }

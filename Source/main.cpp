@@ -2,10 +2,13 @@
 #include "ApplicationLog.h"
 #include "KivApp.h"
 #include "KivDoc.h"
+#include "KivRenderers.h"
 #include "KivView.h"
 #include "MainFrm.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "TutorialPlayer.h"
+#include "UpdateCheck.h"
 #include "WorkflowShell.h"
 
 #include <QApplication>
@@ -20,11 +23,17 @@ int main(int argc, char** argv)
     CApplicationLog log;
 
     CDocumentTemplate documentTemplate;
-    documentTemplate.createDocument = [&log](CMainFrame& frame) { return std::make_unique<CKivDoc>(frame, &log); };
+    documentTemplate.createDocument = [&log](CMainFrame& frame) {
+        DocumentParts parts;
+        parts.tutorial = std::make_unique<CTutorialPlayerPart>();
+        parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
+        return std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+    };
     // The workflow goes before the view that it unbinds, so it is released before the frame.
     std::unique_ptr<CWorkflowShell> workflow;
     documentTemplate.createView = [&workflow, &log](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
+        parts.renderers = std::make_unique<CKivRenderers>();
         auto* kivDocument = dynamic_cast<CKivDoc*>(&document);
         if (kivDocument)
             parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };

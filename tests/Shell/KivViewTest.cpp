@@ -1,3 +1,4 @@
+#include "KivRenderers.h"
 #include "KivView.h"
 #include "MainFrm.h"
 #include "Platform/CommandIds.h"
@@ -294,6 +295,69 @@ TEST_F(KivViewTest, AMainMenuWithoutASelectedIconTakesNoImageCommandOnTouchPhone
     EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_PASTE));
 }
 
+TEST_F(KivViewTest, TouchPhoneSelectionsFollowTheTreeAndThePropertyRows)
+{
+    Pallatix3ThemeRecord theme;
+    Pallatix3ProjectRecord project;
+    theme.Lcd.width.Assign("240");
+    theme.Lcd.height.Assign("400");
+    project.TargetInfo.Platform.Assign("KEL3");
+    OpenProjectRecords records;
+    records.type = PROJECT_FEATURE_TOUCH;
+    records.pPallatix3Theme = &theme;
+    records.pPallatix3Project = &project;
+    view->BindProject(records);
+    FakeRenderer& idle = renderers->Screen(PROJECT_FEATURE_TOUCH, Scene::Idle);
+    FakeRenderer& mainMenu = renderers->Screen(PROJECT_FEATURE_TOUCH, Scene::MainMenu);
+
+    // Another main-menu page of a KEL3 handset starts at item 3; the panes follow after the paint.
+    view->Messages().Send(WM_SELECT_ELEMENT, 7);
+    EXPECT_EQ(view->Scene(), static_cast<int>(Scene::MainMenu));
+    ASSERT_FALSE(mainMenu.choices.empty());
+    EXPECT_EQ(mainMenu.choices.back().nCode, 7);
+    EXPECT_EQ(mainMenu.choices.back().nItem, 3);
+    EXPECT_TRUE(panes->shownElements.empty());
+    (void)view->grab();
+    EXPECT_EQ(panes->shownElements, std::vector<int> {7});
+
+    struct Case {
+        Scene scene;
+        const char* row;
+        int selected; // the code the scene's renderer is given
+        int stored;   // the view's element code afterwards
+    };
+    const Case cases[] = {
+        {Scene::Idle, "Battery Icon Color", 4, 1},
+        {Scene::Idle, "RSSI Icon Color", 3, 1},
+        {Scene::MainMenu, "Page Background", 5, 5},
+        {Scene::Submenu, "Softkey Normal Text", 15, 15},
+        {Scene::Submenu, "Quick Panel Unfocus Text", 14, 14},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(frame.Commands().Execute(c.scene == Scene::Idle       ? ID_SCENE_IDLE
+                                             : c.scene == Scene::MainMenu ? ID_SCENE_MAINMENU
+                                                                          : ID_SCENE_SUBMENU));
+        view->SelectByPropertyName(c.row, 2);
+        FakeRenderer& screen = renderers->Screen(PROJECT_FEATURE_TOUCH, c.scene);
+        EXPECT_EQ(screen.choices.back().nCode, c.selected) << c.row;
+        EXPECT_EQ(screen.choices.back().nItem, 2) << c.row;
+        EXPECT_EQ(view->ElementCode(), c.stored) << c.row;
+        EXPECT_EQ(view->SubItem(), 2) << c.row;
+    }
+    EXPECT_FALSE(idle.choices.empty());
+}
+
+TEST_F(KivViewTest, AnAnimationRowSelectsItsFrameOnEveryFeaturePhoneScreen)
+{
+    BindFixture();
+    view->SelectByPropertyName("Animation 3", 10);
+    EXPECT_EQ(panes->currentFrame, 2);
+    EXPECT_EQ(panes->stripFrames, std::vector<std::string> {"Animation 3"});
+    for (Scene scene : {Scene::Idle, Scene::MainMenu, Scene::Dial, Scene::Submenu})
+        EXPECT_EQ(renderers->Screen(PROJECT_NONTOUCH, scene).choices.back().nKind, 10);
+    EXPECT_EQ(view->SubItem(), 10);
+}
+
 TEST_F(KivViewTest, DroppedFilesOpenProjectsOrReplaceTheSelectedImage)
 {
     FakeProjectFiles files;
@@ -365,4 +429,55 @@ TEST_F(KivViewTest, PlusAndMinusZoomTheCanvasButAreTypedIntoATextField)
     QTest::keyClick(edit, Qt::Key_Minus);
     EXPECT_EQ(edit->text(), "+-");
     EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+}
+
+// The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
+TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
+{
+    ScopedProfile scoped;
+    CProfile profile;
+    CScriptedPrompter prompter;
+    CScopedPrompter prompts {prompter};
+    NonTouchProjectFixture fixture;
+    ASSERT_TRUE(fixture.IsLoaded());
+    CMainFrame frame {profile, nullptr};
+    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+    CKivView::Parts parts;
+    parts.renderers = std::make_unique<CKivRenderers>();
+    auto* view = new CKivView(frame, std::move(parts));
+    frame.AttachView(*view);
+    OpenProjectRecords project;
+    project.type = PROJECT_NONTOUCH;
+    project.imageFolder = fixture.ThemeData();
+    project.pNonTouchProject = &fixture.Project();
+    project.pNonTouchTheme = &fixture.Theme();
+    view->BindProject(project);
+    view->SetFixedZoom(2.0f);
+    (void)view->RenderCanvas();
+
+    NonTouchPlmnObject& plmn = fixture.Theme().PlmnObject;
+    const int x = FieldNumber(plmn.posx);
+    const int y = FieldNumber(plmn.posy);
+    const CanvasZoom zoom(200);
+    const QPoint press(view->Origin().x + zoom.ToDevice(x + 2), view->Origin().y + zoom.ToDevice(y + 2));
+    const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(point), QPointF(point), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    };
+
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, press, Qt::NoButton);
+    EXPECT_EQ(view->ElementCode(), 5);
+    EXPECT_FALSE(view->CanUndo());
+
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+    send(QEvent::MouseMove, press + QPoint(10, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, press + QPoint(10, 0), Qt::NoButton);
+    EXPECT_EQ(FieldNumber(plmn.posx), x + 5);
+    EXPECT_EQ(FieldNumber(plmn.posy), y);
+    ASSERT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_EQ(FieldNumber(plmn.posx), x);
 }

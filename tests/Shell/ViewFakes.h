@@ -66,6 +66,7 @@ public:
         ++previews;
         return true;
     }
+    bool DrawEmulatorScreen(QImage&, float, ThemePoint) override { return false; }
 
     struct Hit {
         HitMode mode;
@@ -103,9 +104,11 @@ public:
     void SelectElementRow(int code, int item) override { rows.push_back({code, item}); }
     void SetMenuItemIndex(int index) override { menuItem = index; }
     void SetCurrentFrame(int frame) override { currentFrame = frame; }
+    int SelectedMenuPosition() const override { return menuPosition; }
     std::string Caption() const override { return {}; }
     void ShowStripElement(ProjectType type, int code, int item) override { stripShown.push_back({type, code, item}); }
     void SelectStripSlot(ProjectType, int item, int) override { selectedSlots.push_back(item); }
+    void SelectStripFrame(std::string_view text) override { stripFrames.emplace_back(text); }
     StripState Strip() const override { return strip; }
     void RunStripCommand(ProjectType, StripCommand command) override { commands.push_back(command); }
     void AddFrameImage(const std::filesystem::path& file, int frameCount) override
@@ -130,6 +133,8 @@ public:
     std::vector<std::pair<int, int>> rows;
     int menuItem = -2;
     int currentFrame = -1;
+    int menuPosition = -1;
+    std::vector<std::string> stripFrames;
     std::vector<StripShown> stripShown;
     std::vector<int> selectedSlots;
     StripState strip;
