@@ -6,6 +6,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/ShellOpener.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QImage>
@@ -16,10 +17,6 @@
 #include <fstream>
 
 namespace {
-
-constexpr int kStringForbiddenCharacters = 4932;
-constexpr int kStringDigits = 4933;
-constexpr int kStringIllegalFileName = 4934;
 
 std::optional<LoadedImage> LoadNamed(const std::filesystem::path& folder, std::string_view name)
 {

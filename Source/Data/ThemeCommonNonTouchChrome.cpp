@@ -5,6 +5,7 @@
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <cmath>
@@ -17,8 +18,6 @@ constexpr const char* kWhiteOutlineImage = "RSSIWhiteOutline.png";
 constexpr const char* kBlackOutlineImage = "RSSIBlackOutline.png";
 constexpr const char* kTimeAndBatteryImage = "TimeAndBatteryImage.png";
 constexpr const char* kCentreImage = "CenterCheck.png";
-
-constexpr int kStringWhite = 4184; // "white"
 
 // The style that dims the screen under a sample: black, one step brighter, at 30 percent.
 constexpr ThemeColor kSampleDimming {1, 30, 0xFF000000u};

@@ -1,5 +1,6 @@
 #include "Data/XmlLayer.h"
 
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -7,11 +8,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kIdNotSupportedFormat = 6032;
-constexpr int kIdErrorOnLine = 7048;
-constexpr int kIdPosition = 7049;
-constexpr int kIdIn = 7050;
 
 struct AttributeLimit {
     std::string_view attribute;
@@ -46,13 +42,13 @@ void SetXmlReadContext(XmlReadContext& context, const std::filesystem::path& ima
 std::string FormatParseErrorPlace(const XmlParseError& error)
 {
     char numbers[64];
-    std::string text(ResourceString(kIdErrorOnLine));
+    std::string text(ResourceString(kStringErrorOnLine));
     std::snprintf(numbers, sizeof numbers, " %d, ", error.line);
     text += numbers;
-    text += ResourceString(kIdPosition);
+    text += ResourceString(kStringPosition);
     std::snprintf(numbers, sizeof numbers, " %d ", error.position);
     text += numbers;
-    text += ResourceString(kIdIn);
+    text += ResourceString(kStringIn);
     text += " \"" + error.file + "\".\n";
     return text;
 }
@@ -71,7 +67,7 @@ std::vector<std::string> XmlLoadErrorTexts(const XmlLoadResult& result)
 {
     if (result.Ok())
         return {};
-    std::vector<std::string> texts {std::string(ResourceString(kIdNotSupportedFormat))};
+    std::vector<std::string> texts {std::string(ResourceString(kStringNotSupportedFormat))};
     if (result.error.line > 0)
         texts.push_back(FormatParseErrorPlace(result.error));
     return texts;

@@ -1,16 +1,10 @@
 #include "Panes/ImageImportPrompts.h"
 
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <string>
-
-namespace {
-
-constexpr int kStringCannotFindImage = 6012;
-constexpr int kStringOverwriteTarget = 6014;
-
-} // namespace
 
 ImageImportClash AskImageImportClash()
 {
