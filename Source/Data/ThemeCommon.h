@@ -267,9 +267,9 @@ public:
     // noCentre hides the centre image; transparent draws the bar's background and effect with
     // alpha 0 (the loaded style keeps its opacities).
     void DrawNonTouchSoftkeyBar(bool noCentre, bool transparent, CPainter painter);
-    // Dims the screen and draws the popup sample (mode 1) or the list sample (any other mode but
-    // 0, which draws nothing). The samples record nothing and draw no selection frames.
-    void DrawNonTouchStyleSample(int mode, CPainter painter) const;
+    // Dims the screen and draws the popup sample or the list sample (any value but None and
+    // Popup); None draws nothing. The samples record nothing and draw no selection frames.
+    void DrawNonTouchStyleSample(StyleSample sample, CPainter painter) const;
     // Ids 64 to 68 select in the soft-key bar, 69 to 72 in the indicator bar; any other id clears
     // both selections. The name plays no part.
     void SetNonTouchChromeSelection(std::string_view name, int id);

@@ -280,15 +280,15 @@ void CThemeCommon::DrawSoftkeyFrame(const NonTouchSoftkeyBar& bar, bool noCentre
     }
 }
 
-void CThemeCommon::DrawNonTouchStyleSample(int mode, CPainter painter) const
+void CThemeCommon::DrawNonTouchStyleSample(StyleSample sample, CPainter painter) const
 {
-    if (mode == 0 || !m_pNonTouchTheme || !m_pNonTouchProject)
+    if (sample == StyleSample::None || !m_pNonTouchTheme || !m_pNonTouchProject)
         return;
     const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
     const int width = Number(screen.width.Text());
     const int height = Number(screen.height.Text());
     FillRectWithColorStyle(kSampleDimming, painter, 0, 0, width, height);
-    if (mode == 1)
+    if (sample == StyleSample::Popup)
         DrawPopupSample(painter, width, height);
     else
         DrawListSample(painter, width, height);

@@ -189,7 +189,7 @@ void CNonTouchIdleScreen::DrawChrome(CPainter& painter, bool styleSample)
 {
     m_Chrome.DrawNonTouchChrome(true, HasTransparentSoftkeys(), painter);
     if (styleSample)
-        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+        m_Chrome.DrawNonTouchStyleSample(m_StyleSample, painter);
 }
 
 void CNonTouchIdleScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
