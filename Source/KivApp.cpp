@@ -13,6 +13,7 @@
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/WindowMessage.h"
+#include "RibbonLayout.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ bool CKivApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvane"));
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setApplicationDisplayName(name);
+    // The desktop matches the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velunor"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     m_instance = std::make_unique<CSingleInstance>(name.toStdString(), m_lockFolder);
     if (!m_instance->Acquire()) {
