@@ -61,6 +61,7 @@ bool CKivApp::InitInstance(const QStringList& arguments)
     QGuiApplication::setApplicationDisplayName(name);
     // The desktop matches the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("velunor"));
+    UseIconThemes();
     QApplication::setWindowIcon(ProgramIcon());
 
     m_instance = std::make_unique<CSingleInstance>(name.toStdString(), m_lockFolder);

@@ -42,8 +42,6 @@ constexpr int kMessageSaveProject = 6000;
 constexpr int kDefaultLook = ID_VIEW_APPLOOK_OFF_2007_AQUA;
 constexpr int kStringAnimationWindow = 4592;
 constexpr int kPaneWidth = 200;
-// The icon theme that the set-up installs, for the names the desktop's own theme lacks.
-const QString kFallbackIconTheme = QStringLiteral("Adwaita");
 
 struct AcceleratorRow {
     QKeyCombination keys;
@@ -92,8 +90,7 @@ CMainFrame::CMainFrame(CProfile& profile, IShellLog* log, QWidget* parent)
     if (m_log)
         m_log->CreateLogFile();
     PlaceWindow();
-    if (QIcon::fallbackThemeName().isEmpty())
-        QIcon::setFallbackThemeName(kFallbackIconTheme);
+    UseIconThemes();
     setWindowIcon(ProgramIcon());
 
     Log("process: Create MainFrame start.");

@@ -61,8 +61,8 @@ constexpr PictureRow kPictures[] = {
     {Picture::Open, "document-open", nullptr},
     {Picture::Save, "document-save", nullptr},
     {Picture::SaveAs, "document-save-as", nullptr},
-    {Picture::Export, nullptr, ":/icons/icons/velunor-export-theme.svg"},
-    {Picture::Emulator, nullptr, ":/icons/icons/velunor-emulator.svg"},
+    {Picture::Export, nullptr, ":/velunor/icons/velunor-export-theme.svg"},
+    {Picture::Emulator, nullptr, ":/velunor/icons/velunor-emulator.svg"},
     {Picture::Exit, "application-exit", nullptr},
     {Picture::Copy, "edit-copy", nullptr},
     {Picture::Cut, "edit-cut", nullptr},
@@ -87,7 +87,7 @@ constexpr PictureRow kPictures[] = {
     {Picture::Update, "system-software-update", nullptr},
     {Picture::Home, "web-browser", nullptr},
     {Picture::Style, "preferences-desktop-theme", nullptr},
-    {Picture::Application, "velunor", ":/icons/velunor.svg"},
+    {Picture::Application, "velunor", ":/velunor/velunor.svg"},
 };
 
 QIcon PictureIcon(Picture picture)
@@ -256,6 +256,19 @@ std::map<int, QMenu*> BuildMenus(CCommandActions& actions, QWidget* owner)
 }
 
 } // namespace
+
+void UseIconThemes()
+{
+    // The icon theme that the set-up installs. hicolor, the default without a desktop, holds
+    // application icons only. A theme reads its fallback once, when it is first searched, so
+    // this must run before the first icon is looked up.
+    static const QString kFallbackTheme = QStringLiteral("Adwaita");
+    const auto bare = [](const QString& theme) { return theme.isEmpty() || theme == QLatin1String("hicolor"); };
+    if (bare(QIcon::fallbackThemeName()))
+        QIcon::setFallbackThemeName(kFallbackTheme);
+    if (bare(QIcon::themeName()))
+        QIcon::setThemeName(kFallbackTheme);
+}
 
 QIcon ProgramIcon()
 {

@@ -32,5 +32,8 @@ struct RibbonButtons {
 // quick-access toolbar, the tab-row buttons and the categories Home, View and Help.
 RibbonButtons BuildRibbon(CRibbonBar& ribbon, CCommandActions& actions);
 
+// Makes the icon theme that the set-up installs the one searched for the names that the
+// desktop's theme lacks (or the theme, without a desktop theme); before the first icon.
+void UseIconThemes();
 // The program's icon: the installed one of the icon theme, else the one built in.
 QIcon ProgramIcon();
