@@ -2,7 +2,8 @@
 # Sets up, builds and runs Velunor on Debian 12.
 #   tools/dev.sh run    install what is missing, build the designer and its data folder, start it
 #   tools/dev.sh test   install what is missing, build, run every test (also with sanitizers),
-#                       check the desktop entry and the MIME type, run the fuzz targets
+#                       check the desktop entry and the MIME type, run the fuzz target
+#   JOBS=N limits the parallel build jobs (all cores by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +30,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 build() {  # build folder, target ("all" for everything), extra cmake arguments...
   local folder=$1 target=$2; shift 2
