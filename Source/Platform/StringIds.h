@@ -42,6 +42,7 @@ inline constexpr int kStringHomePageFailed = 6066;
 inline constexpr int kStringHelpMissing = 6068;
 inline constexpr int kStringGuideMissing = 6069;
 inline constexpr int kStringNoPdfReader = 6070;
+inline constexpr int kStringNoData = 6071; // neither the shipped nor the per-user data folder holds the data
 inline constexpr int kStringCheckThemeData = 7032;
 // The place of a parse error: "Error on line" N, "position" N "in" "file".
 inline constexpr int kStringErrorOnLine = 7048;
