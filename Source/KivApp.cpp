@@ -10,9 +10,11 @@
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
 #include "Platform/SingleInstance.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/WindowMessage.h"
+#include "RibbonLayout.h"
 
 namespace {
 
@@ -58,10 +60,14 @@ bool CKivApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvane"));
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setApplicationDisplayName(name);
+    // The desktop matches the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velunor"));
+    UseIconThemes();
+    QApplication::setWindowIcon(ProgramIcon());
 
     m_instance = std::make_unique<CSingleInstance>(name.toStdString(), m_lockFolder);
     if (!m_instance->Acquire()) {
-        Prompt(ResourceString(kMessageRunning));
+        Prompt(ResourceString(kStringProgramRunning));
         return false;
     }
 

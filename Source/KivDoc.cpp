@@ -14,6 +14,7 @@
 #include "MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "ShellLog.h"
 
@@ -21,17 +22,6 @@ namespace {
 
 constexpr const char* kSourceName = "KivDoc";
 
-constexpr int kStringProjectExtension = 4269;  // "kvproj"
-constexpr int kStringNoFlashPlayer = 4596;
-constexpr int kStringNoProject = 6001;
-constexpr int kStringShowcaseProject = 6003;
-constexpr int kStringPackagingFailed = 6031;
-constexpr int kStringHomePage = 6036;
-constexpr int kStringHomePageFailed = 6066;
-constexpr int kStringHelpMissing = 6068;
-constexpr int kStringGuideMissing = 6069;
-constexpr int kStringNoPdfReader = 6070;
-constexpr int kStringCheckThemeData = 7032;
 
 constexpr int kPlatformKel3 = 2;
 
@@ -114,15 +104,27 @@ void CKivDoc::SetUpDataFolder()
     m_frame.SharedValues().SetProgramPath(folder);
     // A folder that an installation names is its own; the per-user folder gets what a newer
     // program brought once per run, and never loses a file the user has.
-    if (!stored.empty() || m_bDataFolderFilled || !m_shippedDataFolder)
+    if (!stored.empty() || m_bDataFolderFilled)
         return;
     m_bDataFolderFilled = true;
-    DataFolderFill fill;
-    std::string error;
-    if (!FillDataFolder(*m_shippedDataFolder, folder, fill, error)) {
-        Prompt(error, PromptButtons::Ok, PromptIcon::Warning);
-        LogWithSource("Error: " + error, __LINE__);
+    if (m_shippedDataFolder) {
+        DataFolderFill fill;
+        std::string error;
+        if (!FillDataFolder(*m_shippedDataFolder, folder, fill, error)) {
+            TellDataFolderProblem(error);
+            return;
+        }
     }
+    // Without its data the program would start with empty lists and no help: say so once.
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder / DataFolderNames::kResources, error))
+        TellDataFolderProblem(std::string(ResourceString(kStringNoData)) + "\n" + folder.string());
+}
+
+void CKivDoc::TellDataFolderProblem(const std::string& text) const
+{
+    Prompt(text, PromptButtons::Ok, PromptIcon::Warning);
+    LogWithSource("Error: " + text, __LINE__);
 }
 
 bool CKivDoc::OnNewDocument()
@@ -357,12 +359,13 @@ void CKivDoc::OpenDataFolderFile(std::string_view name, int missingId, int faile
 {
     const std::filesystem::path file = m_frame.SharedValues().GetProgramPath() / name;
     std::error_code error;
+    // The message names the file, so that the user can look for it or open it by hand.
     if (!std::filesystem::is_regular_file(file, error)) {
-        Prompt(ResourceString(missingId));
+        Prompt(std::string(ResourceString(missingId)) + "\n" + file.string());
         return;
     }
     if (!CThemeCommon::OpenWithShell(file.string()))
-        Prompt(ResourceString(failedId));
+        Prompt(std::string(ResourceString(failedId)) + "\n" + file.string());
 }
 
 void CKivDoc::OnHelpContents()

@@ -122,6 +122,8 @@ private:
 
     // Gives the frame the data folder in force, filling the per-user one on the first call.
     void SetUpDataFolder();
+    // Shows text as a warning and logs it as an error.
+    void TellDataFolderProblem(const std::string& text) const;
     // Opens a file of the data folder with the desktop's program; missingId is shown when it is
     // not there, failedId when it cannot be opened.
     void OpenDataFolderFile(std::string_view name, int missingId, int failedId) const;

@@ -268,6 +268,40 @@ TEST_F(KivDocTest, WithoutAProfileFolderThePerUserFolderIsFilledFromTheShippedOn
     EXPECT_EQ(frame->SharedValues().GetProgramPath(), user);
 }
 
+TEST_F(KivDocTest, WithoutAnyDataTheUserIsToldOnceWhereTheDataFolderIs)
+{
+    QSettings(QStringLiteral("Zorvane"), QStringLiteral("Velunor")).remove(QStringLiteral("Settings/ProgramPath"));
+    const ScopedUserDataHome home;
+    const std::filesystem::path user = UserDataFolder();
+    TempFolder emptyShipped;
+    struct Case {
+        bool shipped;   // a shipped folder exists, but holds nothing
+        bool userData;  // the per-user folder already holds the data
+        bool told;
+    };
+    const Case cases[] = {{false, false, true}, {true, false, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(user);
+        if (c.userData)
+            std::filesystem::create_directories(user / "Resources");
+        prompter.Reset();
+        log.lines.clear();
+        CKivDoc& doc = MakeDocument();
+        doc.SetShippedDataFolder(c.shipped ? std::optional<std::filesystem::path>(emptyShipped.Path())
+                                           : std::nullopt);
+        EXPECT_TRUE(doc.OnNewDocument());
+        EXPECT_TRUE(doc.OnNewDocument());  // once per run, not once per new document
+        ASSERT_EQ(prompter.AskedPrompts().size(), c.told ? 1u : 0u) << c.shipped << c.userData;
+        if (!c.told)
+            continue;
+        const std::string told = prompter.AskedPrompts()[0].text;
+        EXPECT_NE(told.find("data is missing"), std::string::npos);
+        EXPECT_NE(told.find(user.string()), std::string::npos);
+        EXPECT_EQ(prompter.AskedPrompts()[0].icon, PromptIcon::Warning);
+        EXPECT_EQ(log.lines, std::vector<std::string>{"Error: " + told + " (File:KivDoc)"});
+    }
+}
+
 TEST_F(KivDocTest, OnlyProjectFilesThatCanBeOpenedReachTheView)
 {
     data.Write("p/a.kvproj", "<ThemeProject/>");
@@ -403,11 +437,11 @@ TEST_F(KivDocTest, HelpOpensItsFileOfTheDataFolder)
         const char* message;  // null: none
     };
     const Case cases[] = {
-        {ID_HELP_CONTENTS, "Kiv.chm", true, true, nullptr},
-        {ID_HELP_SEARCH, "Kiv.chm", true, true, nullptr},
-        {ID_HELP_CONTENTS_INDEX, "Kiv.chm", true, true, nullptr},
-        {ID_HELP_CONTENTS, "Kiv.chm", false, true, "Can't open Help file(.chm)."},
-        {ID_HELP_CONTENTS, "Kiv.chm", true, false, "Can't open Help file(.chm)."},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, true, nullptr},
+        {ID_HELP_SEARCH, "Velunor_User_Guide.html", true, true, nullptr},
+        {ID_HELP_CONTENTS_INDEX, "Velunor_User_Guide.html", true, true, nullptr},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", false, true, "Can't open Help file(.html)."},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, false, "Can't open Help file(.html)."},
         {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, true, nullptr},
         {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", false, true, "Can't open Quick Start Guide file(.pdf)."},
         {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, false, "Please, install pdf file reader."},
@@ -425,8 +459,11 @@ TEST_F(KivDocTest, HelpOpensItsFileOfTheDataFolder)
         EXPECT_EQ(recording.Opened(), c.present ? std::vector<std::string>{(data / c.file).string()}
                                                 : std::vector<std::string>{})
             << c.id << c.present << c.opens;
-        EXPECT_EQ(prompter.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
-            << c.id << c.present << c.opens;
+        // The message names the file it could not open.
+        const std::vector<std::string> told = c.message
+            ? std::vector<std::string>{c.message + ("\n" + (data / c.file).string())}
+            : std::vector<std::string>{};
+        EXPECT_EQ(prompter.Texts(), told) << c.id << c.present << c.opens;
     }
 }
 
@@ -458,7 +495,7 @@ TEST_F(KivDocTest, TheTutorialWindowIsMadeOnce)
     tutorial->window = false;
     tutorial->createSucceeds = false;
     doc.OnHelpTutorial();
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Not install FlashPlyer"});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Not install FlashPlayer"});
     EXPECT_EQ(tutorial->shows, 1);
 }
 
