@@ -7,6 +7,7 @@
 #include "Data/ZorvanePallatix4ModelDB.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringTable.h"
+#include "SelectType.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -264,4 +265,19 @@ NewProjectChoice CCreateTheme::Choice() const
     choice.model = m_strModel;
     choice.showcaseFolder = CurrentShowcaseFolder() / "";
     return choice;
+}
+
+std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, int presetType,
+                                                   const std::filesystem::path& location,
+                                                   const std::filesystem::path& dataFolder,
+                                                   const std::filesystem::path& dataBasePath)
+{
+    const ProjectType preset = IsValidProjectType(presetType) ? static_cast<ProjectType>(presetType) : PROJECT_NONTOUCH;
+    CSelectType family(preset, owner);
+    if (family.exec() != QDialog::Accepted)
+        return std::nullopt;
+    CCreateTheme dialog(family.Type(), dataFolder, dataBasePath, location, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
 }

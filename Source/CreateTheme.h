@@ -86,3 +86,10 @@ private:
     QPushButton* m_pSearch = nullptr;
     QPushButton* m_pOk = nullptr;
 };
+
+// New's two dialogs over owner: the family (preset), then model, showcase, name and location.
+// nullopt when either was cancelled.
+std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, int presetType,
+                                                   const std::filesystem::path& location,
+                                                   const std::filesystem::path& dataFolder,
+                                                   const std::filesystem::path& dataBasePath);

@@ -25,7 +25,8 @@ constexpr int kCornerMarkHalf = 20;
 
 CKivView::CKivView(CMainFrame& frame, Parts parts)
     : m_frame(frame), m_pRenderers(std::move(parts.renderers)), m_pPanes(std::move(parts.panes)),
-      m_isBusy(std::move(parts.isBusy)), m_chooseImageFile(std::move(parts.chooseImageFile))
+      m_isBusy(std::move(parts.isBusy)), m_chooseImageFile(std::move(parts.chooseImageFile)),
+      m_showIntro(std::move(parts.showIntro))
 {
     if (!m_pRenderers)
         m_pRenderers = std::make_unique<CRendererTable>();

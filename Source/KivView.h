@@ -51,6 +51,8 @@ public:
         // Asks the author for one image file; an empty path when cancelled. Without it, a file
         // dialog in the project folder.
         std::function<std::filesystem::path()> chooseImageFile;
+        // Shows the start-up's intro screen; without it there is none.
+        std::function<void()> showIntro;
     };
 
     CKivView(CMainFrame& frame, Parts parts);
@@ -71,7 +73,11 @@ public:
     void OnFrameSized() override;
     void Repaint() override;
     void EndStartup() override { m_bStartup = false; }
-    void ShowIntro() override { }
+    void ShowIntro() override
+    {
+        if (m_showIntro)
+            m_showIntro();
+    }
 
     // ---- IProjectCanvas
     void BindProject(const OpenProjectRecords& project) override;
@@ -210,6 +216,7 @@ private:
     std::unique_ptr<IViewPanes> m_pPanes;
     std::function<bool()> m_isBusy;
     std::function<std::filesystem::path()> m_chooseImageFile;
+    std::function<void()> m_showIntro;
     IProjectFiles* m_pProjectFiles = nullptr;
     CMessageTarget m_messages;
     CCanvasRuler m_Ruler;

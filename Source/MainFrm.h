@@ -41,6 +41,7 @@ public:
     ~CMainFrame() override;
 
     CCommandRegistry& Commands() { return m_commands; }
+    CProfile& Profile() { return m_profile; }
     CCommandActions& Actions() { return *m_actions; }
 
     // Makes view's canvas the central widget; the frame asks the view from then on.

@@ -52,32 +52,34 @@ CWorkflowShell::~CWorkflowShell()
 void CWorkflowShell::RegisterCommands()
 {
     CCommandRegistry& commands = m_frame.Commands();
-    // The data folder is set up after the frame exists, so the workbook folder is read per command.
-    auto refresh = [this] {
-        const CProfile profile;
-        m_pWorkflow->SetDataBasePath(
-            EffectiveDataBasePath(profile.DataBasePath(), m_frame.SharedValues().GetProgramPath()));
-    };
     commands.Add(
-        ID_THEME_NEW,
-        [this, refresh] {
-            refresh();
-            (void)m_pWorkflow->OnThemeNew(m_pWorkflow->Type());
-        },
+        ID_THEME_NEW, [this] { NewProject(m_pWorkflow->Type()); },
         [this] { return static_cast<bool>(m_newProjectDialog); });
-    commands.Add(ID_THEME_OPEN, [this, refresh] {
-        refresh();
+    commands.Add(ID_THEME_OPEN, [this] {
+        RefreshDataBasePath();
         (void)m_pWorkflow->OnThemeOpen();
     });
     commands.Add(ID_THEME_SAVE, [this] { (void)m_pWorkflow->OnThemeSave(); });
     commands.Add(ID_THEME_SAVE_AS, [this] { (void)m_pWorkflow->OnThemeSaveAs(); });
 }
 
-bool CWorkflowShell::OpenProject(const fs::path& path)
+// The data folder is set up after the frame exists, so the workbook folder is read per command.
+void CWorkflowShell::RefreshDataBasePath()
 {
     const CProfile profile;
     m_pWorkflow->SetDataBasePath(
         EffectiveDataBasePath(profile.DataBasePath(), m_frame.SharedValues().GetProgramPath()));
+}
+
+void CWorkflowShell::NewProject(int presetType)
+{
+    RefreshDataBasePath();
+    (void)m_pWorkflow->OnThemeNew(presetType);
+}
+
+bool CWorkflowShell::OpenProject(const fs::path& path)
+{
+    RefreshDataBasePath();
     return m_pWorkflow->OpenProject(path);
 }
 

@@ -33,6 +33,10 @@ public:
     ~CWorkflowShell() override;
 
     void SetNewProjectDialog(NewProjectDialog dialog) { m_newProjectDialog = std::move(dialog); }
+    // Closes the emulator windows before another project replaces the open one.
+    void SetEmulatorCloser(std::function<void()> closer) { m_closeEmulators = std::move(closer); }
+    // New, the new-theme dialog preset to a family (the intro's new-project rows).
+    void NewProject(int presetType);
     CProjectWorkflow& Workflow() { return *m_pWorkflow; }
 
     // ---- IProjectFiles
@@ -43,6 +47,11 @@ public:
     // ---- IWorkflowHost
     void StartBusy() override;
     void StopBusy() override;
+    void CloseEmulators() override
+    {
+        if (m_closeEmulators)
+            m_closeEmulators();
+    }
     void ProjectChanged() override;
     void AddRecentFile(const std::filesystem::path& projectFile) override;
 
@@ -53,11 +62,13 @@ public:
 
 private:
     void RegisterCommands();
+    void RefreshDataBasePath();
 
     CMainFrame& m_frame;
     CKivView& m_view;
     CKivDoc* m_pDocument;
     NewProjectDialog m_newProjectDialog;
+    std::function<void()> m_closeEmulators;
     std::unique_ptr<CProjectWorkflow> m_pWorkflow;
 };
 

@@ -1,10 +1,15 @@
 // The designer's entry point.
 #include "ApplicationLog.h"
+#include "CreateTheme.h"
+#include "Data/DataFolder.h"
+#include "EmulatorLauncher.h"
+#include "IntroCommands.h"
 #include "KivApp.h"
 #include "KivDoc.h"
 #include "KivRenderers.h"
 #include "KivView.h"
 #include "MainFrm.h"
+#include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
 #include "TutorialPlayer.h"
@@ -23,30 +28,56 @@ int main(int argc, char** argv)
     CApplicationLog log;
 
     CDocumentTemplate documentTemplate;
-    documentTemplate.createDocument = [&log](CMainFrame& frame) {
+    IUpdateCheck* updateCheck = nullptr;
+    documentTemplate.createDocument = [&log, &updateCheck](CMainFrame& frame) {
         DocumentParts parts;
         parts.tutorial = std::make_unique<CTutorialPlayerPart>();
         parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
+        updateCheck = parts.updateCheck.get();
         return std::make_unique<CKivDoc>(frame, &log, std::move(parts));
     };
     // The workflow goes before the view that it unbinds, so it is released before the frame.
     std::unique_ptr<CWorkflowShell> workflow;
-    documentTemplate.createView = [&workflow, &log](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
+    std::unique_ptr<CIntroCommands> intro;
+    std::unique_ptr<CEmulatorLauncher> emulators;
+    documentTemplate.createView = [&workflow, &intro, &emulators, &updateCheck,
+                                   &log](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
-        parts.renderers = std::make_unique<CKivRenderers>();
+        auto renderers = std::make_unique<CKivRenderers>();
+        CKivRenderers& screens = *renderers;
+        parts.renderers = std::move(renderers);
+        parts.showIntro = [&intro] {
+            if (intro)
+                intro->ShowIntro();
+        };
         auto* kivDocument = dynamic_cast<CKivDoc*>(&document);
         if (kivDocument)
             parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
         auto* view = new CKivView(frame, std::move(parts));
         workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
+        workflow->SetNewProjectDialog([&frame](int presetType, const std::filesystem::path& location) {
+            const std::filesystem::path data = frame.SharedValues().GetProgramPath();
+            return RunNewThemeDialogs(&frame, presetType, location, data,
+                                      EffectiveDataBasePath(CProfile().DataBasePath(), data));
+        });
+        emulators = std::make_unique<CEmulatorLauncher>(frame, *view, screens);
+        workflow->SetEmulatorCloser([&emulators] { emulators->CloseEmulator(); });
+        intro = std::make_unique<CIntroCommands>(
+            frame, *view, updateCheck, [&workflow](int family) { workflow->NewProject(family); }, &log);
         return view;
     };
     CKivApp app(std::move(documentTemplate), &log);
-    if (!app.InitInstance(QApplication::arguments())) {
+    // The view's helpers go before the view and the frame they serve.
+    const auto release = [&] {
+        intro.reset();
+        emulators.reset();
         workflow.reset();
+    };
+    if (!app.InitInstance(QApplication::arguments())) {
+        release();
         return 1;
     }
     const int result = QApplication::exec();
-    workflow.reset();
+    release();
     return result;
 }
