@@ -10,6 +10,7 @@
 #include "Screens/NonTouchProjectFixture.h"
 #include "Shell/ViewFakes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -356,6 +357,17 @@ TEST_F(KivViewTest, AnAnimationRowSelectsItsFrameOnEveryFeaturePhoneScreen)
     for (Scene scene : {Scene::Idle, Scene::MainMenu, Scene::Dial, Scene::Submenu})
         EXPECT_EQ(renderers->Screen(PROJECT_NONTOUCH, scene).choices.back().nKind, 10);
     EXPECT_EQ(view->SubItem(), 10);
+}
+
+TEST_F(KivViewTest, TheRibbonTakesTheCommandStatesWithEveryPaint)
+{
+    QAction* undo = frame.Actions().Make(ID_THEME_UNDO, "Undo");
+    BindFixture();
+    (void)view->grab();
+    EXPECT_FALSE(undo->isEnabled());
+    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    (void)view->grab();
+    EXPECT_TRUE(undo->isEnabled());
 }
 
 TEST_F(KivViewTest, DroppedFilesOpenProjectsOrReplaceTheSelectedImage)
