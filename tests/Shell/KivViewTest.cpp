@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -368,6 +369,43 @@ TEST_F(KivViewTest, TheRibbonTakesTheCommandStatesWithEveryPaint)
     ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
     (void)view->grab();
     EXPECT_TRUE(undo->isEnabled());
+}
+
+TEST_F(KivViewTest, TheRightButtonSelectsAndOffersTheScenesMenu)
+{
+    BindFixture();
+    const auto texts = [](const QMenu* menu) {
+        std::vector<std::string> result;
+        for (const QAction* action : menu->actions())
+            result.push_back(action->text().toStdString());
+        return result;
+    };
+    Idle().hitKind = 9;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(400, 300), QPointF(400, 300), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &press);
+    EXPECT_EQ(view->ElementCode(), 0);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(400, 300), QPointF(400, 300), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(view->ElementCode(), 4);
+    EXPECT_EQ(panes->treeTexts.back(), "Idle Background");
+    const QMenu* idleMenu = view->findChild<QMenu*>();
+    ASSERT_NE(idleMenu, nullptr);
+    EXPECT_EQ(texts(idleMenu), (std::vector<std::string> {"Change Background Object", "Select Plmn objects...",
+                                                          "Select Date objects...", "Select Time objects..."}));
+    EXPECT_TRUE(idleMenu->actions()[0]->isEnabled());
+    idleMenu->actions()[2]->trigger();
+    EXPECT_EQ(view->SubItem(), 14);
+    EXPECT_EQ(view->ElementCode(), 5);
+    EXPECT_EQ(Idle().choices.back().nKind, 14);
+
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
+    const QMenu* dialMenu = view->ShowContextMenu({0, 0});
+    ASSERT_NE(dialMenu, nullptr);
+    EXPECT_EQ(texts(dialMenu), std::vector<std::string> {"Change Dial Background Image"});
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_SUBMENU));
+    EXPECT_EQ(view->ShowContextMenu({0, 0}), nullptr);
 }
 
 TEST_F(KivViewTest, DroppedFilesOpenProjectsOrReplaceTheSelectedImage)
