@@ -10,6 +10,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
 #include "Platform/SingleInstance.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/WindowMessage.h"
@@ -61,7 +62,7 @@ bool CKivApp::InitInstance(const QStringList& arguments)
 
     m_instance = std::make_unique<CSingleInstance>(name.toStdString(), m_lockFolder);
     if (!m_instance->Acquire()) {
-        Prompt(ResourceString(kMessageRunning));
+        Prompt(ResourceString(kStringProgramRunning));
         return false;
     }
 

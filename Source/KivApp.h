@@ -19,7 +19,6 @@ class IShellLog;
 
 class CKivApp {
 public:
-    static constexpr int kMessageRunning = 6017;
 
     // log may be null while the program has no log. lockFolder: where the single-instance lock
     // lives; empty for the user's runtime folder.

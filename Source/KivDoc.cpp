@@ -14,6 +14,7 @@
 #include "MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "ShellLog.h"
 
@@ -21,17 +22,6 @@ namespace {
 
 constexpr const char* kSourceName = "KivDoc";
 
-constexpr int kStringProjectExtension = 4269;  // "kvproj"
-constexpr int kStringNoFlashPlayer = 4596;
-constexpr int kStringNoProject = 6001;
-constexpr int kStringShowcaseProject = 6003;
-constexpr int kStringPackagingFailed = 6031;
-constexpr int kStringHomePage = 6036;
-constexpr int kStringHomePageFailed = 6066;
-constexpr int kStringHelpMissing = 6068;
-constexpr int kStringGuideMissing = 6069;
-constexpr int kStringNoPdfReader = 6070;
-constexpr int kStringCheckThemeData = 7032;
 
 constexpr int kPlatformKel3 = 2;
 

@@ -22,6 +22,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/Widgets/RibbonBar.h"
@@ -34,8 +35,6 @@
 
 namespace {
 
-constexpr int kMessageNoProject = 6001;
-constexpr int kMessageSaveProject = 6000;
 constexpr int kDefaultLook = ID_VIEW_APPLOOK_OFF_2007_AQUA;
 
 struct AcceleratorRow {
@@ -280,7 +279,7 @@ void CMainFrame::OnZoomSlider()
 void CMainFrame::OnZoomPane()
 {
     if (!ProjectOpen()) {
-        Prompt(ResourceString(kMessageNoProject));
+        Prompt(ResourceString(kStringNoProject));
         return;
     }
     CZoomDlg dialog(this);
@@ -296,7 +295,7 @@ bool CMainFrame::CanClose()
 {
     if (!m_view || !m_view->IsProjectOpen() || !m_view->IsModified())
         return true;
-    switch (Prompt(ResourceString(kMessageSaveProject), PromptButtons::YesNoCancel, PromptIcon::Question)) {
+    switch (Prompt(ResourceString(kStringSaveProject), PromptButtons::YesNoCancel, PromptIcon::Question)) {
     case PromptAnswer::Yes:
         // Closing after a failed save would lose the edits: the window stays open instead.
         return m_view->SaveProject();

@@ -4,11 +4,11 @@
 
 #include "MainFrm.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 namespace {
 
-constexpr int kStringCannotOpenProject = 6030;
 
 } // namespace
 

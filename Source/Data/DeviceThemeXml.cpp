@@ -11,7 +11,10 @@ void Adopt(std::unique_ptr<Record>& owned, const Record& record)
         *owned = record;
 }
 
-bool IsPallatix3Family(int family) { return family == PROJECT_FEATURE_TOUCH || family == PROJECT_ORMO_1X; }
+bool IsPallatix3Family(int family)
+{
+    return family == PROJECT_FEATURE_TOUCH || family == PROJECT_ORMO_1X;
+}
 
 } // namespace
 
@@ -51,7 +54,7 @@ bool CDeviceThemeXml::Load(std::string_view name, const MainMenuLayout* mainMenu
     std::filesystem::path path;
     const bool fits = FullPath(m_strBaseFolder, name, path);
     m_szLoadedPath.Assign(fits ? path.string() : std::string());
-    if (!fits || LoadXmlDocument(m_context.document, path) != 0) {
+    if (!fits || !LoadDocument(path)) {
         Free();
         return false;
     }
@@ -79,13 +82,19 @@ bool CDeviceThemeXml::Load(std::string_view name, const MainMenuLayout* mainMenu
     return read;
 }
 
+bool CDeviceThemeXml::LoadDocument(const std::filesystem::path& path)
+{
+    m_LoadResult = LoadXmlDocument(m_context.document, path);
+    return m_LoadResult.Ok();
+}
+
 bool CDeviceThemeXml::SaveDocument(std::string_view name)
 {
     std::filesystem::path path;
     if (!FullPath(m_strBaseFolder, name, path) || !SaveXmlDocument(m_context.document, path))
         return false;
     // The object goes on with the file it loaded, also after a save under another name.
-    return LoadXmlDocument(m_context.document, m_szLoadedPath.Str()) == 0;
+    return LoadDocument(m_szLoadedPath.Str());
 }
 
 bool CDeviceThemeXml::Save(const NonTouchThemeRecord& record, std::string_view name)
@@ -152,7 +161,7 @@ bool CDeviceThemeXml::LoadManifest(const std::filesystem::path& folder, std::str
     std::filesystem::path path;
     const bool fits = file && FullPath(file->parent_path(), file->filename().string(), path);
     m_szLoadedPath.Assign(fits ? path.string() : std::string());
-    if (!fits || !m_pManifest || LoadXmlDocument(m_context.document, path) != 0) {
+    if (!fits || !m_pManifest || !LoadDocument(path)) {
         FreeManifest();
         return false;
     }

@@ -64,7 +64,7 @@ bool CThemeProjectXml::Create(int projectType)
 bool CThemeProjectXml::Load(std::string_view name)
 {
     std::filesystem::path path;
-    if (!FullPath(name, path) || LoadXmlDocument(m_context.document, path) != 0) {
+    if (!FullPath(name, path) || !LoadDocument(path)) {
         Free();
         return false;
     }
@@ -93,13 +93,19 @@ bool CThemeProjectXml::Load(std::string_view name)
     return m_bLoaded;
 }
 
+bool CThemeProjectXml::LoadDocument(const std::filesystem::path& path)
+{
+    m_LoadResult = LoadXmlDocument(m_context.document, path);
+    return m_LoadResult.Ok();
+}
+
 bool CThemeProjectXml::SaveDocument(std::string_view name)
 {
     std::filesystem::path path;
     if (!FullPath(name, path) || !SaveXmlDocument(m_context.document, path))
         return false;
     // The object goes on with the file it loaded, also after a save under another name.
-    return LoadXmlDocument(m_context.document, m_szPath.Str()) == 0;
+    return LoadDocument(m_szPath.Str());
 }
 
 bool CThemeProjectXml::Save(const NonTouchProjectRecord& record, std::string_view name)
@@ -140,7 +146,7 @@ void CThemeProjectXml::Free()
 bool CThemeProjectXml::DetectProjectType(std::string_view name, int& projectType)
 {
     std::filesystem::path path;
-    if (!FullPath(name, path) || LoadXmlDocument(m_context.document, path) != 0)
+    if (!FullPath(name, path) || !LoadDocument(path))
         return false;
     NameField code;
     for (const auto& row : kPlatforms) {
