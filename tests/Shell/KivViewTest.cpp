@@ -437,6 +437,30 @@ TEST_F(KivViewTest, DroppedFilesOpenProjectsOrReplaceTheSelectedImage)
     EXPECT_TRUE(view->CanUndo());
 }
 
+TEST_F(KivViewTest, AnImageDroppedOnTheDialBackgroundIsImportedWithOneUndoStep)
+{
+    BindFixture();
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
+    renderers->Screen(PROJECT_NONTOUCH, Scene::Dial).hitKind = 88;
+    Mouse(QEvent::MouseButtonPress, {400, 300});
+    Mouse(QEvent::MouseButtonRelease, {400, 300}, Qt::NoButton);
+    ASSERT_EQ(view->SubItem(), 88);
+    EXPECT_FALSE(view->CanUndo());
+
+    TempFolder outside;
+    QImage picture(6, 4, QImage::Format_ARGB32);
+    picture.fill(qRgb(10, 20, 30));
+    const std::filesystem::path file = outside / "NewDial.GIF";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+    view->DropFiles({file});
+    EXPECT_EQ(fixture.Theme().DialingImage.src, std::string_view("NewDial.GIF"));
+    EXPECT_EQ(FieldNumber(fixture.Theme().DialingImage.width), 6);
+    EXPECT_TRUE(std::filesystem::exists(fixture.ThemeData() / "NewDial.GIF"));
+    EXPECT_TRUE(view->CanUndo());
+    EXPECT_EQ(panes->shownElements.back(), 1);
+    EXPECT_TRUE(prompter.Texts().empty());
+}
+
 TEST_F(KivViewTest, ThePaintShowsTheScenesRendererCentredAndNothingWithoutAProject)
 {
     (void)view->RenderCanvas();
