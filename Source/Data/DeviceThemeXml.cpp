@@ -11,14 +11,21 @@ void Adopt(std::unique_ptr<Record>& owned, const Record& record)
         *owned = record;
 }
 
-bool IsPallatix3Family(int family) { return family == PROJECT_FEATURE_TOUCH || family == PROJECT_ORMO_1X; }
+bool IsPallatix3Family(int family)
+{
+    return family == PROJECT_FEATURE_TOUCH || family == PROJECT_ORMO_1X;
+}
 
 } // namespace
 
 bool CDeviceThemeXml::FullPath(const std::filesystem::path& folder, std::string_view name,
                                std::filesystem::path& path) const
 {
-    path = folder / std::filesystem::path(std::string(name));
+    // Names come from project and theme files: one that would leave the folder is refused.
+    const auto resolved = ResolveStoredName(folder, name);
+    if (!resolved)
+        return false;
+    path = *resolved;
     // The path is kept in a record field: one that would not fit is refused, not cut.
     return path.native().size() < PathField::Width;
 }
@@ -148,9 +155,8 @@ bool CDeviceThemeXml::LoadManifest(const std::filesystem::path& folder, std::str
 {
     if (m_nFamily != PROJECT_ORMO_1X && m_nFamily != PROJECT_ORMO_2X)
         return false;
-    const auto file = ResolveStoredName(folder, name);
     std::filesystem::path path;
-    const bool fits = file && FullPath(file->parent_path(), file->filename().string(), path);
+    const bool fits = FullPath(folder, name, path);
     m_szLoadedPath.Assign(fits ? path.string() : std::string());
     if (!fits || !m_pManifest || LoadXmlDocument(m_context.document, path) != 0) {
         FreeManifest();

@@ -3,7 +3,8 @@
 // A DOM document over pugixml: what the project, theme and manifest files need of XML.
 //
 // Loading keeps no whitespace-only text (as the files' readers expect of the DOM) and never
-// processes a document type declaration or an external entity. Nodes are selected by location
+// processes a document type declaration or an external entity; a document whose elements nest
+// more than 1000 levels deep is refused as not well formed. Nodes are selected by location
 // paths: absolute child steps, "//" at the start, and attribute conditions such as
 // "[@index='3']". Saving writes the document indented with tabs, through a temporary file that
 // replaces the old one only once it was written completely.
