@@ -1,8 +1,5 @@
 #include "KivDoc.h"
 
-#include <fstream>
-#include <system_error>
-
 #include "Data/DataFolder.h"
 #include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
@@ -17,11 +14,14 @@
 #include "Platform/StringTable.h"
 #include "ShellLog.h"
 
+#include <fstream>
+#include <system_error>
+
 namespace {
 
 constexpr const char* kSourceName = "KivDoc";
 
-constexpr int kStringProjectExtension = 4269;  // "kvproj"
+constexpr int kStringProjectExtension = 4269; // "kvproj"
 constexpr int kStringNoFlashPlayer = 4596;
 constexpr int kStringNoProject = 6001;
 constexpr int kStringShowcaseProject = 6003;
@@ -78,8 +78,8 @@ void CKivDoc::RegisterCommands()
     struct Row {
         int id;
         void (CKivDoc::*run)();
-        bool (CKivDoc::*enabled)() const;  // null: always enabled
-        bool (CKivDoc::*checked)() const;  // null: no check mark
+        bool (CKivDoc::*enabled)() const; // null: always enabled
+        bool (CKivDoc::*checked)() const; // null: no check mark
     };
     static constexpr Row kCommands[] = {
         {ID_THEME_EXPORT, &CKivDoc::OnThemeExport, &CKivDoc::CanExport, nullptr},
@@ -100,8 +100,8 @@ void CKivDoc::RegisterCommands()
             enabled = [this, test = row.enabled] { return (this->*test)(); };
         if (row.checked)
             checked = [this, test = row.checked] { return (this->*test)(); };
-        m_frame.Commands().Add(row.id, [this, run = row.run] { (this->*run)(); }, std::move(enabled),
-                               std::move(checked));
+        m_frame.Commands().Add(
+            row.id, [this, run = row.run] { (this->*run)(); }, std::move(enabled), std::move(checked));
     }
 }
 
@@ -264,9 +264,24 @@ bool CKivDoc::CanExport() const
     return m_bProjectOpen && m_parts.packaging && m_parts.themeCheck;
 }
 
-void CKivDoc::RefuseExport(int messageId, int line)
+std::string CKivDoc::SaveFailureReason() const
 {
-    Prompt(ResourceString(messageId));
+    const std::pair<FileWriteError, const std::string*> files[] = {
+        {m_pThemeXml ? m_pThemeXml->LastWriteError() : FileWriteError::None, &m_strXmlFileName},
+        {m_pProjectXml ? m_pProjectXml->LastWriteError() : FileWriteError::None, &m_strProjectFileName},
+    };
+    for (const auto& [error, name] : files) {
+        // A cause the user can act on is named; others keep the message as it is.
+        if (error != FileWriteError::None && error != FileWriteError::Other)
+            return "\"" + *name + "\": " + FileWriteErrorText(error) + ".";
+    }
+    return {};
+}
+
+void CKivDoc::RefuseExport(int messageId, int line, const std::string& reason)
+{
+    Prompt(reason.empty() ? std::string(ResourceString(messageId))
+                          : std::string(ResourceString(messageId)) + "\n\n" + reason);
     LogError(messageId, line);
     LogExportPaths();
 }
@@ -299,7 +314,7 @@ void CKivDoc::OnThemeExport()
     }
     // The export reads the project back from its files: it must not go on with older ones.
     if (!SaveForExport(*m_parts.packaging)) {
-        RefuseExport(kStringPackagingFailed, __LINE__);
+        RefuseExport(kStringPackagingFailed, __LINE__, SaveFailureReason());
         return;
     }
     m_parts.packaging->SetProjectFolder(m_strProjectFolder);

@@ -9,15 +9,15 @@
 //
 // Folders end with a separator, as the view hands them over. Everything runs on the UI thread.
 
+#include "DocumentParts.h"
+#include "DocumentTemplate.h"
+#include "Platform/Profile.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "DocumentParts.h"
-#include "DocumentTemplate.h"
-#include "Platform/Profile.h"
 
 class CDeviceThemeXml;
 class CKivThread;
@@ -129,7 +129,11 @@ private:
     // file could not be written.
     [[nodiscard]] bool SaveForExport(IThemePackaging& packaging);
     // Tells the user why the export does not run, logs it and writes the paths.
-    void RefuseExport(int messageId, int line);
+    // reason, when not empty, follows the message on a line of its own.
+    void RefuseExport(int messageId, int line, const std::string& reason = {});
+    // Why the last save of the theme or project file could not write it, naming the file; empty
+    // when neither was refused for a reason the user can act on.
+    std::string SaveFailureReason() const;
 
     void Log(std::string_view text) const;
     void LogWithSource(std::string_view text, int line) const;
@@ -143,8 +147,8 @@ private:
 
     CDeviceThemeXml* m_pThemeXml = nullptr;
     CThemeProjectXml* m_pProjectXml = nullptr;
-    std::filesystem::path m_strProjectPathName;  // the project's "ThemeData" folder
-    std::string m_strXmlFileName;                // the theme file's name
+    std::filesystem::path m_strProjectPathName; // the project's "ThemeData" folder
+    std::string m_strXmlFileName;               // the theme file's name
     bool m_bProjectOpen = false;
     std::filesystem::path m_strProjectFolder;
     std::string m_strCurrentProjectName;

@@ -89,7 +89,11 @@ bool CDeviceThemeXml::Load(std::string_view name, const MainMenuLayout* mainMenu
 bool CDeviceThemeXml::SaveDocument(std::string_view name)
 {
     std::filesystem::path path;
-    if (!FullPath(m_strBaseFolder, name, path) || !SaveXmlDocument(m_context.document, path))
+    m_lastWriteError = FileWriteError::None;
+    if (!FullPath(m_strBaseFolder, name, path))
+        return false;
+    // Saved by the document itself, which keeps the reason of a failure for the message.
+    if (!m_context.document.Save(path, &m_lastWriteError))
         return false;
     // The object goes on with the file it loaded, also after a save under another name.
     return LoadXmlDocument(m_context.document, m_szLoadedPath.Str()) == 0;

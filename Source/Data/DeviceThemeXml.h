@@ -13,16 +13,16 @@
 // An object is used by one thread: the view's on the user-interface thread, the export's own
 // objects on its worker thread.
 
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string_view>
-
 #include "Data/MainMenuLayout.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ProjectType.h"
 #include "Data/XmlLayer.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 // The values of an ormo application's "manifest.xml".
 struct ManifestRecord {
@@ -58,6 +58,10 @@ public:
     // As Save, for the theme file of an exported ormo 2.x application: a wallpaper or lock screen
     // without a setting file gets no setting element. (The other families export with Save.)
     [[nodiscard]] bool SaveForExport(const Pallatix4ThemeRecord& record, std::string_view name);
+
+    // Why the last Save could not write its file; None when it wrote it or failed before writing
+    // (a name that is not safe, a record of another family).
+    FileWriteError LastWriteError() const { return m_lastWriteError; }
 
     // Releases every theme record; the document stays.
     void Free();
@@ -101,6 +105,7 @@ private:
     std::unique_ptr<Pallatix3ThemeRecord> m_pPallatix3Record;
     std::unique_ptr<Pallatix4ThemeRecord> m_pPallatix4Record;
     std::unique_ptr<ManifestRecord> m_pManifest;
+    FileWriteError m_lastWriteError = FileWriteError::None;
     PathField m_szLoadedPath; // the full path of the last Load or LoadManifest
     int m_nFamily = PROJECT_NONTOUCH;
     bool m_bLoaded = false;

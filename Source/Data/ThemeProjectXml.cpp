@@ -108,7 +108,12 @@ bool CThemeProjectXml::Load(std::string_view name)
 bool CThemeProjectXml::SaveDocument(std::string_view name)
 {
     std::filesystem::path path;
-    if (!FullPath(name, path) || !SaveXmlDocument(m_context.document, path))
+    m_lastWriteError = FileWriteError::None;
+    if (!FullPath(name, path))
+        return false;
+    // Saved by the document itself, which keeps the reason of a failure for the message. The user
+    // opened the project by this name: when it is a link, the file it leads to is the project.
+    if (!m_context.document.Save(path, &m_lastWriteError, SymbolicLink::WriteThrough))
         return false;
     // The object goes on with the file it loaded, also after a save under another name.
     return LoadXmlDocument(m_context.document, m_szPath.Str()) == 0;

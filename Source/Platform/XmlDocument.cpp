@@ -1,7 +1,5 @@
 #include "Platform/XmlDocument.h"
 
-#include "Platform/AtomicFile.h"
-
 #include <algorithm>
 #include <sstream>
 
@@ -232,9 +230,9 @@ std::string XmlDocument::ToText() const
     return out.str();
 }
 
-bool XmlDocument::Save(const std::filesystem::path& file) const
+bool XmlDocument::Save(const std::filesystem::path& file, FileWriteError* error, SymbolicLink link) const
 {
-    return WriteFileAtomically(file, ToText());
+    return WriteFileAtomically(file, ToText(), error, link);
 }
 
 XmlNode XmlDocument::SelectNode(std::string_view path) const

@@ -335,3 +335,25 @@ TEST_F(ThemeProjectXmlTest, ThemeFileNamesThatWouldLeaveTheFolderAreNotKept)
     int type = -1;
     EXPECT_FALSE(project.DetectProjectType((folder / "outside.kvproj").string(), type));
 }
+
+TEST_F(ThemeProjectXmlTest, SavesGoThroughALinkAndRefuseAReadOnlyFile)
+{
+    namespace fs = std::filesystem;
+    WriteProject("real/p.kvproj", PallatixProjectFixture(0, "KEL1"), 0);
+    fs::create_symlink("real/p.kvproj", folder / "p.kvproj");
+    CThemeProjectXml project;
+    Open(project, PROJECT_ORMO_1X, "p.kvproj");
+    Pallatix3ProjectRecord record = *project.Pallatix3Record();
+    record.ProjectInfo.Name.Assign("through the link");
+    ASSERT_TRUE(project.Save(record, "p.kvproj"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "p.kvproj")));
+    EXPECT_NE(ReadFileBytes(folder / "real/p.kvproj").find("through the link"), std::string::npos);
+
+    const std::string before = ReadFileBytes(folder / "real/p.kvproj");
+    fs::permissions(folder / "real/p.kvproj", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    record.ProjectInfo.Name.Assign("refused");
+    EXPECT_FALSE(project.Save(record, "p.kvproj"));
+    EXPECT_EQ(project.LastWriteError(), FileWriteError::ReadOnly);
+    EXPECT_EQ(ReadFileBytes(folder / "real/p.kvproj"), before);
+}
