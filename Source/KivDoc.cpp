@@ -32,6 +32,8 @@ constexpr int kStringHelpMissing = 6068;
 constexpr int kStringGuideMissing = 6069;
 constexpr int kStringNoPdfReader = 6070;
 constexpr int kStringCheckThemeData = 7032;
+constexpr int kStringProjectNotFound = 6024;
+constexpr int kStringCannotOpenProject = 6030;
 
 constexpr int kPlatformKel3 = 2;
 
@@ -57,10 +59,17 @@ int ScreenClassOf(const SizeRecord& lcd)
                                         static_cast<int>(LeadingDecimal(lcd.height.Text())));
 }
 
-bool CanBeOpened(const std::string& path)
+// The message that refuses path as a project to open; 0 for a project file that can be read. Only
+// a regular file is opened: a pipe or a device would block the read or never end.
+int OpenRefusal(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && std::ifstream(path).is_open();
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status))
+        return kStringProjectNotFound;
+    const bool readable = std::filesystem::is_regular_file(status) &&
+                          Extension(path) == ResourceString(kStringProjectExtension) && std::ifstream(path).is_open();
+    return readable ? 0 : kStringCannotOpenProject;
 }
 
 } // namespace
@@ -138,17 +147,21 @@ bool CKivDoc::OnNewDocument()
 
 bool CKivDoc::OnOpenDocument(const std::string& path)
 {
-    if (!CanBeOpened(path) || Extension(path) != ResourceString(kStringProjectExtension))
+    if (const int refusal = OpenRefusal(path)) {
+        const std::string message = LoadResourceString(refusal);
+        Prompt(message + "\n\n" + path, PromptButtons::Ok, PromptIcon::Warning);
+        LogWithSource("Error: " + message + " " + path, __LINE__);
         return false;
+    }
     IFrameView* view = m_frame.ActiveView();
     if (!view)
         return false;
     m_bOpenedByShell = true;
     SetUpDataFolder();
     view->Repaint();
-    view->OpenProject(path);
+    const bool opened = view->OpenProject(path);
     m_bOpenedByShell = false;
-    return true;
+    return opened;
 }
 
 // ---- The open project

@@ -42,8 +42,10 @@ public:
     // Gives the frame the data folder and creates its "MyProjects" folder when nothing of that
     // name is there. Always true.
     bool OnNewDocument() override;
-    // Accepts a project file (".kvproj") that can be opened and lets the view open it; false for
-    // any other file, also when there is no view.
+    // Accepts a project file (".kvproj") that can be read and lets the view open it; true when the
+    // view opened it. A missing file, a folder, a device or pipe, or a file of another type is
+    // refused with a message naming it (never read, so nothing blocks on a pipe); false then, and
+    // when there is no view or the view could not open the project.
     bool OnOpenDocument(const std::string& path) override;
     // True only while OnOpenDocument hands a project to the view.
     bool IsOpenedByShell() const { return m_bOpenedByShell; }

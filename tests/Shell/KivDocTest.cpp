@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -273,24 +274,41 @@ TEST_F(KivDocTest, OnlyProjectFilesThatCanBeOpenedReachTheView)
     data.Write("p/a.kvtpl", "<ThemeProject/>");
     data.Write("p/a.kvproj.png", "png");
     std::filesystem::create_directories(data / "p/folder.kvproj");
+    ASSERT_EQ(::mkfifo((data / "p/fifo.kvproj").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", data / "p/zero.kvproj");
+    const std::string notFound = "Can not find project file.\n\n";
+    const std::string cannotOpen = "Can not open project.\n\n";
     struct Case {
-        const char* name;
-        bool accepted;
+        std::string path;
+        std::string message; // before the path; empty: accepted
     };
     const Case cases[] = {
-        {"p/a.kvproj", true},        {"p/a.kvtpl", false},       {"p/a.kvproj.png", false},
-        {"p/missing.kvproj", false}, {"p/folder.kvproj", false},
+        {(data / "p/a.kvproj").string(), ""},
+        {(data / "p/a.kvtpl").string(), cannotOpen},
+        {(data / "p/a.kvproj.png").string(), cannotOpen},
+        {(data / "p/missing.kvproj").string(), notFound},
+        {(data / "p/folder.kvproj").string(), cannotOpen},
+        // Neither blocks: a pipe and a device are refused without being read.
+        {(data / "p/fifo.kvproj").string(), cannotOpen},
+        {(data / "p/zero.kvproj").string(), cannotOpen},
+        {"/dev/zero", cannotOpen},
     };
     CKivDoc& doc = MakeDocument();
     bool shellFlagWhileOpening = false;
     view->whileOpening = [&] { shellFlagWhileOpening = doc.IsOpenedByShell(); };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         view->openedProjects.clear();
-        const std::string path = (data / c.name).string();
-        EXPECT_EQ(doc.OnOpenDocument(path), c.accepted) << c.name;
-        EXPECT_EQ(view->openedProjects, c.accepted ? std::vector<std::string> {path} : std::vector<std::string> {})
-            << c.name;
+        prompter.Reset();
+        const bool accepted = c.message.empty();
+        EXPECT_EQ(doc.OnOpenDocument(c.path), accepted);
+        EXPECT_EQ(view->openedProjects, accepted ? std::vector<std::string> {c.path} : std::vector<std::string> {});
+        EXPECT_EQ(prompter.Texts(),
+                  accepted ? std::vector<std::string> {} : std::vector<std::string> {c.message + c.path});
     }
+    // The view's answer is the open's: a project it could not open is not reported as opened.
+    view->openSucceeds = false;
+    EXPECT_FALSE(doc.OnOpenDocument(cases[0].path));
     EXPECT_TRUE(shellFlagWhileOpening);
     EXPECT_FALSE(doc.IsOpenedByShell());
     EXPECT_EQ(frame->SharedValues().GetProgramPath(), DataFolder());
@@ -323,13 +341,16 @@ TEST_F(KivDocTest, TheCommandLineAndDroppedProjectsReachTheViewsOpen)
         emit app.MainFrame()->FileDropped(QString::fromStdString((data / "c.png").string()));
         EXPECT_EQ(started.openedProjects,
                   (std::vector<std::string> {(data / "a.kvproj").string(), (data / "b.kvproj").string()}));
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Can not open project.\n\n" + (data / "c.png").string()})
+            << "a dropped file that is no project is named";
+        prompter.Reset();
     }
-    // A file that is no project ends the start-up.
+    // A file that is no project is named in a message, and the designer starts without it.
     CKivApp refused(documentTemplate, &log, locks.Path().string());
-    EXPECT_FALSE(refused.InitInstance({"velunor", QString::fromStdString((data / "c.png").string())}));
-    EXPECT_EQ(refused.MainFrame(), nullptr);
+    ASSERT_TRUE(refused.InitInstance({"velunor", QString::fromStdString((data / "c.png").string())}));
+    EXPECT_TRUE(refused.MainFrame()->isVisible());
     EXPECT_TRUE(views.back()->openedProjects.empty());
-    EXPECT_TRUE(prompter.AskedPrompts().empty());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Can not open project.\n\n" + (data / "c.png").string()});
 }
 
 TEST_F(KivDocTest, CommandsAreEnabledByTheirPartsAndTheOpenProject)
