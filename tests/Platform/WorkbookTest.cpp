@@ -373,7 +373,7 @@ TEST(WorkbookTest, TheXlsReaderProcessHasItsMemoryBounded)
         std::string error;
         const WorkbookLimits limits {.maxCells = UINT64_MAX, .maxReaderBytes = kReaderBytes};
         const bool read = ReadWorksheet(folder / "grid.kvdb", "Models", sheet, error, limits);
-        return !read && PeakChildResidentBytes() < 2 * kReaderBytes ? 0 : 1;
+        return !read && PeakChildResidentGrowth() < 2 * kReaderBytes ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
 }

@@ -33,10 +33,14 @@ inline int RunUnderMemoryBound(std::uint64_t bytes, const std::function<int()>& 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The largest resident size any finished child of this process reached, in bytes.
-inline std::uint64_t PeakChildResidentBytes()
+// How far the largest resident size of any finished child of this process rose above this
+// process's own largest, in bytes (a child starts with the pages of its parent).
+inline std::uint64_t PeakChildResidentGrowth()
 {
-    rusage usage {};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+    rusage children {};
+    rusage self {};
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    ::getrusage(RUSAGE_SELF, &self);
+    return children.ru_maxrss > self.ru_maxrss ? static_cast<std::uint64_t>(children.ru_maxrss - self.ru_maxrss) * 1024
+                                               : 0;
 }
