@@ -60,6 +60,7 @@ ThemePoint CKivView::CanvasPoint(const QPointF& position) const
 void CKivView::mousePressEvent(QMouseEvent* event)
 {
     if (!TakesInput() || event->button() != Qt::LeftButton) {
+        // The right button acts on its release.
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
@@ -147,6 +148,10 @@ void CKivView::mouseMoveEvent(QMouseEvent* event)
 
 void CKivView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (TakesInput() && event->button() == Qt::RightButton) {
+        RightClick(event->position().toPoint());
+        return;
+    }
     if (!TakesInput() || event->button() != Qt::LeftButton || m_nProjectType != PROJECT_NONTOUCH) {
         QAbstractScrollArea::mouseReleaseEvent(event);
         return;

@@ -34,6 +34,7 @@ inline constexpr int kStringAnimImageNotLoaded = 6011;
 inline constexpr int kStringCannotFindImage = 6012; // followed by the file's path
 inline constexpr int kStringOverwriteTarget = 6014;
 inline constexpr int kStringProgramRunning = 6017;
+inline constexpr int kStringProjectNotFound = 6024;
 inline constexpr int kStringCannotOpenProject = 6030;
 inline constexpr int kStringPackagingFailed = 6031;
 inline constexpr int kStringNotSupportedFormat = 6032;
