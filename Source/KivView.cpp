@@ -139,13 +139,13 @@ void CKivView::RestoreProjectSkin()
         m_pProjectFiles->RestoreSavedSkin();
 }
 
-void CKivView::OpenProject(const std::string& path)
+bool CKivView::OpenProject(const std::string& path)
 {
     if (!m_pProjectFiles) {
         Prompt(ResourceString(kStringCannotOpenProject), PromptButtons::Ok, PromptIcon::Warning);
-        return;
+        return false;
     }
-    m_pProjectFiles->OpenProject(path);
+    return m_pProjectFiles->OpenProject(path);
 }
 
 bool CKivView::RefuseWithoutProject() const

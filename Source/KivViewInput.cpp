@@ -276,7 +276,7 @@ void CKivView::DropFiles(const std::vector<std::filesystem::path>& files)
         return;
     if (ClassifyDroppedFile(files.front().string()) == DroppedFileKind::Project &&
         (m_nProjectType != PROJECT_NONTOUCH || files.size() == 1 || !m_bProjectOpen)) {
-        OpenProject(files.front().string());
+        (void)OpenProject(files.front().string());
         return;
     }
     if (!m_bProjectOpen) {
