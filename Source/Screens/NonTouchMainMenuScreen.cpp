@@ -10,13 +10,13 @@
 
 namespace {
 
-int Alignment(std::string_view text, int nearId, int farId)
+TextAlign Alignment(std::string_view text, int nearId, int farId)
 {
     if (text == ResourceString(nearId))
-        return 0;
+        return TextAlign::Near;
     if (text == ResourceString(farId))
-        return 2;
-    return 1;
+        return TextAlign::Far;
+    return TextAlign::Centre;
 }
 
 } // namespace

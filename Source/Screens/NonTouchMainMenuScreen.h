@@ -53,8 +53,8 @@ public:
         std::string key;  // the application key of the menu position
         std::string name; // its display name: the title
         PixelSize titleBox;
-        int alignH = 1;          // 0 left, 1 centre, 2 right
-        int alignV = 1;          // 0 top, 1 middle, 2 bottom
+        TextAlign alignH = TextAlign::Centre;
+        TextAlign alignV = TextAlign::Centre;
         int animationEntry = -1; // entry of the project's menu animation lists; -1 for none
     };
 

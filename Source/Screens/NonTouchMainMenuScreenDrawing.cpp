@@ -25,12 +25,16 @@ ArgbColor OpacityMask(int opacity)
 }
 
 // Where a text of the given extent starts inside a box: 0 near, 1 centred, 2 far.
-int AlignedOffset(int alignment, int box, int text)
+int AlignedOffset(TextAlign alignment, int box, int text)
 {
-    if (alignment == 1)
+    switch (alignment) {
+    case TextAlign::Centre:
         return (box - text) / 2;
-    if (alignment == 2)
+    case TextAlign::Far:
         return box - text;
+    case TextAlign::Near:
+        break;
+    }
     return 0;
 }
 
