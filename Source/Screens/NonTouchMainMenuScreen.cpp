@@ -380,7 +380,7 @@ void CNonTouchMainMenuScreen::SetAnimationFrame(int frame)
     }
     if (SelectedSlot() < 0)
         return;
-    if (m_nSelectedPart == kPartIcon && m_nDisplayMode == kUnfocusedView) {
+    if (m_nSelectedPart == kPartIcon && m_DisplayMode == DisplayMode::Unfocused) {
         m_anCanvasFrames[kUnfocusedIcon] = frame;
         m_anCanvasFrames[kFocusedIcon] = 0;
     } else if (m_nSelectedPart == kPartIcon) {
