@@ -75,8 +75,8 @@ public:
     void DrawText(std::string_view text, double x, double y);
     // Wrapped at the rectangle's width and clipped to it.
     void DrawTextInRect(std::string_view text, double x, double y, double width, double height);
-    // As DrawTextInRect, aligned 0 near, 1 centre, 2 far.
-    void DrawTextAligned(std::string_view text, int alignment, double x, double y, double width, double height);
+    // As DrawTextInRect, each line aligned across the rectangle's width.
+    void DrawTextAligned(std::string_view text, TextAlign alignment, double x, double y, double width, double height);
     // Bold, 10 pixels (zoomed), in the font colour: the current face, size, style, text colour
     // and mask are not used.
     void DrawLabel(std::string_view text, double x, double y);
@@ -113,7 +113,7 @@ private:
     struct TextBox {
         double width;
         double height;
-        int alignment;
+        TextAlign alignment;
     };
     void DrawTextIn(std::string_view text, double x, double y, const std::optional<TextBox>& box);
     void DrawLayout(std::string_view text, const QFont& font, ArgbColor colour, bool outlined, double x, double y,
