@@ -1,6 +1,5 @@
-#include "Data/ThemeCommon.h"
-
 #include "Data/NonTouchStyleItems.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringTable.h"
@@ -10,7 +9,6 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -23,13 +21,6 @@ constexpr int kMsgImageCorrupted = 6009;
 constexpr int kMsgAnimImageCorrupted = 6010;
 constexpr int kMsgAnimImageNotLoaded = 6011;
 constexpr int kMsgImageFileNotFound = 6012;
-
-// The encoder keeps module-wide state: every conversion holds this lock while it encodes.
-std::mutex& EncoderLock()
-{
-    static std::mutex lock;
-    return lock;
-}
 
 QmgConversionResult Succeeded()
 {
@@ -83,7 +74,6 @@ std::optional<std::string> ReadFrame(const FrameFile& frame)
     return frame.safe ? ReadSource(frame.path) : std::nullopt;
 }
 
-
 } // namespace
 
 std::string QmgConversionResult::MessageText() const
@@ -116,13 +106,12 @@ QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path
     const std::optional<std::string> bytes = ReadSource(source);
     if (!bytes)
         return Failed(kMsgImageFileNotFound, source.string());
-    const std::lock_guard<std::mutex> guard(EncoderLock());
     QmgImageInfo info;
     if (!Measure(*bytes, info))
         return Failed(kMsgImageCorrupted);
     std::int32_t size = 0;
-    const EncodedBytes qmg(
-        QmgEncodeImage(bytes->data(), std::int32_t(bytes->size()), &size, MakeQmgOptions(pixelType)), &std::free);
+    const EncodedBytes qmg(QmgEncodeImage(bytes->data(), std::int32_t(bytes->size()), &size, MakeQmgOptions(pixelType)),
+                           &std::free);
     if (qmg == nullptr || size <= 0)
         return Failed(kMsgImageCompressionFailed);
     const std::string_view data(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
@@ -149,7 +138,6 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
     const std::optional<std::string> firstBytes = ReadFrame(first);
     if (!firstBytes)
         return Failed(kMsgImageFileNotFound, first.path.string());
-    const std::lock_guard<std::mutex> guard(EncoderLock());
     QmgImageInfo info;
     if (!Measure(*firstBytes, info))
         return Failed(kMsgAnimImageCorrupted);
