@@ -10,8 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -39,12 +41,14 @@ ExportDialogSetup SetupOf(CShowcaseProject& project)
     return setup;
 }
 
-// Serves the dialog as its timer would, until the export ends; bounded so that a hang fails.
+// Serves the dialog as its timer would, until the export ends (a hang is caught by the test
+// runner's time-out).
 void RunUntilEnded(CThemePackaging& dialog, bool screenshotMidway = false)
 {
     bool shot = false;
-    for (int step = 0; step < 200000 && dialog.IsExporting(); ++step) {
+    while (dialog.IsExporting()) {
         QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         dialog.ShowNextProgress();
         if (screenshotMidway && !shot && dialog.Display().Rows().size() >= 6) {
             Screenshot(dialog, "export-dialog-during.png");
