@@ -199,6 +199,8 @@ bool CThemeExporter::Fail(const std::vector<std::string>& messages, std::string_
     (void)DeleteFolderTree(m_workFolder);
     std::error_code ec;
     std::filesystem::remove(m_workingCopy, ec);
+    if (!m_stagedThemeFile.empty())
+        std::filesystem::remove(m_stagedThemeFile, ec);
     Post(std::string(failedName) + " " + Text(kStringFail));
     return false;
 }
@@ -277,6 +279,12 @@ bool CThemeExporter::ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> s
         return false;
     if (m_context.appMode && m_context.family != PROJECT_NONTOUCH && !BuildOrmoApplication())
         return false;
+    // Only now does the new theme file take the old one's place.
+    std::error_code ec;
+    std::filesystem::rename(m_stagedThemeFile, m_themeFile, ec);
+    if (ec)
+        return Fail({Text(kMsgPackagingFailed)}, m_themeFile.filename().string(), __LINE__);
+    m_stagedThemeFile.clear();
     Post(Text(kStringDone));
     Post(Text(kStringEnd));
     m_progress.EnableOk();
@@ -433,8 +441,16 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
     m_endTime = m_clock();
     const EulaTimes times {m_startTime, m_endTime, m_context.termsConsentTime, m_context.storeConsentTime,
                            m_context.appMode && m_context.family != PROJECT_NONTOUCH};
-    if (!ZipThemePackage(m_context.themeFilePath, m_workFolder, EulaText(times)))
-        return Fail({Text(kMsgPackagingFailed)}, m_context.themeFilePath.filename().string(), __LINE__);
+    // The theme file is made beside its place and moved there at the very end, so that a later
+    // failure keeps an old theme file.
+    m_themeFile = ThemeFileTarget(m_context.themeFilePath);
+    const std::string themeName =
+        m_themeFile.empty() ? m_context.themeFilePath.string() : m_themeFile.filename().string();
+    if (m_themeFile.empty())
+        return Fail({Text(kMsgPackagingFailed)}, themeName, __LINE__);
+    m_stagedThemeFile = m_themeFile.parent_path() / (".~" + themeName);
+    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times)))
+        return Fail({Text(kMsgPackagingFailed)}, themeName, __LINE__);
     (void)DeleteFolderTree(m_workFolder);
     return true;
 }
@@ -443,7 +459,9 @@ bool CThemeExporter::BuildOrmoApplication()
 {
     const std::string failed = m_context.appFilePath.filename().string();
     Post("ormo App. making : ");
-    COrmoPackage package(m_context, m_themeData);
+    ExportContext context = m_context;
+    context.themeFilePath = m_stagedThemeFile;
+    COrmoPackage package(context, m_themeData);
     if (!package.CopyTemplate())
         return Fail({package.ErrorText()}, failed, __LINE__);
     Post(Text(kStringDone));

@@ -74,7 +74,9 @@ private:
     std::filesystem::path m_themeData;
     std::filesystem::path m_workFolder;
     std::filesystem::path m_workingCopy;
-    std::unique_ptr<CEncodePool> m_pool; // while the images are converted
+    std::filesystem::path m_themeFile;       // where the theme file goes
+    std::filesystem::path m_stagedThemeFile; // where it is made, until the export has succeeded
+    std::unique_ptr<CEncodePool> m_pool;     // while the images are converted
     ExportTime m_startTime = 0;
     ExportTime m_endTime = 0;
 };

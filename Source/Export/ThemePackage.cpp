@@ -20,15 +20,18 @@ std::string EulaLine(const char* head, const std::string& value)
     return line + "\r\n";
 }
 
-std::filesystem::path WithoutTrailingSeparator(const std::filesystem::path& target)
+} // namespace
+
+std::filesystem::path ThemeFileTarget(const std::filesystem::path& chosen)
 {
-    std::string text = target.string();
+    std::string text = chosen.string();
     while (text.size() > 1 && (text.back() == '/' || text.back() == '\\'))
         text.pop_back();
-    return text;
+    const std::filesystem::path file(text);
+    if (file.filename().empty() || file.filename() == "." || file.filename() == "..")
+        return {};
+    return file;
 }
-
-} // namespace
 
 std::string FormatExportTime(ExportTime time)
 {
@@ -63,8 +66,8 @@ std::string EulaText(const EulaTimes& times)
 bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem::path& workFolder,
                      const std::string& eulaText)
 {
-    const std::filesystem::path file = WithoutTrailingSeparator(target);
-    if (file.filename().empty() || file.filename() == "." || file.filename() == "..")
+    const std::filesystem::path file = ThemeFileTarget(target);
+    if (file.empty())
         return false;
     std::error_code ec;
     if (file.has_parent_path())

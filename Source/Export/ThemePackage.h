@@ -29,6 +29,10 @@ std::string EulaText(const EulaTimes& times);
 // time cannot be turned into local time.
 std::string FormatExportTime(ExportTime time);
 
+// The file a chosen theme file path names: a trailing separator dropped; empty when the path
+// names no file.
+std::filesystem::path ThemeFileTarget(const std::filesystem::path& chosen);
+
 // Writes the theme file at target (a trailing separator is dropped; missing folders are made).
 // False when the target is no file path or the archive could not be written whole.
 [[nodiscard]] bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem::path& workFolder,

@@ -176,7 +176,7 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
         c.spoil(project, context);
         const std::vector<std::string> before = ProjectFiles(project);
         const std::string themeBefore = ReadFileBytes(project.ThemeData() / "theme.xml");
-        const bool keepsOld = !context.appMode && !context.themeFilePath.filename().empty();
+        const bool keepsOld = !context.themeFilePath.filename().empty();
         if (keepsOld)
             std::ofstream(context.themeFilePath) << "old theme file";
 
@@ -190,6 +190,8 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
         if (keepsOld)
             EXPECT_EQ(ReadFileBytes(context.themeFilePath), "old theme file");
         EXPECT_FALSE(std::filesystem::exists(context.appFilePath));
+        EXPECT_EQ(FolderListing(context.themeFilePath.parent_path()).size(), keepsOld ? 1u : 0u)
+            << "nothing but the old theme file in the chosen folder";
         EXPECT_EQ(ProjectFiles(project), before);
         EXPECT_EQ(ReadFileBytes(project.ThemeData() / "theme.xml"), themeBefore);
     }
