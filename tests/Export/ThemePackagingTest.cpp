@@ -74,7 +74,8 @@ TEST(ThemePackagingTest, ExportRunsToTheEndLineAndEnablesOk)
     ASSERT_FALSE(dialog.IsExporting());
     EXPECT_TRUE(dialog.Display().IsSucceeded());
     EXPECT_EQ(dialog.Display().Rows().back(), "Press OK button to leave this dialog.");
-    EXPECT_EQ(dialog.Display().Rows().front(), "Start!!");
+    // Dots follow a line for as long as the next one takes.
+    EXPECT_EQ(dialog.Display().Rows().front().rfind("Start!!", 0), 0u);
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(project.ProjectFolder() / "MyTheme.qhx"));
     Screenshot(dialog, "export-dialog-after.png");
@@ -83,7 +84,7 @@ TEST(ThemePackagingTest, ExportRunsToTheEndLineAndEnablesOk)
     dialog.StartExport(false, 1, 2);
     RunUntilEnded(dialog);
     EXPECT_TRUE(dialog.Display().IsSucceeded());
-    EXPECT_EQ(dialog.Display().Rows().front(), "Start!!");
+    EXPECT_EQ(dialog.Display().Rows().front().rfind("Start!!", 0), 0u);
 }
 
 TEST(ThemePackagingTest, FailuresEndFailedWithTheirLine)
