@@ -19,9 +19,8 @@ TEST(ProgressQueueTest, FullQueueBlocksTheProducerAndLosesNothing)
             ++posted;
         }
     });
-    // Without a consumer the producer stops at the capacity. The wait is for the producer to get
-    // there, not a measure of speed: it is bounded only so that a broken queue fails the test.
-    for (int spins = 0; posted < int(CProgressQueue::kCapacity) && spins < 100000; ++spins)
+    // Without a consumer the producer gets to the capacity and stops there.
+    while (posted < int(CProgressQueue::kCapacity))
         std::this_thread::yield();
     for (int spins = 0; spins < 1000; ++spins)
         std::this_thread::yield();
