@@ -6,12 +6,9 @@
 #include "NoProjectView.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "ThemeExportParts.h"
 #include "TutorialPlayer.h"
 #include "UpdateCheck.h"
-
-#include <QApplication>
-
-#include <memory>
 
 #include <QApplication>
 
@@ -30,10 +27,13 @@ int main(int argc, char** argv)
 
     CDocumentTemplate documentTemplate;
     documentTemplate.createDocument = [&log](CMainFrame& frame) {
-        DocumentParts parts;
+        CThemePackagingPart* packaging = nullptr;
+        DocumentParts parts = MakeDocumentParts(frame, packaging);
         parts.tutorial = std::make_unique<CTutorialPlayerPart>();
         parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
-        return std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+        auto document = std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+        packaging->SetDocument(document.get());
+        return document;
     };
     // The design view takes this one's place once it is built.
     documentTemplate.createView = [](CMainFrame& frame, IFrameDocument&) -> IFrameView* {
