@@ -434,7 +434,7 @@ void CThemeCommon::DrawPallatix3PageBarFocus(CPainter painter) const
     FrameRect(painter, kPageBarFrameColour, m_rcPageBarElements[m_nPageBarSelection]);
 }
 
-int CThemeCommon::HitTestPallatix3IndicatorBar(float zoom, int px, int py)
+int CThemeCommon::HitTestPallatix3IndicatorBar(CanvasZoom zoom, int px, int py)
 {
     const ThemePoint o = m_ptIndicatorOrigin;
     const auto holds = [&](const ThemeRect& r) {
@@ -449,7 +449,7 @@ int CThemeCommon::HitTestPallatix3IndicatorBar(float zoom, int px, int py)
     return m_nIndicatorSelection;
 }
 
-bool CThemeCommon::HitTestPallatix3ShortcutMenu(float zoom, int px, int py)
+bool CThemeCommon::HitTestPallatix3ShortcutMenu(CanvasZoom zoom, int px, int py)
 {
     m_nShortcutSelection = kPallatixSelectNone;
     for (int i = 0; i < kPallatix3ShortcutItems; ++i) {
@@ -472,7 +472,7 @@ bool CThemeCommon::HitTestPallatix3PageBar(int px, int py)
         if (id == kPageBarButtonAndPages && tamblo)
             continue;
         const ThemeRect& r = m_rcPageBarElements[id - kPageBarFirstId];
-        if (HitTestRect(1.0f, px, py, r.x, r.y, r.width, r.height)) {
+        if (HitTestRect(kUnitZoom, px, py, r.x, r.y, r.width, r.height)) {
             m_nPageBarSelection = id - kPageBarFirstId;
             return true;
         }

@@ -131,7 +131,7 @@ void CThemeCommon::DrawPallatix4ShortcutFocus(CPainter painter) const
     painter.DrawLabel(std::to_string(m_nDockSelection + 1), r.x, r.y - 12);
 }
 
-bool CThemeCommon::HitTestPallatix4ShortcutIcon(float zoom, int px, int py)
+bool CThemeCommon::HitTestPallatix4ShortcutIcon(CanvasZoom zoom, int px, int py)
 {
     m_nDockSelection = kPallatixSelectNone;
     for (int i = 0; i < m_nDockIconsDrawn; ++i) {

@@ -100,16 +100,32 @@ void CPallatix3IdleScreen::DrawChrome(CThemeCommon& chrome, int page, bool noFra
     }
 }
 
-void CPallatix3IdleScreen::Draw(QImage& target, ThemePoint origin, CanvasZoom zoom)
+void CPallatix3IdleScreen::LoadScreen(CPainter&)
 {
-    if (!IsBound())
-        return;
     Layout();
+}
+
+void CPallatix3IdleScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
+    switch (purpose) {
+    case DrawPurpose::Canvas:
+        DrawCanvas(painter);
+        break;
+    case DrawPurpose::Preview:
+        DrawPreview(painter);
+        break;
+    case DrawPurpose::Emulator:
+        DrawEmulator(painter);
+        break;
+    }
+}
+
+void CPallatix3IdleScreen::DrawCanvas(CPainter& whole)
+{
     const IdleLayout& l = m_Layout;
-    const float factor = zoom.Factor();
-    CPainter whole = MakePainter(target, origin, factor);
     const int s = ChromeOffset();
-    CPainter window = MakePainter(target, {origin.x + zoom.ToDevice(s), origin.y}, factor);
+    // The window of idle page 0 over the whole wallpaper.
+    CPainter window = whole.Shifted(s, 0);
 
     DrawBackground(window);
     whole.DrawImage(l.wallpaper, l.centre.x, l.centre.y);
@@ -133,9 +149,9 @@ int CPallatix3IdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoo
         return GetSelectedComponent();
     Layout();
     const IdleLayout& l = m_Layout;
-    if (!CThemeCommon::HitTestRect(zoom.Factor(), point.x, point.y, l.centre.x, l.centre.y, l.ww, l.wh))
+    if (!CThemeCommon::HitTestRect(zoom, point.x, point.y, l.centre.x, l.centre.y, l.ww, l.wh))
         return GetSelectedComponent();
-    const int hit = m_Chrome.HitTestPallatix3IndicatorBar(zoom.Factor(), point.x, point.y);
+    const int hit = m_Chrome.HitTestPallatix3IndicatorBar(zoom, point.x, point.y);
     if (hit == kPallatixSelectNone) {
         m_bWallpaperSelected = true;
         return kIdleCodeIdle;
@@ -174,25 +190,13 @@ ThemeBounds CPallatix3IdleScreen::ContentExtent()
             std::max(l.H, l.centre.y + l.wh)};
 }
 
-void CPallatix3IdleScreen::DrawPreview(QImage& image)
+void CPallatix3IdleScreen::DrawPreview(CPainter& painter)
 {
-    CPainter painter = MakePainter(image, {0, 0}, 1.0f);
     painter.DrawImage(m_Layout.wallpaper, m_Layout.first.x, m_Layout.first.y);
     // A chrome of its own: the canvas's chosen signal and battery images stay out of the preview.
     CThemeCommon chrome;
     BindChrome(chrome, PallatixStatusScreen::Idle);
     DrawChrome(chrome, 0, true, painter);
-}
-
-QImage CPallatix3IdleScreen::RenderPreview()
-{
-    if (!IsBound())
-        return {};
-    Layout();
-    QImage image = NewScreenImage(m_Layout.W, m_Layout.H);
-    if (!image.isNull())
-        DrawPreview(image);
-    return image;
 }
 
 bool CPallatix3IdleScreen::SavePreview()
@@ -202,13 +206,8 @@ bool CPallatix3IdleScreen::SavePreview()
            SaveThumbnailJpeg(kIdlePreviewFile, "IdlePreview.jpg");
 }
 
-void CPallatix3IdleScreen::DrawEmulatorScreen(QImage& target, float scale, ThemePoint origin)
+void CPallatix3IdleScreen::DrawEmulator(CPainter& painter)
 {
-    if (!IsBound())
-        return;
-    m_fEmulatorScale = scale > 0 ? scale : 1.0f;
-    CPainter painter = MakePainter(target, origin, m_fEmulatorScale);
-    Layout();
     DrawBackground(painter);
     DrawWidgets(painter);
     CThemeCommon chrome;

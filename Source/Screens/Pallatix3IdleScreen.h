@@ -44,19 +44,16 @@ public:
     // The wallpaper's x on emulator page 0 to 4 while nothing moves.
     int PageWallpaperX(int page) const;
 
-    void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) override;
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     int SelectComponent(const ElementChoice& choice) override;
     int GetSelectedComponent() const override;
     ThemeBounds ContentExtent() override;
-    QImage RenderPreview() override;
     // "IdlePreview.png" in the resource folder's "Preview" folder and "IdlePreview.jpg" in the
     // image folder.
     [[nodiscard]] bool SavePreview() override;
 
     // ---- Emulator
-    // One idle page at the window position with the emulator's scale.
-    void DrawEmulatorScreen(QImage& target, float scale, ThemePoint origin);
+    // The emulator draw (DrawEmulatorScreen) shows one idle page, following a drag or a swipe.
     // 1 the next page, any other value the previous one; pages stay within 0 to 4.
     void FlipPage(int direction);
     // After every drag on the idle screen: the swipe frames from the release point.
@@ -77,15 +74,20 @@ public:
     int m_nSignalFrame = 0;
     int m_nBatteryFrame = 0;
 
+protected:
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+
 private:
+    void DrawCanvas(CPainter& painter);
+    void DrawEmulator(CPainter& painter);
     void DrawBackground(CPainter& painter) const;
     void DrawChrome(CThemeCommon& chrome, int page, bool noFrame, CPainter painter) const;
     void DrawWidgets(CPainter& painter);
     void DrawWidget(CPainter& painter, int page, int x) const;
-    void DrawPreview(QImage& image);
+    void DrawPreview(CPainter& painter);
 
     IdleLayout m_Layout;
-    float m_fEmulatorScale = 1.0f;
     bool m_bWallpaperSelected = false;
     int m_nEmulatorPage = 0;
     int m_nPreviousPage = 0;

@@ -227,7 +227,7 @@ QImage CPallatix3MainMenuScreen::RenderPage(int page, bool titles)
     QImage image = NewScreenImage(m_lcd.width, m_lcd.height);
     if (image.isNull())
         return image;
-    CPainter painter = MakePainter(image, {0, 0}, 1.0f);
+    CPainter painter = MakePainter(image);
     DrawPage(page, titles, painter);
     return image;
 }
@@ -246,14 +246,30 @@ void CPallatix3MainMenuScreen::DrawPageStrip(CPainter& painter) const
     painter.DrawImage(m_Slots[0].image, 0, 0);
 }
 
-void CPallatix3MainMenuScreen::Draw(QImage& target, ThemePoint origin, CanvasZoom zoom)
+void CPallatix3MainMenuScreen::LoadScreen(CPainter&)
 {
-    if (!IsBound())
-        return;
     Layout();
+}
+
+void CPallatix3MainMenuScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
     if (m_lcd.width == 0 || m_lcd.height == 0)
         return;
-    CPainter painter = MakePainter(target, origin, zoom.Factor());
+    switch (purpose) {
+    case DrawPurpose::Canvas:
+        DrawCanvas(painter);
+        break;
+    case DrawPurpose::Preview:
+        DrawPage(0, true, painter);
+        break;
+    case DrawPurpose::Emulator:
+        DrawEmulator(painter);
+        break;
+    }
+}
+
+void CPallatix3MainMenuScreen::DrawCanvas(CPainter& painter)
+{
     DrawPageStrip(painter);
     DrawIconFocus(painter);
     m_Chrome.DrawPallatix3MainMenuFocus(painter);
@@ -303,7 +319,7 @@ void CPallatix3MainMenuScreen::DrawFirstIconElements(CPainter& painter)
     DrawTitle(painter, k0 + kMainMenuShortcutEntries, pos, font, 4, &m_Chrome.m_rcPageBarElements[kElementFirstTitle]);
 }
 
-bool CPallatix3MainMenuScreen::HitTestIcon(float zoom, int x, int y)
+bool CPallatix3MainMenuScreen::HitTestIcon(CanvasZoom zoom, int x, int y)
 {
     const int first = m_nIconsPerPage * m_nCurrentPage;
     const int end = std::min(first + m_nIconsPerPage, m_nEntries - kMainMenuShortcutEntries);
@@ -327,20 +343,19 @@ int CPallatix3MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
     if (mode != HitMode::Press)
         return m_nCurrentPage + kMainMenuFirstPageCode;
     Layout();
-    const float factor = zoom.Factor();
-    if (CThemeCommon::HitTestRect(factor, point.x, point.y, 0, 0, m_lcd.width, m_lcd.height)) {
-        if (HitTestIcon(factor, point.x, point.y))
+    if (CThemeCommon::HitTestRect(zoom, point.x, point.y, 0, 0, m_lcd.width, m_lcd.height)) {
+        if (HitTestIcon(zoom, point.x, point.y))
             return m_nCurrentPage + kMainMenuFirstPageCode;
         // The page-bar rectangles are tested unzoomed, so the point goes back to LCD pixels.
         const bool chromeHit = IsKel3() ? m_Chrome.HitTestPallatix3PageBar(zoom.ToLcd(point.x), zoom.ToLcd(point.y))
-                                        : m_Chrome.HitTestPallatix3ShortcutMenu(factor, point.x, point.y);
+                                        : m_Chrome.HitTestPallatix3ShortcutMenu(zoom, point.x, point.y);
         if (chromeHit)
             m_nSelectedIcon = -1;
         return m_nCurrentPage + kMainMenuFirstPageCode;
     }
     for (int i = 0; i < m_nPageCount; ++i) {
         const PageSlot& slot = m_Slots[i];
-        if (CThemeCommon::HitTestRect(factor, point.x, point.y, slot.position.x, slot.position.y, m_nStripWidth,
+        if (CThemeCommon::HitTestRect(zoom, point.x, point.y, slot.position.x, slot.position.y, m_nStripWidth,
                                       m_nStripHeight)) {
             SelectPageByImageName(slot.image);
             break;
@@ -423,12 +438,4 @@ ThemeBounds CPallatix3MainMenuScreen::ContentExtent()
 {
     Layout();
     return GetScreenRect();
-}
-
-QImage CPallatix3MainMenuScreen::RenderPreview()
-{
-    if (!IsBound())
-        return {};
-    Layout();
-    return RenderPage(0, true);
 }

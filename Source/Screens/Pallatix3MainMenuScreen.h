@@ -56,7 +56,6 @@ public:
     // "MainMenuPage%02d.png" of page number 1 to 6.
     static std::string PageImageName(int pageNumber);
 
-    void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) override;
     // The current page + 6.
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     int SelectComponent(const ElementChoice& choice) override;
@@ -64,7 +63,6 @@ public:
     // element after the page's icons ("KEL3"), or 0.
     int GetSelectedComponent() const override;
     ThemeBounds ContentExtent() override;
-    QImage RenderPreview() override;
     // The page files, "MainMenuPreview.png" with its thumbnail, the export images and the
     // application page.
     [[nodiscard]] bool SavePreview() override;
@@ -82,8 +80,7 @@ public:
     // A page as the files hold it, for the writers.
     QImage RenderPage(int page, bool titles);
 
-    // ---- Emulator
-    void DrawEmulatorScreen(QImage& target, float scale, ThemePoint origin);
+    // ---- Emulator (DrawEmulatorScreen shows the emulator page from the page files)
     // True when a "KEL3" icon cell or shortcut item was pressed.
     bool EmulatorMouseDown(float scale, int x, int y);
     void StartSwipe(int x, int y);
@@ -98,7 +95,13 @@ public:
     ThemePoint m_ptCurrent;
     bool m_bDragging = false;
 
+protected:
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+
 private:
+    void DrawCanvas(CPainter& painter);
+    void DrawEmulator(CPainter& painter);
     bool HasApplicationPage() const;
     ThemeColor StyleOf(int index) const;
     ThemeFont TitleFont() const;
@@ -110,7 +113,7 @@ private:
     void DrawFirstIconElements(CPainter& painter);
     void DrawTitle(CPainter& painter, int entry, ThemePoint position, const ThemeFont& font, int below,
                    ThemeRect* drawn) const;
-    bool HitTestIcon(float zoom, int x, int y);
+    bool HitTestIcon(CanvasZoom zoom, int x, int y);
     void ResetPageImageNames();
     [[nodiscard]] bool SaveThumbnail();
     std::string EmulatorPageImageName(int pageNumber) const;
@@ -132,7 +135,6 @@ private:
     std::array<ThemePoint, kMenuIconPositions> m_IconPositions {};
     std::array<IconEntry, kMainMenuIconList> m_Icons;
 
-    float m_fEmulatorScale = 1.0f;
     int m_nPressedItem = -1;
     ThemePoint m_ptRelease;
     int m_nSwipeFramesLeft = 0;

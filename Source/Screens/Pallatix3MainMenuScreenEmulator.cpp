@@ -25,13 +25,8 @@ Overshoot OvershootOf(int step)
 
 } // namespace
 
-void CPallatix3MainMenuScreen::DrawEmulatorScreen(QImage& target, float scale, ThemePoint origin)
+void CPallatix3MainMenuScreen::DrawEmulator(CPainter& painter)
 {
-    if (!IsBound())
-        return;
-    m_fEmulatorScale = scale > 0 ? scale : 1.0f;
-    Layout();
-    CPainter painter = MakePainter(target, origin, m_fEmulatorScale);
     DrawEmulatorPage(painter);
     CThemeCommon chrome;
     BindChrome(chrome, PallatixStatusScreen::MainMenu);
@@ -52,7 +47,7 @@ void CPallatix3MainMenuScreen::DrawEmulatorPage(CPainter& painter)
     const std::string page = EmulatorPageImageName(P);
     const std::string previous = EmulatorPageImageName(P > 1 ? P - 1 : m_nPageCount);
     const std::string next = P < m_nPageCount ? EmulatorPageImageName(P + 1) : PageImageName(1);
-    const float zoom = painter.m_fZoom > 0 ? painter.m_fZoom : 1.0f;
+    const float zoom = m_fEmulatorScale;
 
     if (m_nSwipeFramesLeft > 0) {
         const int d = static_cast<int>((m_ptRelease.x - m_ptPress.x) / zoom);
@@ -98,17 +93,18 @@ bool CPallatix3MainMenuScreen::EmulatorMouseDown(float scale, int x, int y)
         return false;
     }
     m_nPressedItem = -1;
+    const CanvasZoom zoom = CanvasZoom::FromFactor(scale);
     CPainter measure(nullptr, m_strImageFolder, 0, 0);
     const PixelSize top = measure.GetImageSize("Mainmenu_Icon_top_BG.png");
     const PixelSize bottom = measure.GetImageSize("Mainmenu_Icon_bottom_BG.png");
     for (int j = 0; j < kMenuIconPositions && m_nPressedItem < 0; ++j) {
         const ThemePoint pos = m_IconPositions[j];
-        if (CThemeCommon::HitTestRect(scale, x, y, pos.x - 14, pos.y - 3, top.width, top.height + bottom.height))
+        if (CThemeCommon::HitTestRect(zoom, x, y, pos.x - 14, pos.y - 3, top.width, top.height + bottom.height))
             m_nPressedItem = j + kMainMenuFirstItemCell;
     }
     const PixelSize pressed = measure.GetImageSize("ShortCutMenu_Mainmenu_Pressed_BG.png");
     for (int i = 0; i < kMainMenuShortcutEntries && m_nPressedItem < 0; ++i) {
-        if (CThemeCommon::HitTestRect(scale, x, y, i * (m_lcd.width / 3), m_lcd.height - pressed.height, pressed.width,
+        if (CThemeCommon::HitTestRect(zoom, x, y, i * (m_lcd.width / 3), m_lcd.height - pressed.height, pressed.width,
                                       pressed.height))
             m_nPressedItem = i;
     }

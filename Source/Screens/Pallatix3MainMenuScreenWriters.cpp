@@ -59,7 +59,8 @@ bool CPallatix3MainMenuScreen::SaveThumbnail()
 {
     QImage thumbnail = NewScreenImage(kThumbnailSide, kThumbnailSide);
     // The top of the export preview fills the square.
-    CPainter painter = MakePainter(thumbnail, {0, 0}, static_cast<float>(kThumbnailSide) / m_lcd.width);
+    CPainter painter = MakePainter(thumbnail);
+    painter.SetScale(static_cast<float>(kThumbnailSide) / m_lcd.width);
     painter.DrawImage(kExportPreview, 0, 0);
     if (!SaveScreenImage(thumbnail, m_strImageFolder, kThumbnail))
         return false;
@@ -88,7 +89,7 @@ bool CPallatix3MainMenuScreen::SaveMyApplicationPage()
     QImage image = NewScreenImage(m_lcd.width, m_lcd.height);
     if (image.isNull())
         return false;
-    CPainter painter = MakePainter(image, {0, 0}, 1.0f);
+    CPainter painter = MakePainter(image);
     painter.DrawImage(PageImageName(m_nPageCount), 0, 0);
     // A full last page has no free cell; the application then takes the first one.
     const ThemePoint pos = m_IconPositions[m_nLastPageCount];
@@ -117,5 +118,6 @@ bool CPallatix3MainMenuScreen::HitTestMyApplication(ThemePoint point) const
         return false;
     // The emulator gives the point in its window pixels and draws the page at its own scale.
     const ThemePoint pos = m_IconPositions[m_nLastPageCount];
-    return CThemeCommon::HitTestRect(m_fEmulatorScale, point.x, point.y, pos.x, pos.y, m_box.width, m_box.height);
+    return CThemeCommon::HitTestRect(CanvasZoom::FromFactor(m_fEmulatorScale), point.x, point.y, pos.x, pos.y,
+                                     m_box.width, m_box.height);
 }

@@ -35,11 +35,9 @@ int CPallatix3Screen::PlatformIndex() const
     return m_pProjectRecord ? CThemeCommon::GetPallatixPlatformIndex(m_pProjectRecord->TargetInfo.Platform.Text()) : 0;
 }
 
-CPainter CPallatix3Screen::MakePainter(QImage& target, ThemePoint origin, float zoom) const
+CPainter CPallatix3Screen::MakePainter(QImage& target) const
 {
-    CPainter painter(&target, m_strImageFolder, origin.x, origin.y);
-    painter.m_fZoom = zoom;
-    return painter;
+    return CPainter(&target, m_strImageFolder, 0, 0, kUnitZoom);
 }
 
 void CPallatix3Screen::BindChrome(CThemeCommon& chrome, PallatixStatusScreen screen) const
@@ -74,7 +72,7 @@ bool CPallatix3Screen::SaveThumbnailJpeg(std::string_view previewName, std::stri
         return true;
     QImage thumbnail = NewScreenImage(row->width, row->height);
     CPainter painter(&thumbnail, m_strResourceFolder / "Preview", 0, 0);
-    painter.m_fZoom = kThumbnailZoom;
+    painter.SetScale(kThumbnailZoom);
     painter.DrawImage(previewName, 0, 0);
     return CThemeCommon::SaveBitmapAs(thumbnail, m_strImageFolder / jpegName, "image/jpeg");
 }

@@ -6,7 +6,6 @@
 #include "Data/Painter.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
-#include "Screens/IScreenRenderer.h"
 #include "Screens/ScreenRenderer.h"
 
 #include <filesystem>
@@ -16,23 +15,16 @@ class QImage;
 
 inline constexpr const char* kPallatixBackgroundImage = "PallatixBG.png";
 
-class CPallatix3Screen : public IScreenRenderer, public CScreenRenderer<Pallatix3ThemeRecord, Pallatix3ProjectRecord> {
-public:
-    void SetImageFolder(std::filesystem::path folder) override { CScreenRenderer::SetImageFolder(std::move(folder)); }
-    void SetResourceFolder(std::filesystem::path folder) override
-    {
-        CScreenRenderer::SetResourceFolder(std::move(folder));
-    }
-    bool IsBound() const override { return m_pThemeRecord && m_pProjectRecord; }
-
+class CPallatix3Screen : public CScreenRenderer<Pallatix3ThemeRecord, Pallatix3ProjectRecord> {
 protected:
     // The theme's Lcd; a negative side reads as 0.
-    PixelSize LcdSize() const;
+    PixelSize LcdSize() const override;
     // KEL1 0, KEL2 1, KEL3 2, any other code 0.
     int PlatformIndex() const;
     bool IsKel3() const { return PlatformIndex() == kPallatixKel3; }
 
-    CPainter MakePainter(QImage& target, ThemePoint origin, float zoom) const;
+    // A painter on an image of its own at 100 %.
+    CPainter MakePainter(QImage& target) const;
     // Hands a chrome the records and both folders and sets up its status bar for the screen.
     void BindChrome(CThemeCommon& chrome, PallatixStatusScreen screen) const;
     // "PallatixBG.png" at (0, 0) through a colour matrix that takes the colour and the opacity.

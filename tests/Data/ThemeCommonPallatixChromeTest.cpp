@@ -233,14 +233,14 @@ TEST(ThemeCommonPallatixChromeTest, IndicatorHitTestAnswersIconsAndKeepsTheSelec
     f.chrome.m_ptIndicatorOrigin = {0, 100};
 
     struct Case {
-        float zoom;
+        CanvasZoom zoom;
         int x, y;
         int answer;
     };
     const Case cases[] = {
-        {1.0f, 15, 110, 3},  {1.0f, 100, 110, 3},  // elsewhere in the bar: the previous selection
-        {1.0f, 210, 110, 4}, {1.0f, 210, 130, -1}, // below the bar
-        {2.0f, 30, 220, 3},  {1.0f, 15, 10, -1},   // the origin moves the bar
+        {kUnitZoom, 15, 110, 3},       {kUnitZoom, 100, 110, 3},  // elsewhere in the bar: the previous selection
+        {kUnitZoom, 210, 110, 4},      {kUnitZoom, 210, 130, -1}, // below the bar
+        {CanvasZoom(200), 30, 220, 3}, {kUnitZoom, 15, 10, -1},   // the origin moves the bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -363,7 +363,7 @@ TEST(ThemeCommonPallatixChromeTest, DockDrawsAllButOneFixedEntryAndHitTestsWhatI
         f.chrome.DrawPallatix4ShortcutIcons(c.entries, c.lastIcon, true, f.Painter(screen));
         EXPECT_EQ(f.chrome.m_nDockIconsDrawn, c.drawn);
         for (int i = 0; i < kPallatix4DockIcons; ++i) {
-            const bool hit = f.chrome.HitTestPallatix4ShortcutIcon(1.0f, 10 + 60 * i, 335);
+            const bool hit = f.chrome.HitTestPallatix4ShortcutIcon(kUnitZoom, 10 + 60 * i, 335);
             EXPECT_EQ(hit, i < c.drawn);
             EXPECT_EQ(f.chrome.m_nDockSelection, hit ? i : kPallatixSelectNone);
         }

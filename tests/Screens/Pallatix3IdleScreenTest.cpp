@@ -128,24 +128,24 @@ TEST(Pallatix3IdleScreenTest, SwipeFramesOvershootAndReboundByTheStep)
 TEST(Pallatix3IdleScreenTest, HitTestPicksIconsOrTheWallpaperAndLeavesOutsideAlone)
 {
     for (const IdleCase& s : kShowcases) {
-        for (const float factor : kZooms) {
-            SCOPED_TRACE(std::string(s.showcase) + " " + std::to_string(s.lcd.width) + " " + std::to_string(factor));
+        for (const CanvasZoom zoom : kZooms) {
+            SCOPED_TRACE(std::string(s.showcase) + " " + std::to_string(s.lcd.width) + " " +
+                         std::to_string(zoom.Percent()));
             Pallatix3ProjectFixture f(s.lcd, s.showcase);
             ASSERT_TRUE(f.IsLoaded());
             CPallatix3IdleScreen idle;
             f.Bind(idle);
-            const CanvasZoom zoom = CanvasZoom::FromFactor(factor);
-            QImage canvas = Canvas(factor, s.lcd.width * 3, s.lcd.height);
+            QImage canvas = Canvas(zoom, s.lcd.width * 3, s.lcd.height);
             idle.Draw(canvas, {kOrigin.x(), kOrigin.y()}, zoom);
             const ThemeRect signal = CThemeCommon::ParseRect(f.Project().TargetInfo.IndicatorInfo);
             const auto at = [&](int x, int y) {
-                const QPoint p = Hit(QPoint(x + idle.ChromeOffset(), y), factor);
+                const QPoint p = Hit(QPoint(x + idle.ChromeOffset(), y), zoom);
                 return idle.HitTest(HitMode::Press, {p.x(), p.y()}, zoom);
             };
             EXPECT_EQ(at(signal.x + 12, signal.y + signal.height / 2), kIdleCodeSignal);
             EXPECT_EQ(idle.GetSelectedComponent(), kIdleCodeSignal);
             EXPECT_EQ(at(s.lcd.width / 2, s.lcd.height / 2), kIdleCodeIdle);
-            const QPoint outside = Hit(QPoint(-5000, 10), factor);
+            const QPoint outside = Hit(QPoint(-5000, 10), zoom);
             EXPECT_EQ(idle.HitTest(HitMode::Press, {outside.x(), outside.y()}, zoom), kIdleCodeIdle);
             EXPECT_EQ(idle.SelectComponent({kIdleCodeBattery, 2, {}, -1}), kIdleCodeBattery);
             EXPECT_EQ(idle.SelectComponent({kIdleCodeBattery, 6, {}, -1}), kPallatixSelectNone); // no such image
@@ -177,10 +177,10 @@ TEST(Pallatix3IdleScreenTest, PreviewIsTheSameAtEveryZoomAndSelectionAndIsWritte
 
         CPallatix3IdleScreen selected;
         f.Bind(selected);
-        for (const float factor : kZooms) {
-            QImage canvas = Canvas(factor, c.showcase.lcd.width * 3, c.showcase.lcd.height);
+        for (const CanvasZoom zoom : kZooms) {
+            QImage canvas = Canvas(zoom, c.showcase.lcd.width * 3, c.showcase.lcd.height);
             selected.SelectComponent({kIdleCodeSignal, 0, {}, -1});
-            selected.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom::FromFactor(factor));
+            selected.Draw(canvas, {kOrigin.x(), kOrigin.y()}, zoom);
             EXPECT_EQ(selected.RenderPreview(), reference);
         }
         ASSERT_TRUE(selected.SavePreview());

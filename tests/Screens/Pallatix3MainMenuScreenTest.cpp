@@ -106,7 +106,7 @@ TEST(Pallatix3MainMenuScreenTest, SelectionFromThePanesNamesCellsOnThePage)
         EXPECT_EQ(menu.GetCurrentPage(), c.page);
         EXPECT_EQ(menu.SelectComponent({kMainMenuFirstPageCode + c.page, c.item, {}, -1}), c.reported);
         EXPECT_EQ(menu.GetSelectedIcon(), c.selectedIcon);
-        QImage canvas = Canvas(1.0f, 240 * 5, 400);
+        QImage canvas = Canvas(kUnitZoom, 240 * 5, 400);
         menu.Draw(canvas, {600, 0}, kUnitZoom); // the focus frames stay inside their tables
         menu.SelectComponent({-1, 0, {}, -1});
         EXPECT_EQ(menu.GetCurrentPage(), 0);
@@ -172,12 +172,12 @@ TEST(Pallatix3MainMenuScreenTest, PreviewIsTheSameAtEveryZoomAndWithASelection)
 
         CPallatix3MainMenuScreen menu;
         f.Bind(menu);
-        for (const float factor : kZooms) {
-            QImage canvas = Canvas(factor, 240 * 5, 400);
+        for (const CanvasZoom zoom : kZooms) {
+            QImage canvas = Canvas(zoom, 240 * 5, 400);
             menu.SelectComponent({kPallatixSelectSignal, 0, {}, -1});
-            menu.Draw(canvas, {static_cast<int>(600 * factor), 0}, CanvasZoom::FromFactor(factor));
+            menu.Draw(canvas, {zoom.ToDevice(600), 0}, zoom);
             menu.SelectComponent({kMainMenuFirstPageCode, 4, {}, -1});
-            menu.Draw(canvas, {static_cast<int>(600 * factor), 0}, CanvasZoom::FromFactor(factor));
+            menu.Draw(canvas, {zoom.ToDevice(600), 0}, zoom);
             EXPECT_EQ(menu.RenderPreview(), reference);
         }
     }
@@ -185,16 +185,15 @@ TEST(Pallatix3MainMenuScreenTest, PreviewIsTheSameAtEveryZoomAndWithASelection)
 
 TEST(Pallatix3MainMenuScreenTest, CanvasClicksSelectIconsOrChangeThePage)
 {
-    for (const float factor : kZooms) {
-        SCOPED_TRACE(factor);
+    for (const CanvasZoom zoom : kZooms) {
+        SCOPED_TRACE(zoom.Percent());
         Pallatix3ProjectFixture f({240, 400});
         ASSERT_TRUE(f.IsLoaded());
         CPallatix3MainMenuScreen menu;
         f.Bind(menu);
         ASSERT_TRUE(menu.SavePreview());
-        const CanvasZoom zoom = CanvasZoom::FromFactor(factor);
         const auto click = [&](int x, int y) {
-            const QPoint p = Hit(QPoint(x, y), factor);
+            const QPoint p = Hit(QPoint(x, y), zoom);
             return menu.HitTest(HitMode::Press, {p.x(), p.y()}, zoom);
         };
         const ThemePoint icon = CThemeCommon::ParsePosition(f.Project().TargetInfo.MainmenuInfo.MenuIconPos[1]);
@@ -265,7 +264,7 @@ TEST(Pallatix3MainMenuScreenTest, ZeroSizedScreensWriteNothingAndNeverDivideByZe
         EXPECT_TRUE(menu.RenderPreview().isNull());
         EXPECT_FALSE(menu.SavePreview());
         EXPECT_FALSE(menu.SaveExportImages());
-        QImage canvas = Canvas(1.0f);
+        QImage canvas = Canvas(kUnitZoom);
         menu.Draw(canvas, {0, 0}, kUnitZoom);
         EXPECT_EQ(menu.HitTest(HitMode::Press, {5, 5}, kUnitZoom), 6);
         menu.m_ptPress = {10, 0};
