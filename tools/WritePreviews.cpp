@@ -1,6 +1,6 @@
 // Writes the screen previews of a project at zoom 1.0 into a folder, so that a person can look at
 // what the screens draw without starting the designer: the four screens of a feature phone, the
-// idle screen and every main-menu page of a Pallatix 3.0 project.
+// idle screen, every main-menu page and the list of a Pallatix 3.0 project.
 //
 //   write_previews <project file (.kvproj) or showcase (.kvtpl)> <output folder> [<data folder>]
 //
@@ -25,6 +25,7 @@
 #include "Screens/NonTouchMainMenuScreen.h"
 #include "Screens/Pallatix3IdleScreen.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
+#include "Screens/Pallatix3SubmenuScreen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -140,9 +141,12 @@ Previews Pallatix3Previews(LoadedProject& loaded)
     Pallatix3ProjectRecord& project = *loaded.projectXml.Pallatix3Record();
     CPallatix3IdleScreen idle;
     CPallatix3MainMenuScreen mainMenu;
+    CPallatix3SubmenuScreen submenu;
     Bind(idle, theme, project, loaded.imageFolder);
     Bind(mainMenu, theme, project, loaded.imageFolder);
-    Previews previews {{idle.RenderPreview(), std::string(kIdlePreviewFile)}};
+    Bind(submenu, theme, project, loaded.imageFolder);
+    Previews previews {{idle.RenderPreview(), std::string(kIdlePreviewFile)},
+                       {submenu.RenderPreview(), std::string(kListPreviewFile)}};
     mainMenu.Layout();
     for (int page = 0; page < mainMenu.GetPageCount(); ++page)
         previews.emplace_back(mainMenu.RenderPage(page, true), CPallatix3MainMenuScreen::PageImageName(page + 1));

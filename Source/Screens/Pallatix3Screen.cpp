@@ -52,6 +52,12 @@ void CPallatix3Screen::BindChrome(CThemeCommon& chrome, PallatixStatusScreen scr
 
 void CPallatix3Screen::DrawTintedBackground(CPainter& painter, ArgbColor colour, int opacity)
 {
+    DrawImageThroughColor(painter, kPallatixBackgroundImage, 0, 0, colour, opacity);
+}
+
+void CPallatix3Screen::DrawImageThroughColor(CPainter& painter, std::string_view name, int x, int y, ArgbColor colour,
+                                             int opacity)
+{
     ColorMatrix matrix {};
     matrix[0][0] = static_cast<float>((colour >> 16) & 0xFF) / 255.0f;
     matrix[1][1] = static_cast<float>((colour >> 8) & 0xFF) / 255.0f;
@@ -59,7 +65,7 @@ void CPallatix3Screen::DrawTintedBackground(CPainter& painter, ArgbColor colour,
     matrix[3][3] = 1.0f - static_cast<float>(100 - opacity) * 0.01f;
     matrix[4][4] = 1.0f;
     painter.SetColorMatrix(matrix);
-    painter.DrawImage(kPallatixBackgroundImage, 0, 0);
+    painter.DrawImage(name, x, y);
 }
 
 bool CPallatix3Screen::SaveThumbnailJpeg(std::string_view previewName, std::string_view jpegName) const

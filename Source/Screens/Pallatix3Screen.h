@@ -29,6 +29,10 @@ protected:
     void BindChrome(CThemeCommon& chrome, PallatixStatusScreen screen) const;
     // "PallatixBG.png" at (0, 0) through a colour matrix that takes the colour and the opacity.
     static void DrawTintedBackground(CPainter& painter, ArgbColor colour, int opacity);
+    // An image at its natural size through a colour matrix that scales red, green and blue by the
+    // colour's bytes and the alpha by the opacity percent.
+    static void DrawImageThroughColor(CPainter& painter, std::string_view name, int x, int y, ArgbColor colour,
+                                      int opacity);
     // The JPEG thumbnail of a preview in the resource folder's "Preview" folder, drawn at zoom
     // 0.65 into the thumbnail size of the screen class (2, 3 or 5), saved into the image folder.
     // True when the class has no thumbnail (nothing is written) or the file was written.
