@@ -59,6 +59,25 @@ public:
     ThemeRect GetRightSoftkeyRect() const { return m_rcRightSoftkey; }
     ThemeRect GetClosedMorePanelRect() const { return m_rcClosedMorePanel; }
 
+    // ---- Application view of the ormo theme application (Pallatix3ApplicationView.cpp)
+    enum class AppView { Idle = 0, MainMenu = 1, List = 2 };
+    static constexpr int kNoButton = 3;
+    // Where the view's parts lie on a screen class.
+    struct AppLayout;
+    // The launch image fading in while the counter runs (1 to 9), else the application view.
+    void DrawAppEmulatorScreen(QImage& target, float scale, ThemePoint origin);
+    // The launch timer's step: 9 wraps to 0, which shows the view; the new counter.
+    int StepAppLaunch();
+    // A start in application mode: the view shows the idle preview and the launch begins.
+    void StartAppLaunch();
+    // Point relative to the emulator's screen in window pixels, tested at the scale.
+    bool AppEmulatorMouseDown(float scale, int x, int y);
+    bool AppEmulatorMouseMove(float scale, int x, int y);
+    void AppEmulatorMouseUp();
+    AppView GetShownView() const { return m_eShownView; }
+    int GetPressedButton() const { return m_nPressedButton; }
+    int GetLaunchCounter() const { return m_nLaunchCounter; }
+
 protected:
     void LoadScreen(CPainter& painter) override;
     void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
@@ -119,4 +138,10 @@ private:
     ThemeRect m_rcWifi, m_rcBluetooth, m_rcSound, m_rcDelete, m_rcBack;
     ThemeRect m_rcRightSoftkey;
     ThemeRect m_rcClosedMorePanel;
+
+    const AppLayout& AppLayoutOfScreen() const;
+    void DrawAppView(CPainter& painter);
+    AppView m_eShownView = AppView::Idle;
+    int m_nPressedButton = kNoButton;
+    int m_nLaunchCounter = 0;
 };
