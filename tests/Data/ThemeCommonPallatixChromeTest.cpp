@@ -314,6 +314,29 @@ TEST(ThemeCommonPallatixChromeTest, PageBarHitTestPrefersTheElementsInItsOrderAn
     }
 }
 
+TEST(ThemeCommonPallatixChromeTest, Kel3ShortcutMenuRecordsItsBarPressedBarAndFirstLabel)
+{
+    PallatixChromeFixture f("KEL3");
+    WriteImage(f.folder, "ShortCutMenu_Mainmenu_BG.png", SolidImage(240, 40, kBar));
+    WriteImage(f.folder, "ShortCutMenu_Mainmenu_Pressed_BG.png", SolidImage(80, 40, kBar));
+    WriteImage(f.folder, "ShortCutMenu_Mainmenu_Line.png", SolidImage(2, 30, kUnfocus));
+    f.theme3.Style[kStyleShortcutBar].color.Assign("0x0000FF");
+    f.theme3.Style[kStyleShortcutBar].opacity.AssignNumber(100);
+    QImage screen = f.Screen();
+    f.chrome.DrawPallatix3ShortcutMenu(true, true, false, f.Painter(screen));
+    const auto& rects = f.chrome.m_rcPageBarElements;
+    EXPECT_EQ(rects[kPageBarShortcutBar - kPageBarFirstId], (ThemeRect {0, 360, 240, 40}));
+    EXPECT_EQ(rects[kPageBarPressedIndex], (ThemeRect {0, 360, 80, 40}));
+    CPainter measure(nullptr, f.folder.Path(), 0, 0);
+    measure.SetFont({}, 16, 0xFF000000u, kFontStyleNormal);
+    const PixelSize keypad = measure.MeasureText("Keypad");
+    EXPECT_EQ(rects[kPageBarFirstLabel - kPageBarFirstId],
+              (ThemeRect {40 - keypad.width / 2, 400 - 15 - keypad.height / 2, keypad.width, keypad.height}));
+    EXPECT_EQ(At(screen, 200, 365), 0xFF0000FFu); // the bar recoloured
+    EXPECT_EQ(At(screen, 80, 380), kUnfocus);     // the first line at W / 3
+    EXPECT_EQ(At(screen, 160, 380), kUnfocus);
+}
+
 TEST(ThemeCommonPallatixChromeTest, PageIndicatorDotPositions)
 {
     struct Case {
