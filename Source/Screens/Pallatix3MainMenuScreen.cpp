@@ -296,12 +296,17 @@ void CPallatix3MainMenuScreen::DrawIconFocus(CPainter& painter)
 
 void CPallatix3MainMenuScreen::DrawFirstIconElements(CPainter& painter)
 {
-    const int k0 = m_nIconsPerPage * m_nCurrentPage;
-    if (k0 >= kMainMenuIconList)
-        return;
-    const ThemePoint pos = m_IconPositions[0];
     const int selection = m_Chrome.m_nPageBarSelection;
-    if (selection == kElementPressedTop || selection == kElementPressedBottom) {
+    DrawIconLook(painter, m_nIconsPerPage * m_nCurrentPage, 0,
+                 selection == kElementPressedTop || selection == kElementPressedBottom);
+}
+
+void CPallatix3MainMenuScreen::DrawIconLook(CPainter& painter, int k0, int cell, bool pressedLook)
+{
+    if (k0 < 0 || k0 >= kMainMenuIconList || cell < 0 || cell >= kMenuIconPositions)
+        return;
+    const ThemePoint pos = m_IconPositions[cell];
+    if (pressedLook) {
         const ThemeColor base = StyleOf(kStylePressedBase);
         for (const auto& [image, style, y] : {std::tuple {kIconTop, kStylePressedTop, pos.y - 3},
                                               std::tuple {kIconBottom, kStylePressedBottom, pos.y + 47}}) {

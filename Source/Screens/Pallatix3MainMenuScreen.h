@@ -111,6 +111,11 @@ private:
     void DrawPageStrip(CPainter& painter) const;
     void DrawIconFocus(CPainter& painter);
     void DrawFirstIconElements(CPainter& painter);
+    // Icon k0 at a cell of the page with its title in the title style, pressed or not; the title's
+    // rectangle becomes the chrome's element 29.
+    void DrawIconLook(CPainter& painter, int k0, int cell, bool pressedLook);
+    void DrawPressedIcon(CPainter& painter);
+    void DrawEmulatorShortcutMenu(CPainter& painter);
     void DrawTitle(CPainter& painter, int entry, ThemePoint position, const ThemeFont& font, int below,
                    ThemeRect* drawn) const;
     bool HitTestIcon(CanvasZoom zoom, int x, int y);

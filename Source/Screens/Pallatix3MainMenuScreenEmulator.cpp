@@ -1,5 +1,6 @@
 // The Pallatix 3.0 main menu in the emulator: the pages from their files, following a drag and
 // swiping into place, with wrap-around from the last page to the first.
+#include "Platform/StringTable.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kFrames = 6;
+constexpr int kStringShortcutLabels = 4801; // + 0 to 2: "Keypad", "Contacts", "Messages"
 
 struct Overshoot {
     int v;
@@ -33,7 +35,7 @@ void CPallatix3MainMenuScreen::DrawEmulator(CPainter& painter)
     chrome.DrawPallatix3StatusBar(painter, true);
     if (IsKel3()) {
         chrome.DrawPallatix3MainMenuPageBar(m_nEmulatorPage, m_nPageCount, true, painter);
-        chrome.DrawPallatix3ShortcutMenu(true, true, m_nPressedItem >= 0 && m_nPressedItem < 3, painter);
+        DrawEmulatorShortcutMenu(painter);
     } else {
         chrome.DrawPallatix3PageBar(m_nEmulatorPage, m_nPageCount, true, painter);
         chrome.DrawPallatix3ShortcutMenuItems(true, true, painter);
@@ -80,6 +82,57 @@ void CPallatix3MainMenuScreen::DrawEmulatorPage(CPainter& painter)
     } else {
         painter.DrawImage(previous, d - W, 0);
         painter.DrawImage(page, d, 0);
+        if (IsKel3() && m_nPressedItem >= kMainMenuFirstItemCell)
+            DrawPressedIcon(painter);
+    }
+}
+
+void CPallatix3MainMenuScreen::DrawPressedIcon(CPainter& painter)
+{
+    const int cell = m_nPressedItem - kMainMenuFirstItemCell;
+    if (cell >= GetIconsOnPage(m_nEmulatorPage))
+        return;
+    DrawIconLook(painter, m_nIconsPerPage * m_nEmulatorPage + cell, cell, true);
+}
+
+void CPallatix3MainMenuScreen::DrawEmulatorShortcutMenu(CPainter& painter)
+{
+    const int W = m_lcd.width;
+    const int H = m_lcd.height;
+    auto& rects = m_Chrome.m_rcPageBarElements;
+    const auto tint = [&](const char* image, int style, int x, int y) {
+        const ThemeColor colour = StyleOf(style);
+        painter.DrawImageTinted(image, colour.color & 0x00FFFFFFu, colour.opacity, x, y);
+    };
+    constexpr const char* kBar = "ShortCutMenu_Mainmenu_BG.png";
+    constexpr const char* kPressed = "ShortCutMenu_Mainmenu_Pressed_BG.png";
+    constexpr const char* kLine = "ShortCutMenu_Mainmenu_Line.png";
+    const PixelSize bg = painter.GetImageSize(kBar);
+    tint(kBar, kStyleShortcutBar, 0, H - bg.height);
+    rects[kPageBarShortcutBar - kPageBarFirstId] = {0, H - bg.height, bg.width, bg.height};
+    if (m_nPressedItem >= 0 && m_nPressedItem < kMainMenuShortcutEntries) {
+        const PixelSize p = painter.GetImageSize(kPressed);
+        tint(kPressed, kStyleShortcutPressed, m_nPressedItem * p.width, H - bg.height);
+        rects[kPageBarPressedIndex] = {m_nPressedItem * p.width, H - bg.height, p.width, p.height};
+    }
+    const int lineHeight = painter.GetImageSize(kLine).height;
+    painter.DrawImage(kLine, W / 3, H - lineHeight);
+    painter.DrawImage(kLine, 2 * (W / 3), H - lineHeight);
+
+    const ThemeFont title =
+        CThemeCommon::ParseProjectFont(m_pProjectRecord->TargetInfo.ShortCutMenu.ShortCutMenuTitleFont);
+    const ThemeColor colour = StyleOf(kStyleShortcutLabel);
+    const ThemeFont font {0, colour.opacity, colour.color, title.face, 16, title.style};
+    for (int i = 0; i < kMainMenuShortcutEntries; ++i) {
+        const std::string_view label = ResourceString(kStringShortcutLabels + i);
+        const int x = i * (W / 3) + 10;
+        const int y = H - lineHeight + 10;
+        CThemeCommon::SetThemeTextFont(painter, font);
+        const PixelSize size = painter.MeasureText(label);
+        CThemeCommon::SetThemeTextFont(painter, font);
+        painter.DrawText(label, x, y);
+        if (i == 0)
+            rects[kPageBarFirstLabel - kPageBarFirstId] = {x, y, size.width, size.height};
     }
 }
 

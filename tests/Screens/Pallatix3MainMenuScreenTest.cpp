@@ -250,6 +250,36 @@ TEST(Pallatix3MainMenuScreenTest, EmulatorSwipesEaseIntoPlaceAndPagesWrap)
     EXPECT_TRUE(menu.m_bDragging);
 }
 
+TEST(Pallatix3MainMenuScreenTest, Kel3PressesRecordOnlyIconCellsAndShortcutItems)
+{
+    Pallatix3ProjectFixture f({240, 400}, "Default_KEL3");
+    ASSERT_TRUE(f.IsLoaded());
+    CPallatix3MainMenuScreen menu;
+    f.Bind(menu);
+    ASSERT_TRUE(menu.SavePreview());
+    const ThemePoint cell = CThemeCommon::ParsePosition(f.Project().TargetInfo.MainmenuInfo.MenuIconPos[2]);
+    struct Case {
+        int x, y;
+        bool pressed;
+        int item;
+    };
+    const Case cases[] = {
+        {cell.x, cell.y + 5, true, 5}, // inside the third cell's backgrounds
+        {20, 395, true, 0},            // the first shortcut item
+        {100, 395, true, 1},
+        {-5, -5, false, -1}, // beside everything: no press, no drag
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        menu.m_bDragging = false;
+        EXPECT_EQ(menu.EmulatorMouseDown(1.0f, c.x, c.y), c.pressed);
+        EXPECT_EQ(menu.GetPressedItem(), c.item);
+        EXPECT_EQ(menu.m_bDragging, c.pressed);
+        QImage window = NewScreenImage(240, 400);
+        EXPECT_FALSE(menu.DrawEmulatorScreen(window, 1.0f, {0, 0}));
+    }
+}
+
 TEST(Pallatix3MainMenuScreenTest, ZeroSizedScreensWriteNothingAndNeverDivideByZero)
 {
     Pallatix3ProjectFixture f({240, 400});
