@@ -139,6 +139,14 @@ CPainter::CPainter(QImage* target, std::filesystem::path imageFolder, int origin
 {
 }
 
+CPainter CPainter::Shifted(int x, int y) const
+{
+    CPainter shifted = *this;
+    shifted.m_nOriginX = static_cast<int>(MapX(x));
+    shifted.m_nOriginY = static_cast<int>(MapY(y));
+    return shifted;
+}
+
 void CPainter::SetZoom(CanvasZoom zoom)
 {
     m_dScale = zoom.Percent();

@@ -37,6 +37,9 @@ public:
     CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY, CanvasZoom zoom = kUnitZoom);
 
     void SetZoom(CanvasZoom zoom);
+    // A copy whose origin lies at the design point (x, y) of this one, cut to whole pixels: a
+    // part of a screen drawn at an offset, at the same zoom.
+    CPainter Shifted(int x, int y) const;
     // The emulator's skin scale, which need not be a whole percent.
     void SetScale(float scale);
 

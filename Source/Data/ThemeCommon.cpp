@@ -122,6 +122,16 @@ ThemeRect CThemeCommon::ParseRect(const RectRecord& rect)
     return {Number(rect.posx.Text()), Number(rect.posy.Text()), Number(rect.width.Text()), Number(rect.height.Text())};
 }
 
+PixelSize CThemeCommon::ParseSize(const SizeRecord& size)
+{
+    return {Number(size.width.Text()), Number(size.height.Text())};
+}
+
+ThemeColor CThemeCommon::ParseColorStyleRecord(const ColorStyleRecord& style)
+{
+    return {0, Number(style.opacity.Text()), ParseHexColor(style.color.Text())};
+}
+
 ThemePoint CThemeCommon::ParsePosition(const PositionRecord& position)
 {
     return {Number(position.posx.Text()), Number(position.posy.Text())};
