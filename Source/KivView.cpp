@@ -132,13 +132,13 @@ bool CKivView::SaveProject()
     return m_pProjectFiles && m_bProjectOpen && m_pProjectFiles->SaveProject();
 }
 
-void CKivView::OpenProject(const std::string& path)
+bool CKivView::OpenProject(const std::string& path)
 {
     if (!m_pProjectFiles) {
         Prompt(ResourceString(kStringCannotOpenProject), PromptButtons::Ok, PromptIcon::Warning);
-        return;
+        return false;
     }
-    m_pProjectFiles->OpenProject(path);
+    return m_pProjectFiles->OpenProject(path);
 }
 
 bool CKivView::RefuseWithoutProject() const

@@ -67,7 +67,7 @@ public:
     int ProjectType() const override { return m_nProjectType; }
     [[nodiscard]] bool SaveProject() override;
     void RestoreProjectSkin() override { }
-    void OpenProject(const std::string& path) override;
+    [[nodiscard]] bool OpenProject(const std::string& path) override;
     void SetZoomPercent(float percent) override;
     void OnFrameSized() override;
     void Repaint() override;

@@ -276,7 +276,8 @@ void CKivView::DropFiles(const std::vector<std::filesystem::path>& files)
         return;
     if (ClassifyDroppedFile(files.front().string()) == DroppedFileKind::Project &&
         (m_nProjectType != PROJECT_NONTOUCH || files.size() == 1 || !m_bProjectOpen)) {
-        OpenProject(files.front().string());
+        // A project that does not open has told the user why.
+        (void)OpenProject(files.front().string());
         return;
     }
     if (!m_bProjectOpen) {

@@ -59,6 +59,10 @@ public:
     // without a setting file gets no setting element. (The other families export with Save.)
     [[nodiscard]] bool SaveForExport(const Pallatix4ThemeRecord& record, std::string_view name);
 
+    // Why the last Save could not write its file; None when it wrote it or failed before writing
+    // (a name that is not safe, a record of another family).
+    FileWriteError LastWriteError() const { return m_lastWriteError; }
+
     // Releases every theme record; the document stays.
     void Free();
 
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<Pallatix3ThemeRecord> m_pPallatix3Record;
     std::unique_ptr<Pallatix4ThemeRecord> m_pPallatix4Record;
     std::unique_ptr<ManifestRecord> m_pManifest;
+    FileWriteError m_lastWriteError = FileWriteError::None;
     PathField m_szLoadedPath; // the full path of the last Load or LoadManifest
     int m_nFamily = PROJECT_NONTOUCH;
     bool m_bLoaded = false;

@@ -42,6 +42,10 @@ public:
     [[nodiscard]] bool Save(const Pallatix3ProjectRecord& record, std::string_view name);
     [[nodiscard]] bool Save(const Pallatix4ProjectRecord& record, std::string_view name);
 
+    // Why the last Save could not write its file; None when it wrote it or failed before writing
+    // (a name that is not safe, a record of another family).
+    FileWriteError LastWriteError() const { return m_lastWriteError; }
+
     void Free();
 
     // The project type of base folder + name from its platform code, or false (a file that cannot
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<NonTouchProjectRecord> m_pNonTouch;
     std::unique_ptr<Pallatix3ProjectRecord> m_pPallatix3;
     std::unique_ptr<Pallatix4ProjectRecord> m_pPallatix4;
+    FileWriteError m_lastWriteError = FileWriteError::None;
     PathField m_szPath; // the full path of the last Load
     int m_nProjectType = PROJECT_NONTOUCH;
     bool m_bLoaded = false;

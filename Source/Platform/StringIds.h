@@ -34,6 +34,7 @@ inline constexpr int kStringAnimImageNotLoaded = 6011;
 inline constexpr int kStringCannotFindImage = 6012; // followed by the file's path
 inline constexpr int kStringOverwriteTarget = 6014;
 inline constexpr int kStringProgramRunning = 6017;
+inline constexpr int kStringProjectNotFound = 6024;
 inline constexpr int kStringCannotOpenProject = 6030;
 inline constexpr int kStringPackagingFailed = 6031;
 inline constexpr int kStringNotSupportedFormat = 6032;
@@ -42,6 +43,7 @@ inline constexpr int kStringHomePageFailed = 6066;
 inline constexpr int kStringHelpMissing = 6068;
 inline constexpr int kStringGuideMissing = 6069;
 inline constexpr int kStringNoPdfReader = 6070;
+inline constexpr int kStringNoData = 6071; // neither the shipped nor the per-user data folder holds the data
 inline constexpr int kStringCheckThemeData = 7032;
 // The place of a parse error: "Error on line" N, "position" N "in" "file".
 inline constexpr int kStringErrorOnLine = 7048;

@@ -453,3 +453,33 @@ TEST_F(DeviceThemeXmlTest, ManifestsOfBothOrmoFamilies)
     EXPECT_FALSE(other.CreateManifest(PROJECT_FEATURE_TOUCH));
     EXPECT_FALSE(other.LoadManifest(folder / "app", "bare.xml"));
 }
+
+TEST_F(DeviceThemeXmlTest, NamesThatLeaveTheBaseFolderAreNeitherReadNorWritten)
+{
+    const std::string victim = "<ZorvaneTheme><Name>victim</Name></ZorvaneTheme>";
+    const auto victimFile = folder.Write("victim.xml", victim);
+    WriteTheme("project/ThemeData/theme.xml", NonTouchThemeFixture(0), 0);
+    const std::string names[] = {
+        "../../victim.xml",
+        "..\\..\\victim.xml",
+        "sub/../../../victim.xml",
+        victimFile.string(),
+    };
+
+    CDeviceThemeXml theme;
+    theme.SetBaseFolder(folder / "project/ThemeData");
+    ASSERT_TRUE(theme.Create(PROJECT_NONTOUCH));
+    ASSERT_TRUE(theme.Load("theme.xml"));
+    NonTouchThemeRecord record = *theme.NonTouchRecord();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(theme.Save(record, name));
+        EXPECT_EQ(ReadFileBytes(victimFile), victim);
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(theme.Create(PROJECT_NONTOUCH));
+        EXPECT_FALSE(theme.Load(name));
+        EXPECT_EQ(theme.NonTouchRecord(), nullptr);
+    }
+}

@@ -307,3 +307,54 @@ TEST(PallatixProjectRecordTest, DefaultMenuIconGridFillsTwelveEntries)
     EXPECT_EQ(positions[11].posy.Text(), "288");
     EXPECT_EQ(positions[12].posx.Text(), "kept");
 }
+
+TEST_F(ThemeProjectXmlTest, ThemeFileNamesThatWouldLeaveTheFolderAreNotKept)
+{
+    struct Case {
+        const char* stored;
+        const char* kept;
+    };
+    constexpr Case kCases[] = {
+        {"theme.xml", "theme.xml"}, {"ThemeData\\theme.xml", "ThemeData\\theme.xml"},
+        {"../../victim.xml", ""},   {"..\\victim.xml", ""},
+        {"/etc/victim.xml", ""},    {"C:\\victim.xml", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        folder.Write("p.kvproj", std::string("<ThemePallatix3Project><ProjectInfo><FileName>") + c.stored +
+                                     "</FileName></ProjectInfo></ThemePallatix3Project>");
+        CThemeProjectXml project;
+        Open(project, PROJECT_ORMO_2X, "p.kvproj");
+        EXPECT_EQ(project.Pallatix4Record()->ProjectInfo.FileName.Text(), c.kept);
+    }
+
+    folder.Write("outside.kvproj", "<ThemePallatix3Project/>");
+    CThemeProjectXml project;
+    project.SetBaseFolder(folder / "inner");
+    ASSERT_TRUE(project.Create(PROJECT_ORMO_2X));
+    EXPECT_FALSE(project.Load("../outside.kvproj"));
+    int type = -1;
+    EXPECT_FALSE(project.DetectProjectType((folder / "outside.kvproj").string(), type));
+}
+
+TEST_F(ThemeProjectXmlTest, SavesGoThroughALinkAndRefuseAReadOnlyFile)
+{
+    namespace fs = std::filesystem;
+    WriteProject("real/p.kvproj", PallatixProjectFixture(0, "KEL1"), 0);
+    fs::create_symlink("real/p.kvproj", folder / "p.kvproj");
+    CThemeProjectXml project;
+    Open(project, PROJECT_ORMO_1X, "p.kvproj");
+    Pallatix3ProjectRecord record = *project.Pallatix3Record();
+    record.ProjectInfo.Name.Assign("through the link");
+    ASSERT_TRUE(project.Save(record, "p.kvproj"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "p.kvproj")));
+    EXPECT_NE(ReadFileBytes(folder / "real/p.kvproj").find("through the link"), std::string::npos);
+
+    const std::string before = ReadFileBytes(folder / "real/p.kvproj");
+    fs::permissions(folder / "real/p.kvproj", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    record.ProjectInfo.Name.Assign("refused");
+    EXPECT_FALSE(project.Save(record, "p.kvproj"));
+    EXPECT_EQ(project.LastWriteError(), FileWriteError::ReadOnly);
+    EXPECT_EQ(ReadFileBytes(folder / "real/p.kvproj"), before);
+}
