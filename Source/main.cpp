@@ -2,8 +2,9 @@
 #include "ApplicationLog.h"
 #include "KivApp.h"
 #include "KivDoc.h"
+#include "KivRenderers.h"
+#include "KivView.h"
 #include "MainFrm.h"
-#include "NoProjectView.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
 #include "ThemeExportParts.h"
@@ -35,9 +36,12 @@ int main(int argc, char** argv)
         packaging->SetDocument(document.get());
         return document;
     };
-    // The design view takes this one's place once it is built.
-    documentTemplate.createView = [](CMainFrame& frame, IFrameDocument&) -> IFrameView* {
-        return new CNoProjectView(frame);
+    documentTemplate.createView = [](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
+        CKivView::Parts parts;
+        parts.renderers = std::make_unique<CKivRenderers>();
+        if (auto* kivDocument = dynamic_cast<CKivDoc*>(&document))
+            parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
+        return new CKivView(frame, std::move(parts));
     };
     CKivApp app(std::move(documentTemplate), &log);
     if (!app.InitInstance(QApplication::arguments()))

@@ -1,5 +1,6 @@
 #include "Data/ImageFile.h"
 
+#include "Data/ImageCache.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/StringTable.h"
 
@@ -118,9 +119,7 @@ bool IndexPixels(const QImage& image, int transparentIndex, std::vector<GifByteT
     return true;
 }
 
-} // namespace
-
-std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path)
+std::optional<LoadedImage> DecodeImageFile(const std::filesystem::path& path)
 {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
@@ -139,6 +138,16 @@ std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path)
     }
     loaded.image = image.convertToFormat(QImage::Format_ARGB32);
     return loaded;
+}
+
+} // namespace
+
+std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    return CachedImageFile(path, DecodeImageFile);
 }
 
 std::string ImageFormatName(ImageFormat format)

@@ -18,7 +18,7 @@ struct LoadedImage {
 };
 
 // Decodes a whole image file. nullopt when the file is missing, is not an image or cannot be
-// decoded (a truncated file).
+// decoded (a truncated file). Decoded files are kept until they change (Data/ImageCache.h).
 std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path);
 
 // The format name a record's type field holds ("BMP", "PNG", "JPEG", "GIF"); empty for Other.

@@ -1,0 +1,274 @@
+#pragma once
+
+// The design view: the frame's canvas and the controller of the open project. It shows the
+// current scene's screen true to size at the zoom, centred in a canvas that scrolls by its own
+// positions and extents, with corner marks and rulers; it keeps the selection in step with the
+// panes, moves elements with the mouse and the arrow keys, keeps the undo history of whole-record
+// snapshots and answers the view commands. The project workflow binds a loaded project through
+// IProjectCanvas; the frame, the document and the panes talk to it through IFrameView, the
+// window messages 2000 to 2007 and its public operations. UI thread only.
+//
+// The members are split by job: KivView.cpp structure, binding and paint; KivViewSelection.cpp
+// selection and the window messages; KivViewInput.cpp mouse, keys, wheel, scrolling and drops;
+// KivViewCommands.cpp the commands, zoom and undo.
+
+#include "CanvasLayout.h"
+#include "Data/NonTouchProjectRecord.h"
+#include "Data/NonTouchThemeRecord.h"
+#include "Data/PallatixProjectRecords.h"
+#include "Data/PallatixThemeRecords.h"
+#include "FrameView.h"
+#include "OpenProject.h"
+#include "Platform/WindowMessage.h"
+#include "Screens/CanvasRuler.h"
+#include "UndoHistory.h"
+#include "ViewPanes.h"
+#include "ViewRenderers.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class IProjectFiles;
+class QMenu;
+
+class CKivView : public QAbstractScrollArea, public IFrameView, public IProjectCanvas {
+    Q_OBJECT
+public:
+    // What the view is built from. Missing renderers draw nothing; missing panes ignore requests.
+    struct Parts {
+        std::unique_ptr<IViewRenderers> renderers;
+        std::unique_ptr<IViewPanes> panes;
+        // The document's busy flag: while it answers true the view neither paints nor takes input.
+        std::function<bool()> isBusy;
+        // Asks the author for one image file; an empty path when cancelled. Without it, a file
+        // dialog in the project folder.
+        std::function<std::filesystem::path()> chooseImageFile;
+    };
+
+    CKivView(CMainFrame& frame, Parts parts);
+    ~CKivView() override;
+
+    // The workflow's open and save (not owned; nullptr until the workflow takes part).
+    void SetProjectFiles(IProjectFiles* files) { m_pProjectFiles = files; }
+
+    // ---- IFrameView
+    QWidget* Widget() override { return this; }
+    CMessageTarget& Messages() override { return m_messages; }
+    bool IsProjectOpen() const override { return m_bProjectOpen; }
+    int ProjectType() const override { return m_nProjectType; }
+    [[nodiscard]] bool SaveProject() override;
+    void RestoreProjectSkin() override { }
+    [[nodiscard]] bool OpenProject(const std::string& path) override;
+    void SetZoomPercent(float percent) override;
+    void OnFrameSized() override;
+    void Repaint() override;
+    void EndStartup() override { m_bStartup = false; }
+    void ShowIntro() override { }
+
+    // ---- IProjectCanvas
+    void BindProject(const OpenProjectRecords& project) override;
+    void UnbindProject() override;
+    bool IsModified() const override { return m_bModified; }
+    void SetModified(bool modified) override { m_bModified = modified; }
+
+    // ---- Paint (KivView.cpp)
+    // The canvas as the next paint shows it, at the viewport's size: background, screen, rulers.
+    QImage RenderCanvas();
+    // Where the last layout put the screen and how far the canvas scrolls.
+    const CanvasLayoutResult& Layout() const { return m_Layout; }
+    ThemePoint Origin() const { return m_Layout.origin; }
+    // The zoom for the handset after a load: by the LCD size of the project's family.
+    void SetInitialZoom();
+    // Writes the zoom into the ruler; the renderers take it with every call.
+    void PropagateZoom();
+    float Zoom() const { return m_fZoom; }
+    // The preview files of the current scene's screens, and of every screen of the family.
+    void SaveScenePreview();
+    void SaveAllPreviews();
+
+    // ---- Selection and messages (KivViewSelection.cpp)
+    int Scene() const { return m_nScene; }
+    int ElementCode() const { return m_nElementCode; }
+    int SubItem() const { return m_nSubItem; }
+    int ItemIndex() const { return m_nItemIndex; }
+    void OnSelectElement(int code);
+    void OnShowScreen(int scene);
+    void OnPropertyApplied();
+    void SelectFrameNonTouch(int frame);
+    // A pane is about to select a tree item itself: the next WM_SELECT_ELEMENT only records it.
+    void SetSilentTreeSelect() { m_bSilentTreeSelect = true; }
+    void SelectComponentPallatix(int code, int item);
+    // A property row was chosen: selects on the canvas what its text and number name (family 0:
+    // a screen element kind; the others: the item within the element).
+    void SelectByPropertyName(const std::string& rowText, int number);
+    void ShowElementInPanes(int code);
+
+    // ---- Undo (KivViewCommands.cpp)
+    void TakeBaseUndoStep();
+    bool SaveUndoNonTouch(std::string actionName);
+    bool SaveUndoPallatix3(std::string actionName);
+    bool SaveUndoPallatix4(std::string actionName);
+    void OnUndo();
+    void OnRedo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // ---- Commands (KivViewCommands.cpp)
+    void OnZoomIn();
+    void OnZoomOut();
+    void SetFixedZoom(float zoom);
+    void OnSceneCommand(::Scene scene);
+    void OnImageCommand(StripCommand command);
+    bool IsImageCommandEnabled(StripCommand command) const;
+    bool IsImageClipboardFilled() const { return m_bImageClipboardFilled; }
+    // Family 0: the selected image element takes the file (imported, or the strip's frame).
+    void ChangeImageWithUndo(const std::filesystem::path& file);
+    // Family 0, the context menus: select an element by its screen element kind.
+    void SelectMainMenuElement(int kind);
+    void SelectIdleElement(int kind);
+
+    // ---- Input (KivViewInput.cpp)
+    // Files dropped on the canvas or handed over by the frame.
+    void DropFiles(const std::vector<std::filesystem::path>& files);
+    void ScrollBy(Qt::Orientation orientation, ScrollRequest request, int thumb = 0);
+    // The right button at a point of the canvas: selects like the left, then shows the scene's
+    // context menu (KivViewContextMenu.cpp).
+    void RightClick(QPoint position);
+    // Pops up the context menu of the family and scene; nullptr for a scene without one.
+    QMenu* ShowContextMenu(QPoint globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // KivView.cpp
+    // A record number: the field's leading decimal integer, 0 when there is none.
+    static int RecordNumber(std::string_view text);
+    bool CanPaint() const;
+    bool TakesInput() const;
+    IScreenRenderer* SceneRenderer() const;
+    IScreenRenderer* RendererOf(::Scene scene) const;
+    std::vector<IScreenRenderer*> FamilyRenderers() const;
+    PixelSize LcdSize() const;
+    ThemeBounds ContentLcd() const;
+    void LayoutCanvas();
+    void UpdateScrollBars();
+    void DrawBackground(QImage& canvas);
+    void DrawCornerMarks(QImage& canvas) const;
+    const QImage& ResourceImage(int nameString);
+    void RunDeferredPaneRefreshes();
+    void ResetScroll();
+    // Tells the user that the command needs an open project; true when none is open.
+    bool RefuseWithoutProject() const;
+
+    // KivViewSelection.cpp
+    void SelectElementNonTouch(int code, int sceneAtEntry);
+    void SelectElementPallatix(int code, int sceneAtEntry);
+    void ShowScreenNonTouch(int scene);
+    void ShowScreenPallatix(int scene);
+    void ClearSelections(::Scene keep);
+    void SelectTreeItemOfCode(int code);
+    void SetUndoScene(int scene);
+    void SelectByPropertyNameNonTouch(const std::string& rowText, int kind);
+    void SelectByPropertyNamePallatix(const std::string& rowText, int item);
+
+    // KivViewCommands.cpp
+    void RegisterCommands();
+    void ZoomTo(float zoom);
+    // Copies the family's current step into the live records and refreshes; false when the
+    // copy could not be made (the live records are then unchanged).
+    bool RestoreUndoStep();
+    // One step back (-1) or forward (+1) in the family's history, without restoring.
+    void MoveUndoCursor(int direction);
+    void AddImageNonTouch();
+    // Family 0: the frame count of the animation that Add Image appends to; nullopt when the
+    // selection names none.
+    std::optional<int> AddImageFrameCount() const;
+    std::filesystem::path ChooseImageFile();
+
+    // KivViewInput.cpp
+    ThemePoint CanvasPoint(const QPointF& position) const;
+    void PressNonTouch(ThemePoint point);
+    void PressPallatix(ThemePoint point);
+    void ReleaseNonTouch(ThemePoint point);
+    void DropFilesNonTouch(const std::vector<std::filesystem::path>& files);
+
+    CMainFrame& m_frame;
+    std::unique_ptr<IViewRenderers> m_pRenderers;
+    std::unique_ptr<IViewPanes> m_pPanes;
+    std::function<bool()> m_isBusy;
+    std::function<std::filesystem::path()> m_chooseImageFile;
+    IProjectFiles* m_pProjectFiles = nullptr;
+    CMessageTarget m_messages;
+    CCanvasRuler m_Ruler;
+
+    // The open project; the records belong to the workflow's file objects.
+    OpenProjectRecords m_Project;
+    NonTouchProjectRecord* m_pNonTouchProject = nullptr;
+    NonTouchThemeRecord* m_pNonTouchTheme = nullptr;
+    Pallatix3ProjectRecord* m_pPallatix3Project = nullptr;
+    Pallatix3ThemeRecord* m_pPallatix3Theme = nullptr;
+    Pallatix4ProjectRecord* m_pPallatix4Project = nullptr;
+    Pallatix4ThemeRecord* m_pPallatix4Theme = nullptr;
+    ::ProjectType m_nProjectType = PROJECT_NONTOUCH;
+    bool m_bProjectOpen = false;
+    bool m_bModified = false;
+    bool m_bStartup = true;
+
+    // Selection.
+    int m_nScene = 0;
+    int m_nElementCode = 0;
+    int m_nPrevElementCode = 0;
+    int m_nSubItem = 0;
+    int m_nPrevSubItem = 0;
+    int m_nItemIndex = 5;
+    int m_nPrevItemIndex = 5;
+    int m_nMainMenuType = 0;
+    bool m_bElementSelected = false;
+    bool m_bKeepStripSelection = false;
+    bool m_bSilentTreeSelect = false;
+    bool m_bSelectFromPreview = false;
+    bool m_bImageClipboardFilled = false;
+
+    // Canvas.
+    float m_fZoom = 1.0f;
+    float m_fPrevZoom = 1.0f;
+    bool m_bLayoutDirty = false;
+    CanvasLayoutResult m_Layout;
+    bool m_bSettingScrollBars = false;
+    std::map<int, QImage> m_ResourceImages;
+
+    // Mouse and keys (family 0).
+    bool m_bPressed = false;
+    bool m_bDragMoved = false;
+    ThemePoint m_PressPoint;
+
+    // Pane refreshes that wait for the next paint, because the renderers compute the selected
+    // item while they draw.
+    bool m_bUpdatePropertyPage = false;
+    bool m_bUpdateStrip = false;
+    bool m_bUpdateStripSlot = false;
+    bool m_bUpdatePropertySelection = false;
+
+    CUndoHistory<NonTouchThemeRecord, NonTouchProjectRecord> m_NonTouchUndo;
+    CUndoHistory<Pallatix3ThemeRecord, Pallatix3ProjectRecord> m_Pallatix3Undo;
+    CUndoHistory<Pallatix4ThemeRecord, Pallatix4ProjectRecord> m_Pallatix4Undo;
+};

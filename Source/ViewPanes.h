@@ -1,0 +1,99 @@
+#pragma once
+
+// What the design view asks of the four panes: the element tree, the screen previews, the
+// property pane and the animation and image strip. The panes implement it; until they do, the
+// view runs with CNoViewPanes, and the tests with a recording fake. Everything runs on the UI
+// thread. An element code of -1 (no element) shows and selects nothing.
+
+#include "Data/ProjectType.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct OpenProjectRecords;
+
+// The strip's state that the image commands' enabled states read.
+struct StripState {
+    bool bContent = false;         // the strip shows the selected element's frames or image slots
+    bool bSlotSelection = false;   // slots can be selected and acted on
+    bool bEmptySlot = false;       // the element shown has an empty slot
+    bool bFlashBackground = false; // family 3: the wallpaper or lock screen shown is a Flash movie
+    bool bSeveralFrames = false;   // family 0: the element shown takes several frames
+};
+
+// The image commands that the view hands to the strip of the project's family.
+enum class StripCommand : int {
+    Copy = 0,
+    Cut = 1,
+    Paste = 2,
+    Add = 3,
+    Delete = 4,
+    Change = 5,
+};
+
+class IViewPanes {
+public:
+    virtual ~IViewPanes() = default;
+
+    // A project was bound: every pane takes its records, type and folders; the tree is filled.
+    virtual void BindProject(const OpenProjectRecords& project) = 0;
+
+    // Element tree: selects the first item, depth-first from the root, whose text is text; the
+    // tree then sends WM_SELECT_ELEMENT unless the view asked it to stay silent. Nothing when no
+    // item matches.
+    virtual void SelectTreeItemByText(std::string_view text, bool silent) = 0;
+
+    // Property pane: shows itself (not activated) and builds the page of code.
+    virtual void ShowElement(int code) = 0;
+    // Selects the row of (code, item) on the page.
+    virtual void SelectElementRow(int code, int item) = 0;
+    // Family 0: the main-menu item the page shows.
+    virtual void SetMenuItemIndex(int index) = 0;
+    // Family 0: the current frame of the page's animation.
+    virtual void SetCurrentFrame(int frame) = 0;
+    // Family 0: the main-menu position of the row chosen on the page (numbered from 1).
+    virtual int SelectedMenuPosition() const = 0;
+    virtual std::string Caption() const = 0;
+
+    // Strip: shows the element (family 0: its strip content code and main-menu item; other
+    // families: the element code) and selects the slot of item.
+    virtual void ShowStripElement(ProjectType type, int code, int item) = 0;
+    virtual void SelectStripSlot(ProjectType type, int item, int code) = 0;
+    // Family 0: selects the frame that a property row's text names ("Animation 3").
+    virtual void SelectStripFrame(std::string_view rowText) = 0;
+    virtual StripState Strip() const = 0;
+    virtual void RunStripCommand(ProjectType type, StripCommand command) = 0;
+    // Family 0: appends a file as a frame to the animation shown, which holds frameCount frames.
+    virtual void AddFrameImage(const std::filesystem::path& file, int frameCount) = 0;
+    // Family 0: replaces the selected frame's image with a file; true when it did.
+    virtual bool ChangeFrameImage(const std::filesystem::path& file) = 0;
+    // Dropped files: family 0 adds them as frames, the others fill image slots; true when taken.
+    virtual bool DropFiles(ProjectType type, const std::vector<std::filesystem::path>& files) = 0;
+
+    // Preview pane: draws its thumbnails again from the preview files.
+    virtual void RepaintPreviews() = 0;
+};
+
+// The panes of a program whose panes do not take part yet: every request is ignored.
+class CNoViewPanes : public IViewPanes {
+public:
+    void BindProject(const OpenProjectRecords&) override { }
+    void SelectTreeItemByText(std::string_view, bool) override { }
+    void ShowElement(int) override { }
+    void SelectElementRow(int, int) override { }
+    void SetMenuItemIndex(int) override { }
+    void SetCurrentFrame(int) override { }
+    int SelectedMenuPosition() const override { return -1; }
+    std::string Caption() const override { return {}; }
+    void ShowStripElement(ProjectType, int, int) override { }
+    void SelectStripSlot(ProjectType, int, int) override { }
+    void SelectStripFrame(std::string_view) override { }
+    StripState Strip() const override { return {}; }
+    void RunStripCommand(ProjectType, StripCommand) override { }
+    void AddFrameImage(const std::filesystem::path&, int) override { }
+    bool ChangeFrameImage(const std::filesystem::path&) override { return false; }
+    bool DropFiles(ProjectType, const std::vector<std::filesystem::path>&) override { return false; }
+    void RepaintPreviews() override { }
+};

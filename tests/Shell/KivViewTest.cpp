@@ -1,0 +1,557 @@
+#include "KivRenderers.h"
+#include "KivView.h"
+#include "MainFrm.h"
+#include "Platform/CommandIds.h"
+#include "Platform/Profile.h"
+#include "Platform/Prompter.h"
+#include "Platform/ScopedProfile.h"
+#include "Platform/Widgets/CommandActions.h"
+#include "ProjectFiles.h"
+#include "Screens/NonTouchProjectFixture.h"
+#include "Shell/ViewFakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeProjectFiles : public IProjectFiles {
+public:
+    bool OpenProject(const std::filesystem::path& path) override
+    {
+        opened.push_back(path);
+        return true;
+    }
+    bool SaveProject() override { return true; }
+    std::vector<std::filesystem::path> opened;
+};
+
+class KivViewTest : public ::testing::Test {
+protected:
+    KivViewTest()
+    {
+        frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+        auto ownedRenderers = std::make_unique<FakeRenderers>();
+        auto ownedPanes = std::make_unique<FakePanes>();
+        renderers = ownedRenderers.get();
+        panes = ownedPanes.get();
+        CKivView::Parts parts;
+        parts.renderers = std::move(ownedRenderers);
+        parts.panes = std::move(ownedPanes);
+        parts.chooseImageFile = [this] { return chosenFile; };
+        view = new CKivView(frame, std::move(parts));
+        frame.AttachView(*view);
+        view->resize(800, 600);
+    }
+
+    void BindFixture()
+    {
+        ASSERT_TRUE(fixture.IsLoaded());
+        OpenProjectRecords project;
+        project.type = PROJECT_NONTOUCH;
+        project.imageFolder = fixture.ThemeData();
+        project.pNonTouchProject = &fixture.Project();
+        project.pNonTouchTheme = &fixture.Theme();
+        view->BindProject(project);
+        (void)view->RenderCanvas();
+    }
+
+    FakeRenderer& Idle() { return renderers->Screen(PROJECT_NONTOUCH, Scene::Idle); }
+
+    void Mouse(QEvent::Type type, QPoint point, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(point), QPointF(view->viewport()->mapToGlobal(point)), button, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    }
+
+    // A feature-phone PLMN object that the fake idle screen moves by the drag's LCD distance.
+    void MakePlmnDraggable()
+    {
+        Idle().hitKind = 13;
+        Idle().onMove = [this](int dx, int dy) {
+            NonTouchPlmnObject& plmn = fixture.Theme().PlmnObject;
+            plmn.posx.Assign(std::to_string(FieldNumber(plmn.posx) + dx));
+            plmn.posy.Assign(std::to_string(FieldNumber(plmn.posy) + dy));
+        };
+    }
+
+    ScopedProfile scoped;
+    CProfile profile;
+    CScriptedPrompter prompter;
+    CScopedPrompter prompts {prompter};
+    NonTouchProjectFixture fixture;
+    CMainFrame frame {profile, nullptr};
+    FakeRenderers* renderers = nullptr;
+    FakePanes* panes = nullptr;
+    CKivView* view = nullptr;
+    std::filesystem::path chosenFile;
+};
+
+} // namespace
+
+TEST_F(KivViewTest, ADragAtZoom200MovesByHalfTheDistanceAndRecordsOnePositionStep)
+{
+    BindFixture();
+    MakePlmnDraggable();
+    view->SetFixedZoom(2.0f);
+    (void)view->RenderCanvas();
+    const int x = FieldNumber(fixture.Theme().PlmnObject.posx);
+    const int y = FieldNumber(fixture.Theme().PlmnObject.posy);
+
+    // A click without movement selects and records nothing.
+    Mouse(QEvent::MouseButtonPress, {300, 200});
+    Mouse(QEvent::MouseButtonRelease, {300, 200}, Qt::NoButton);
+    EXPECT_EQ(view->ElementCode(), 5);
+    EXPECT_EQ(view->SubItem(), 13);
+    EXPECT_EQ(panes->treeTexts.back(), "Idle Object");
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_FALSE(view->IsModified());
+
+    Mouse(QEvent::MouseButtonPress, {300, 200});
+    Mouse(QEvent::MouseMove, {306, 200});
+    Mouse(QEvent::MouseMove, {310, 200});
+    Mouse(QEvent::MouseButtonRelease, {310, 200}, Qt::NoButton);
+    EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x + 5);
+    EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posy), y);
+    // The screen got points relative to its origin.
+    EXPECT_EQ(Idle().hits.front().point, (ThemePoint {300 - view->Origin().x, 200 - view->Origin().y}));
+    EXPECT_TRUE(view->IsModified());
+    ASSERT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x);
+    EXPECT_TRUE(view->CanRedo());
+}
+
+TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
+{
+    BindFixture();
+    const NonTouchThemeRecord loadedTheme = fixture.Theme();
+    const NonTouchProjectRecord loadedProject = fixture.Project();
+
+    // An edit that says 60 positions (the lists hold 47) and an animation of 0 frames that
+    // still holds the one frame the reader made.
+    NonTouchMenuIconAnimObj& menu = fixture.Project().AnimObjectInfo.MenuIconAnimObj;
+    menu.MainMenuNum.Assign("60");
+    menu.FocusMenuAnimObj[46].anim.frames.resize(3);
+    menu.FocusMenuAnimObj[46].anim.frame.Assign("3");
+    AnimObjectHeader& idle = fixture.Project().AnimObjectInfo.IdleBgAnimObj;
+    idle.frames.resize(1);
+    idle.frames[0].image.src.Assign("still.png");
+    idle.frame.Assign("0");
+    fixture.Theme().MainMenuNum.Assign("60");
+    fixture.Theme().PlmnObject.posx.Assign("77");
+    ASSERT_TRUE(view->SaveUndoNonTouch("AnimObjectAdd"));
+    const NonTouchThemeRecord editedTheme = fixture.Theme();
+    const NonTouchProjectRecord editedProject = fixture.Project();
+
+    view->OnUndo();
+    EXPECT_TRUE(fixture.Theme() == loadedTheme);
+    EXPECT_TRUE(fixture.Project() == loadedProject);
+    EXPECT_EQ(view->ElementCode(), 0);
+    EXPECT_TRUE(view->IsModified());
+    view->OnRedo();
+    EXPECT_TRUE(fixture.Theme() == editedTheme);
+    EXPECT_TRUE(fixture.Project() == editedProject);
+    EXPECT_EQ(fixture.Project().AnimObjectInfo.IdleBgAnimObj.frames.size(), 1u);
+
+    // The live record never shares its frames with a step: changing them leaves the step alone.
+    fixture.Project().AnimObjectInfo.IdleBgAnimObj.frames[0].image.src.Assign("changed.png");
+    view->OnUndo();
+    view->OnRedo();
+    EXPECT_EQ(fixture.Project().AnimObjectInfo.IdleBgAnimObj.frames[0].image.src, std::string_view("still.png"));
+
+    // A new edit after an undo drops the redo side.
+    view->OnUndo();
+    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    EXPECT_FALSE(view->CanRedo());
+    EXPECT_TRUE(view->CanUndo());
+}
+
+TEST_F(KivViewTest, TheBaseStepIsTakenAgainWhenTheMigratedProjectIsBound)
+{
+    BindFixture();
+    fixture.Theme().PlmnObject.posx.Assign("11");
+    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+
+    // The workflow migrates the project and binds it again.
+    fixture.Project().Version.Assign("1.0");
+    BindFixture();
+    EXPECT_FALSE(view->CanUndo());
+    const NonTouchProjectRecord migrated = fixture.Project();
+    fixture.Theme().PlmnObject.posx.Assign("12");
+    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    view->OnUndo();
+    EXPECT_TRUE(fixture.Project() == migrated);
+    EXPECT_EQ(fixture.Theme().PlmnObject.posx, std::string_view("11"));
+}
+
+TEST_F(KivViewTest, CommandsWithoutAProjectAnswerThatNoneIsOpen)
+{
+    EXPECT_FALSE(frame.Commands().IsEnabled(ID_ZOOM_IN));
+    EXPECT_FALSE(frame.Commands().IsEnabled(ID_THEME_UNDO));
+    EXPECT_FALSE(frame.Commands().IsEnabled(ID_IMAGE_COPY));
+    view->OnZoomIn();
+    view->OnUndo();
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>(2, "A project is not opened. Open a project first.")));
+    EXPECT_EQ(view->Zoom(), 1.0f);
+
+    // A fixed zoom works with or without a project.
+    ASSERT_TRUE(frame.Commands().Execute(ID_ZOOM_150));
+    EXPECT_EQ(view->Zoom(), 1.5f);
+    EXPECT_TRUE(frame.Commands().IsChecked(ID_ZOOM_150));
+    EXPECT_FALSE(frame.Commands().IsChecked(ID_ZOOM_100));
+}
+
+TEST_F(KivViewTest, ZoomStopsAtItsLimitsAndTheCommandsFollow)
+{
+    BindFixture();
+    EXPECT_EQ(view->Zoom(), 1.0f); // a 240 x 320 handset
+    view->SetFixedZoom(3.95f);
+    ASSERT_TRUE(frame.Commands().Execute(ID_ZOOM_IN));
+    EXPECT_EQ(view->Zoom(), 4.0f);
+    EXPECT_FALSE(frame.Commands().IsEnabled(ID_ZOOM_IN));
+    view->SetFixedZoom(0.35f);
+    ASSERT_TRUE(frame.Commands().Execute(ID_ZOOM_OUT));
+    EXPECT_EQ(view->Zoom(), 0.3f);
+    EXPECT_FALSE(frame.Commands().IsEnabled(ID_ZOOM_OUT));
+    EXPECT_TRUE(frame.Commands().IsEnabled(ID_ZOOM_IN));
+    // The screen is drawn at the percent the controls show.
+    (void)view->RenderCanvas();
+    EXPECT_EQ(Idle().lastZoom.Percent(), 30);
+    EXPECT_EQ(Idle().lastOrigin, view->Origin());
+}
+
+TEST_F(KivViewTest, TheTreesNoElementAndUncheckedIndexesChangeNothing)
+{
+    BindFixture();
+    view->Messages().Send(WM_SELECT_ELEMENT, 29);
+    EXPECT_EQ(view->Scene(), static_cast<int>(Scene::Dial));
+    EXPECT_EQ(panes->shownElements.back(), 29);
+    const std::size_t shown = panes->shownElements.size();
+
+    view->Messages().Send(WM_SELECT_ELEMENT, -1);
+    EXPECT_EQ(view->ElementCode(), 29);
+    EXPECT_EQ(view->Scene(), static_cast<int>(Scene::Dial));
+    EXPECT_EQ(panes->shownElements.size(), shown);
+    EXPECT_EQ(view->Messages().Send(WM_ELEMENT_DBLCLK, 3), 0);
+
+    // Add Image on the focus menu animation of item 5, then with an item beyond the file's count.
+    view->Messages().Send(WM_SELECT_ELEMENT, 15);
+    chosenFile = "frame.png";
+    fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[4].anim.frame.Assign("2");
+    view->OnImageCommand(StripCommand::Add);
+    ASSERT_EQ(panes->addedFrames.size(), 1u);
+    EXPECT_EQ(panes->addedFrames[0].second, 2);
+    fixture.Project().AnimObjectInfo.MenuIconAnimObj.MainMenuNum.Assign("4");
+    view->OnImageCommand(StripCommand::Add);
+    EXPECT_EQ(panes->addedFrames.size(), 1u);
+}
+
+TEST_F(KivViewTest, ImageCommandsFollowTheStripAndTheClipboard)
+{
+    BindFixture();
+    panes->strip.bContent = true;
+    EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_COPY));
+    EXPECT_FALSE(frame.Commands().IsEnabled(ID_IMAGE_PASTE));
+    ASSERT_TRUE(frame.Commands().Execute(ID_IMAGE_COPY));
+    EXPECT_EQ(panes->commands, std::vector<StripCommand> {StripCommand::Copy});
+    EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_PASTE));
+    // Change needs an image element on the canvas: an idle background.
+    EXPECT_FALSE(frame.Commands().IsEnabled(ID_IMAGE_CHANGE));
+    Idle().hitKind = 9;
+    Mouse(QEvent::MouseButtonPress, {400, 300});
+    Mouse(QEvent::MouseButtonRelease, {400, 300}, Qt::NoButton);
+    EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_CHANGE));
+}
+
+TEST_F(KivViewTest, AMainMenuWithoutASelectedIconTakesNoImageCommandOnTouchPhones)
+{
+    Pallatix3ThemeRecord theme;
+    Pallatix3ProjectRecord project;
+    theme.Lcd.width.Assign("240");
+    theme.Lcd.height.Assign("400");
+    OpenProjectRecords records;
+    records.type = PROJECT_FEATURE_TOUCH;
+    records.pPallatix3Theme = &theme;
+    records.pPallatix3Project = &project;
+    view->BindProject(records);
+    panes->strip = {true, true, false, false, false};
+    ASSERT_TRUE(frame.Commands().Execute(ID_IMAGE_COPY));
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_MAINMENU));
+    EXPECT_TRUE(frame.Commands().IsChecked(ID_SCENE_MAINMENU));
+    EXPECT_EQ(view->ElementCode(), 5);
+    renderers->Screen(PROJECT_FEATURE_TOUCH, Scene::MainMenu).selected = -1;
+    for (int id : {ID_IMAGE_COPY, ID_IMAGE_CUT, ID_IMAGE_DELETE, ID_IMAGE_PASTE, ID_IMAGE_ADD, ID_IMAGE_CHANGE})
+        EXPECT_FALSE(frame.Commands().IsEnabled(id)) << id;
+    renderers->Screen(PROJECT_FEATURE_TOUCH, Scene::MainMenu).selected = 2;
+    EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_COPY));
+    EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_PASTE));
+}
+
+TEST_F(KivViewTest, TouchPhoneSelectionsFollowTheTreeAndThePropertyRows)
+{
+    Pallatix3ThemeRecord theme;
+    Pallatix3ProjectRecord project;
+    theme.Lcd.width.Assign("240");
+    theme.Lcd.height.Assign("400");
+    project.TargetInfo.Platform.Assign("KEL3");
+    OpenProjectRecords records;
+    records.type = PROJECT_FEATURE_TOUCH;
+    records.pPallatix3Theme = &theme;
+    records.pPallatix3Project = &project;
+    view->BindProject(records);
+    FakeRenderer& idle = renderers->Screen(PROJECT_FEATURE_TOUCH, Scene::Idle);
+    FakeRenderer& mainMenu = renderers->Screen(PROJECT_FEATURE_TOUCH, Scene::MainMenu);
+
+    // Another main-menu page of a KEL3 handset starts at item 3; the panes follow after the paint.
+    view->Messages().Send(WM_SELECT_ELEMENT, 7);
+    EXPECT_EQ(view->Scene(), static_cast<int>(Scene::MainMenu));
+    ASSERT_FALSE(mainMenu.choices.empty());
+    EXPECT_EQ(mainMenu.choices.back().nCode, 7);
+    EXPECT_EQ(mainMenu.choices.back().nItem, 3);
+    EXPECT_TRUE(panes->shownElements.empty());
+    (void)view->grab();
+    EXPECT_EQ(panes->shownElements, std::vector<int> {7});
+
+    struct Case {
+        Scene scene;
+        const char* row;
+        int selected; // the code the scene's renderer is given
+        int stored;   // the view's element code afterwards
+    };
+    const Case cases[] = {
+        {Scene::Idle, "Battery Icon Color", 4, 1},
+        {Scene::Idle, "RSSI Icon Color", 3, 1},
+        {Scene::MainMenu, "Page Background", 5, 5},
+        {Scene::Submenu, "Softkey Normal Text", 15, 15},
+        {Scene::Submenu, "Quick Panel Unfocus Text", 14, 14},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(frame.Commands().Execute(c.scene == Scene::Idle       ? ID_SCENE_IDLE
+                                             : c.scene == Scene::MainMenu ? ID_SCENE_MAINMENU
+                                                                          : ID_SCENE_SUBMENU));
+        view->SelectByPropertyName(c.row, 2);
+        FakeRenderer& screen = renderers->Screen(PROJECT_FEATURE_TOUCH, c.scene);
+        EXPECT_EQ(screen.choices.back().nCode, c.selected) << c.row;
+        EXPECT_EQ(screen.choices.back().nItem, 2) << c.row;
+        EXPECT_EQ(view->ElementCode(), c.stored) << c.row;
+        EXPECT_EQ(view->SubItem(), 2) << c.row;
+    }
+    EXPECT_FALSE(idle.choices.empty());
+}
+
+TEST_F(KivViewTest, AnAnimationRowSelectsItsFrameOnEveryFeaturePhoneScreen)
+{
+    BindFixture();
+    view->SelectByPropertyName("Animation 3", 10);
+    EXPECT_EQ(panes->currentFrame, 2);
+    EXPECT_EQ(panes->stripFrames, std::vector<std::string> {"Animation 3"});
+    for (Scene scene : {Scene::Idle, Scene::MainMenu, Scene::Dial, Scene::Submenu})
+        EXPECT_EQ(renderers->Screen(PROJECT_NONTOUCH, scene).choices.back().nKind, 10);
+    EXPECT_EQ(view->SubItem(), 10);
+}
+
+TEST_F(KivViewTest, TheRibbonTakesTheCommandStatesWithEveryPaint)
+{
+    QAction* undo = frame.Actions().Make(ID_THEME_UNDO, "Undo");
+    BindFixture();
+    (void)view->grab();
+    EXPECT_FALSE(undo->isEnabled());
+    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    (void)view->grab();
+    EXPECT_TRUE(undo->isEnabled());
+}
+
+TEST_F(KivViewTest, TheRightButtonSelectsAndOffersTheScenesMenu)
+{
+    BindFixture();
+    const auto texts = [](const QMenu* menu) {
+        std::vector<std::string> result;
+        for (const QAction* action : menu->actions())
+            result.push_back(action->text().toStdString());
+        return result;
+    };
+    Idle().hitKind = 9;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(400, 300), QPointF(400, 300), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &press);
+    EXPECT_EQ(view->ElementCode(), 0);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(400, 300), QPointF(400, 300), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(view->ElementCode(), 4);
+    EXPECT_EQ(panes->treeTexts.back(), "Idle Background");
+    const QMenu* idleMenu = view->findChild<QMenu*>();
+    ASSERT_NE(idleMenu, nullptr);
+    EXPECT_EQ(texts(idleMenu), (std::vector<std::string> {"Change Background Object", "Select Plmn objects...",
+                                                          "Select Date objects...", "Select Time objects..."}));
+    EXPECT_TRUE(idleMenu->actions()[0]->isEnabled());
+    idleMenu->actions()[2]->trigger();
+    EXPECT_EQ(view->SubItem(), 14);
+    EXPECT_EQ(view->ElementCode(), 5);
+    EXPECT_EQ(Idle().choices.back().nKind, 14);
+
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
+    const QMenu* dialMenu = view->ShowContextMenu({0, 0});
+    ASSERT_NE(dialMenu, nullptr);
+    EXPECT_EQ(texts(dialMenu), std::vector<std::string> {"Change Dial Background Image"});
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_SUBMENU));
+    EXPECT_EQ(view->ShowContextMenu({0, 0}), nullptr);
+}
+
+TEST_F(KivViewTest, DroppedFilesOpenProjectsOrReplaceTheSelectedImage)
+{
+    FakeProjectFiles files;
+    view->DropFiles({"theme.kvproj"});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Can not open project."});
+    view->SetProjectFiles(&files);
+    view->DropFiles({"other/Theme.KVPROJ"});
+    EXPECT_EQ(files.opened, std::vector<std::filesystem::path> {"other/Theme.KVPROJ"});
+    prompter.Reset();
+    view->DropFiles({"a.png"});
+    BindFixture();
+    view->DropFiles({"a.png"});
+    Idle().hitKind = 9;
+    Mouse(QEvent::MouseButtonPress, {400, 300});
+    Mouse(QEvent::MouseButtonRelease, {400, 300}, Qt::NoButton);
+    view->DropFiles({"a.txt"});
+    view->DropFiles({"a.png", "b.png"});
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string> {"A project is not opened. Open a project first.",
+                                                           "Select image objects first.", "It is not support file.",
+                                                           "Only still images will be supported in this object."}));
+    EXPECT_FALSE(view->CanUndo());
+
+    // An animated idle background takes the image into the selected frame, with one undo step.
+    fixture.Theme().IdleBgType.Assign("animated");
+    view->DropFiles({"a.PNG"});
+    EXPECT_EQ(panes->changedFrames, std::vector<std::filesystem::path> {"a.PNG"});
+    EXPECT_TRUE(view->CanUndo());
+}
+
+TEST_F(KivViewTest, AnImageDroppedOnTheDialBackgroundIsImportedWithOneUndoStep)
+{
+    BindFixture();
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
+    renderers->Screen(PROJECT_NONTOUCH, Scene::Dial).hitKind = 88;
+    Mouse(QEvent::MouseButtonPress, {400, 300});
+    Mouse(QEvent::MouseButtonRelease, {400, 300}, Qt::NoButton);
+    ASSERT_EQ(view->SubItem(), 88);
+    EXPECT_FALSE(view->CanUndo());
+
+    TempFolder outside;
+    QImage picture(6, 4, QImage::Format_ARGB32);
+    picture.fill(qRgb(10, 20, 30));
+    const std::filesystem::path file = outside / "NewDial.GIF";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+    view->DropFiles({file});
+    EXPECT_EQ(fixture.Theme().DialingImage.src, std::string_view("NewDial.GIF"));
+    EXPECT_EQ(FieldNumber(fixture.Theme().DialingImage.width), 6);
+    EXPECT_TRUE(std::filesystem::exists(fixture.ThemeData() / "NewDial.GIF"));
+    EXPECT_TRUE(view->CanUndo());
+    EXPECT_EQ(panes->shownElements.back(), 1);
+    EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(KivViewTest, ThePaintShowsTheScenesRendererCentredAndNothingWithoutAProject)
+{
+    (void)view->RenderCanvas();
+    EXPECT_EQ(Idle().draws, 0);
+
+    BindFixture();
+    Idle().fill = qRgb(1, 2, 3);
+    const QImage canvas = view->RenderCanvas();
+    const QSize client = view->viewport()->size();
+    EXPECT_EQ(Idle().lastOrigin, (ThemePoint {(client.width() - 240) / 2, (client.height() - 320) / 2}));
+    EXPECT_EQ(canvas.size(), client);
+    EXPECT_EQ(canvas.pixel(client.width() / 2, client.height() / 2), qRgb(1, 2, 3));
+    EXPECT_EQ(renderers->bound, std::vector<ProjectType> {PROJECT_NONTOUCH});
+    EXPECT_EQ(Idle().imageFolder, fixture.ThemeData());
+    EXPECT_GT(Idle().previews, 0);
+
+    // A scene the family lacks draws nothing: the background stays.
+    renderers->Set(PROJECT_NONTOUCH, Scene::Dial, nullptr);
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
+    Idle().fill.reset();
+    EXPECT_EQ(view->RenderCanvas().pixel(client.width() / 2, client.height() / 2), frame.CanvasBackgroundColor());
+}
+
+TEST_F(KivViewTest, PlusAndMinusZoomTheCanvasButAreTypedIntoATextField)
+{
+    BindFixture();
+    auto* edit = new QLineEdit(&frame);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.Actions().Refresh();
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 110);
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Plus);
+    QTest::keyClick(edit, Qt::Key_Minus);
+    EXPECT_EQ(edit->text(), "+-");
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+}
+
+// The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
+TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
+{
+    ScopedProfile scoped;
+    CProfile profile;
+    CScriptedPrompter prompter;
+    CScopedPrompter prompts {prompter};
+    NonTouchProjectFixture fixture;
+    ASSERT_TRUE(fixture.IsLoaded());
+    CMainFrame frame {profile, nullptr};
+    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+    CKivView::Parts parts;
+    parts.renderers = std::make_unique<CKivRenderers>();
+    auto* view = new CKivView(frame, std::move(parts));
+    frame.AttachView(*view);
+    OpenProjectRecords project;
+    project.type = PROJECT_NONTOUCH;
+    project.imageFolder = fixture.ThemeData();
+    project.pNonTouchProject = &fixture.Project();
+    project.pNonTouchTheme = &fixture.Theme();
+    view->BindProject(project);
+    view->SetFixedZoom(2.0f);
+    (void)view->RenderCanvas();
+
+    NonTouchPlmnObject& plmn = fixture.Theme().PlmnObject;
+    const int x = FieldNumber(plmn.posx);
+    const int y = FieldNumber(plmn.posy);
+    const CanvasZoom zoom(200);
+    const QPoint press(view->Origin().x + zoom.ToDevice(x + 2), view->Origin().y + zoom.ToDevice(y + 2));
+    const auto send = [&](QEvent::Type type, QPoint point, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(point), QPointF(point), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    };
+
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, press, Qt::NoButton);
+    EXPECT_EQ(view->ElementCode(), 5);
+    EXPECT_FALSE(view->CanUndo());
+
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton);
+    send(QEvent::MouseMove, press + QPoint(10, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, press + QPoint(10, 0), Qt::NoButton);
+    EXPECT_EQ(FieldNumber(plmn.posx), x + 5);
+    EXPECT_EQ(FieldNumber(plmn.posy), y);
+    ASSERT_TRUE(view->CanUndo());
+    view->OnUndo();
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_EQ(FieldNumber(plmn.posx), x);
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+// Stand-ins for what the design view drives: a screen renderer and the panes, recording what the
+// view asks of them.
+
+#include "OpenProject.h"
+#include "Screens/IScreenRenderer.h"
+#include "ViewPanes.h"
+#include "ViewRenderers.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A screen with one selectable element: hits return hitKind, drags move a position by the drag's
+// LCD distance through the zoom (as every screen maps a drag), and the move lands in whatever
+// record fields onMove writes.
+class FakeRenderer : public IScreenRenderer {
+public:
+    void SetImageFolder(std::filesystem::path folder) override { imageFolder = std::move(folder); }
+    void SetResourceFolder(std::filesystem::path) override { }
+    bool IsBound() const override { return bound; }
+    void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) override
+    {
+        ++draws;
+        lastOrigin = origin;
+        lastZoom = zoom;
+        if (fill)
+            target.fill(*fill);
+    }
+    int HitTest(HitMode mode, ThemePoint point, CanvasZoom) override
+    {
+        hits.push_back({mode, point});
+        lastPoint = point;
+        selected = hitKind;
+        return hitKind;
+    }
+    int SelectComponent(const ElementChoice& choice) override
+    {
+        choices.push_back(choice);
+        selected = choice.nKind != -1 ? choice.nKind : choice.nCode;
+        return selected;
+    }
+    int GetSelectedComponent() const override { return selected; }
+    bool MoveSelection(ThemePoint point, CanvasZoom zoom) override
+    {
+        const int dx = zoom.ToLcd(point.x - lastPoint.x);
+        const int dy = zoom.ToLcd(point.y - lastPoint.y);
+        lastPoint = point;
+        if (onMove)
+            onMove(dx, dy);
+        return true;
+    }
+    bool HandleKeyDown(int key, bool) override
+    {
+        keys.push_back(key);
+        if (onMove)
+            onMove(1, 0);
+        return true;
+    }
+    ThemeBounds ContentExtent() override { return content; }
+    QImage RenderPreview() override { return {}; }
+    bool SavePreview() override
+    {
+        ++previews;
+        return true;
+    }
+    bool DrawEmulatorScreen(QImage&, float, ThemePoint) override { return false; }
+
+    struct Hit {
+        HitMode mode;
+        ThemePoint point;
+    };
+    bool bound = true;
+    int hitKind = -1;
+    int selected = -1;
+    ThemeBounds content {0, 0, 240, 320};
+    std::optional<QRgb> fill;
+    std::function<void(int dx, int dy)> onMove;
+    std::filesystem::path imageFolder;
+    std::vector<Hit> hits;
+    std::vector<ElementChoice> choices;
+    std::vector<int> keys;
+    ThemePoint lastPoint;
+    ThemePoint lastOrigin;
+    CanvasZoom lastZoom;
+    int draws = 0;
+    int previews = 0;
+};
+
+class FakePanes : public IViewPanes {
+public:
+    struct StripShown {
+        ProjectType type;
+        int code;
+        int item;
+        friend bool operator==(const StripShown&, const StripShown&) = default;
+    };
+
+    void BindProject(const OpenProjectRecords&) override { ++binds; }
+    void SelectTreeItemByText(std::string_view text, bool) override { treeTexts.emplace_back(text); }
+    void ShowElement(int code) override { shownElements.push_back(code); }
+    void SelectElementRow(int code, int item) override { rows.push_back({code, item}); }
+    void SetMenuItemIndex(int index) override { menuItem = index; }
+    void SetCurrentFrame(int frame) override { currentFrame = frame; }
+    int SelectedMenuPosition() const override { return menuPosition; }
+    std::string Caption() const override { return {}; }
+    void ShowStripElement(ProjectType type, int code, int item) override { stripShown.push_back({type, code, item}); }
+    void SelectStripSlot(ProjectType, int item, int) override { selectedSlots.push_back(item); }
+    void SelectStripFrame(std::string_view text) override { stripFrames.emplace_back(text); }
+    StripState Strip() const override { return strip; }
+    void RunStripCommand(ProjectType, StripCommand command) override { commands.push_back(command); }
+    void AddFrameImage(const std::filesystem::path& file, int frameCount) override
+    {
+        addedFrames.push_back({file, frameCount});
+    }
+    bool ChangeFrameImage(const std::filesystem::path& file) override
+    {
+        changedFrames.push_back(file);
+        return true;
+    }
+    bool DropFiles(ProjectType, const std::vector<std::filesystem::path>& files) override
+    {
+        dropped.push_back(files);
+        return true;
+    }
+    void RepaintPreviews() override { ++previewRepaints; }
+
+    int binds = 0;
+    std::vector<std::string> treeTexts;
+    std::vector<int> shownElements;
+    std::vector<std::pair<int, int>> rows;
+    int menuItem = -2;
+    int currentFrame = -1;
+    int menuPosition = -1;
+    std::vector<std::string> stripFrames;
+    std::vector<StripShown> stripShown;
+    std::vector<int> selectedSlots;
+    StripState strip;
+    std::vector<StripCommand> commands;
+    std::vector<std::pair<std::filesystem::path, int>> addedFrames;
+    std::vector<std::filesystem::path> changedFrames;
+    std::vector<std::vector<std::filesystem::path>> dropped;
+    int previewRepaints = 0;
+};
+
+// The four feature-phone scenes and the Pallatix ones filled with fakes, one per cell.
+class FakeRenderers : public CRendererTable {
+public:
+    FakeRenderers()
+    {
+        for (int type = 0; type < 4; ++type)
+            for (int scene = 0; scene < kSceneCount; ++scene)
+                Set(static_cast<ProjectType>(type), static_cast<Scene>(scene), &screens[type][scene]);
+        // The lock screen is the Pallatix 4.0 idle renderer's.
+        Set(PROJECT_ORMO_2X, Scene::Lock, &screens[PROJECT_ORMO_2X][0]);
+        SetBinder([this](const OpenProjectRecords& project) { bound.push_back(project.type); });
+    }
+    FakeRenderer& Screen(ProjectType type, Scene scene) { return screens[type][static_cast<int>(scene)]; }
+
+    FakeRenderer screens[4][kSceneCount];
+    std::vector<ProjectType> bound;
+};
