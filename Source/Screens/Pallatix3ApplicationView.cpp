@@ -119,7 +119,7 @@ void CPallatix3SubmenuScreen::DrawAppView(CPainter& painter)
         const std::string_view words = ResourceString(string);
         const PixelSize size = Measure(painter, caption, words);
         CThemeCommon::SetThemeTextFont(painter, caption);
-        painter.DrawTextAligned(words, 1, r.x, r.y + (r.height - size.height) / 2, r.width, r.height);
+        painter.DrawTextAligned(words, TextAlign::Centre, r.x, r.y + (r.height - size.height) / 2, r.width, r.height);
     };
     box("00_button_normal_bg.9.png", layout.install, kStringInstall);
     box("00_button_gray_bg.9.png", layout.howTo, kStringHowTo);
