@@ -141,6 +141,16 @@ ThemeRect CThemeCommon::ParseRect(const RectRecord& rect)
             Number(rect.height.Text())};
 }
 
+PixelSize CThemeCommon::ParseSize(const SizeRecord& size)
+{
+    return {Number(size.width.Text()), Number(size.height.Text())};
+}
+
+ThemeColor CThemeCommon::ParseColorStyleRecord(const ColorStyleRecord& style)
+{
+    return {0, Number(style.opacity.Text()), ParseHexColor(style.color.Text())};
+}
+
 ThemePoint CThemeCommon::ParsePosition(const PositionRecord& position)
 {
     return {Number(position.posx.Text()), Number(position.posy.Text())};
