@@ -92,8 +92,12 @@ ThemePoint CPallatix4IdleScreen::LockImagePlace(bool zeroWidthAtCorner) const
     return {(lcd.width - size.width) / 2, (lcd.height - size.height) / 2};
 }
 
-void CPallatix4IdleScreen::DrawIdleChrome(CPainter& painter, int pageFocus)
+void CPallatix4IdleScreen::DrawIdleChrome(CThemeCommon& chrome, CPainter& painter, int pageFocus) const
 {
+    BindChrome(chrome, PallatixStatusScreen::Idle);
+    chrome.DrawPallatix4StatusBar(painter);
+    chrome.DrawPallatix4PageIndicator(painter, pageFocus, kIdlePages, true);
+    chrome.DrawPallatix4ShortcutIcons(DockEntries(), false, true, painter);
 }
 
 void CPallatix4IdleScreen::DrawIdleScreen(CPainter& painter)
@@ -104,7 +108,7 @@ void CPallatix4IdleScreen::DrawIdleScreen(CPainter& painter)
     painter.SetPen(0xFF000000, 1.0f);
     painter.FillRect(wide ? offset.x : 0, 0, wide ? m_images.wallpaperSize.width : lcd.width, lcd.height);
     painter.DrawImage(m_images.wallpaper, offset.x, offset.y);
-    DrawIdleChrome(painter, kCanvasPageFocus);
+    DrawIdleChrome(m_Chrome, painter, kCanvasPageFocus);
     if (wide || m_images.wallpaperSize.height > lcd.height) {
         painter.SetPen(kWideWallpaperFrame, 4.0f);
         painter.DrawRect(-2, -2, lcd.width + 2, lcd.height + 2);
@@ -117,8 +121,9 @@ void CPallatix4IdleScreen::DrawLockScreen(CPainter& painter)
     const ThemePoint place = LockImagePlace(true);
     painter.DrawImage(kBackground, 0, 0);
     painter.DrawImage(m_images.lock, place.x, place.y);
+    BindChrome(m_Chrome, PallatixStatusScreen::Idle);
     if (m_images.lockIsImage) {
-        // The status bar comes with the chrome.
+        m_Chrome.DrawPallatix4StatusBar(painter);
         painter.DrawImageStretched(kLockClock, 0, 0, lcd.width, lcd.height);
     }
     painter.SetPen(kLockScreenFrame, 1.0f);
@@ -145,6 +150,7 @@ int CPallatix4IdleScreen::HitTest(HitMode, ThemePoint, CanvasZoom)
 
 int CPallatix4IdleScreen::SelectComponent(const ElementChoice& choice)
 {
+    m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
     if (choice.nCode == 1 || choice.nCode == 2)
         m_eFront = Front::Lock;
     else if (choice.nCode == 3 || choice.nCode == 4)
@@ -182,7 +188,7 @@ QImage CPallatix4IdleScreen::DrawIdlePreview()
     CPainter painter = MakePainter(image, 0, 0, 1.0f);
     painter.DrawImage(kBackground, 0, 0);
     painter.DrawImage(m_images.wallpaper, m_images.wallpaperOffset.x, m_images.wallpaperOffset.y);
-    DrawIdleChrome(painter, kCanvasPageFocus);
+    DrawIdleChrome(m_Chrome, painter, kCanvasPageFocus);
     return image;
 }
 
@@ -196,8 +202,11 @@ QImage CPallatix4IdleScreen::DrawLockPreview()
     const ThemePoint place = LockImagePlace(false);
     painter.DrawImage(kBackground, 0, 0);
     painter.DrawImage(m_images.lock, place.x, place.y);
-    if (m_images.lockIsImage)
+    BindChrome(m_Chrome, PallatixStatusScreen::Idle);
+    if (m_images.lockIsImage) {
+        m_Chrome.DrawPallatix4StatusBar(painter);
         painter.DrawImage(kLockClock, 0, 0);
+    }
     return image;
 }
 
@@ -215,7 +224,7 @@ QImage CPallatix4IdleScreen::DrawIdleScreenImage()
     // The status bar and the icons sit in the middle of a wide image, as over the wallpaper's
     // centre on the phone.
     CPainter chrome = MakePainter(image, wide ? wallpaper.width / 2 - lcd.width / 2 : 0, 0, 1.0f);
-    DrawIdleChrome(chrome, kCanvasPageFocus);
+    DrawIdleChrome(m_Chrome, chrome, kCanvasPageFocus);
     return image;
 }
 
@@ -311,7 +320,8 @@ bool CPallatix4IdleScreen::DrawEmulatorScreen(QImage& target, float scale, int x
         }
     }
     painter.DrawImage(m_images.wallpaper, wallpaperX, m_images.wallpaperOffset.y);
-    DrawIdleChrome(painter, m_nEmulatorPage);
+    CThemeCommon chrome;
+    DrawIdleChrome(chrome, painter, m_nEmulatorPage);
     return true;
 }
 
@@ -326,6 +336,9 @@ void CPallatix4IdleScreen::DrawEmulatorLockScreen(QImage& target, float scale, i
     LoadLockScreen();
     const ThemePoint place = LockImagePlace(false);
     painter.DrawImage(m_images.lock, place.x, place.y);
+    CThemeCommon chrome;
+    BindChrome(chrome, PallatixStatusScreen::Idle);
+    chrome.DrawPallatix4StatusBar(painter);
     painter.DrawImageStretched(kLockClock, 0, 0, m_images.lcd.width, m_images.lcd.height);
 }
 

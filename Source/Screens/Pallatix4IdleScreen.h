@@ -97,7 +97,8 @@ private:
     QImage DrawIdlePreview();
     QImage DrawLockPreview();
     QImage DrawIdleScreenImage();
-    void DrawIdleChrome(CPainter& painter, int pageFocus);
+    // Status bar, the page indicator in its box form over eight pages, and the dock.
+    void DrawIdleChrome(CThemeCommon& chrome, CPainter& painter, int pageFocus) const;
     bool SaveIdleFiles();
     bool SaveLockFiles();
 

@@ -64,15 +64,19 @@ void CPallatix4MainMenuScreen::DrawPageIcons(CPainter& painter, int page, bool t
     }
 }
 
-void CPallatix4MainMenuScreen::DrawMenuChrome(CPainter& painter, int pageFocus, bool titles)
+void CPallatix4MainMenuScreen::DrawMenuChrome(CThemeCommon& chrome, CPainter& painter, int pageFocus, bool titles) const
 {
+    BindChrome(chrome, PallatixStatusScreen::MainMenu);
+    chrome.DrawPallatix4StatusBar(painter);
+    chrome.DrawPallatix4PageIndicator(painter, pageFocus, m_pages.pageCount, false);
+    chrome.DrawPallatix4ShortcutIcons(DockEntries(), true, titles, painter);
 }
 
 void CPallatix4MainMenuScreen::DrawPage(CPainter& painter, int page, bool titles)
 {
     DrawBackground(painter);
     DrawPageIcons(painter, page, titles);
-    DrawMenuChrome(painter, page, titles);
+    DrawMenuChrome(m_Chrome, painter, page, titles);
 }
 
 QImage CPallatix4MainMenuScreen::PageImage(int page, bool titles)

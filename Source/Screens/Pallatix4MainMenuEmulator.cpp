@@ -84,7 +84,9 @@ bool CPallatix4MainMenuScreen::DrawEmulatorScreen(QImage& target, float scale, i
     CPainter painter = MakePainter(target, x, y, scale);
     DrawBackground(painter);
     DrawEmulatorPages(painter);
-    DrawMenuChrome(painter, m_nEmulatorPage, true);
+    // The emulator's own chrome, so that the canvas keeps its dock rectangles and selection.
+    CThemeCommon chrome;
+    DrawMenuChrome(chrome, painter, m_nEmulatorPage, true);
     return true;
 }
 

@@ -27,12 +27,13 @@ CPallatix4MainMenuScreen::CPallatix4MainMenuScreen()
 
 int CPallatix4MainMenuScreen::DockCount() const
 {
-    return m_pFrameValues && m_pFrameValues->GetMainMenuLayout() ? m_pFrameValues->GetDockEntryCount() : 0;
+    return static_cast<int>(DockEntries().size());
 }
 
-const MainMenuLayout* CPallatix4MainMenuScreen::FrameLayout() const
+void CPallatix4MainMenuScreen::RecordDock()
 {
-    return m_pFrameValues ? m_pFrameValues->GetMainMenuLayout() : nullptr;
+    BindChrome(m_Chrome, PallatixStatusScreen::MainMenu);
+    m_Chrome.DrawPallatix4ShortcutIcons(DockEntries(), true, true, CPainter(nullptr, m_strImageFolder, 0, 0));
 }
 
 PixelSize CPallatix4MainMenuScreen::IconBox() const
@@ -122,6 +123,8 @@ void CPallatix4MainMenuScreen::Draw(QImage& target, ThemePoint origin, CanvasZoo
     }
     painter.DrawImage(SlotImageName(0), 0, 0);
     DrawIconFocus(painter);
+    RecordDock();
+    m_Chrome.DrawPallatix4ShortcutFocus(painter);
 }
 
 void CPallatix4MainMenuScreen::DrawIconFocus(CPainter& painter) const
@@ -156,9 +159,13 @@ int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
         for (int icon = first; icon < last; ++icon) {
             if (holds(IconRect(icon - first))) {
                 m_nSelectedIcon = icon;
+                m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
                 return m_nCurrentPage + kCodeFirstPage;
             }
         }
+        RecordDock();
+        if (m_Chrome.HitTestPallatix4ShortcutIcon(m_fZoom, point.x, point.y))
+            m_nSelectedIcon = -1;
     } else {
         for (int slot = 0; slot < pages.pageCount; ++slot) {
             const MenuPageSlot& at = pages.stripSlots[slot];
@@ -177,6 +184,7 @@ int CPallatix4MainMenuScreen::SelectComponent(const ElementChoice& choice)
         return 0;
     const MenuPages pages = Layout();
     const int code = choice.nCode;
+    m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
     if (code == -1) {
         m_nSelectedIcon = -1;
         m_nCurrentPage = 0;
@@ -189,6 +197,8 @@ int CPallatix4MainMenuScreen::SelectComponent(const ElementChoice& choice)
         return GetSelectedComponent();
     const int dock = DockCount();
     if (choice.nItem < dock) {
+        // The last fixed entry is drawn in the place of the one before it.
+        m_Chrome.SelectPallatix4ShortcutIcon(code, choice.nItem == dock - 1 ? dock - 2 : choice.nItem);
         m_nSelectedIcon = -1;
     } else {
         // An item past the last page icon selects the last one, so that no missing icon is framed.
@@ -202,7 +212,7 @@ int CPallatix4MainMenuScreen::GetSelectedComponent() const
 {
     if (m_nSelectedIcon >= 0)
         return DockCount() + m_nSelectedIcon % m_pages.iconsPerPage;
-    return 0;
+    return m_Chrome.m_nDockSelection == kPallatixSelectNone ? 0 : m_Chrome.m_nDockSelection;
 }
 
 ThemeBounds CPallatix4MainMenuScreen::ContentExtent()

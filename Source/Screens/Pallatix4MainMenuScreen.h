@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-class CFrameSharedValues;
-
 // Element codes of the main menu: 5 to 11, a page's code is the page + 6.
 inline constexpr int kCodeMainMenuFirst = 5;
 inline constexpr int kCodeMainMenuLast = 11;
@@ -34,9 +32,6 @@ public:
     {
         CPallatix4Screen::SetResourceFolder(std::move(folder));
     }
-    // The main frame's values: the layout of the handset's screen class and its dock and page
-    // entries. Not owned; without them (or before a class 3 to 5 handset) the menu has no icons.
-    void SetFrameValues(const CFrameSharedValues* values) { m_pFrameValues = values; }
     bool IsBound() const override { return HasRecords(); }
 
     // The strip, the current page, the icon focus and the dock focus.
@@ -103,7 +98,6 @@ private:
         int layoutIndex = 0; // 0 to 49: MainMenuIcon01 to MainMenuIcon50
     };
     int DockCount() const;
-    const MainMenuLayout* FrameLayout() const;
     PixelSize IconBox() const;
     ThemeFont TitleFont() const;
     bool HasMyApplication() const;
@@ -114,7 +108,9 @@ private:
     void DrawPageIcons(CPainter& painter, int page, bool titles) const;
     void DrawTitle(CPainter& painter, const ThemeRect& box, std::string_view title, bool fit) const;
     void DrawPage(CPainter& painter, int page, bool titles);
-    void DrawMenuChrome(CPainter& painter, int pageFocus, bool titles);
+    void DrawMenuChrome(CThemeCommon& chrome, CPainter& painter, int pageFocus, bool titles) const;
+    // The dock's rectangles as the pages draw it, for the canvas's dock hit test and focus frame.
+    void RecordDock();
     void DrawIconFocus(CPainter& painter) const;
     QImage PageImage(int page, bool titles);
     QImage TransparentPageImage(int page);
@@ -124,7 +120,6 @@ private:
 
     void DrawEmulatorPages(CPainter& painter);
 
-    const CFrameSharedValues* m_pFrameValues = nullptr;
     MenuPages m_pages;
     std::vector<MenuIcon> m_icons;
     std::array<ThemePoint, kMaxIconsPerPage> m_iconPositions {};

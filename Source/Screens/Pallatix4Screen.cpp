@@ -1,5 +1,6 @@
 #include "Screens/Pallatix4Screen.h"
 
+#include "Data/FrameSharedValues.h"
 #include "Platform/StoredPath.h"
 
 #include <QImage>
@@ -37,6 +38,27 @@ CPainter CPallatix4Screen::MakePainter(QImage& target, int originX, int originY,
     CPainter painter(&target, m_strImageFolder, originX, originY);
     painter.m_fZoom = zoom;
     return painter;
+}
+
+const MainMenuLayout* CPallatix4Screen::FrameLayout() const
+{
+    return m_pFrameValues ? m_pFrameValues->GetMainMenuLayout() : nullptr;
+}
+
+std::span<const int> CPallatix4Screen::DockEntries() const
+{
+    if (!FrameLayout())
+        return {};
+    return m_pFrameValues->GetDockEntries();
+}
+
+void CPallatix4Screen::BindChrome(CThemeCommon& chrome, PallatixStatusScreen screen) const
+{
+    chrome.m_pPallatix4Theme = m_pThemeRecord;
+    chrome.m_pPallatix4Project = m_pProjectRecord;
+    chrome.SetImageFolder(m_strImageFolder);
+    chrome.SetResourceFolder(m_strResourceFolder);
+    chrome.SetPallatix4StatusBarImages(screen, m_strImageFolder);
 }
 
 bool CPallatix4Screen::IsImageType(const ShortField& type)

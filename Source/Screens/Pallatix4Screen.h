@@ -4,27 +4,41 @@
 // Lcd, the wallpaper kinds of the project, and the export images that each screen writes beside
 // its preview and shrinks to the size the phone's theme browser shows.
 
+#include "Data/MainMenuLayout.h"
 #include "Data/Painter.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Screens/ScreenRenderer.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
+class CFrameSharedValues;
 class QImage;
 
 // Preview files of the lock screen, in the resource folder's "Preview" folder.
 inline constexpr std::string_view kLockScreenPreviewFile = "LockScreenPreview.png";
 
 class CPallatix4Screen : public CScreenRenderer<Pallatix4ThemeRecord, Pallatix4ProjectRecord> {
+public:
+    // The main frame's values: the main-menu layout of the handset's screen class with its dock
+    // and page entries. Not owned; without them (or before a handset of class 3 to 5 was set)
+    // the screens have no dock and the main menu no icons.
+    void SetFrameValues(const CFrameSharedValues* values) { m_pFrameValues = values; }
+
 protected:
     bool HasRecords() const { return m_pThemeRecord && m_pProjectRecord; }
     // The theme's Lcd; a negative side reads as 0 (nothing is drawn then).
     PixelSize LcdSize() const;
     int ScreenClass() const;
     CPainter MakePainter(QImage& target, int originX, int originY, float zoom) const;
+    const MainMenuLayout* FrameLayout() const;
+    // The layout indices of the dock's fixed entries; empty without a layout.
+    std::span<const int> DockEntries() const;
+    // Hands a chrome the records and both folders and sets up its status bar for the screen.
+    void BindChrome(CThemeCommon& chrome, PallatixStatusScreen screen) const;
 
     // A wallpaper or lock-screen type of the project is "image", in any case.
     static bool IsImageType(const ShortField& type);
@@ -61,4 +75,6 @@ protected:
         }
         CPallatix4Screen& m_screen;
     };
+
+    const CFrameSharedValues* m_pFrameValues = nullptr;
 };
