@@ -1,8 +1,4 @@
 // The designer's entry point.
-#include <memory>
-
-#include <QApplication>
-
 #include "ApplicationLog.h"
 #include "KivApp.h"
 #include "KivDoc.h"
@@ -10,6 +6,12 @@
 #include "NoProjectView.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "TutorialPlayer.h"
+#include "UpdateCheck.h"
+
+#include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -19,7 +21,12 @@ int main(int argc, char** argv)
     CApplicationLog log;
 
     CDocumentTemplate documentTemplate;
-    documentTemplate.createDocument = [&log](CMainFrame& frame) { return std::make_unique<CKivDoc>(frame, &log); };
+    documentTemplate.createDocument = [&log](CMainFrame& frame) {
+        DocumentParts parts;
+        parts.tutorial = std::make_unique<CTutorialPlayerPart>();
+        parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
+        return std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+    };
     // The design view takes this one's place once it is built.
     documentTemplate.createView = [](CMainFrame& frame, IFrameDocument&) -> IFrameView* {
         return new CNoProjectView(frame);

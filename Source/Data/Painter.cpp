@@ -79,8 +79,7 @@ struct LaidText {
 
 // Lines of a text, broken at line feeds and, with a wrap width, at word boundaries (a word wider
 // than the line is broken anywhere). Drawing and measuring both use it.
-LaidText LayOut(const QString& source, const QFont& font, const QPaintDevice& device,
-                std::optional<double> wrapWidth)
+LaidText LayOut(const QString& source, const QFont& font, const QPaintDevice& device, std::optional<double> wrapWidth)
 {
     LaidText laid;
     if (source.isEmpty())
@@ -129,21 +128,34 @@ void ApplyColorMatrix(QImage& image, const ColorMatrix& m)
 
 void BeginPainting(QPainter& painter)
 {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
 }
 
 } // namespace
 
-CPainter::CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY)
-    : m_pTarget(target), m_strImageFolder(std::move(imageFolder)), m_nOriginX(originX),
-      m_nOriginY(originY), m_colorMatrix(Identity())
+CPainter::CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY, CanvasZoom zoom)
+    : m_pTarget(target), m_strImageFolder(std::move(imageFolder)), m_nOriginX(originX), m_nOriginY(originY),
+      m_dScale(zoom.Percent()), m_colorMatrix(Identity())
 {
+}
+
+void CPainter::SetZoom(CanvasZoom zoom)
+{
+    m_dScale = zoom.Percent();
+    m_dScaleDivisor = 100;
+}
+
+void CPainter::SetScale(float scale)
+{
+    m_dScale = scale;
+    m_dScaleDivisor = 1;
 }
 
 double CPainter::Zoomed(double value) const
 {
-    return m_fZoom > 0 ? value * static_cast<double>(m_fZoom) : value;
+    // Multiplying before dividing keeps value x percent whole, so the truncation of an integer
+    // position cannot fall a pixel short as a float factor such as 0.7 would.
+    return m_dScale > 0 ? value * m_dScale / m_dScaleDivisor : value;
 }
 
 void CPainter::SetFont(std::string_view name, int size, ArgbColor colour, int style)
@@ -267,8 +279,8 @@ void CPainter::DrawImageScaled(const std::filesystem::path& path, double scale, 
     ResetColorMatrix();
 }
 
-void CPainter::DrawImageScaledRect(const std::filesystem::path& path, double scale, double x, double y,
-                                   double width, double height)
+void CPainter::DrawImageScaledRect(const std::filesystem::path& path, double scale, double x, double y, double width,
+                                   double height)
 {
     if (auto loaded = LoadImageFile(path)) {
         const double factor = scale > 0 ? scale : 1.0;
@@ -308,8 +320,8 @@ std::optional<PixelSize> CPainter::GetNinePatchSize(std::string_view name) const
     return std::nullopt;
 }
 
-void CPainter::DrawLayout(std::string_view text, const QFont& font, ArgbColor colour, bool outlined,
-                          double x, double y, const std::optional<TextBox>& box)
+void CPainter::DrawLayout(std::string_view text, const QFont& font, ArgbColor colour, bool outlined, double x, double y,
+                          const std::optional<TextBox>& box)
 {
     if (!m_pTarget || m_pTarget->isNull())
         return;
@@ -317,8 +329,7 @@ void CPainter::DrawLayout(std::string_view text, const QFont& font, ArgbColor co
     const double left = MapX(x);
     const double top = MapY(y);
     const double boxWidth = box ? Zoomed(box->width) : 0;
-    const LaidText laid = LayOut(ToQString(text), font, device,
-                                 box ? std::optional<double>(boxWidth) : std::nullopt);
+    const LaidText laid = LayOut(ToQString(text), font, device, box ? std::optional<double>(boxWidth) : std::nullopt);
 
     QPainter painter(m_pTarget);
     BeginPainting(painter);
@@ -368,8 +379,7 @@ void CPainter::DrawTextInRect(std::string_view text, double x, double y, double 
     DrawTextIn(text, x, y, TextBox {width, height, 0});
 }
 
-void CPainter::DrawTextAligned(std::string_view text, int alignment, double x, double y, double width,
-                               double height)
+void CPainter::DrawTextAligned(std::string_view text, int alignment, double x, double y, double width, double height)
 {
     DrawTextIn(text, x, y, TextBox {width, height, alignment});
 }
@@ -378,11 +388,10 @@ void CPainter::DrawLabel(std::string_view text, double x, double y)
 {
     if (!m_pTarget || m_pTarget->isNull())
         return;
-    const int size = m_fZoom > 0 ? static_cast<int>(std::trunc(10 * static_cast<double>(m_fZoom))) : 10;
+    const int size = static_cast<int>(std::trunc(Zoomed(10)));
     if (size <= 0)
         return;
-    DrawLayout(text, MakeFont(kLabelFace, size, kFontStyleBold, *m_pTarget), m_clrFont, false, x, y,
-               std::nullopt);
+    DrawLayout(text, MakeFont(kLabelFace, size, kFontStyleBold, *m_pTarget), m_clrFont, false, x, y, std::nullopt);
 }
 
 PixelSize CPainter::MeasureText(std::string_view text) const
@@ -390,8 +399,8 @@ PixelSize CPainter::MeasureText(std::string_view text) const
     if (m_nFontSize <= 0)
         return {};
     const QPaintDevice& device = DeviceOf(m_pTarget);
-    const LaidText laid = LayOut(ToQString(text), MakeFont(m_strFontName, m_nFontSize, m_nFontStyle, device),
-                                 device, std::nullopt);
+    const LaidText laid =
+        LayOut(ToQString(text), MakeFont(m_strFontName, m_nFontSize, m_nFontStyle, device), device, std::nullopt);
     return {static_cast<int>(laid.width), static_cast<int>(laid.height)};
 }
 

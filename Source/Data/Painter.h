@@ -3,23 +3,26 @@
 // The drawing context every screen, chrome part and preview draws through.
 //
 // A painter is built on a target image for one paint or one image export. It maps design
-// coordinates (phone screen pixels) to target pixels: device = design x zoom + origin (a zoom of
-// 0 or less leaves design values unscaled; sizes, font sizes and pen widths are zoomed but get no
-// origin). Images, texts and fills keep fractional target coordinates; rectangle outlines and
-// lines are cut to whole pixels and run through the centres of the pixels they name.
+// coordinates (phone screen pixels) to target pixels: device = design x zoom + origin, through the
+// canvas zoom's whole percent (an integer position lands on origin + lcd x percent / 100, as the
+// hit tests and rulers map it); sizes, font sizes and pen widths are zoomed but get no origin. An
+// emulator draws at its skin's scale instead (a scale of 0 or less leaves design values unscaled). Images, texts and
+// fills keep fractional target coordinates; rectangle outlines and lines are cut to whole pixels and run through the
+// centres of the pixels they name.
 //
 // A painter is a plain value: copies draw on the same target. The colour matrix, the text and
 // pen colours and their masks are one-shot: they return to their base after the draw that uses
 // them. Image names are file names in the image folder, as records store them; a name that would
 // leave the folder, or a file that cannot be loaded, draws nothing.
 
+#include "Data/CanvasZoom.h"
+#include "Data/ThemeValues.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "Data/ThemeValues.h"
 
 class QImage;
 class QFont;
@@ -31,7 +34,13 @@ using ColorMatrix = std::array<std::array<float, 5>, 5>;
 class CPainter {
 public:
     // target may be null: such a painter only measures.
-    CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY);
+    CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY, CanvasZoom zoom = kUnitZoom);
+
+    void SetZoom(CanvasZoom zoom);
+    // The emulator's skin scale, which need not be a whole percent.
+    void SetScale(float scale);
+    // The factor design pixels are drawn at: the zoom's or the scale's.
+    double ScaleFactor() const { return m_dScale / m_dScaleDivisor; }
 
     // An empty name keeps the face, a size of 0 the size, a colour of 0 the colour; a style
     // outside -1 to 2 becomes normal. The outline colour follows the font colour: white for a
@@ -54,8 +63,8 @@ public:
     // A full path; the image's size (or the rectangle's) times scale when scale is above 0, at
     // x, y in target pixels: neither zoom nor origin.
     void DrawImageScaled(const std::filesystem::path& path, double scale, double x, double y);
-    void DrawImageScaledRect(const std::filesystem::path& path, double scale, double x, double y,
-                             double width, double height);
+    void DrawImageScaledRect(const std::filesystem::path& path, double scale, double x, double y, double width,
+                             double height);
     // A nine-patch image rendered at width x height design pixels, then drawn zoomed.
     void DrawNinePatch(std::string_view name, double x, double y, int width, int height);
     // The image's pixel size, unzoomed; 0 x 0 when it cannot be loaded.
@@ -69,8 +78,7 @@ public:
     // Wrapped at the rectangle's width and clipped to it.
     void DrawTextInRect(std::string_view text, double x, double y, double width, double height);
     // As DrawTextInRect, aligned 0 near, 1 centre, 2 far.
-    void DrawTextAligned(std::string_view text, int alignment, double x, double y, double width,
-                         double height);
+    void DrawTextAligned(std::string_view text, int alignment, double x, double y, double width, double height);
     // Bold, 10 pixels (zoomed), in the font colour: the current face, size, style, text colour
     // and mask are not used.
     void DrawLabel(std::string_view text, double x, double y);
@@ -96,7 +104,6 @@ public:
     ArgbColor m_clrTextMask = 0xFFFFFFFF;
     ArgbColor m_clrCurrentPen = 0xFFFFFFFF;
     ArgbColor m_clrPenMask = 0xFFFFFFFF;
-    float m_fZoom = 1.0f;
 
 private:
     double Zoomed(double value) const;
@@ -111,8 +118,8 @@ private:
         int alignment;
     };
     void DrawTextIn(std::string_view text, double x, double y, const std::optional<TextBox>& box);
-    void DrawLayout(std::string_view text, const QFont& font, ArgbColor colour, bool outlined,
-                    double x, double y, const std::optional<TextBox>& box);
+    void DrawLayout(std::string_view text, const QFont& font, ArgbColor colour, bool outlined, double x, double y,
+                    const std::optional<TextBox>& box);
     ArgbColor TakeShapeColor();
     void StrokeRect(double x, double y, double width, double height, double penWidth);
 
@@ -120,6 +127,9 @@ private:
     std::filesystem::path m_strImageFolder;
     int m_nOriginX;
     int m_nOriginY;
+    // design x m_dScale / m_dScaleDivisor: a canvas percent over 100 keeps integer positions exact.
+    double m_dScale = 100;
+    double m_dScaleDivisor = 100;
     ColorMatrix m_colorMatrix;
     std::string m_strFontName = "Helvesegoe-normal";
     int m_nFontSize = 18;

@@ -5,7 +5,6 @@
 #include "Platform/Version.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -17,11 +16,7 @@ struct CodeRow {
 };
 
 constexpr CodeRow kNonTouchPlatforms[] = {
-    {"TOV1", 0},
-    {"RIQ1", 1},
-    {"ZEB1", 2},
-    {"ZEB2", 3},
-    {"WUN1", 4},
+    {"TOV1", 0}, {"RIQ1", 1}, {"ZEB1", 2}, {"ZEB2", 3}, {"WUN1", 4},
 };
 constexpr int kNonTouchPlatformFallback = 2;
 
@@ -33,11 +28,7 @@ constexpr CodeRow kPallatix3Platforms[] = {
 };
 
 constexpr CodeRow kTouchPlatforms[] = {
-    {"KEL1", 0},
-    {"KEL2", 1},
-    {"KEL3", 2},
-    {"KEL4", 3},
-    {"TBD", 4},
+    {"KEL1", 0}, {"KEL2", 1}, {"KEL3", 2}, {"KEL4", 3}, {"TBD", 4},
 };
 constexpr int kPallatixPlatformFallback = 0;
 
@@ -65,11 +56,7 @@ struct ScreenClassRow {
 
 // 240 wide is the one width whose height matters: see GetScreenClass.
 constexpr ScreenClassRow kScreenClasses[] = {
-    {128, 0},
-    {176, 1},
-    {240, 3},
-    {320, 4},
-    {480, 5},
+    {128, 0}, {176, 1}, {240, 3}, {320, 4}, {480, 5},
 };
 
 constexpr int kStringImage = 4161;       // "image"
@@ -100,9 +87,7 @@ int CThemeCommon::Number(std::string_view text, int low, int high)
 
 ArgbColor CThemeCommon::ParseColor(const RgbRecord& rgb)
 {
-    const auto channel = [](const NumberField& field) {
-        return static_cast<ArgbColor>(Number(field.Text(), 0, 255));
-    };
+    const auto channel = [](const NumberField& field) { return static_cast<ArgbColor>(Number(field.Text(), 0, 255)); };
     return 0xFF000000u | (channel(rgb.red) << 16) | (channel(rgb.green) << 8) | channel(rgb.blue);
 }
 
@@ -137,8 +122,7 @@ ArgbColor CThemeCommon::ParseHexColor(std::string_view text)
 
 ThemeRect CThemeCommon::ParseRect(const RectRecord& rect)
 {
-    return {Number(rect.posx.Text()), Number(rect.posy.Text()), Number(rect.width.Text()),
-            Number(rect.height.Text())};
+    return {Number(rect.posx.Text()), Number(rect.posy.Text()), Number(rect.width.Text()), Number(rect.height.Text())};
 }
 
 PixelSize CThemeCommon::ParseSize(const SizeRecord& size)
@@ -187,8 +171,7 @@ void CThemeCommon::CopyImageRecord(const ImageSlotRecord& source, ImageSlotRecor
 
 ThemeAnimInfo CThemeCommon::ParseAnimInfo(const AnimObjectHeader& header)
 {
-    return {Number(header.frame.Text()), Number(header.duration.Text()), Number(header.repeat.Text()),
-            &header.frames};
+    return {Number(header.frame.Text()), Number(header.duration.Text()), Number(header.repeat.Text()), &header.frames};
 }
 
 ThemeAnimFrame CThemeCommon::ParseAnimFrame(const AnimFrameRecord& frame)
@@ -197,21 +180,16 @@ ThemeAnimFrame CThemeCommon::ParseAnimFrame(const AnimFrameRecord& frame)
             ParseImageFile(frame.image)};
 }
 
-bool CThemeCommon::HitTestRect(float zoom, int px, int py, int x, int y, int width, int height)
+bool CThemeCommon::HitTestRect(CanvasZoom zoom, int px, int py, int x, int y, int width, int height)
 {
-    double left = x, top = y, right = static_cast<double>(x) + width, bottom = static_cast<double>(y) + height;
-    if (zoom > 0) {
-        const double factor = zoom;
-        left = std::trunc(factor * left);
-        top = std::trunc(factor * top);
-        right = std::trunc(factor * right);
-        bottom = std::trunc(factor * bottom);
-    }
+    const int left = zoom.ToDevice(x);
+    const int top = zoom.ToDevice(y);
+    const int right = zoom.ToDevice(x + width);
+    const int bottom = zoom.ToDevice(y + height);
     return left <= px && px < right && top <= py && py < bottom;
 }
 
-void CThemeCommon::ExtendBounds(ThemeBounds& bounds, int x, int y, int width, int height, int minRight,
-                                int minBottom)
+void CThemeCommon::ExtendBounds(ThemeBounds& bounds, int x, int y, int width, int height, int minRight, int minBottom)
 {
     if (x < bounds.left)
         bounds.left = x > 0 ? 0 : x;

@@ -8,6 +8,7 @@
 // integer (0 when there is none). Names read from records are resolved inside their folder: a
 // name that would leave it is treated as a missing file. Parsing never fails.
 
+#include "Data/CanvasZoom.h"
 #include "Data/NonTouchChromeStyles.h"
 #include "Data/PallatixChrome.h"
 #include "Data/RecordParts.h"
@@ -48,12 +49,23 @@ struct QmgConversionResult {
 
 // A style item of the feature-phone theme: a colour with its brightness step and opacity.
 template <class Item>
-concept NonTouchStyleFields = requires(const Item& item) {
-    { item.red.Text() } -> std::convertible_to<std::string_view>;
-    { item.green.Text() } -> std::convertible_to<std::string_view>;
-    { item.blue.Text() } -> std::convertible_to<std::string_view>;
-    { item.Brightness.Text() } -> std::convertible_to<std::string_view>;
-    { item.Opacity.Text() } -> std::convertible_to<std::string_view>;
+concept NonTouchStyleFields = requires(const Item& item)
+{
+    {
+        item.red.Text()
+        } -> std::convertible_to<std::string_view>;
+    {
+        item.green.Text()
+        } -> std::convertible_to<std::string_view>;
+    {
+        item.blue.Text()
+        } -> std::convertible_to<std::string_view>;
+    {
+        item.Brightness.Text()
+        } -> std::convertible_to<std::string_view>;
+    {
+        item.Opacity.Text()
+        } -> std::convertible_to<std::string_view>;
 };
 
 class CThemeCommon {
@@ -94,13 +106,12 @@ public:
     static ThemeAnimFrame ParseAnimFrame(const AnimFrameRecord& frame);
 
     // ---- Geometry
-    // True when the point (target pixels) lies in the rectangle (design pixels) scaled by zoom;
-    // a zoom of 0 or less leaves the rectangle unscaled. Right and bottom edges are outside.
-    static bool HitTestRect(float zoom, int px, int py, int x, int y, int width, int height);
+    // True when the point (target pixels) lies in the rectangle (design pixels) mapped through the
+    // zoom as the painter maps it. Right and bottom edges are outside.
+    static bool HitTestRect(CanvasZoom zoom, int px, int py, int x, int y, int width, int height);
     // Grows bounds by an element; left and top never become positive through it, right and
     // bottom grow to at least minRight and minBottom.
-    static void ExtendBounds(ThemeBounds& bounds, int x, int y, int width, int height, int minRight,
-                             int minBottom);
+    static void ExtendBounds(ThemeBounds& bounds, int x, int y, int width, int height, int minRight, int minBottom);
 
     // ---- Codes
     // 128 wide: 0, 176: 1, 240: 2 when 320 high else 3, 320: 4, 480: 5, any other width: 2.
@@ -157,10 +168,8 @@ public:
     // resource folder, and the centre width x height of that canvas saved in the source's format.
     // False when the source or the canvas cannot be loaded, the canvas is smaller than the cut,
     // or the file cannot be written.
-    [[nodiscard]] static bool SaveImageOnCanvas(const std::filesystem::path& sourceFolder,
-                                                std::string_view sourceName,
-                                                const std::filesystem::path& targetFolder,
-                                                std::string_view targetName,
+    [[nodiscard]] static bool SaveImageOnCanvas(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                                const std::filesystem::path& targetFolder, std::string_view targetName,
                                                 const std::filesystem::path& resourceFolder, int width, int height);
     // Copies the file chosen at chosenPath (named fileName) into the target folder, asking before
     // an existing file is replaced (No copies it as "copy-" + fileName), and stores its name,
@@ -182,8 +191,8 @@ public:
     // whole (a failed conversion leaves an existing target as it was). Failures: 6012 with the
     // source path when it cannot be read, 6009 when it is no image the encoder reads, 6007 when
     // encoding or writing fails.
-    QmgConversionResult CompressImageToQmg(const std::filesystem::path& source,
-                                           const std::filesystem::path& target, int pixelType) const;
+    QmgConversionResult CompressImageToQmg(const std::filesystem::path& source, const std::filesystem::path& target,
+                                           int pixelType) const;
     // Converts a frame animation whose frame files are named in folder into one QMG animation
     // file at target, replaced as a whole. The frame count is bounded by the frame array; with one
     // frame or none the first frame becomes a still image (6008 when it has no name). Failures:
@@ -209,16 +218,14 @@ public:
     // (no project). Date and clock are those of the current clock.
     static PixelSize MeasureIdleDateText(const FontRecord* dateFont, const CPainter& painter);
     static PixelSize MeasureIdleTimeText(const FontRecord* timeFont, const CPainter& painter);
-    static PixelSize MeasureMainMenuTitle(const FontRecord* titleFont, std::string_view key,
-                                          const CPainter& painter);
-    static PixelSize MeasureMenuItemText(const FontRecord* titleFont, std::string_view text,
-                                         const CPainter& painter);
+    static PixelSize MeasureMainMenuTitle(const FontRecord* titleFont, std::string_view key, const CPainter& painter);
+    static PixelSize MeasureMenuItemText(const FontRecord* titleFont, std::string_view text, const CPainter& painter);
     // Write the measured size into a text area's width and height (DateObject, TimeObject or a
     // MenuTextPos entry). A clock drawn from images gets 0 x 0.
     static void UpdateIdleDateTextSize(const FontRecord* dateFont, NumberField& width, NumberField& height,
                                        const CPainter& painter);
-    static void UpdateIdleTimeTextSize(const FontRecord* timeFont, std::string_view timeInfoType,
-                                       NumberField& width, NumberField& height, const CPainter& painter);
+    static void UpdateIdleTimeTextSize(const FontRecord* timeFont, std::string_view timeInfoType, NumberField& width,
+                                       NumberField& height, const CPainter& painter);
     static void UpdateMainMenuTitleSize(const FontRecord* titleFont, std::string_view key, NumberField& width,
                                         NumberField& height, const CPainter& painter);
     // The stored area is narrower or lower than the measured text.
@@ -233,8 +240,7 @@ public:
     void LoadNonTouchIndicatorStyle();
     void LoadNonTouchPopupStyle();
     // The rectangle filled with the style's colour moved by its brightness, at its opacity.
-    static void FillRectWithColorStyle(const ThemeColor& style, CPainter painter, int x, int y, int width,
-                                       int height);
+    static void FillRectWithColorStyle(const ThemeColor& style, CPainter painter, int x, int y, int width, int height);
     // An image of the painter's folder stretched into the rectangle through a colour matrix that
     // takes the style's colour, brightness and opacity.
     static void DrawTintedImage(const ThemeColor& style, CPainter painter, std::string_view name, int x, int y,
@@ -260,7 +266,7 @@ public:
     void SetNonTouchChromeSelection(std::string_view name, int id);
     // The component id at a point relative to the screen origin in target pixels, against the
     // rectangles of the last draw scaled by zoom; -1 for none. The selections are left as found.
-    int HitTestNonTouchChrome(float zoom, bool noCentre, int px, int py);
+    int HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py);
     // Writes the theme record's PreviewImage: "IdlePreview.png" for a platform of index 2, else
     // "MainMenuPreview.png", type "PNG", and the size of that file in the image folder.
     void SetNonTouchPreviewImage();

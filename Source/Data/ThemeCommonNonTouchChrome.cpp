@@ -1,10 +1,9 @@
 // The feature-phone chrome of CThemeCommon: the indicator and soft-key bars around every
 // feature-phone screen, the popup and list style samples, and their selection and hit test.
-#include "Data/ThemeCommon.h"
-
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/Painter.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringTable.h"
 
@@ -80,10 +79,8 @@ struct SoftkeyFrameRow {
 };
 
 constexpr SoftkeyFrameRow kSoftkeyFrames[] = {
-    {kChromeSoftkeyTexts, SoftkeyFrame::Texts},
-    {kChromeSoftkeyCentre, SoftkeyFrame::Centre},
-    {kChromeSoftkeyBarFirst, SoftkeyFrame::Bar},
-    {kChromeSoftkeyBar, SoftkeyFrame::Bar},
+    {kChromeSoftkeyTexts, SoftkeyFrame::Texts},  {kChromeSoftkeyCentre, SoftkeyFrame::Centre},
+    {kChromeSoftkeyBarFirst, SoftkeyFrame::Bar}, {kChromeSoftkeyBar, SoftkeyFrame::Bar},
     {kChromeSoftkeyLast, SoftkeyFrame::Bar},
 };
 
@@ -395,7 +392,7 @@ void CThemeCommon::SetNonTouchChromeSelection(std::string_view, int id)
         m_nNonTouchIndicatorSelection = id;
 }
 
-int CThemeCommon::HitTestNonTouchChrome(float zoom, bool noCentre, int px, int py)
+int CThemeCommon::HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py)
 {
     m_nNonTouchIndicatorSelection = kChromeNone;
     m_nNonTouchSoftkeySelection = kChromeNone;

@@ -438,7 +438,7 @@ int CThemeCommon::HitTestPallatix3IndicatorBar(float zoom, int px, int py)
 {
     const ThemePoint o = m_ptIndicatorOrigin;
     const auto holds = [&](const ThemeRect& r) {
-        return HitTestRect(zoom, px, py, r.x + o.x, r.y + o.y, r.width, r.height);
+        return HitTestRect(CanvasZoom::FromFactor(zoom), px, py, r.x + o.x, r.y + o.y, r.width, r.height);
     };
     if (!holds(m_rcIndicatorBar))
         return kPallatixSelectNone;
@@ -454,7 +454,7 @@ bool CThemeCommon::HitTestPallatix3ShortcutMenu(float zoom, int px, int py)
     m_nShortcutSelection = kPallatixSelectNone;
     for (int i = 0; i < kPallatix3ShortcutItems; ++i) {
         const ThemeRect& r = m_rcShortcutItems[i];
-        if (HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height)) {
+        if (HitTestRect(CanvasZoom::FromFactor(zoom), px, py, r.x, r.y, r.width, r.height)) {
             m_nShortcutSelection = i;
             return true;
         }
@@ -472,7 +472,7 @@ bool CThemeCommon::HitTestPallatix3PageBar(int px, int py)
         if (id == kPageBarButtonAndPages && tamblo)
             continue;
         const ThemeRect& r = m_rcPageBarElements[id - kPageBarFirstId];
-        if (HitTestRect(1.0f, px, py, r.x, r.y, r.width, r.height)) {
+        if (HitTestRect(kUnitZoom, px, py, r.x, r.y, r.width, r.height)) {
             m_nPageBarSelection = id - kPageBarFirstId;
             return true;
         }

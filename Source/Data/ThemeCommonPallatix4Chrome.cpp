@@ -136,7 +136,7 @@ bool CThemeCommon::HitTestPallatix4ShortcutIcon(float zoom, int px, int py)
     m_nDockSelection = kPallatixSelectNone;
     for (int i = 0; i < m_nDockIconsDrawn; ++i) {
         const ThemeRect& r = m_rcDockIcons[i];
-        if (HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height)) {
+        if (HitTestRect(CanvasZoom::FromFactor(zoom), px, py, r.x, r.y, r.width, r.height)) {
             m_nDockSelection = i;
             return true;
         }

@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -22,34 +21,27 @@ constexpr ArgbColor kVerticalGuideColour = 0xFF00BFFF;
 constexpr int kLabelSize = 10;
 
 struct BandRow {
-    float from; // the band holds zooms from here up to the next row's
+    int fromPercent; // the band holds zooms from here up to the next row's
     CCanvasRuler::Band band;
 };
 
 constexpr BandRow kBands[] = {
-    {0.3f, {20, 200, 100, true}},
-    {0.32f, {20, 100, 1, false}},
-    {0.5f, {10, 100, 50, true}},
-    {0.65f, {10, 50, 1, false}},
-    {1.0f, {5, 50, 10, true}},
-    {1.6f, {5, 20, 10, true}},
-    {2.5f, {2, 20, 10, true}},
-    {3.2f, {2, 10, 1, false}},
+    {30, {20, 200, 100, true}}, {32, {20, 100, 1, false}}, {50, {10, 100, 50, true}}, {65, {10, 50, 1, false}},
+    {100, {5, 50, 10, true}},   {160, {5, 20, 10, true}},  {250, {2, 20, 10, true}},  {320, {2, 10, 1, false}},
 };
-constexpr float kHighestZoom = 4.0f;
+constexpr int kHighestPercent = 400;
 
 // The LCD pixels a ruler covers on one side of the datum.
-int Reach(int pixels, float zoom)
+int Reach(int pixels, CanvasZoom zoom)
 {
-    return zoom < 1.0f ? static_cast<int>(std::trunc(pixels / static_cast<double>(zoom))) : pixels;
+    return zoom.Percent() < 100 ? zoom.ToLcd(pixels) : pixels;
 }
 
-CCanvasRuler::Tick MakeTick(int n, float zoom, const CCanvasRuler::Band& band)
+CCanvasRuler::Tick MakeTick(int n, CanvasZoom zoom, const CCanvasRuler::Band& band)
 {
     const bool labelled = n % band.label == 0;
     const int length = labelled ? 15 : (band.mediumMarks && n % band.medium == 0 ? 7 : 3);
-    return {static_cast<int>(std::trunc(n * static_cast<double>(zoom))), length,
-            labelled ? std::to_string(std::abs(n)) : std::string()};
+    return {zoom.ToDevice(n), length, labelled ? std::to_string(std::abs(n)) : std::string()};
 }
 
 void PrepareStrip(CPainter& painter, double x, double y, double width, double height)
@@ -79,19 +71,20 @@ QImage NewStrip(int width, int height)
 
 } // namespace
 
-std::optional<CCanvasRuler::Band> CCanvasRuler::BandFor(float zoom)
+std::optional<CCanvasRuler::Band> CCanvasRuler::BandFor(CanvasZoom zoom)
 {
-    if (!(zoom >= kBands[0].from && zoom <= kHighestZoom))
+    const int percent = zoom.Percent();
+    if (percent < kBands[0].fromPercent || percent > kHighestPercent)
         return std::nullopt;
     const BandRow* found = &kBands[0];
     for (const BandRow& row : kBands) {
-        if (zoom >= row.from)
+        if (percent >= row.fromPercent)
             found = &row;
     }
     return found->band;
 }
 
-std::vector<CCanvasRuler::Tick> CCanvasRuler::Ticks(float zoom, int extent, int datum)
+std::vector<CCanvasRuler::Tick> CCanvasRuler::Ticks(CanvasZoom zoom, int extent, int datum)
 {
     const auto band = BandFor(zoom);
     if (!band)
@@ -109,7 +102,7 @@ std::vector<CCanvasRuler::Tick> CCanvasRuler::Ticks(float zoom, int extent, int 
 void CCanvasRuler::SetImageFolder(const std::filesystem::path& folder)
 {
     m_strImageFolder = folder / "Ruler";
-    m_fRenderedZoom.reset();
+    m_RenderedZoom.reset();
 }
 
 bool CCanvasRuler::UpdateImages(int originX, int originY, const ThemeBounds& canvas)
@@ -119,27 +112,27 @@ bool CCanvasRuler::UpdateImages(int originX, int originY, const ThemeBounds& can
     m_rcCanvas = canvas;
     m_nOriginX = originX;
     m_nOriginY = originY;
-    if (!moved && same && m_fRenderedZoom == m_fZoom)
+    if (!moved && same && m_RenderedZoom == m_Zoom)
         return true;
     const bool horizontal = RenderHorizontalImage();
     const bool vertical = RenderVerticalImage();
     if (!horizontal || !vertical) {
-        m_fRenderedZoom.reset();
+        m_RenderedZoom.reset();
         return false;
     }
-    m_fRenderedZoom = m_fZoom;
+    m_RenderedZoom = m_Zoom;
     return true;
 }
 
 void CCanvasRuler::DrawHorizontalRuler(QImage& target) const
 {
-    const auto band = BandFor(m_fZoom);
+    const auto band = BandFor(m_Zoom);
     if (!band)
         return;
     const int width = m_rcCanvas.right - m_rcCanvas.left;
     CPainter painter(&target, {}, m_nOriginX, 0);
     PrepareStrip(painter, -m_nOriginX, 0, width, kStripSize);
-    for (const Tick& tick : Ticks(m_fZoom, width, m_nOriginX)) {
+    for (const Tick& tick : Ticks(m_Zoom, width, m_nOriginX)) {
         painter.SetPen(kBlack, 1.0f);
         painter.DrawLine(tick.position, kStripSize, tick.position, kStripSize - tick.length);
         if (!tick.label.empty())
@@ -149,7 +142,7 @@ void CCanvasRuler::DrawHorizontalRuler(QImage& target) const
 
 void CCanvasRuler::DrawVerticalRuler(QImage& target) const
 {
-    const auto band = BandFor(m_fZoom);
+    const auto band = BandFor(m_Zoom);
     if (!band)
         return;
     const int height = m_rcCanvas.bottom - m_rcCanvas.top;
@@ -157,7 +150,7 @@ void CCanvasRuler::DrawVerticalRuler(QImage& target) const
     PrepareStrip(painter, 0, -m_nOriginY, kStripSize, height);
     // A label one digit wide and as many digits high: its digits stand one above the other.
     const PixelSize digit = painter.MeasureText("5");
-    for (const Tick& tick : Ticks(m_fZoom, height, m_nOriginY)) {
+    for (const Tick& tick : Ticks(m_Zoom, height, m_nOriginY)) {
         painter.SetPen(kBlack, 1.0f);
         painter.DrawLine(kStripSize, tick.position, kStripSize - tick.length, tick.position);
         if (!tick.label.empty()) {
@@ -185,16 +178,15 @@ bool CCanvasRuler::RenderVerticalImage() const
 
 void CCanvasRuler::Draw(QImage& target) const
 {
-    const double zoom = m_fZoom;
     CPainter horizontal(&target, {}, 0, m_nOriginY);
     for (int i = 0; i < m_HorizontalGuides.count; ++i) {
-        const double y = std::trunc(m_HorizontalGuides.positions[static_cast<std::size_t>(i)] * zoom);
+        const int y = m_Zoom.ToDevice(m_HorizontalGuides.positions[static_cast<std::size_t>(i)]);
         horizontal.SetPen(kHorizontalGuideColour, 1.0f);
         horizontal.DrawLine(0, y, m_rcCanvas.right - m_rcCanvas.left, y);
     }
     CPainter vertical(&target, {}, m_nOriginX, 0);
     for (int i = 0; i < m_VerticalGuides.count; ++i) {
-        const double x = std::trunc(m_VerticalGuides.positions[static_cast<std::size_t>(i)] * zoom);
+        const int x = m_Zoom.ToDevice(m_VerticalGuides.positions[static_cast<std::size_t>(i)]);
         vertical.SetPen(kVerticalGuideColour, 1.0f);
         vertical.DrawLine(x, 0, x, m_rcCanvas.bottom - m_rcCanvas.top);
     }

@@ -10,13 +10,14 @@
 //
 // Positions of origin and canvas are device pixels of the view; guide positions are LCD pixels.
 
+#include "Data/CanvasZoom.h"
+#include "Data/ThemeValues.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "Data/ThemeValues.h"
 
 class QImage;
 
@@ -43,11 +44,12 @@ public:
         friend bool operator==(const Tick&, const Tick&) = default;
     };
 
-    // The band of a zoom from 0.3 to 4.0; nullopt outside, where no ruler is drawn.
-    static std::optional<Band> BandFor(float zoom);
+    // The band of a zoom from 30 to 400 %; nullopt outside, where no ruler is drawn.
+    static std::optional<Band> BandFor(CanvasZoom zoom);
     // The ticks of a ruler extent device pixels long with the datum datum pixels from its start:
-    // forward from the datum, then backward from it (the tick at the datum comes in both).
-    static std::vector<Tick> Ticks(float zoom, int extent, int datum);
+    // forward from the datum, then backward from it (the tick at the datum comes in both). A tick
+    // stands where the canvas draws the LCD pixel it counts.
+    static std::vector<Tick> Ticks(CanvasZoom zoom, int extent, int datum);
 
     // The images live in folder's "Ruler" folder; the project workflow passes the data folder's
     // "Resources" folder.
@@ -72,8 +74,9 @@ public:
     bool AddVerticalGuide(int x);
     void ClearGuides();
 
-    // The canvas zoom, written by the view with every zoom change.
-    float m_fZoom = 1.0f;
+    // The canvas zoom, set by the view with every zoom change.
+    void SetZoom(CanvasZoom zoom) { m_Zoom = zoom; }
+    CanvasZoom GetZoom() const { return m_Zoom; }
 
 private:
     static constexpr int kEmptyGuide = -10000;
@@ -90,6 +93,7 @@ private:
     int m_nOriginY = 0;
     ThemeBounds m_rcCanvas;
     std::filesystem::path m_strImageFolder;
+    CanvasZoom m_Zoom;
     // What the saved images show; nullopt until they were written for the current folder.
-    std::optional<float> m_fRenderedZoom;
+    std::optional<CanvasZoom> m_RenderedZoom;
 };

@@ -69,4 +69,9 @@ public:
     // Writes the screen's preview files (and what each screen derives from them). False when a
     // file could not be written or nothing is bound.
     [[nodiscard]] virtual bool SavePreview() = 0;
+
+    // The screen in the emulator's state at the emulator's scale, its LCD corner at origin of the
+    // target, without selection frames; the emulator's own steps are the renderer's. True when an
+    // animation has just started and the emulator must start its timer.
+    virtual bool DrawEmulatorScreen(QImage& target, float scale, ThemePoint origin) = 0;
 };

@@ -37,7 +37,7 @@ CNonTouchDialScreen::Layout CNonTouchDialScreen::LoadLayout() const
             {10, indicatorHeight, lcd.width - 20, lcd.height - indicatorHeight - softkeyHeight}};
 }
 
-void CNonTouchDialScreen::DrawScreen(CPainter& painter, const Layout& layout, std::string_view text)
+void CNonTouchDialScreen::DrawDial(CPainter& painter, const Layout& layout, std::string_view text)
 {
     BindChrome();
     const ThemeImageFile& background = layout.background;
@@ -61,25 +61,28 @@ void CNonTouchDialScreen::DrawScreen(CPainter& painter, const Layout& layout, st
     m_Chrome.DrawNonTouchChrome(true, false, painter);
 }
 
-void CNonTouchDialScreen::Draw(QImage& target, int originX, int originY)
+void CNonTouchDialScreen::LoadScreen(CPainter& painter)
 {
-    if (!IsBound())
-        return;
-    CPainter painter = MakePainter(target, originX, originY, m_fZoom);
-    ShowSelection();
-    DrawScreen(painter, LoadLayout(), kSampleNumber);
-    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+    m_Layout = LoadLayout();
 }
 
-int CNonTouchDialScreen::HitTest(int x, int y)
+void CNonTouchDialScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
 {
+    DrawDial(painter, m_Layout, purpose == DrawPurpose::Emulator ? std::string_view(m_strDialText) : kSampleNumber);
+    if (purpose != DrawPurpose::Preview)
+        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+}
+
+int CNonTouchDialScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+{
+    const auto [x, y] = point;
     m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
     m_nSelection = -1;
     if (!IsBound())
         return -1;
     const Layout layout = LoadLayout();
     const auto holds = [&](const ThemeRect& r) {
-        return CThemeCommon::HitTestRect(m_fZoom, x, y, r.x, r.y, r.width, r.height);
+        return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
     };
     if (!holds({0, 0, layout.background.width, layout.background.height}))
         return -1;
@@ -87,18 +90,25 @@ int CNonTouchDialScreen::HitTest(int x, int y)
         m_nSelection = kDialText;
         return kDialText;
     }
-    const int chrome = m_Chrome.HitTestNonTouchChrome(m_fZoom, true, x, y);
+    const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
     if (chrome != kChromeNone)
         return chrome;
     m_nSelection = kDialBackground;
     return kDialBackground;
 }
 
-void CNonTouchDialScreen::SelectComponent(std::string_view name, int kind)
+int CNonTouchDialScreen::SelectComponent(const ElementChoice& choice)
 {
-    m_Chrome.SetNonTouchChromeSelection(name, kind);
-    if (kind == -1)
+    m_Chrome.SetNonTouchChromeSelection(choice.strName, choice.nKind);
+    if (choice.nKind == -1)
         m_nSelection = -1;
+    return GetSelectedComponent();
+}
+
+int CNonTouchDialScreen::GetSelectedComponent() const
+{
+    const int chrome = ChromeSelection();
+    return chrome != kChromeNone ? chrome : m_nSelection;
 }
 
 ThemeBounds CNonTouchDialScreen::GetScreenRect() const
@@ -107,31 +117,9 @@ ThemeBounds CNonTouchDialScreen::GetScreenRect() const
     return {0, 0, lcd.width, lcd.height};
 }
 
-QImage CNonTouchDialScreen::RenderPreview()
-{
-    const PixelSize lcd = LcdSize();
-    QImage image = NewScreenImage(lcd.width, lcd.height);
-    if (image.isNull() || !IsBound())
-        return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
-    CHiddenSelection hidden(*this);
-    DrawScreen(painter, LoadLayout(), kSampleNumber);
-    return image;
-}
-
 bool CNonTouchDialScreen::SavePreview()
 {
     return IsBound() && SavePreviewImage(RenderPreview(), m_strResourceFolder, kDialPreviewFile);
-}
-
-void CNonTouchDialScreen::DrawEmulatorScreen(QImage& target, float scale, int originX, int originY)
-{
-    if (!IsBound())
-        return;
-    CPainter painter = MakePainter(target, originX, originY, scale);
-    CHiddenSelection hidden(*this);
-    DrawScreen(painter, LoadLayout(), m_strDialText);
-    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
 }
 
 void CNonTouchDialScreen::AddDigit(std::string_view digit)

@@ -5,10 +5,10 @@
 // chrome. The canvas shows a fixed sample number; the emulator shows the digits typed on the
 // skin's keypad or the keyboard. Nothing on this screen moves.
 
+#include "Screens/NonTouchScreen.h"
+
 #include <string>
 #include <string_view>
-
-#include "Screens/NonTouchScreen.h"
 
 // Element kinds of the dialling screen; the chrome adds 64 to 72.
 inline constexpr int kDialBackground = 88;
@@ -19,23 +19,23 @@ public:
     // The most digits the emulator takes.
     static constexpr int kMaxDigits = 10;
 
-    // The screen on the canvas, its LCD top-left corner at (originX, originY) of the target.
-    void Draw(QImage& target, int originX, int originY);
     // A point relative to the screen origin in device pixels: 89 the text area, 88 the rest of
-    // the background, a chrome kind, or -1 outside the background.
-    int HitTest(int x, int y);
+    // the background, a chrome kind, or -1 outside the background. Both modes hit alike.
+    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     // From the panes: -1 clears every selection; any other kind selects in the chrome only.
-    void SelectComponent(std::string_view name, int kind);
+    int SelectComponent(const ElementChoice& choice) override;
+    // A chrome kind, 88 or 89, or -1.
+    int GetSelectedComponent() const override;
     int GetSelection() const { return m_nSelection; }
     // (0, 0, LCD width, LCD height).
+    ThemeBounds ContentExtent() override { return GetScreenRect(); }
     ThemeBounds GetScreenRect() const;
 
-    // The preview: LCD-sized, zoom 1.0, the sample number, no frames, no style sample.
-    QImage RenderPreview();
-    [[nodiscard]] bool SavePreview();
+    // The preview (LCD-sized, the sample number, no frames, no style sample) into the resource
+    // folder's "Preview" folder.
+    [[nodiscard]] bool SavePreview() override;
 
-    // The emulator's dialling screen at its scale, with the typed digits.
-    void DrawEmulatorScreen(QImage& target, float scale, int originX, int originY);
+    // The emulator draws the typed digits instead of the sample number.
     // A key of the skin (its key index: 1 Back, 8 to 19 the keypad) or of the keyboard
     // (Backspace, numeric keypad 0 to 9). False when the typed text has become empty.
     bool EnterDialKey(bool fromSkin, int key);
@@ -52,10 +52,13 @@ private:
         ThemeRect textRect;
     };
     Layout LoadLayout() const;
-    void DrawScreen(CPainter& painter, const Layout& layout, std::string_view text);
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+    void DrawDial(CPainter& painter, const Layout& layout, std::string_view text);
     void AddDigit(std::string_view digit);
     void RemoveDigit();
 
+    Layout m_Layout; // what the last draw loaded
     int m_nSelection = -1;
     int m_nDigitCount = 0;
     std::string m_strDialText; // every digit followed by a blank

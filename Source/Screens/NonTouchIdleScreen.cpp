@@ -20,9 +20,8 @@ constexpr ArgbColor kBackgroundFrameColour = 0xFF4AFFFF;
 
 // Where the five clock images lie in the theme record: Hour1, Hour2, Minute1, Minute2, Delimiter.
 constexpr PositionRecord NonTouchThemeRecord::*kDigitPositions[] = {
-    &NonTouchThemeRecord::TimePosHour1,   &NonTouchThemeRecord::TimePosHour2,
-    &NonTouchThemeRecord::TimePosMinute1, &NonTouchThemeRecord::TimePosMinute2,
-    &NonTouchThemeRecord::TimePosDelimiter,
+    &NonTouchThemeRecord::TimePosHour1,   &NonTouchThemeRecord::TimePosHour2,     &NonTouchThemeRecord::TimePosMinute1,
+    &NonTouchThemeRecord::TimePosMinute2, &NonTouchThemeRecord::TimePosDelimiter,
 };
 constexpr int kDelimiterImage = 10; // the TimeImage entry of the delimiter, whatever its num
 
@@ -34,7 +33,7 @@ void FrameRect(CPainter& painter, ArgbColor colour, const ThemeRect& rect)
 
 } // namespace
 
-void CNonTouchIdleScreen::LoadIdleData(CPainter& painter)
+void CNonTouchIdleScreen::LoadScreen(CPainter& painter)
 {
     const NonTouchThemeRecord& theme = *m_pThemeRecord;
     const NonTouchIdleInfo& fonts = m_pProjectRecord->TargetInfo.IdleInfo;
@@ -194,27 +193,29 @@ void CNonTouchIdleScreen::DrawChrome(CPainter& painter, bool styleSample)
         m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
 }
 
-void CNonTouchIdleScreen::Draw(QImage& target, int originX, int originY)
+void CNonTouchIdleScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
 {
-    if (!IsBound())
-        return;
-    CPainter painter = MakePainter(target, originX, originY, m_fZoom);
-    ShowSelection();
-    LoadIdleData(painter);
-    DrawBackground(painter, m_nCanvasFrame);
-    for (const int object : m_anZOrder)
-        DrawObject(painter, object);
-    DrawChrome(painter, true);
+    if (purpose == DrawPurpose::Emulator) {
+        DrawBackground(painter, m_nEmulatorFrame);
+        for (int object = 0; object < kObjectCount; ++object)
+            DrawObject(painter, object);
+    } else {
+        DrawBackground(painter, m_nCanvasFrame);
+        for (const int object : m_anZOrder)
+            DrawObject(painter, object);
+    }
+    DrawChrome(painter, purpose != DrawPurpose::Preview);
 }
 
-int CNonTouchIdleScreen::HitTest(int mode, int x, int y)
+int CNonTouchIdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
 {
+    const auto [x, y] = point;
     m_nSelectedObject = -1;
     m_nSelectedDigit = -1;
     m_bBackgroundHit = false;
     m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
     const auto holds = [&](const ThemeRect& r) {
-        return CThemeCommon::HitTestRect(m_fZoom, x, y, r.x, r.y, r.width, r.height);
+        return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
     };
 
     // The background's rectangle starts at (0, 0) whatever its position.
@@ -242,23 +243,24 @@ int CNonTouchIdleScreen::HitTest(int mode, int x, int y)
         BringToFront(m_nSelectedObject);
         result = m_nSelectedDigit >= 0 ? kIdleClockDigitFirst + m_nSelectedDigit : kIdleNetworkName + m_nSelectedObject;
     } else if (m_bBackgroundHit) {
-        const int chrome = m_Chrome.HitTestNonTouchChrome(m_fZoom, true, x, y);
+        const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
         if (chrome != kChromeNone)
             m_bBackgroundHit = false;
         result = chrome != kChromeNone ? chrome : kIdleBackground;
     }
-    m_ptLast = mode == 1 && m_nSelectedObject >= 0 ? ThemePoint {x, y} : ThemePoint {};
+    m_ptLast = mode == HitMode::Press && m_nSelectedObject >= 0 ? point : ThemePoint {};
     return result;
 }
 
-void CNonTouchIdleScreen::SelectComponent(std::string_view name, int kind)
+int CNonTouchIdleScreen::SelectComponent(const ElementChoice& choice)
 {
-    m_Chrome.SetNonTouchChromeSelection(name, kind);
+    const int kind = choice.nKind;
+    m_Chrome.SetNonTouchChromeSelection(choice.strName, kind);
     if (kind == -1) {
         m_bBackgroundHit = false;
         m_nSelectedObject = -1;
         m_nSelectedDigit = -1;
-        return;
+        return -1;
     }
     if (kind == kIdleNetworkName || kind == kIdleDate) {
         m_nSelectedObject = kind - kIdleNetworkName;
@@ -270,9 +272,19 @@ void CNonTouchIdleScreen::SelectComponent(std::string_view name, int kind)
         m_nSelectedObject = kObjectClock;
         m_nSelectedDigit = kind - kIdleClockDigitFirst;
     } else {
-        return;
+        return GetSelectedComponent();
     }
     BringToFront(m_nSelectedObject);
+    return GetSelectedComponent();
+}
+
+int CNonTouchIdleScreen::GetSelectedComponent() const
+{
+    if (m_nSelectedObject >= 0)
+        return m_nSelectedDigit >= 0 ? kIdleClockDigitFirst + m_nSelectedDigit : kIdleNetworkName + m_nSelectedObject;
+    if (const int chrome = ChromeSelection(); chrome != kChromeNone)
+        return chrome;
+    return m_bBackgroundHit ? kIdleBackground : -1;
 }
 
 void CNonTouchIdleScreen::MoveSelected(int dx, int dy)
@@ -299,15 +311,15 @@ void CNonTouchIdleScreen::MoveSelected(int dx, int dy)
     rect.y = stored.y;
 }
 
-bool CNonTouchIdleScreen::MoveSelection(int x, int y)
+bool CNonTouchIdleScreen::MoveSelection(ThemePoint point, CanvasZoom zoom)
 {
     if (m_nSelectedObject < 0 || !IsBound())
         return false;
     // A clock selected in its text form has no digit to move once the theme draws it from images.
     if (m_nSelectedObject == kObjectClock && m_Data.clockImages && m_nSelectedDigit < 0)
         return false;
-    MoveSelected(DragStep(x - m_ptLast.x, m_fZoom), DragStep(y - m_ptLast.y, m_fZoom));
-    m_ptLast = {x, y};
+    MoveSelected(zoom.ToLcd(point.x - m_ptLast.x), zoom.ToLcd(point.y - m_ptLast.y));
+    m_ptLast = point;
     return true;
 }
 
@@ -329,22 +341,6 @@ const ThemeBounds& CNonTouchIdleScreen::UpdateContentRect()
     return m_rcContent;
 }
 
-QImage CNonTouchIdleScreen::RenderPreview()
-{
-    const PixelSize lcd = LcdSize();
-    QImage image = NewScreenImage(lcd.width, lcd.height);
-    if (image.isNull() || !IsBound())
-        return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
-    LoadIdleData(painter);
-    CHiddenSelection hidden(*this);
-    DrawBackground(painter, m_nCanvasFrame);
-    for (const int object : m_anZOrder)
-        DrawObject(painter, object);
-    DrawChrome(painter, false);
-    return image;
-}
-
 bool CNonTouchIdleScreen::SavePreview()
 {
     if (!IsBound())
@@ -356,19 +352,8 @@ bool CNonTouchIdleScreen::SavePreview()
     return saved;
 }
 
-bool CNonTouchIdleScreen::DrawEmulatorScreen(QImage& target, float scale, int originX, int originY)
+bool CNonTouchIdleScreen::EmulatorScreenDrawn()
 {
-    if (!IsBound())
-        return false;
-    CPainter painter = MakePainter(target, originX, originY, scale);
-    {
-        CHiddenSelection hidden(*this);
-        LoadIdleData(painter);
-        DrawBackground(painter, m_nEmulatorFrame);
-        for (int object = 0; object < kObjectCount; ++object)
-            DrawObject(painter, object);
-        DrawChrome(painter, true);
-    }
     if (!m_Data.animated) {
         m_bAnimationRunning = false;
         return false;

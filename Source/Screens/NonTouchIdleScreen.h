@@ -2,14 +2,13 @@
 
 // The idle screen of a feature-phone theme: a background image or frame animation, the network
 // name, the date and the clock (a text or five images) that the author places freely, and the
-// chrome. Points given to the hit test and the moves are device pixels relative to the screen's
-// origin; positions are LCD pixels, written straight back into the theme record.
+// chrome. Positions are LCD pixels, written straight back into the theme record.
+
+#include "Screens/NonTouchScreen.h"
 
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "Screens/NonTouchScreen.h"
 
 // Element kinds of the idle screen; the chrome adds 64 to 72.
 inline constexpr int kIdleBackground = 9;
@@ -45,35 +44,31 @@ public:
         ThemeImageFile backgroundImage;
         ThemePoint backgroundPosition;
         std::array<IdleTextObject, kObjectCount> objects; // network name, date, clock
-        bool clockImages = false; // the clock is drawn from images ("image")
+        bool clockImages = false;                         // the clock is drawn from images ("image")
         std::array<IdleTimeDigit, kDigitCount> digits;
     };
 
-    // The screen on the canvas, its LCD top-left corner at (originX, originY) of the target.
-    void Draw(QImage& target, int originX, int originY);
-    // mode 1 for a button press, 0 for a release. The kind hit (13 to 20, 9, a chrome kind) or -1;
-    // the chrome is only hit inside the background.
-    int HitTest(int mode, int x, int y);
-    // A selection from the panes.
-    void SelectComponent(std::string_view name, int kind);
+    // The kind hit (13 to 20, 9, a chrome kind) or -1; the chrome is only hit inside the
+    // background. A press keeps the point for the drag that may follow.
+    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // A selection from the panes by the element's kind.
+    int SelectComponent(const ElementChoice& choice) override;
+    int GetSelectedComponent() const override;
     // During a drag: moves the selected object by the distance from the last point; false when
     // nothing is selected.
-    bool MoveSelection(int x, int y);
+    bool MoveSelection(ThemePoint point, CanvasZoom zoom) override;
     // Arrow keys move the selected object by 5 LCD pixels, 1 with Shift; true when it moved.
-    bool HandleKeyDown(int key, bool shiftHeld);
+    bool HandleKeyDown(int key, bool shiftHeld) override;
     // The LCD rectangle united with the three objects' rectangles, for the view's layout.
+    ThemeBounds ContentExtent() override { return UpdateContentRect(); }
     const ThemeBounds& UpdateContentRect();
     const ThemeBounds& GetContentRect() const { return m_rcContent; }
 
-    // The preview: LCD-sized, zoom 1.0, no frames, no style sample.
-    QImage RenderPreview();
-    // Writes the preview into the resource folder's "Preview" folder and into the image folder,
-    // and records the theme's preview image. False when a file could not be written.
-    [[nodiscard]] bool SavePreview();
+    // Writes the preview (LCD-sized, no frames, no style sample) into the resource folder's
+    // "Preview" folder and into the image folder, and records the theme's preview image. False
+    // when a file could not be written.
+    [[nodiscard]] bool SavePreview() override;
 
-    // The emulator's idle screen at its scale. True when the background animation has just been
-    // started and the emulator must start its timer.
-    bool DrawEmulatorScreen(QImage& target, float scale, int originX, int originY);
     // One tick of the emulator's timer: true while the background animation goes on.
     bool StepAnimation();
     // Leaving the idle screen: the animation stops at frame 0.
@@ -91,7 +86,10 @@ public:
     const CNonTouchIdleData& GetData() const { return m_Data; }
 
 private:
-    void LoadIdleData(CPainter& painter);
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+    // The emulator's timer starts when the background animation has just been started.
+    bool EmulatorScreenDrawn() override;
     // The project record's background animation (not the theme record's), read where it is used
     // so that no frame is kept across a change of the records.
     ThemeAnimInfo BackgroundAnimation() const;

@@ -253,50 +253,22 @@ bool CNonTouchListScreen::ShowsAnimationSample() const
     return m_nSelection >= kListAnimationStyle && m_nSelection <= kListAnimationStyleLast;
 }
 
-void CNonTouchListScreen::Draw(QImage& target, int originX, int originY)
+void CNonTouchListScreen::LoadScreen(CPainter& painter)
 {
-    if (!IsBound())
-        return;
-    CPainter painter = MakePainter(target, originX, originY, m_fZoom);
-    ShowSelection();
     LoadListData(painter);
+}
+
+void CNonTouchListScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
     DrawBase(painter);
-    if (ShowsAnimationSample()) {
+    // A preview shows the list even while the animation style is edited.
+    if (purpose != DrawPurpose::Preview && ShowsAnimationSample()) {
         DrawAnimationSample(painter);
         return;
     }
     DrawList(painter);
-    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
-}
-
-void CNonTouchListScreen::DrawEmulatorScreen(QImage& target, float scale, int originX, int originY)
-{
-    if (!IsBound())
-        return;
-    CPainter painter = MakePainter(target, originX, originY, scale);
-    CHiddenSelection hidden(*this);
-    LoadListData(painter);
-    DrawBase(painter);
-    if (ShowsAnimationSample()) {
-        DrawAnimationSample(painter);
-        return;
-    }
-    DrawList(painter);
-    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
-}
-
-QImage CNonTouchListScreen::RenderPreview()
-{
-    const PixelSize lcd = LcdSize();
-    QImage image = NewScreenImage(lcd.width, lcd.height);
-    if (image.isNull() || !IsBound())
-        return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
-    CHiddenSelection hidden(*this);
-    LoadListData(painter);
-    DrawBase(painter);
-    DrawList(painter);
-    return image;
+    if (purpose != DrawPurpose::Preview)
+        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
 }
 
 bool CNonTouchListScreen::SavePreview()
@@ -304,10 +276,11 @@ bool CNonTouchListScreen::SavePreview()
     return IsBound() && SavePreviewImage(RenderPreview(), m_strResourceFolder, kListPreviewFile);
 }
 
-int CNonTouchListScreen::HitTest(int x, int y)
+int CNonTouchListScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
 {
+    const auto [x, y] = point;
     m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
-    const int chrome = m_Chrome.HitTestNonTouchChrome(m_fZoom, false, x, y);
+    const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, false, x, y);
     if (chrome != kChromeNone) {
         m_nSelection = chrome;
         return chrome;
@@ -315,21 +288,21 @@ int CNonTouchListScreen::HitTest(int x, int y)
     if (m_nSelection == kListAnimationStyle)
         return kListAnimationStyle;
     const auto hit = std::find_if(m_aHitEntries.begin(), m_aHitEntries.end(), [&](const HitEntry& entry) {
-        return CThemeCommon::HitTestRect(m_fZoom, x, y, entry.rect.x, entry.rect.y, entry.rect.width,
-                                         entry.rect.height);
+        return CThemeCommon::HitTestRect(zoom, x, y, entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
     });
     m_nSelection = hit != m_aHitEntries.end() ? hit->kind : -1;
     return m_nSelection;
 }
 
-void CNonTouchListScreen::SelectComponent(std::string_view name, int kind)
+int CNonTouchListScreen::SelectComponent(const ElementChoice& choice)
 {
     constexpr int kViewAnimationElement = 28;
-    m_Chrome.SetNonTouchChromeSelection(name, kind);
-    m_nSelection = kind == kViewAnimationElement ? kListAnimationStyle : kind;
+    m_Chrome.SetNonTouchChromeSelection(choice.strName, choice.nKind);
+    m_nSelection = choice.nKind == kViewAnimationElement ? kListAnimationStyle : choice.nKind;
+    return m_nSelection;
 }
 
-bool CNonTouchListScreen::HandleKeyDown(int key)
+bool CNonTouchListScreen::HandleKeyDown(int key, bool shiftHeld)
 {
     // The samples 85 and 86 keep the keys; the view does not pass them while 84 is selected.
     const bool sampleKeepsKeys = m_nSelection > kListAnimationStyle && m_nSelection <= kListAnimationStyleLast;

@@ -5,10 +5,10 @@
 // chrome; while the author edits the animation style, a sample of it instead of the list. Its
 // elements can be selected but not moved; Up and Down move the focused row.
 
+#include "Screens/NonTouchScreen.h"
+
 #include <array>
 #include <string_view>
-
-#include "Screens/NonTouchScreen.h"
 
 // Element kinds of the list screen; the chrome adds 64 to 72.
 inline constexpr int kListTitleText = 59;
@@ -35,27 +35,25 @@ public:
         ThemeRect rect; // LCD pixels; empty for a row outside the visible window
     };
 
-    // The screen on the canvas, its LCD top-left corner at (originX, originY) of the target.
-    void Draw(QImage& target, int originX, int originY);
-    // The emulator's list screen at its scale, without selection frames.
-    void DrawEmulatorScreen(QImage& target, float scale, int originX, int originY);
-    // The preview: LCD-sized, zoom 1.0, the list without frames.
-    QImage RenderPreview();
-    [[nodiscard]] bool SavePreview();
+    // The preview (LCD-sized, the list without frames) into the resource folder's "Preview" folder.
+    [[nodiscard]] bool SavePreview() override;
 
     // The chrome first, then the list's elements as last drawn; the result becomes the selection.
-    // While the animation style is selected any point off the chrome keeps it.
-    int HitTest(int x, int y);
+    // While the animation style is selected any point off the chrome keeps it. Both modes hit
+    // alike.
+    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     // From the panes; the view's kind 28 (the animation style) is kept as 84.
-    void SelectComponent(std::string_view name, int kind);
+    int SelectComponent(const ElementChoice& choice) override;
+    int GetSelectedComponent() const override { return m_nSelection; }
     int GetSelection() const { return m_nSelection; }
-    // Up and Down move the focused row: true for them unless an animation style sample other
-    // than 84 is selected.
-    bool HandleKeyDown(int key);
+    // Up and Down move the focused row, with or without Shift: true for them unless an animation
+    // style sample other than 84 is selected.
+    bool HandleKeyDown(int key, bool shiftHeld) override;
     // Also called by the emulator. False when the focus wrapped round.
     bool FocusPreviousRow();
     bool FocusNextRow();
     // (0, 0, LCD width, LCD height).
+    ThemeBounds ContentExtent() override { return GetScreenRect(); }
     ThemeBounds GetScreenRect() const;
     // After a project load: the next draw puts the window back to the first rows.
     void ResetForLoad() { m_bReload = true; }
@@ -80,6 +78,8 @@ public:
     };
 
 private:
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
     void LoadListData(CPainter& painter);
     // The window over the rows: the first rows visible, the first row focused. The window always
     // spans exactly the visible rows inside the eight.

@@ -64,7 +64,8 @@ ThemeAnimInfo CNonTouchMainMenuScreen::FocusedAnimation(int slot) const
 {
     if (!m_pProjectRecord)
         return {};
-    const MenuAnimRecord* entry = AnimationEntry(m_pProjectRecord->AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj, slot);
+    const MenuAnimRecord* entry =
+        AnimationEntry(m_pProjectRecord->AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj, slot);
     return entry ? CThemeCommon::ParseAnimInfo(entry->anim) : ThemeAnimInfo {};
 }
 
@@ -140,7 +141,8 @@ void CNonTouchMainMenuScreen::LoadMenuData()
     };
     holdIn(m_anCanvasFrames[kBackgroundAnimation], BackgroundAnimation());
     holdIn(m_anCanvasFrames[kFocusBackgroundAnimation], FocusBackgroundAnimation());
-    const int top = m_nItemCount > 0 ? ItemNumber(m_aDrawOrder[static_cast<std::size_t>(m_nItemCount - 1)].number) - 1 : -1;
+    const int top =
+        m_nItemCount > 0 ? ItemNumber(m_aDrawOrder[static_cast<std::size_t>(m_nItemCount - 1)].number) - 1 : -1;
     holdIn(m_anCanvasFrames[kFocusedIcon], FocusedAnimation(top));
     holdIn(m_anCanvasFrames[kUnfocusedIcon], UnfocusedAnimation(top));
 }
@@ -208,19 +210,19 @@ const ThemeBounds& CNonTouchMainMenuScreen::UpdateContentRect()
     return m_rcContent;
 }
 
-int CNonTouchMainMenuScreen::HitTest(int mode, int x, int y)
+int CNonTouchMainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
 {
+    const auto [x, y] = point;
     m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
     m_bItemSelected = false;
     const auto holds = [&](const ThemeRect& r) {
-        return CThemeCommon::HitTestRect(m_fZoom, x, y, r.x, r.y, r.width, r.height);
+        return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
     };
 
     // The selected part is tested first, as shown: it may lie under another item.
     const int selected = SelectedSlot();
-    if (selected >= 0 &&
-        holds(PartRect(selected, m_nSelectedPart, m_anCanvasFrames[kFocusedIcon],
-                       m_anCanvasFrames[kFocusBackgroundAnimation]))) {
+    if (selected >= 0 && holds(PartRect(selected, m_nSelectedPart, m_anCanvasFrames[kFocusedIcon],
+                                        m_anCanvasFrames[kFocusBackgroundAnimation]))) {
         m_bItemSelected = true;
         m_bBackgroundHit = false;
     } else {
@@ -249,18 +251,18 @@ int CNonTouchMainMenuScreen::HitTest(int mode, int x, int y)
     if (m_bItemSelected) {
         result = kMenuIcon + m_nSelectedPart;
     } else if (m_bBackgroundHit) {
-        const int chrome = m_Chrome.HitTestNonTouchChrome(m_fZoom, true, x, y);
+        const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
         if (chrome != kChromeNone)
             m_bBackgroundHit = false;
         result = chrome != kChromeNone ? chrome : kMenuBackground;
     }
-    m_ptLast = mode == 1 && m_bItemSelected ? ThemePoint {x, y} : ThemePoint {};
+    m_ptLast = mode == HitMode::Press && m_bItemSelected ? point : ThemePoint {};
     return result;
 }
 
-int CNonTouchMainMenuScreen::EndDrag(int x, int y)
+int CNonTouchMainMenuScreen::EndDrag(ThemePoint point, CanvasZoom zoom)
 {
-    const int kind = HitTest(0, x, y);
+    const int kind = HitTest(HitMode::Release, point, zoom);
     if (m_bItemSelected)
         UpdateContentRect();
     return kind;
@@ -281,13 +283,13 @@ void CNonTouchMainMenuScreen::MovePart(int slot, int part, int dx, int dy)
         move(item.focusBackground, theme.MenuFocusBgPos[slot].posx, theme.MenuFocusBgPos[slot].posy);
 }
 
-bool CNonTouchMainMenuScreen::MoveSelection(int x, int y)
+bool CNonTouchMainMenuScreen::MoveSelection(ThemePoint point, CanvasZoom zoom)
 {
     const int slot = SelectedSlot();
     if (!m_bItemSelected || slot < 0 || !IsBound())
         return false;
-    MovePart(slot, m_nSelectedPart, DragStep(x - m_ptLast.x, m_fZoom), DragStep(y - m_ptLast.y, m_fZoom));
-    m_ptLast = {x, y};
+    MovePart(slot, m_nSelectedPart, zoom.ToLcd(point.x - m_ptLast.x), zoom.ToLcd(point.y - m_ptLast.y));
+    m_ptLast = point;
     return true;
 }
 
@@ -302,7 +304,22 @@ bool CNonTouchMainMenuScreen::HandleKeyDown(int key, bool shiftHeld)
     return true;
 }
 
-void CNonTouchMainMenuScreen::SelectComponent(std::string_view name, int kind)
+int CNonTouchMainMenuScreen::SelectComponent(const ElementChoice& choice)
+{
+    SelectFromPanes(choice.strName, choice.nKind);
+    return GetSelectedComponent();
+}
+
+int CNonTouchMainMenuScreen::GetSelectedComponent() const
+{
+    if (SelectedSlot() >= 0)
+        return kMenuIcon + m_nSelectedPart;
+    if (const int chrome = ChromeSelection(); chrome != kChromeNone)
+        return chrome;
+    return IsBackgroundSelected() ? kMenuBackground : -1;
+}
+
+void CNonTouchMainMenuScreen::SelectFromPanes(std::string_view name, int kind)
 {
     if (m_nItemCount < 1)
         return;
@@ -336,7 +353,8 @@ void CNonTouchMainMenuScreen::SelectComponent(std::string_view name, int kind)
         const std::string_view key = entries[number - 1].menuid.Text();
         const auto begin = m_aDrawOrder.begin();
         const auto end = begin + m_nItemCount;
-        const auto pair = std::find_if(begin, end, [&](const DrawOrderPair& p) { return !p.number.empty() && p.key == key; });
+        const auto pair =
+            std::find_if(begin, end, [&](const DrawOrderPair& p) { return !p.number.empty() && p.key == key; });
         if (pair == end)
             return;
         item = ItemNumber(pair->number);

@@ -5,16 +5,15 @@
 // focused item), and the chrome. The author selects an item's icon, title or focus background
 // and moves it; positions go straight back into the theme record's three position lists.
 //
-// Points given to the hit test and the moves are device pixels relative to the screen origin;
-// positions are LCD pixels. Items are numbered from 1 (slot = number - 1). The item count is
+// Positions are LCD pixels. Items are numbered from 1 (slot = number - 1). The item count is
 // bounded by the 16 slots.
+
+#include "Screens/NonTouchScreen.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Screens/NonTouchScreen.h"
 
 // Element kinds of the main-menu screen; the chrome adds 64 to 72.
 inline constexpr int kMenuComponent = 21;
@@ -22,7 +21,7 @@ inline constexpr int kMenuType = 22;
 inline constexpr int kMenuBackgroundFirst = 23; // 23 to 26: the background
 inline constexpr int kMenuBackground = 24;      // what the hit test gives for it
 inline constexpr int kMenuBackgroundLast = 26;
-inline constexpr int kMenuIcon = 27;            // 27 + part: icon, title, focus background
+inline constexpr int kMenuIcon = 27; // 27 + part: icon, title, focus background
 inline constexpr int kMenuTitle = 28;
 inline constexpr int kMenuFocusBackground = 29;
 inline constexpr int kMenuFocusAnimationFirst = 30; // 30, 31: the focus background animation
@@ -51,11 +50,11 @@ public:
         ThemePoint icon;
         ThemePoint title;
         ThemePoint focusBackground;
-        std::string key;   // the application key of the menu position
-        std::string name;  // its display name: the title
+        std::string key;  // the application key of the menu position
+        std::string name; // its display name: the title
         PixelSize titleBox;
-        int alignH = 1; // 0 left, 1 centre, 2 right
-        int alignV = 1; // 0 top, 1 middle, 2 bottom
+        int alignH = 1;          // 0 left, 1 centre, 2 right
+        int alignV = 1;          // 0 top, 1 middle, 2 bottom
         int animationEntry = -1; // entry of the project's menu animation lists; -1 for none
     };
 
@@ -64,22 +63,22 @@ public:
         std::string key;
     };
 
-    // The screen on the canvas, its LCD top-left corner at (originX, originY) of the target.
-    void Draw(QImage& target, int originX, int originY);
-    // mode 1 for a button press, 0 for a release: 27 + part, 24 for the background, a chrome
-    // kind, or -1.
-    int HitTest(int mode, int x, int y);
+    // 27 + part, 24 for the background, a chrome kind, or -1. A press keeps the point for the
+    // drag that may follow.
+    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     // The release of the left button: the hit test in release mode, then the content rectangle
     // when an item is selected. The kind hit.
-    int EndDrag(int x, int y);
+    int EndDrag(ThemePoint point, CanvasZoom zoom);
     // During a drag: moves the selected part by the distance from the last point. An icon takes
     // its title and focus background along. False when nothing movable is selected.
-    bool MoveSelection(int x, int y);
+    bool MoveSelection(ThemePoint point, CanvasZoom zoom) override;
     // Arrow keys move the selected part by 5 LCD pixels, 1 with Shift; true when it moved.
-    bool HandleKeyDown(int key, bool shiftHeld);
-    // A selection from the panes: name is the item number as text (with the application
+    bool HandleKeyDown(int key, bool shiftHeld) override;
+    // A selection from the panes: the name is the item number as text (with the application
     // ordering and the kinds 32 to 35, an animation entry number).
-    void SelectComponent(std::string_view name, int kind);
+    int SelectComponent(const ElementChoice& choice) override;
+    // 27 + part of the selected item, a chrome kind, 24 for the background, or -1.
+    int GetSelectedComponent() const override;
     // The selected item's position number, item number and kind (27 + part); -1 in all three
     // when none is selected.
     void GetSelectedItem(int& position, int& item, int& kind) const;
@@ -101,18 +100,15 @@ public:
     int GetDisplayMode() const { return m_nDisplayMode; }
 
     // The LCD rectangle united with every item's icon, title box and focus background.
+    ThemeBounds ContentExtent() override { return UpdateContentRect(); }
     const ThemeBounds& UpdateContentRect();
     const ThemeBounds& GetContentRect() const { return m_rcContent; }
 
-    // The preview: LCD-sized, zoom 1.0, the normal view with titles and the whole chrome.
-    QImage RenderPreview();
-    // The preview into the resource folder's "Preview" folder, and a copy without titles and
-    // indicator bar into the image folder; records the theme's preview image. False when a file
-    // could not be written.
-    [[nodiscard]] bool SavePreview();
+    // The preview (LCD-sized, the normal view with titles and the whole chrome) into the resource folder's "Preview"
+    // folder, and a copy without titles and indicator bar into the image folder; records the theme's preview image.
+    // False when a file could not be written.
+    [[nodiscard]] bool SavePreview() override;
 
-    // The emulator's main menu at its scale, with the emulator focus as the focused item.
-    void DrawEmulatorScreen(QImage& target, float scale, int originX, int originY);
     // True when any of the emulator's animations runs.
     bool StartAnimation();
     // The longest frame duration of the running animations; 0 when none runs.
@@ -137,12 +133,15 @@ private:
     // What one drawing of the items shows.
     struct MenuView {
         Frames frames;
-        int focusSlot;     // the item drawn focused; -1 for none
+        int focusSlot; // the item drawn focused; -1 for none
         int displayMode;
         bool titles;
         bool emulator; // unfocused items follow the emulator's rule for their frame
     };
 
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+    void SelectFromPanes(std::string_view name, int kind);
     void LoadMenuData();
     void LoadItem(int slot, bool orderedByApplication);
     std::string MenuKey(int slot) const;
@@ -172,7 +171,6 @@ private:
     void DrawItems(CPainter& painter, const MenuView& view);
     void DrawTitle(CPainter& painter, int slot, bool focusedFont);
     void DrawSelectionFrame(CPainter& painter);
-    QImage RenderPreviewImage(bool titles);
 
     ThemeBounds m_rcContent;
     Frames m_anCanvasFrames {};

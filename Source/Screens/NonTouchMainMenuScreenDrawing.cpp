@@ -140,8 +140,8 @@ void CNonTouchMainMenuScreen::DrawSelectionFrame(CPainter& painter)
         return;
     const bool unfocusedView = m_nDisplayMode == kUnfocusedView;
     const ThemeFont& font = unfocusedView ? m_UnfocusedFont : m_FocusedFont;
-    ThemeRect rect = PartRect(slot, m_nSelectedPart, m_anCanvasFrames[kFocusedIcon],
-                              m_anCanvasFrames[kFocusBackgroundAnimation]);
+    ThemeRect rect =
+        PartRect(slot, m_nSelectedPart, m_anCanvasFrames[kFocusedIcon], m_anCanvasFrames[kFocusBackgroundAnimation]);
     if (m_nSelectedPart == kPartIcon && unfocusedView) {
         // The selected item is on top, so it shows the pane's frame of its unfocused look.
         const AnimFrameRecord* shown = FrameAt(UnfocusedAnimation(slot), m_anCanvasFrames[kUnfocusedIcon]);
@@ -153,62 +153,43 @@ void CNonTouchMainMenuScreen::DrawSelectionFrame(CPainter& painter)
     painter.DrawLabel(m_aItems[static_cast<std::size_t>(slot)].positionNumber, rect.x, rect.y - 12);
 }
 
-void CNonTouchMainMenuScreen::Draw(QImage& target, int originX, int originY)
+void CNonTouchMainMenuScreen::LoadScreen(CPainter& painter)
 {
-    if (!IsBound())
-        return;
-    CPainter painter = MakePainter(target, originX, originY, m_fZoom);
-    ShowSelection();
     LoadMenuData();
-    DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), m_nDisplayMode, true, false});
-    DrawSelectionFrame(painter);
+}
+
+void CNonTouchMainMenuScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
+    switch (purpose) {
+    case DrawPurpose::Canvas:
+        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), m_nDisplayMode, true, false});
+        DrawSelectionFrame(painter);
+        break;
+    case DrawPurpose::Preview:
+        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), kNormalView, true, false});
+        break;
+    case DrawPurpose::Emulator:
+        DrawMenu(painter,
+                 {m_anEmulatorFrames, IsValidSlot(m_nEmulatorFocus) ? m_nEmulatorFocus : -1, kNormalView, true, true});
+        break;
+    }
     m_Chrome.DrawNonTouchChrome(true, HasTransparentSoftkeys(), painter);
-    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
-}
-
-QImage CNonTouchMainMenuScreen::RenderPreviewImage(bool titles)
-{
-    const PixelSize lcd = LcdSize();
-    QImage image = NewScreenImage(lcd.width, lcd.height);
-    if (image.isNull() || !IsBound())
-        return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
-    LoadMenuData();
-    CHiddenSelection hidden(*this);
-    DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), kNormalView, titles, false});
-    if (titles)
-        m_Chrome.DrawNonTouchChrome(true, HasTransparentSoftkeys(), painter);
-    else
-        m_Chrome.DrawNonTouchSoftkeyBar(true, HasTransparentSoftkeys(), painter);
-    return image;
-}
-
-QImage CNonTouchMainMenuScreen::RenderPreview()
-{
-    return RenderPreviewImage(true);
+    if (purpose != DrawPurpose::Preview)
+        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
 }
 
 bool CNonTouchMainMenuScreen::SavePreview()
 {
     if (!IsBound())
         return false;
-    bool saved = SavePreviewImage(RenderPreviewImage(true), m_strResourceFolder, kMainMenuPreviewFile);
+    bool saved = SavePreviewImage(RenderPreview(), m_strResourceFolder, kMainMenuPreviewFile);
     // The image-folder copy starts from a fresh screen, so that nothing of the first image shows
     // where the background does not reach.
-    saved = SaveScreenImage(RenderPreviewImage(false), m_strImageFolder, kMainMenuPreviewFile) && saved;
+    const QImage withoutTitles = RenderPreviewWith([this](CPainter& painter) {
+        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), kNormalView, false, false});
+        m_Chrome.DrawNonTouchSoftkeyBar(true, HasTransparentSoftkeys(), painter);
+    });
+    saved = SaveScreenImage(withoutTitles, m_strImageFolder, kMainMenuPreviewFile) && saved;
     m_Chrome.SetNonTouchPreviewImage();
     return saved;
-}
-
-void CNonTouchMainMenuScreen::DrawEmulatorScreen(QImage& target, float scale, int originX, int originY)
-{
-    if (!IsBound())
-        return;
-    CPainter painter = MakePainter(target, originX, originY, scale);
-    CHiddenSelection hidden(*this);
-    LoadMenuData();
-    const int focus = IsValidSlot(m_nEmulatorFocus) ? m_nEmulatorFocus : -1;
-    DrawMenu(painter, {m_anEmulatorFrames, focus, kNormalView, true, true});
-    m_Chrome.DrawNonTouchChrome(true, HasTransparentSoftkeys(), painter);
-    m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
 }

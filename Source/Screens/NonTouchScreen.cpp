@@ -3,7 +3,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 PixelSize CNonTouchScreen::LcdSize() const
@@ -16,14 +15,8 @@ PixelSize CNonTouchScreen::LcdSize() const
 
 bool CNonTouchScreen::HasTransparentSoftkeys() const
 {
-    return m_pProjectRecord && CThemeCommon::GetNonTouchPlatformIndex(m_pProjectRecord->TargetInfo.Platform.Text()) == 2;
-}
-
-CPainter CNonTouchScreen::MakePainter(QImage& target, int originX, int originY, float zoom) const
-{
-    CPainter painter(&target, m_strImageFolder, originX, originY);
-    painter.m_fZoom = zoom;
-    return painter;
+    return m_pProjectRecord &&
+           CThemeCommon::GetNonTouchPlatformIndex(m_pProjectRecord->TargetInfo.Platform.Text()) == 2;
 }
 
 void CNonTouchScreen::BindChrome()
@@ -38,21 +31,10 @@ void CNonTouchScreen::BindChrome()
     m_Chrome.LoadNonTouchPopupStyle();
 }
 
-void CNonTouchScreen::ShowSelection()
+int CNonTouchScreen::ChromeSelection() const
 {
-    m_bPreview = false;
-    m_Chrome.m_bNoSelection = false;
-}
-
-CNonTouchScreen::CHiddenSelection::CHiddenSelection(CNonTouchScreen& screen) : m_screen(screen)
-{
-    m_screen.m_bPreview = true;
-    m_screen.m_Chrome.m_bNoSelection = true;
-}
-
-CNonTouchScreen::CHiddenSelection::~CHiddenSelection()
-{
-    m_screen.ShowSelection();
+    return m_Chrome.m_nNonTouchIndicatorSelection != kChromeNone ? m_Chrome.m_nNonTouchIndicatorSelection
+                                                                 : m_Chrome.m_nNonTouchSoftkeySelection;
 }
 
 int CNonTouchScreen::FrameCount(const ThemeAnimInfo& animation)
@@ -82,11 +64,4 @@ ThemePoint CNonTouchScreen::StorePosition(int x, int y, NumberField& posx, Numbe
 int CNonTouchScreen::Number(const NumberField& field)
 {
     return static_cast<int>(std::clamp<long>(LeadingDecimal(field.Text()), INT32_MIN, INT32_MAX));
-}
-
-int CNonTouchScreen::DragStep(int difference, float zoom)
-{
-    if (zoom <= 0)
-        return difference;
-    return static_cast<int>(std::trunc(difference / static_cast<double>(zoom)));
 }

@@ -3,14 +3,12 @@
 // The part that the four feature-phone screens share: their records, the LCD size, the chrome
 // binding, the style sample over the screen, and the animation and position helpers.
 
-#include <string_view>
-
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/Painter.h"
 #include "Screens/ScreenRenderer.h"
 
-class QImage;
+#include <string_view>
 
 class CNonTouchScreen : public CScreenRenderer<NonTouchThemeRecord, NonTouchProjectRecord> {
 public:
@@ -20,32 +18,15 @@ public:
     int GetStyleSampleMode() const { return m_nStyleSampleMode; }
 
 protected:
-    bool IsBound() const { return m_pThemeRecord && m_pProjectRecord; }
     // The project's TargetInfo/ScreenInfo; a negative side reads as 0.
-    PixelSize LcdSize() const;
+    PixelSize LcdSize() const override;
     // The soft-key bar is drawn without its background on this handset's platform (index 2).
     bool HasTransparentSoftkeys() const;
-
-    // A painter on the target with the image folder, the origin and the zoom.
-    CPainter MakePainter(QImage& target, int originX, int originY, float zoom) const;
     // Hands the chrome the records, both folders and the image scale LCD width / 240, and lets it
     // load its three styles.
     void BindChrome();
-    // Clears the preview flag and the chrome's no-selection flag: the canvas shows the selection.
-    void ShowSelection();
-
-    // Sets the preview flag and the chrome's no-selection flag for a scope: previews and the
-    // emulator show no selection.
-    class CHiddenSelection {
-    public:
-        explicit CHiddenSelection(CNonTouchScreen& screen);
-        ~CHiddenSelection();
-        CHiddenSelection(const CHiddenSelection&) = delete;
-        CHiddenSelection& operator=(const CHiddenSelection&) = delete;
-
-    private:
-        CNonTouchScreen& m_screen;
-    };
+    // The chrome's selected component (64 to 72), or -1.
+    int ChromeSelection() const;
 
     // The number of frames an animation can show: its frame count (at least 1), bounded by the
     // frames held; 0 without frames.
@@ -57,9 +38,6 @@ protected:
     static ThemePoint StorePosition(int x, int y, NumberField& posx, NumberField& posy);
     // A record number: its leading decimal integer, 0 when there is none.
     static int Number(const NumberField& field);
-    // The drag step of a device-pixel difference in LCD pixels: divided by the zoom when it is
-    // above 0, cut toward zero.
-    static int DragStep(int difference, float zoom);
 
     int m_nStyleSampleMode = 0;
 };

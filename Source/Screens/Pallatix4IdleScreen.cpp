@@ -130,17 +130,30 @@ void CPallatix4IdleScreen::DrawLockScreen(CPainter& painter)
     painter.DrawThinRect(0, 0, lcd.width, lcd.height);
 }
 
-void CPallatix4IdleScreen::Draw(QImage& target, ThemePoint origin, CanvasZoom zoom)
+void CPallatix4IdleScreen::LoadScreen(CPainter&)
 {
-    if (!IsBound())
-        return;
-    m_fZoom = zoom.Factor();
-    CPainter painter = MakePainter(target, origin.x, origin.y, m_fZoom);
-    m_images.lcd = LcdSize();
-    if (m_eFront == Front::Idle)
-        DrawIdleScreen(painter);
-    else
-        DrawLockScreen(painter);
+    Layout();
+}
+
+void CPallatix4IdleScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
+    switch (purpose) {
+    case DrawPurpose::Canvas:
+        if (m_eFront == Front::Idle)
+            DrawIdleScreen(painter);
+        else
+            DrawLockScreen(painter);
+        break;
+    case DrawPurpose::Preview:
+        if (m_eFront == Front::Idle)
+            DrawIdlePreview(painter);
+        else
+            DrawLockPreview(painter);
+        break;
+    case DrawPurpose::Emulator:
+        DrawEmulatorPage(painter);
+        break;
+    }
 }
 
 int CPallatix4IdleScreen::HitTest(HitMode, ThemePoint, CanvasZoom)
@@ -180,25 +193,25 @@ ThemeBounds CPallatix4IdleScreen::ContentExtent()
     return bounds;
 }
 
-QImage CPallatix4IdleScreen::DrawIdlePreview()
+QImage CPallatix4IdleScreen::ScreenImage(void (CPallatix4IdleScreen::*draw)(CPainter&))
 {
     QImage image = NewScreenImage(m_images.lcd.width, m_images.lcd.height);
     if (image.isNull())
         return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
-    painter.DrawImage(kBackground, 0, 0);
-    painter.DrawImage(m_images.wallpaper, m_images.wallpaperOffset.x, m_images.wallpaperOffset.y);
-    DrawIdleChrome(m_Chrome, painter, kCanvasPageFocus);
+    CPainter painter = MakePainter(image, 0, 0);
+    (this->*draw)(painter);
     return image;
 }
 
-QImage CPallatix4IdleScreen::DrawLockPreview()
+void CPallatix4IdleScreen::DrawIdlePreview(CPainter& painter)
 {
-    const PixelSize lcd = m_images.lcd;
-    QImage image = NewScreenImage(lcd.width, lcd.height);
-    if (image.isNull())
-        return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
+    painter.DrawImage(kBackground, 0, 0);
+    painter.DrawImage(m_images.wallpaper, m_images.wallpaperOffset.x, m_images.wallpaperOffset.y);
+    DrawIdleChrome(m_Chrome, painter, kCanvasPageFocus);
+}
+
+void CPallatix4IdleScreen::DrawLockPreview(CPainter& painter)
+{
     const ThemePoint place = LockImagePlace(false);
     painter.DrawImage(kBackground, 0, 0);
     painter.DrawImage(m_images.lock, place.x, place.y);
@@ -207,7 +220,6 @@ QImage CPallatix4IdleScreen::DrawLockPreview()
         m_Chrome.DrawPallatix4StatusBar(painter);
         painter.DrawImage(kLockClock, 0, 0);
     }
-    return image;
 }
 
 QImage CPallatix4IdleScreen::DrawIdleScreenImage()
@@ -218,28 +230,19 @@ QImage CPallatix4IdleScreen::DrawIdleScreenImage()
     QImage image = NewScreenImage(std::max(wallpaper.width, lcd.width), lcd.height);
     if (image.isNull())
         return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
+    CPainter painter = MakePainter(image, 0, 0);
     painter.DrawImage(m_images.wallpaper, wide ? 0 : m_images.wallpaperOffset.x,
                       wallpaper.height < lcd.height ? m_images.wallpaperOffset.y : 0);
     // The status bar and the icons sit in the middle of a wide image, as over the wallpaper's
     // centre on the phone.
-    CPainter chrome = MakePainter(image, wide ? wallpaper.width / 2 - lcd.width / 2 : 0, 0, 1.0f);
+    CPainter chrome = MakePainter(image, wide ? wallpaper.width / 2 - lcd.width / 2 : 0, 0);
     DrawIdleChrome(m_Chrome, chrome, kCanvasPageFocus);
     return image;
 }
 
-QImage CPallatix4IdleScreen::RenderPreview()
-{
-    if (!IsBound())
-        return {};
-    CHiddenSelection hidden(*this);
-    Layout();
-    return m_eFront == Front::Idle ? DrawIdlePreview() : DrawLockPreview();
-}
-
 bool CPallatix4IdleScreen::SaveIdleFiles()
 {
-    const QImage preview = DrawIdlePreview();
+    const QImage preview = ScreenImage(&CPallatix4IdleScreen::DrawIdlePreview);
     bool saved = SaveScreenImage(preview, m_strImageFolder, kIdlePreviewFile) &&
                  CopyImageFile(kIdlePreviewFile, m_strResourceFolder / "Preview" / kIdlePreviewFile);
     saved = SaveScreenImage(DrawIdleScreenImage(), m_strImageFolder, kIdleScreenImage) && saved;
@@ -248,7 +251,7 @@ bool CPallatix4IdleScreen::SaveIdleFiles()
 
 bool CPallatix4IdleScreen::SaveLockFiles()
 {
-    const QImage preview = DrawLockPreview();
+    const QImage preview = ScreenImage(&CPallatix4IdleScreen::DrawLockPreview);
     bool saved = SaveScreenImage(preview, m_strImageFolder, kLockPreviewPng);
     saved = saved && CopyImageFile(kLockPreviewPng, m_strImageFolder / kLockScreenImage);
     saved = saved && CopyImageFile(kLockPreviewPng, m_strImageFolder / kLockExportImage);
@@ -301,17 +304,12 @@ int CPallatix4IdleScreen::DragTravel(float lcdDistance) const
     return static_cast<int>(lcdDistance / m_images.lcd.width * step);
 }
 
-bool CPallatix4IdleScreen::DrawEmulatorScreen(QImage& target, float scale, int x, int y)
+void CPallatix4IdleScreen::DrawEmulatorPage(CPainter& painter)
 {
-    if (!IsBound())
-        return true;
-    m_fEmulatorScale = scale;
-    CHiddenSelection hidden(*this);
-    CPainter painter = MakePainter(target, x, y, scale);
-    Layout();
+    m_fEmulatorScale = static_cast<float>(painter.ScaleFactor());
     int wallpaperX = PagePosition(m_nEmulatorPage);
     if (m_images.WallpaperIsWide()) {
-        if (m_bDragging && scale > 0) {
+        if (m_bDragging && m_fEmulatorScale > 0) {
             const float dragged = static_cast<float>(m_ptCurrent.x - m_ptPress.x) / m_fEmulatorScale;
             wallpaperX = ClampWallpaperX(wallpaperX + DragTravel(dragged));
         } else if (m_nSwipeFramesLeft > 0) {
@@ -322,16 +320,15 @@ bool CPallatix4IdleScreen::DrawEmulatorScreen(QImage& target, float scale, int x
     painter.DrawImage(m_images.wallpaper, wallpaperX, m_images.wallpaperOffset.y);
     CThemeCommon chrome;
     DrawIdleChrome(chrome, painter, m_nEmulatorPage);
-    return true;
 }
 
-void CPallatix4IdleScreen::DrawEmulatorLockScreen(QImage& target, float scale, int x, int y)
+void CPallatix4IdleScreen::DrawEmulatorLockScreen(QImage& target, float scale, ThemePoint origin)
 {
     if (!IsBound())
         return;
     m_fEmulatorScale = scale;
     CHiddenSelection hidden(*this);
-    CPainter painter = MakePainter(target, x, y, scale);
+    CPainter painter = MakeScaledPainter(target, origin.x, origin.y, scale);
     m_images.lcd = LcdSize();
     LoadLockScreen();
     const ThemePoint place = LockImagePlace(false);

@@ -22,21 +22,13 @@ inline constexpr int kSwipeFrames = 6;
 // steps, an overshoot past the target and a rebound before it. All 0 when start equals target.
 std::array<int, kSwipeFrames> IdleSwipeFrames(int start, int target);
 
-class CPallatix4IdleScreen : public CPallatix4Screen, public IScreenRenderer {
+class CPallatix4IdleScreen : public CPallatix4Screen {
 public:
     enum class Front : int {
         Lock = 0,
         Idle = 1,
     };
 
-    void SetImageFolder(std::filesystem::path folder) override { CPallatix4Screen::SetImageFolder(std::move(folder)); }
-    void SetResourceFolder(std::filesystem::path folder) override
-    {
-        CPallatix4Screen::SetResourceFolder(std::move(folder));
-    }
-    bool IsBound() const override { return HasRecords(); }
-
-    void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) override;
     // Nothing on these screens is selectable by a click: the answer is the front screen's code.
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     // Codes 1 and 2 bring the lock screen to the front, 3 and 4 the idle screen; others change
@@ -46,17 +38,14 @@ public:
     ThemeBounds ContentExtent() override;
     Front GetFrontScreen() const { return m_eFront; }
 
-    // The front screen's preview.
-    QImage RenderPreview() override;
     // The idle and lock previews, the wide idle image, the lock export images and the theme's
     // PreviewLock entry.
     [[nodiscard]] bool SavePreview() override;
 
     // ---- Emulator
-    // The idle page m_nEmulatorPage at the emulator's scale, with the wallpaper where the drag or
-    // the swipe has it; advances the swipe by one frame.
-    bool DrawEmulatorScreen(QImage& target, float scale, int x, int y);
-    void DrawEmulatorLockScreen(QImage& target, float scale, int x, int y);
+    // DrawEmulatorScreen draws the idle page m_nEmulatorPage with the wallpaper where the drag or
+    // the swipe has it, and advances the swipe by one frame.
+    void DrawEmulatorLockScreen(QImage& target, float scale, ThemePoint origin);
     // The emulator's pointer in window pixels: pressed on the idle screen, moved while held.
     void PressEmulator(ThemePoint point);
     void MoveEmulator(ThemePoint point);
@@ -82,6 +71,10 @@ private:
         bool lockIsImage = false;
         bool WallpaperIsWide() const { return wallpaperSize.width > lcd.width; }
     };
+    void LoadScreen(CPainter& painter) override;
+    // The canvas shows the front screen, the preview is the front screen's preview.
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+    void DrawEmulatorPage(CPainter& painter);
     void Layout();
     void LoadIdleWallpaper();
     void LoadLockScreen();
@@ -94,8 +87,9 @@ private:
 
     void DrawIdleScreen(CPainter& painter);
     void DrawLockScreen(CPainter& painter);
-    QImage DrawIdlePreview();
-    QImage DrawLockPreview();
+    void DrawIdlePreview(CPainter& painter);
+    void DrawLockPreview(CPainter& painter);
+    QImage ScreenImage(void (CPallatix4IdleScreen::*draw)(CPainter&));
     QImage DrawIdleScreenImage();
     // Status bar, the page indicator in its box form over eight pages, and the dock.
     void DrawIdleChrome(CThemeCommon& chrome, CPainter& painter, int pageFocus) const;

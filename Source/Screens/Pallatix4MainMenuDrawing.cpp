@@ -85,7 +85,7 @@ QImage CPallatix4MainMenuScreen::PageImage(int page, bool titles)
     QImage image = NewScreenImage(lcd.width, lcd.height);
     if (image.isNull())
         return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
+    CPainter painter = MakePainter(image, 0, 0);
     DrawPage(painter, page, titles);
     return image;
 }
@@ -96,7 +96,7 @@ QImage CPallatix4MainMenuScreen::TransparentPageImage(int page)
     QImage image = NewScreenImage(lcd.width, lcd.height);
     if (image.isNull())
         return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
+    CPainter painter = MakePainter(image, 0, 0);
     painter.DrawImage(kBackground, 0, 0);
     DrawPageIcons(painter, page, true);
     return image;
@@ -108,7 +108,7 @@ QImage CPallatix4MainMenuScreen::MyApplicationPage(std::string_view pageFile) co
     QImage image = NewScreenImage(lcd.width, lcd.height);
     if (image.isNull())
         return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
+    CPainter painter = MakePainter(image, 0, 0);
     painter.DrawImage(pageFile, 0, 0);
     // The first free position of the last page; a full last page gets the icon over position 0.
     const ThemeRect box = IconRect(m_pages.lastPageCount);

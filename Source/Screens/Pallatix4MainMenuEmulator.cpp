@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -73,21 +74,15 @@ void CPallatix4MainMenuScreen::DrawEmulatorPages(CPainter& painter)
     }
 }
 
-bool CPallatix4MainMenuScreen::DrawEmulatorScreen(QImage& target, float scale, int x, int y)
+void CPallatix4MainMenuScreen::DrawEmulator(CPainter& painter)
 {
-    if (!IsBound())
-        return true;
-    m_fEmulatorScale = scale;
-    CHiddenSelection hidden(*this);
-    Layout();
+    m_fEmulatorScale = static_cast<float>(painter.ScaleFactor());
     m_nEmulatorPage = std::clamp(m_nEmulatorPage, 0, m_pages.pageCount - 1);
-    CPainter painter = MakePainter(target, x, y, scale);
     DrawBackground(painter);
     DrawEmulatorPages(painter);
     // The emulator's own chrome, so that the canvas keeps its dock rectangles and selection.
     CThemeCommon chrome;
     DrawMenuChrome(chrome, painter, m_nEmulatorPage, true);
-    return true;
 }
 
 void CPallatix4MainMenuScreen::PressEmulator(ThemePoint point)
@@ -135,5 +130,6 @@ bool CPallatix4MainMenuScreen::HitTestMyApplication(ThemePoint point)
     Layout();
     // The emulator hands its own pixels, where the screen is drawn at the emulator's scale.
     const ThemeRect box = IconRect(m_pages.lastPageCount);
-    return CThemeCommon::HitTestRect(m_fEmulatorScale, point.x, point.y, box.x, box.y, box.width, box.height);
+    return CThemeCommon::HitTestRect(CanvasZoom::FromFactor(m_fEmulatorScale), point.x, point.y, box.x, box.y,
+                                     box.width, box.height);
 }

@@ -104,15 +104,29 @@ void CPallatix4MainMenuScreen::SelectPageByComponent(int code)
         SelectPageByImageName(PageImageName(code - kCodeFirstPage));
 }
 
-void CPallatix4MainMenuScreen::Draw(QImage& target, ThemePoint origin, CanvasZoom zoom)
+void CPallatix4MainMenuScreen::LoadScreen(CPainter&)
 {
-    if (!IsBound())
-        return;
-    m_fZoom = zoom.Factor();
-    m_bPreview = false;
-    m_Chrome.m_bNoSelection = false;
-    const MenuPages pages = Layout();
-    CPainter painter = MakePainter(target, origin.x, origin.y, m_fZoom);
+    Layout();
+}
+
+void CPallatix4MainMenuScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
+    switch (purpose) {
+    case DrawPurpose::Canvas:
+        DrawCanvas(painter);
+        break;
+    case DrawPurpose::Preview:
+        DrawPage(painter, 0, true);
+        break;
+    case DrawPurpose::Emulator:
+        DrawEmulator(painter);
+        break;
+    }
+}
+
+void CPallatix4MainMenuScreen::DrawCanvas(CPainter& painter)
+{
+    const MenuPages& pages = m_pages;
     // With two pages the other page lies left of the current one; slot 0 is covered by it.
     for (int slot = pages.pageCount == 2 ? 1 : 0; slot < pages.pageCount; ++slot) {
         ColorMatrix faded = painter.GetColorMatrix();
@@ -143,14 +157,13 @@ int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
 {
     if (!IsBound())
         return -1;
-    m_fZoom = zoom.Factor();
     const MenuPages pages = Layout();
     // The view tests both the press and the release; a strip click on the release would pick
     // the page that the press has just moved under the pointer.
     if (mode != HitMode::Press)
         return m_nCurrentPage + kCodeFirstPage;
     const auto holds = [&](const ThemeRect& r) {
-        return CThemeCommon::HitTestRect(m_fZoom, point.x, point.y, r.x, r.y, r.width, r.height);
+        return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
     };
     const PixelSize lcd = LcdSize();
     if (holds({0, 0, lcd.width, lcd.height})) {
@@ -164,7 +177,7 @@ int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
             }
         }
         RecordDock();
-        if (m_Chrome.HitTestPallatix4ShortcutIcon(m_fZoom, point.x, point.y))
+        if (m_Chrome.HitTestPallatix4ShortcutIcon(zoom.Factor(), point.x, point.y))
             m_nSelectedIcon = -1;
     } else {
         for (int slot = 0; slot < pages.pageCount; ++slot) {
@@ -225,13 +238,4 @@ ThemeBounds CPallatix4MainMenuScreen::ContentExtent()
         return {0, 0, lcd.width, lcd.height};
     const int left = pages.stripSlots[1].x - pages.gap;
     return {left, 0, pages.stripSlots[1].x + pages.pageCount * (pages.stripWidth + pages.gap), lcd.height};
-}
-
-QImage CPallatix4MainMenuScreen::RenderPreview()
-{
-    if (!IsBound())
-        return {};
-    CHiddenSelection hidden(*this);
-    Layout();
-    return PageImage(0, true);
 }

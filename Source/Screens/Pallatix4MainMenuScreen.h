@@ -23,19 +23,12 @@ inline constexpr int kCodeMainMenuFirst = 5;
 inline constexpr int kCodeMainMenuLast = 11;
 inline constexpr int kCodeFirstPage = 6;
 
-class CPallatix4MainMenuScreen : public CPallatix4Screen, public IScreenRenderer {
+class CPallatix4MainMenuScreen : public CPallatix4Screen {
 public:
     CPallatix4MainMenuScreen();
 
-    void SetImageFolder(std::filesystem::path folder) override { CPallatix4Screen::SetImageFolder(std::move(folder)); }
-    void SetResourceFolder(std::filesystem::path folder) override
-    {
-        CPallatix4Screen::SetResourceFolder(std::move(folder));
-    }
-    bool IsBound() const override { return HasRecords(); }
-
-    // The strip, the current page, the icon focus and the dock focus.
-    void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) override;
+    // The canvas shows the strip, the current page, the icon focus and the dock focus; the
+    // preview is page 0 with its titles.
     // On a press: an icon of the current page, a dock icon, or another page of the strip. Returns
     // the current page + 6 (after the change); a release changes nothing.
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
@@ -61,8 +54,6 @@ public:
     // The image name of a strip slot: slot 0 the current page, the others in page order.
     std::string SlotImageName(int slot) const;
 
-    // Page 0 with titles.
-    QImage RenderPreview() override;
     // Every page, transparent and full, the previews, the export image and the thumbnail.
     [[nodiscard]] bool SavePreview() override;
     // "Preview_Image.png", the theme's PreviewImage and the thumbnail, before an export.
@@ -74,7 +65,8 @@ public:
     [[nodiscard]] bool SaveMyApplicationPages();
 
     // ---- Emulator (Pallatix4MainMenuEmulator.cpp)
-    bool DrawEmulatorScreen(QImage& target, float scale, int x, int y);
+    // DrawEmulatorScreen draws the background, the pages where the drag or the swipe has them
+    // (advancing the swipe by one frame) and the chrome.
     void PressEmulator(ThemePoint point);
     void MoveEmulator(ThemePoint point);
     // 1 the next page (after the last comes the first), any other value the previous one.
@@ -97,6 +89,10 @@ private:
         PixelSize size;
         int layoutIndex = 0; // 0 to 49: MainMenuIcon01 to MainMenuIcon50
     };
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+    void DrawCanvas(CPainter& painter);
+    void DrawEmulator(CPainter& painter);
     int DockCount() const;
     PixelSize IconBox() const;
     ThemeFont TitleFont() const;

@@ -40,7 +40,7 @@ bool CPallatix4MainMenuScreen::SaveThumbnail()
     const PixelSize exported = ExportImageSize();
     const int exportWidth = exported.width > 0 ? exported.width : LcdSize().width;
     QImage image = NewScreenImage(side, side);
-    CPainter painter = MakePainter(image, 0, 0, exportWidth > 0 ? static_cast<float>(side) / exportWidth : 1.0f);
+    CPainter painter = MakeScaledPainter(image, 0, 0, exportWidth > 0 ? static_cast<float>(side) / exportWidth : 1.0f);
     painter.DrawImage(kExportImage, 0, 0);
     StoreImageEntry(m_pThemeRecord->ThumbnailImage, kThumbnail, {side, side});
     return SaveScreenImage(image, m_strImageFolder, kThumbnail);

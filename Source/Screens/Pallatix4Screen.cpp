@@ -33,10 +33,15 @@ int CPallatix4Screen::ScreenClass() const
     return CThemeCommon::GetScreenClass(lcd.width, lcd.height);
 }
 
-CPainter CPallatix4Screen::MakePainter(QImage& target, int originX, int originY, float zoom) const
+CPainter CPallatix4Screen::MakePainter(QImage& target, int originX, int originY, CanvasZoom zoom) const
+{
+    return CPainter(&target, m_strImageFolder, originX, originY, zoom);
+}
+
+CPainter CPallatix4Screen::MakeScaledPainter(QImage& target, int originX, int originY, float scale) const
 {
     CPainter painter(&target, m_strImageFolder, originX, originY);
-    painter.m_fZoom = zoom;
+    painter.SetScale(scale);
     return painter;
 }
 

@@ -29,11 +29,12 @@ public:
     void SetFrameValues(const CFrameSharedValues* values) { m_pFrameValues = values; }
 
 protected:
-    bool HasRecords() const { return m_pThemeRecord && m_pProjectRecord; }
     // The theme's Lcd; a negative side reads as 0 (nothing is drawn then).
-    PixelSize LcdSize() const;
+    PixelSize LcdSize() const override;
     int ScreenClass() const;
-    CPainter MakePainter(QImage& target, int originX, int originY, float zoom) const;
+    CPainter MakePainter(QImage& target, int originX, int originY, CanvasZoom zoom = kUnitZoom) const;
+    // A painter at the emulator's scale, or at a factor that need not be a whole percent.
+    CPainter MakeScaledPainter(QImage& target, int originX, int originY, float scale) const;
     const MainMenuLayout* FrameLayout() const;
     // The layout indices of the dock's fixed entries; empty without a layout.
     std::span<const int> DockEntries() const;
@@ -59,22 +60,6 @@ protected:
     PixelSize JpegPreviewSize() const;
     // Writes name, width and height into an image entry of the theme.
     static void StoreImageEntry(ImageSlotRecord& slot, std::string_view name, PixelSize size);
-    // Hides the selection for a scope (previews and the emulator).
-    class CHiddenSelection {
-    public:
-        explicit CHiddenSelection(CPallatix4Screen& screen) : m_screen(screen) { Set(true); }
-        ~CHiddenSelection() { Set(false); }
-        CHiddenSelection(const CHiddenSelection&) = delete;
-        CHiddenSelection& operator=(const CHiddenSelection&) = delete;
-
-    private:
-        void Set(bool hidden)
-        {
-            m_screen.m_bPreview = hidden;
-            m_screen.m_Chrome.m_bNoSelection = hidden;
-        }
-        CPallatix4Screen& m_screen;
-    };
 
     const CFrameSharedValues* m_pFrameValues = nullptr;
 };

@@ -53,16 +53,6 @@ ThemeRect CPallatix4SubmenuScreen::AppButtonRect(int button) const
     return {at.x * lcd.width / kLayoutWidth, at.y * lcd.height / kLayoutHeight, side, side};
 }
 
-bool CPallatix4SubmenuScreen::DrawEmulatorScreen(QImage& target, float scale, int x, int y)
-{
-    if (!IsBound())
-        return true;
-    LoadListStyles();
-    CPainter painter = MakePainter(target, x, y, scale);
-    painter.DrawImage("Submenu-Contacts.png", 0, 0);
-    return true;
-}
-
 void CPallatix4SubmenuScreen::DrawAppView(CPainter& painter)
 {
     const PixelSize lcd = m_settings.lcd;
@@ -95,22 +85,21 @@ void CPallatix4SubmenuScreen::DrawAppView(CPainter& painter)
     painter.DrawTextAligned(ResourceString(kHowToMessage), 1, howTo.x, howTo.y, howTo.width, howTo.height);
 }
 
-bool CPallatix4SubmenuScreen::DrawAppEmulatorScreen(QImage& target, float scale, int x, int y)
+void CPallatix4SubmenuScreen::DrawAppEmulatorScreen(QImage& target, float scale, ThemePoint origin)
 {
     if (!IsBound())
-        return true;
+        return;
     CHiddenSelection hidden(*this);
     LoadListStyles();
-    CPainter painter = MakePainter(target, x, y, scale);
+    CPainter painter = MakeScaledPainter(target, origin.x, origin.y, scale);
     if (m_nLaunchCounter != 0) {
         ColorMatrix fade = painter.GetColorMatrix();
         fade[3][3] = kLaunchOpacity[std::clamp(m_nLaunchCounter, 1, kLaunchSteps) - 1] / 100.0f;
         painter.SetColorMatrix(fade);
         painter.DrawImage(CThemeCommon::GetImageRecordName(m_pProjectRecord->ORMOExportInfo.LaunchImage), 0, 0);
-        return true;
+        return;
     }
     DrawAppView(painter);
-    return true;
 }
 
 int CPallatix4SubmenuScreen::StepAppLaunch()
@@ -130,7 +119,7 @@ bool CPallatix4SubmenuScreen::AppEmulatorMouseDown(float scale, int x, int y)
     m_ePressed = AppView::None;
     for (int button = 0; button < 3; ++button) {
         const ThemeRect r = AppButtonRect(button);
-        if (CThemeCommon::HitTestRect(scale, x, y, r.x, r.y, r.width, r.height)) {
+        if (CThemeCommon::HitTestRect(CanvasZoom::FromFactor(scale), x, y, r.x, r.y, r.width, r.height)) {
             m_ePressed = static_cast<AppView>(button);
             return true;
         }
@@ -143,7 +132,7 @@ bool CPallatix4SubmenuScreen::AppEmulatorMouseMove(float scale, int x, int y)
     if (m_ePressed == AppView::None)
         return false;
     const ThemeRect r = AppButtonRect(static_cast<int>(m_ePressed));
-    if (CThemeCommon::HitTestRect(scale, x, y, r.x, r.y, r.width, r.height))
+    if (CThemeCommon::HitTestRect(CanvasZoom::FromFactor(scale), x, y, r.x, r.y, r.width, r.height))
         return false;
     m_ePressed = AppView::None;
     return true;

@@ -127,18 +127,34 @@ void CPallatix4SubmenuScreen::DrawPartFrames(CPainter& painter) const
     }
 }
 
-void CPallatix4SubmenuScreen::Draw(QImage& target, ThemePoint origin, CanvasZoom zoom)
+void CPallatix4SubmenuScreen::LoadScreen(CPainter&)
 {
-    if (!IsBound())
-        return;
+    LoadListStyles();
+}
+
+void CPallatix4SubmenuScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
+    switch (purpose) {
+    case DrawPurpose::Canvas:
+        DrawCanvas(painter);
+        break;
+    case DrawPurpose::Preview:
+        DrawSample(painter, ListSample::Contacts);
+        break;
+    case DrawPurpose::Emulator:
+        painter.DrawImage(kScreenImages[Index(ListSample::Contacts)], 0, 0);
+        break;
+    }
+}
+
+void CPallatix4SubmenuScreen::DrawCanvas(CPainter& painter)
+{
     if (m_bImagesDirty) {
         m_bImagesDirty = false;
         // A file that cannot be written shows the last image there was.
         (void)SavePreview();
+        ShowSelection();
     }
-    m_fZoom = zoom.Factor();
-    LoadListStyles();
-    CPainter painter = MakePainter(target, origin.x, origin.y, m_fZoom);
     for (int slot = 1; slot <= 2; ++slot) {
         ColorMatrix faded = painter.GetColorMatrix();
         faded[3][3] = kSideAlpha;
@@ -161,10 +177,9 @@ int CPallatix4SubmenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom 
     // press has just moved to the side under the pointer.
     if (mode != HitMode::Press)
         return GetSelectedComponent();
-    m_fZoom = zoom.Factor();
     LoadListStyles();
     const auto holds = [&](const ThemeRect& r) {
-        return CThemeCommon::HitTestRect(m_fZoom, point.x, point.y, r.x, r.y, r.width, r.height);
+        return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
     };
     if (!holds({0, 0, m_settings.lcd.width, m_settings.lcd.height})) {
         for (int slot = 1; slot <= 2; ++slot) {
@@ -230,20 +245,6 @@ QImage CPallatix4SubmenuScreen::NewSampleImage() const
     return NewScreenImage(m_settings.lcd.width, m_settings.lcd.height);
 }
 
-QImage CPallatix4SubmenuScreen::RenderPreview()
-{
-    if (!IsBound())
-        return {};
-    CHiddenSelection hidden(*this);
-    LoadListStyles();
-    QImage image = NewSampleImage();
-    if (image.isNull())
-        return image;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
-    DrawSample(painter, ListSample::Contacts);
-    return image;
-}
-
 bool CPallatix4SubmenuScreen::SaveListFiles(QImage& image)
 {
     bool saved = SavePreviewImage(image, m_strResourceFolder, kListPreviewFile);
@@ -264,7 +265,7 @@ bool CPallatix4SubmenuScreen::SavePreview()
     QImage image = NewSampleImage();
     if (image.isNull())
         return false;
-    CPainter painter = MakePainter(image, 0, 0, 1.0f);
+    CPainter painter = MakePainter(image, 0, 0);
     DrawSample(painter, ListSample::Contacts);
     bool saved = SaveListFiles(image);
     for (const ListSample screen : {ListSample::Messages, ListSample::MyFiles}) {

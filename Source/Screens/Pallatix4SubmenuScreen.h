@@ -66,20 +66,14 @@ enum class AppView : int {
     None = 3, // no button pressed
 };
 
-class CPallatix4SubmenuScreen : public CPallatix4Screen, public IScreenRenderer {
+class CPallatix4SubmenuScreen : public CPallatix4Screen {
 public:
-    void SetImageFolder(std::filesystem::path folder) override { CPallatix4Screen::SetImageFolder(std::move(folder)); }
-    void SetResourceFolder(std::filesystem::path folder) override
-    {
-        CPallatix4Screen::SetResourceFolder(std::move(folder));
-    }
-    bool IsBound() const override { return HasRecords(); }
     // The open project's file name: the application view's title without ".kvproj".
     void SetProjectFileName(std::string name) { m_strProjectFileName = std::move(name); }
 
-    // The side screens, the front screen and the frames of the selected part; writes the screen
-    // images first when a side click has made them stale.
-    void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) override;
+    // The canvas shows the side screens, the front screen and the frames of the selected part,
+    // after writing the screen images again when a side click has made them stale. The preview
+    // is the Contacts screen.
     // On a press: a side screen comes to the front (its part cleared), then the front screen's
     // element under the point selects its part. Returns the front screen's code.
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
@@ -95,16 +89,15 @@ public:
     // The rectangle of an element of a sample screen as last drawn (LCD pixels).
     ThemeRect ElementRect(ListSample screen, ListElement element) const;
 
-    // The Contacts screen.
-    QImage RenderPreview() override;
     // The list preview, "Preview_Tabrix.png" with the theme's PreviewTabrix, the three screen
     // images; each screen is drawn over the one before, whose pixels show through a list
     // background that is not opaque.
     [[nodiscard]] bool SavePreview() override;
 
     // ---- Emulator (Pallatix4SubmenuAppView.cpp)
-    bool DrawEmulatorScreen(QImage& target, float scale, int x, int y);
-    bool DrawAppEmulatorScreen(QImage& target, float scale, int x, int y);
+    // DrawEmulatorScreen draws the Contacts screen's image.
+    // The application view: the launch image fading in while the counter runs, else the view.
+    void DrawAppEmulatorScreen(QImage& target, float scale, ThemePoint origin);
     // The emulator's fade timer: 1 to 9 fade the launch image in and hold it, 0 shows the view.
     int StepAppLaunch();
     int GetLaunchCounter() const { return m_nLaunchCounter; }
@@ -130,6 +123,9 @@ private:
         PixelSize side;          // a side screen's size
         ThemePoint sideSlots[2]; // slots 1 and 2
     };
+    void LoadScreen(CPainter& painter) override;
+    void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
+    void DrawCanvas(CPainter& painter);
     void LoadListStyles();
     // A position that the screen class sets: for classes 3, 4 and 5.
     ThemePoint ByScreenClass(const ThemePoint (&byClass)[3]) const;

@@ -4,16 +4,24 @@
 // key maps and the emulator's keyboard table were written with. Widgets turn their key events
 // into these before they call a screen.
 
-#include <optional>
-
 #include "Data/ThemeValues.h"
 
+#include <optional>
+
 inline constexpr int kKeyBackspace = 0x08;
+inline constexpr int kKeyEnter = 0x0D;
+inline constexpr int kKeyEscape = 0x1B;
 inline constexpr int kKeyLeft = 0x25;
 inline constexpr int kKeyUp = 0x26;
 inline constexpr int kKeyRight = 0x27;
 inline constexpr int kKeyDown = 0x28;
 inline constexpr int kKeyNumpad0 = 0x60; // to 0x69 for the numeric keypad's 9
+inline constexpr int kKeyNumpad9 = 0x69;
+
+inline constexpr bool IsNumpadDigit(int key)
+{
+    return key >= kKeyNumpad0 && key <= kKeyNumpad9;
+}
 
 struct ArrowKeyRow {
     int key;

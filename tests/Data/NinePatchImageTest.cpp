@@ -1,9 +1,8 @@
 #include "Data/NinePatchImage.h"
-
-#include <gtest/gtest.h>
-
 #include "Data/Painter.h"
 #include "ImageFixtures.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -155,7 +154,7 @@ TEST(NinePatchImageTest, ThePainterRendersAtDesignSizeThenZooms)
 
     // Zoomed, the corners are 6 x 6 and the whole 80 x 40.
     target = Target(100, 50);
-    painter.m_fZoom = 2.0f;
+    painter.SetZoom(CanvasZoom(200));
     painter.DrawNinePatch("button.9.png", 0, 0, 40, 20);
     EXPECT_EQ(PaintedBounds(target), QRect(10, 5, 80, 40));
     EXPECT_EQ(target.pixel(10 + 4, 5 + 4), RegionColour(0, 0));

@@ -1,10 +1,9 @@
 #include "Data/Painter.h"
-
-#include <gtest/gtest.h>
+#include "ImageFixtures.h"
 
 #include <QFontDatabase>
 
-#include "ImageFixtures.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,13 +43,13 @@ TEST(PainterTest, MapsDesignCoordinatesThroughZoomAndOrigin)
     const Case cases[] = {
         {2.0f, QRect(QPoint(20, 30), QPoint(79, 109))}, // (5, 5) x 2 + (10, 20), size 60 x 80
         {1.0f, QRect(15, 25, 30, 40)},
-        {0.0f, QRect(15, 25, 30, 40)},  // no zoom: unscaled, the origin still added
+        {0.0f, QRect(15, 25, 30, 40)}, // no zoom: unscaled, the origin still added
         {-1.0f, QRect(15, 25, 30, 40)},
     };
     for (const Case& c : cases) {
         QImage target = Target(100, 120);
         CPainter painter(&target, folder.Path(), 10, 20);
-        painter.m_fZoom = c.zoom;
+        painter.SetScale(c.zoom);
         painter.DrawImage("red.png", 5, 5);
         SCOPED_TRACE(c.zoom);
         ExpectOnly(target, c.covered, kRed);
@@ -64,7 +63,7 @@ TEST(PainterTest, StretchedAndScaledImagesTakeTheirOwnRectangles)
 
     QImage target = Target(40, 40);
     CPainter painter(&target, folder.Path(), 3, 3);
-    painter.m_fZoom = 2.0f;
+    painter.SetZoom(CanvasZoom(200));
     painter.DrawImageStretched("red.png", 1, 1, 5, 3);
     ExpectOnly(target, QRect(5, 5, 10, 6), kRed);
 
@@ -169,8 +168,8 @@ TEST(PainterTest, ColorKeyMakesOpaqueBlackTransparentAndSkipsTheMatrix)
 
 TEST(PainterTest, OpacityMasksAndBrightnessAdjustments)
 {
-    const std::pair<int, ArgbColor> masks[] = {
-        {0, 0x00FFFFFFu}, {1, 0x02FFFFFFu}, {50, 0x7FFFFFFFu}, {100, 0xFFFFFFFFu}, {-5, 0x00FFFFFFu}, {250, 0xFFFFFFFFu}};
+    const std::pair<int, ArgbColor> masks[] = {{0, 0x00FFFFFFu},   {1, 0x02FFFFFFu},  {50, 0x7FFFFFFFu},
+                                               {100, 0xFFFFFFFFu}, {-5, 0x00FFFFFFu}, {250, 0xFFFFFFFFu}};
     for (const auto& [percent, mask] : masks)
         EXPECT_EQ(OpacityToAlphaMask(percent), mask) << percent;
 
@@ -182,14 +181,13 @@ TEST(PainterTest, OpacityMasksAndBrightnessAdjustments)
     const Case cases[] = {
         {0xFF808080u, 10, 0xFFBCBCBCu},  // 128 + 6 x 10 = 188
         {0xFF808080u, -10, 0xFF444444u}, // 128 - 6 x 10 = 68
-        {0x80808080u, 0, 0x80808080u},
-        {0x80123456u, 20, 0x80FFFFFFu},
-        {0x80123456u, -20, 0x80000000u},
-        {0xFF0A1400u, 19, 0xFFEEE5E4u}, // 10 + 12 x 19, 20 + 11 x 19, 0 + 12 x 19
-        {0xFF0A1400u, 99, 0xFFFFFFFFu}, // beyond the range: the end of the range
+        {0x80808080u, 0, 0x80808080u},   {0x80123456u, 20, 0x80FFFFFFu},
+        {0x80123456u, -20, 0x80000000u}, {0xFF0A1400u, 19, 0xFFEEE5E4u}, // 10 + 12 x 19, 20 + 11 x 19, 0 + 12 x 19
+        {0xFF0A1400u, 99, 0xFFFFFFFFu},                                  // beyond the range: the end of the range
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AdjustColorBrightness(c.colour, c.step), c.expected) << std::hex << c.colour << " " << std::dec << c.step;
+        EXPECT_EQ(AdjustColorBrightness(c.colour, c.step), c.expected)
+            << std::hex << c.colour << " " << std::dec << c.step;
 }
 
 TEST(PainterTest, PenColourAndMaskAreOneShot)
@@ -212,7 +210,7 @@ TEST(PainterTest, OutlinesAndLinesFallOnWholePixels)
     QImage target = Target(20, 20);
     CPainter painter(&target, {}, 1, 1);
     painter.SetPen(kGreen, 1.0f);
-    painter.m_fZoom = 2.0f;
+    painter.SetZoom(CanvasZoom(200));
     painter.DrawThinRect(1, 1, 3, 2); // (3, 3) to (9, 7), one pixel wide at any zoom
     for (int x = 3; x <= 9; ++x) {
         EXPECT_EQ(target.pixel(x, 3), kGreen) << x;
@@ -227,7 +225,7 @@ TEST(PainterTest, OutlinesAndLinesFallOnWholePixels)
     EXPECT_EQ(target.pixel(10, 7), 0u);
 
     target = Target(20, 20);
-    painter.m_fZoom = 1.0f;
+    painter.SetZoom(kUnitZoom);
     painter.DrawLine(2, 10, 12, 10);
     EXPECT_EQ(PaintedBounds(target), QRect(QPoint(3, 11), QPoint(13, 11)));
     EXPECT_EQ(target.pixel(8, 11), kGreen);
@@ -270,7 +268,7 @@ TEST(PainterTest, MeasuringGrowsWithTheTextAndTheSize)
     painter.SetFont("", 32, 0, 0);
     const PixelSize larger = painter.MeasureText("W");
     EXPECT_GT(larger.height, one.height);
-    painter.m_fZoom = 3.0f; // measuring is never zoomed
+    painter.SetZoom(CanvasZoom(300)); // measuring is never zoomed
     EXPECT_EQ(painter.MeasureText("W"), larger);
 }
 
@@ -284,7 +282,8 @@ TEST(PainterTest, TextIsDrawnWhereItsMeasureSays)
     const QRect drawn = PaintedBounds(target);
     ASSERT_FALSE(drawn.isEmpty());
     // Ink lies inside the measured box at the mapped point (glyph bearings may leave a margin).
-    EXPECT_TRUE(QRect(30 - 1, 15 - 1, size.width + 2, size.height + 2).contains(drawn)) << drawn.x() << "," << drawn.y();
+    EXPECT_TRUE(QRect(30 - 1, 15 - 1, size.width + 2, size.height + 2).contains(drawn))
+        << drawn.x() << "," << drawn.y();
     EXPECT_GT(drawn.width(), size.width / 2);
 }
 
@@ -317,11 +316,8 @@ TEST(PainterTest, OutlinedTextNeedsItsFaceWhileOtherStylesFallBack)
         bool draws;
     };
     const Case cases[] = {
-        {kExistingFace, 0, true},
-        {kExistingFace, -1, true},
-        {"Helvesegoe-normal", 0, true},
-        {"Helvesegoe-normal", 1, true},
-        {"Helvesegoe-normal", -1, false},
+        {kExistingFace, 0, true},       {kExistingFace, -1, true},        {"Helvesegoe-normal", 0, true},
+        {"Helvesegoe-normal", 1, true}, {"Helvesegoe-normal", -1, false},
     };
     for (const Case& c : cases) {
         QImage target = Target(120, 40);
@@ -372,7 +368,7 @@ TEST(PainterTest, LabelsIgnoreTheCurrentFontButFollowTheZoom)
     painter.m_clrTextMask = 0;
     painter.DrawLabel("Label", 0, 0);
     CPainter zoomed(&large, {}, 0, 0);
-    zoomed.m_fZoom = 2.0f;
+    zoomed.SetZoom(CanvasZoom(200));
     zoomed.DrawLabel("Label", 0, 0);
     const QRect a = PaintedBounds(small);
     const QRect b = PaintedBounds(large);

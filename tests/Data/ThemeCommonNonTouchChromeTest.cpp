@@ -1,12 +1,10 @@
-#include "Data/ThemeCommon.h"
-
-#include <gtest/gtest.h>
-
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/Painter.h"
-
+#include "Data/ThemeCommon.h"
 #include "ImageFixtures.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -109,8 +107,7 @@ public:
     PixelSize Measure(const NonTouchFontItem& font, std::string_view text) const
     {
         CPainter painter(nullptr, folder.Path(), 0, 0);
-        painter.SetFont(font.font.name.Text(), static_cast<int>(LeadingDecimal(font.font.size.Text())), 0xFF000000u,
-                        0);
+        painter.SetFont(font.font.name.Text(), static_cast<int>(LeadingDecimal(font.font.size.Text())), 0xFF000000u, 0);
         return painter.MeasureText(text);
     }
 
@@ -144,9 +141,9 @@ QRgb At(const QImage& image, int x, int y)
 TEST(ThemeCommonNonTouchChromeTest, IndicatorBarPlacesItsImagesByTheChromeScale)
 {
     struct Case {
-        int width;      // LCD width: the chrome scale is width / 240
-        QRect signal;   // the signal icon drawn and recorded
-        QRect status;   // the time-and-battery image
+        int width;    // LCD width: the chrome scale is width / 240
+        QRect signal; // the signal icon drawn and recorded
+        QRect status; // the time-and-battery image
     };
     const Case cases[] = {
         {240, QRect(0, 2, 24, 16), QRect(240 - 60 - 2, 2, 60, 16)},
@@ -235,27 +232,27 @@ TEST(ThemeCommonNonTouchChromeTest, HitTestFindsChromeComponentsAtAnyZoom)
     const ThemeRect& leftText = f.chrome.m_SoftkeyBar.items[0].rect;
 
     struct Case {
-        int x, y;      // screen pixels
+        int x, y; // screen pixels
         bool noCentre;
         int kind;
     };
     const Case cases[] = {
-        {5, 5, false, 72},                      // signal icon
-        {100, 5, false, 70},                    // indicator bar
-        {120, 305, false, 65},                  // centre image
-        {120, 305, true, 67},                   // hidden centre image: the bar
+        {5, 5, false, 72},     // signal icon
+        {100, 5, false, 70},   // indicator bar
+        {120, 305, false, 65}, // centre image
+        {120, 305, true, 67},  // hidden centre image: the bar
         {leftText.x + 1, leftText.y + 1, false, 64},
         {60, 291, false, 67},
         {120, 100, false, -1},
         {300, 5, false, -1},
     };
-    for (const float zoom : {0.5f, 1.0f, 2.5f}) {
+    for (const CanvasZoom zoom : {CanvasZoom(50), kUnitZoom, CanvasZoom(250)}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << zoom << " at " << c.x << ", " << c.y);
-            const int kind = f.chrome.HitTestNonTouchChrome(zoom, c.noCentre, static_cast<int>(c.x * zoom),
-                                                            static_cast<int>(c.y * zoom));
+            SCOPED_TRACE(testing::Message() << zoom.Percent() << " % at " << c.x << ", " << c.y);
+            const int kind = f.chrome.HitTestNonTouchChrome(zoom, c.noCentre, zoom.ToDevice(c.x), zoom.ToDevice(c.y));
             EXPECT_EQ(kind, c.kind);
-            const int selected = kind >= 69 ? f.chrome.m_nNonTouchIndicatorSelection : f.chrome.m_nNonTouchSoftkeySelection;
+            const int selected =
+                kind >= 69 ? f.chrome.m_nNonTouchIndicatorSelection : f.chrome.m_nNonTouchSoftkeySelection;
             EXPECT_EQ(selected, c.kind);
         }
     }
@@ -263,7 +260,7 @@ TEST(ThemeCommonNonTouchChromeTest, HitTestFindsChromeComponentsAtAnyZoom)
     // A point in both bars goes to the indicator bar, which is tested first.
     f.project.TargetInfo.IndicatorInfo.height.AssignNumber(300);
     f.Reload();
-    EXPECT_EQ(f.chrome.HitTestNonTouchChrome(1.0f, false, 60, 291), 70);
+    EXPECT_EQ(f.chrome.HitTestNonTouchChrome(kUnitZoom, false, 60, 291), 70);
     EXPECT_EQ(f.chrome.m_nNonTouchSoftkeySelection, -1);
 }
 
@@ -352,8 +349,10 @@ TEST(ThemeCommonNonTouchChromeTest, StyleSampleModesAndBackgroundModes)
     EXPECT_NE(sample(1), sample(2));
     // The list sample's scroll bar and focus bar.
     const QImage list = sample(2);
-    const int t = 320 - (f.Measure(f.theme.PopupFocusListFont, "MENU_01").height +
-                         4 * f.Measure(f.theme.PopupListFont, "MENU_02").height + 40) - 30;
+    const int t = 320 -
+                  (f.Measure(f.theme.PopupFocusListFont, "MENU_01").height +
+                   4 * f.Measure(f.theme.PopupListFont, "MENU_02").height + 40) -
+                  30;
     EXPECT_EQ(At(list, 237, t + 50), 0xFFFF00FFu);
     EXPECT_EQ(At(list, 0, t + 3), 0xFF404040u);
 
@@ -388,7 +387,7 @@ TEST(ThemeCommonNonTouchChromeTest, NothingIsDrawnOrLoadedWithoutRecords)
     chrome.FillNonTouchBackground(1, painter);
     chrome.SetNonTouchPreviewImage();
     EXPECT_EQ(PaintedBounds(screen), QRect());
-    EXPECT_EQ(chrome.HitTestNonTouchChrome(1.0f, false, 0, 0), -1) << "nothing drawn: nothing to hit";
+    EXPECT_EQ(chrome.HitTestNonTouchChrome(kUnitZoom, false, 0, 0), -1) << "nothing drawn: nothing to hit";
 }
 
 TEST(ThemeCommonNonTouchChromeTest, PreviewImageRecordNamesTheFileOfThePlatform)

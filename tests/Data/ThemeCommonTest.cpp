@@ -1,8 +1,7 @@
 #include "Data/ThemeCommon.h"
+#include "Platform/Version.h"
 
 #include <gtest/gtest.h>
-
-#include "Platform/Version.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ TEST(ThemeCommonTest, ParsesHexColourTexts)
     const std::pair<const char*, ArgbColor> cases[] = {
         {"0xff8000", 0xFFFF8000u},   {"0XFF8000", 0xFFFF8000u}, {"0x12zz34", 0xFF120034u},
         {"", 0x00FFFFFFu},           {"0x", 0xFF000000u},       {"0x12", 0xFF120000u}, // short: missing digits are 0
-        {"0xABCDEF99", 0xFFABCDEFu}, {"#1A2B3C", 0xFFA2B3C0u},   {"0X000000", 0xFF000000u},
+        {"0xABCDEF99", 0xFFABCDEFu}, {"#1A2B3C", 0xFFA2B3C0u},  {"0X000000", 0xFF000000u},
     };
     for (const auto& [text, colour] : cases)
         EXPECT_EQ(CThemeCommon::ParseHexColor(text), colour) << '"' << text << '"';
@@ -62,7 +61,8 @@ TEST(ThemeCommonTest, ParsesDecimalColoursAndStyles)
     EXPECT_EQ(CThemeCommon::ParseColorStyle(Style("16", "32", "48", "-5", "60")), (ThemeColor {-5, 60, 0xFF102030u}));
     EXPECT_EQ(CThemeCommon::ParseColorStyle(Style("1", "2", "3", "-35", "150")), (ThemeColor {-20, 100, 0xFF010203u}));
 
-    const ThemeFont font = CThemeCommon::ParseThemeFont(Style("0", "0", "255", "3", "40"), Font("Arial", "14", "Outline"));
+    const ThemeFont font =
+        CThemeCommon::ParseThemeFont(Style("0", "0", "255", "3", "40"), Font("Arial", "14", "Outline"));
     EXPECT_EQ(font, (ThemeFont {3, 40, 0xFF0000FFu, "Arial", 14, -1}));
 
     ProjectFontRecord project;
@@ -73,7 +73,7 @@ TEST(ThemeCommonTest, ParsesDecimalColoursAndStyles)
 
 TEST(ThemeCommonTest, FontStyleCodesIgnoreCase)
 {
-    const std::pair<const char*, int> cases[] = {{"normal", 0}, {"BOLD", 1},      {"Italic", 2}, {"outline", -1},
+    const std::pair<const char*, int> cases[] = {{"normal", 0},   {"BOLD", 1},      {"Italic", 2}, {"outline", -1},
                                                  {"OUTLINE", -1}, {"underline", 0}, {"", 0},       {"bold ", 0}};
     for (const auto& [text, code] : cases)
         EXPECT_EQ(CThemeCommon::ParseFontStyleCode(text), code) << text;
@@ -89,8 +89,9 @@ TEST(ThemeCommonTest, PositionsRectanglesAndImageRecords)
     EXPECT_EQ(CThemeCommon::ParseRect(rect), (ThemeRect {-12, 7, 0, 240}));
 
     PositionRecord position;
-    const std::tuple<int, int, const char*, const char*> formats[] = {
-        {12, -3, "12", "-3"}, {12345, -5000, "9999", "-999"}, {0, 9999, "0", "9999"}};
+    const std::tuple<int, int, const char*, const char*> formats[] = {{12, -3, "12", "-3"},
+                                                                      {12345, -5000, "9999", "-999"},
+                                                                      {0, 9999, "0", "9999"}};
     for (const auto& [x, y, tx, ty] : formats) {
         CThemeCommon::FormatPosition(x, y, position);
         EXPECT_EQ(position.posx, tx);
@@ -133,18 +134,17 @@ TEST(ThemeCommonTest, PositionsRectanglesAndImageRecords)
 TEST(ThemeCommonTest, HitTestsTheZoomedRectangle)
 {
     struct Case {
-        float zoom;
+        int percent;
         int px, py;
         bool inside;
     };
     const Case cases[] = {
-        {1.5f, 15, 15, true},  {1.5f, 44, 44, true},  {1.5f, 45, 45, false}, // right and bottom 45
-        {1.5f, 14, 20, false}, {1.0f, 10, 10, true},  {1.0f, 30, 10, false},
-        {0.0f, 29, 29, true},  {0.0f, 30, 29, false}, {-2.0f, 10, 10, true}, // unscaled
+        {150, 15, 15, true},  {150, 44, 44, true}, {150, 45, 45, false}, // right and bottom 45
+        {150, 14, 20, false}, {100, 10, 10, true}, {100, 30, 10, false}, {100, 29, 29, true}, {100, 9, 29, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CThemeCommon::HitTestRect(c.zoom, c.px, c.py, 10, 10, 20, 20), c.inside)
-            << c.zoom << ": " << c.px << ", " << c.py;
+        EXPECT_EQ(CThemeCommon::HitTestRect(CanvasZoom(c.percent), c.px, c.py, 10, 10, 20, 20), c.inside)
+            << c.percent << ": " << c.px << ", " << c.py;
 }
 
 TEST(ThemeCommonTest, ExtendsBoundsByElements)
@@ -156,9 +156,9 @@ TEST(ThemeCommonTest, ExtendsBoundsByElements)
     };
     const Case cases[] = {
         {{0, 0, 240, 320}, {-10, 5, 30, 30}, {-10, 0, 240, 320}},
-        {{20, 30, 100, 100}, {5, 10, 10, 10}, {0, 0, 100, 100}},     // left and top never turn positive
+        {{20, 30, 100, 100}, {5, 10, 10, 10}, {0, 0, 100, 100}}, // left and top never turn positive
         {{0, 0, 100, 100}, {200, 300, 50, 50}, {0, 0, 250, 350}},
-        {{0, 0, 100, 100}, {90, 90, 20, 20}, {0, 0, 240, 320}},      // grown edges are at least the minimum
+        {{0, 0, 100, 100}, {90, 90, 20, 20}, {0, 0, 240, 320}}, // grown edges are at least the minimum
     };
     for (const Case& c : cases) {
         ThemeBounds bounds = c.before;
@@ -185,8 +185,8 @@ TEST(ThemeCommonTest, PlatformCodesAreComparedExactly)
         int fromCode;
     };
     const Case cases[] = {
-        {"TOV1", 0, 0, 0}, {"RIQ1", 1, 0, 0}, {"ZEB1", 2, 0, 0}, {"ZEB2", 3, 0, 0}, {"WUN1", 4, 0, 0},
-        {"KEL1", 2, 0, 0}, {"KEL2", 2, 1, 1}, {"KEL3", 2, 2, 2}, {"KEL4", 2, 0, 3}, {"TBD", 2, 4, 4},
+        {"TOV1", 0, 0, 0}, {"RIQ1", 1, 0, 0}, {"ZEB1", 2, 0, 0},  {"ZEB2", 3, 0, 0}, {"WUN1", 4, 0, 0},
+        {"KEL1", 2, 0, 0}, {"KEL2", 2, 1, 1}, {"KEL3", 2, 2, 2},  {"KEL4", 2, 0, 3}, {"TBD", 2, 4, 4},
         {"riq1", 2, 0, 0}, {"kel2", 2, 0, 0}, {"KEL2 ", 2, 0, 0}, {"", 2, 0, 0},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,11 @@
+#include "Data/ImageFile.h"
+#include "Data/ImageFixtures.h"
+#include "Data/Painter.h"
 #include "Screens/CanvasRuler.h"
-
-#include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "Data/ImageFile.h"
-#include "Data/Painter.h"
-#include "Data/ImageFixtures.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,19 +41,20 @@ std::filesystem::file_time_type Stamp(const std::filesystem::path& path)
 TEST(CanvasRulerTest, ZoomBandsHoldTheirLowerLimitAndFourItself)
 {
     struct Case {
-        float zoom;
+        CanvasZoom zoom;
         int step, label; // 0: no ruler
     };
     const Case cases[] = {
-        {0.29f, 0, 0}, {0.3f, 20, 200}, {0.31f, 20, 200}, {0.32f, 20, 100}, {0.49f, 20, 100}, {0.5f, 10, 100},
-        {0.65f, 10, 50}, {0.99f, 10, 50}, {1.0f, 5, 50},  {1.59f, 5, 50},   {1.6f, 5, 20},    {2.5f, 2, 20},
-        {3.19f, 2, 20},  {3.2f, 2, 10},   {4.0f, 2, 10},  {4.01f, 0, 0},
+        {CanvasZoom(29), 0, 0},    {CanvasZoom(30), 20, 200}, {CanvasZoom(31), 20, 200}, {CanvasZoom(32), 20, 100},
+        {CanvasZoom(49), 20, 100}, {CanvasZoom(50), 10, 100}, {CanvasZoom(65), 10, 50},  {CanvasZoom(99), 10, 50},
+        {kUnitZoom, 5, 50},        {CanvasZoom(159), 5, 50},  {CanvasZoom(160), 5, 20},  {CanvasZoom(250), 2, 20},
+        {CanvasZoom(319), 2, 20},  {CanvasZoom(320), 2, 10},  {CanvasZoom(400), 2, 10},  {CanvasZoom(401), 0, 0},
     };
     for (const Case& c : cases) {
         const auto band = CCanvasRuler::BandFor(c.zoom);
-        EXPECT_EQ(band ? band->step : 0, c.step) << c.zoom;
-        EXPECT_EQ(band ? band->label : 0, c.label) << c.zoom;
-        EXPECT_TRUE(CCanvasRuler::Ticks(c.zoom, 600, 100).empty() == !band) << c.zoom;
+        EXPECT_EQ(band ? band->step : 0, c.step) << c.zoom.Percent();
+        EXPECT_EQ(band ? band->label : 0, c.label) << c.zoom.Percent();
+        EXPECT_TRUE(CCanvasRuler::Ticks(c.zoom, 600, 100).empty() == !band) << c.zoom.Percent();
     }
 }
 
@@ -62,23 +62,63 @@ TEST(CanvasRulerTest, TicksOfEveryBandAsData)
 {
     // A ruler 600 device pixels long with the datum 100 pixels from its start.
     struct Case {
-        float zoom;
+        CanvasZoom zoom;
         std::size_t forward, backward; // ticks on each side of the datum
         std::vector<Tick> first;       // the first six ticks forward
         Tick lastForward, lastBackward;
     };
     const Case cases[] = {
-        {0.3f, 100, 17, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {18, 3, ""}, {24, 3, ""}, {30, 7, ""}}, {594, 3, ""}, {-96, 3, ""}},
-        {0.32f, 94, 16, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {31, 15, "100"}}, {595, 3, ""}, {-95, 15, "300"}},
-        {0.5f, 120, 20, {{0, 15, "0"}, {5, 3, ""}, {10, 3, ""}, {15, 3, ""}, {20, 3, ""}, {25, 7, ""}}, {595, 3, ""}, {-95, 3, ""}},
-        {0.65f, 93, 16, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {32, 15, "50"}}, {597, 3, ""}, {-97, 15, "150"}},
-        {1.0f, 120, 20, {{0, 15, "0"}, {5, 3, ""}, {10, 7, ""}, {15, 3, ""}, {20, 7, ""}, {25, 3, ""}}, {595, 3, ""}, {-95, 3, ""}},
-        {1.6f, 120, 20, {{0, 15, "0"}, {8, 3, ""}, {16, 7, ""}, {24, 3, ""}, {32, 15, "20"}, {40, 3, ""}}, {952, 3, ""}, {-152, 3, ""}},
-        {2.5f, 300, 50, {{0, 15, "0"}, {5, 3, ""}, {10, 3, ""}, {15, 3, ""}, {20, 3, ""}, {25, 7, ""}}, {1495, 3, ""}, {-245, 3, ""}},
-        {3.2f, 300, 50, {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {32, 15, "10"}}, {1913, 3, ""}, {-313, 3, ""}},
+        {CanvasZoom(30),
+         100,
+         17,
+         {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {18, 3, ""}, {24, 3, ""}, {30, 7, ""}},
+         {594, 3, ""},
+         {-96, 3, ""}},
+        {CanvasZoom(32),
+         94,
+         16,
+         {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {32, 15, "100"}},
+         {595, 3, ""},
+         {-96, 15, "300"}},
+        {CanvasZoom(50),
+         120,
+         20,
+         {{0, 15, "0"}, {5, 3, ""}, {10, 3, ""}, {15, 3, ""}, {20, 3, ""}, {25, 7, ""}},
+         {595, 3, ""},
+         {-95, 3, ""}},
+        {CanvasZoom(65),
+         93,
+         16,
+         {{0, 15, "0"}, {6, 3, ""}, {13, 3, ""}, {19, 3, ""}, {26, 3, ""}, {32, 15, "50"}},
+         {598, 3, ""},
+         {-97, 15, "150"}},
+        {kUnitZoom,
+         120,
+         20,
+         {{0, 15, "0"}, {5, 3, ""}, {10, 7, ""}, {15, 3, ""}, {20, 7, ""}, {25, 3, ""}},
+         {595, 3, ""},
+         {-95, 3, ""}},
+        {CanvasZoom(160),
+         120,
+         20,
+         {{0, 15, "0"}, {8, 3, ""}, {16, 7, ""}, {24, 3, ""}, {32, 15, "20"}, {40, 3, ""}},
+         {952, 3, ""},
+         {-152, 3, ""}},
+        {CanvasZoom(250),
+         300,
+         50,
+         {{0, 15, "0"}, {5, 3, ""}, {10, 3, ""}, {15, 3, ""}, {20, 3, ""}, {25, 7, ""}},
+         {1495, 3, ""},
+         {-245, 3, ""}},
+        {CanvasZoom(320),
+         300,
+         50,
+         {{0, 15, "0"}, {6, 3, ""}, {12, 3, ""}, {19, 3, ""}, {25, 3, ""}, {32, 15, "10"}},
+         {1913, 3, ""},
+         {-313, 3, ""}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.zoom);
+        SCOPED_TRACE(c.zoom.Percent());
         const std::vector<Tick> ticks = CCanvasRuler::Ticks(c.zoom, 600, 100);
         ASSERT_EQ(ticks.size(), c.forward + c.backward);
         EXPECT_EQ(std::vector<Tick>(ticks.begin(), ticks.begin() + 6), c.first);
@@ -89,7 +129,7 @@ TEST(CanvasRulerTest, TicksOfEveryBandAsData)
 
     // At zoom 1.0 with the datum at 100: labels every 50 to the right, and 50 on the left.
     std::vector<std::string> left;
-    for (const Tick& tick : CCanvasRuler::Ticks(1.0f, 400, 100)) {
+    for (const Tick& tick : CCanvasRuler::Ticks(kUnitZoom, 400, 100)) {
         if (tick.position < 0 && !tick.label.empty())
             left.push_back(tick.label);
     }
@@ -128,7 +168,7 @@ TEST(CanvasRulerTest, VerticalLabelsStandDigitAboveDigit)
 {
     TempFolder folder;
     CCanvasRuler ruler;
-    ruler.m_fZoom = 2.0f;
+    ruler.SetZoom(CanvasZoom(200));
     ruler.SetImageFolder(folder.Path());
     ASSERT_TRUE(ruler.UpdateImages(30, 50, {0, 0, 300, 400}));
     const auto loaded = LoadImageFile(folder / "Ruler" / "VerticalRulerImage.png");
@@ -169,21 +209,21 @@ TEST(CanvasRulerTest, ImagesAreRewrittenOnlyWhenTheCanvasChanged)
         const char* what;
         int x, y;
         ThemeBounds canvas;
-        float zoom;
+        CanvasZoom zoom;
         bool rewritten;
     };
     const Step steps[] = {
-        {"the same paint", 10, 20, canvas, 1.0f, false},
-        {"scrolled", 10, 25, canvas, 1.0f, true},
-        {"the same again", 10, 25, canvas, 1.0f, false},
-        {"resized", 10, 25, {0, 0, 600, 400}, 1.0f, true},
-        {"zoomed", 10, 25, {0, 0, 600, 400}, 2.0f, true},
-        {"repainted", 10, 25, {0, 0, 600, 400}, 2.0f, false},
+        {"the same paint", 10, 20, canvas, kUnitZoom, false},
+        {"scrolled", 10, 25, canvas, kUnitZoom, true},
+        {"the same again", 10, 25, canvas, kUnitZoom, false},
+        {"resized", 10, 25, {0, 0, 600, 400}, kUnitZoom, true},
+        {"zoomed", 10, 25, {0, 0, 600, 400}, CanvasZoom(200), true},
+        {"repainted", 10, 25, {0, 0, 600, 400}, CanvasZoom(200), false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         removeBoth();
-        ruler.m_fZoom = s.zoom;
+        ruler.SetZoom(s.zoom);
         EXPECT_TRUE(ruler.UpdateImages(s.x, s.y, s.canvas));
         EXPECT_EQ(std::filesystem::exists(horizontal), s.rewritten);
         EXPECT_EQ(std::filesystem::exists(vertical), s.rewritten);
@@ -206,7 +246,7 @@ TEST(CanvasRulerTest, OutsideTheZoomRangeTheImagesStayEmpty)
 {
     TempFolder folder;
     CCanvasRuler ruler;
-    ruler.m_fZoom = 4.5f;
+    ruler.SetZoom(CanvasZoom(450));
     ruler.SetImageFolder(folder.Path());
     ASSERT_TRUE(ruler.UpdateImages(10, 10, {0, 0, 200, 100}));
     const auto loaded = LoadImageFile(folder / "Ruler" / "HorizontalRulerImage.png");
@@ -219,7 +259,7 @@ TEST(CanvasRulerTest, DrawsGuidesUnderTheThreeImages)
     TempFolder folder;
     WriteImage(folder, "Ruler/DatumRulerImage.png", SolidImage(15, 15, 0xFF404040u));
     CCanvasRuler ruler;
-    ruler.m_fZoom = 2.0f;
+    ruler.SetZoom(CanvasZoom(200));
     ruler.SetImageFolder(folder.Path());
     ASSERT_TRUE(ruler.AddHorizontalGuide(40));
     ASSERT_TRUE(ruler.AddVerticalGuide(20));

@@ -1,10 +1,8 @@
+#include "NonTouchScreenTestBase.h"
 #include "Screens/NonTouchDialScreen.h"
-
-#include <gtest/gtest.h>
-
 #include "Screens/VirtualKeys.h"
 
-#include "NonTouchScreenTestBase.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,12 +10,7 @@ using F = NonTouchProjectFixture;
 
 class NonTouchDialScreenTest : public NonTouchScreenTestBase<CNonTouchDialScreen> {
 protected:
-    int Click(QPoint lcd, float zoom)
-    {
-        screen.m_fZoom = zoom;
-        const QPoint p = Hit(lcd, zoom);
-        return screen.HitTest(p.x(), p.y());
-    }
+    int Click(QPoint lcd, CanvasZoom zoom) { return screen.HitTest(HitMode::Press, At(Hit(lcd, zoom)), zoom); }
 
     // The text area between the indicator bar and the soft-key bar.
     QRect TextArea() const
@@ -29,7 +22,7 @@ protected:
     // The dialling background, the bars' overlay, and the text as the painter lays it out in the
     // text area in the project's dialling font and the theme's dialling colour; the bars' own
     // fills when asked for.
-    QImage DialReference(const QImage& canvas, float zoom, std::string_view text, bool bars = false) const
+    QImage DialReference(const QImage& canvas, CanvasZoom zoom, std::string_view text, bool bars = false) const
     {
         const NonTouchThemeRecord& theme = fixture.Theme();
         return Reference(canvas.size(), zoom, fixture.ThemeData(), [&](CPainter& p) {
@@ -49,7 +42,6 @@ protected:
             }
         });
     }
-
 };
 
 } // namespace
@@ -58,7 +50,7 @@ TEST_F(NonTouchDialScreenTest, DrawsTheSampleNumberInTheTextArea)
 {
     const QRect indicator = fixture.Indicator();
     const QRect softkey = fixture.Softkey();
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
         ExpectSameRegion(canvas, DialReference(canvas, zoom, "0 1 2 3 4 5 6 7 8 9 * #"),
@@ -84,7 +76,7 @@ TEST_F(NonTouchDialScreenTest, HitTestAndFramesOfTheBackgroundAndTheText)
         {{120, fixture.Indicator().center().y()}, 70, -1},
         {{fixture.Width(), 150}, -1, -1},
     };
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << zoom << " at " << c.lcd.x() << ", " << c.lcd.y());
@@ -94,17 +86,18 @@ TEST_F(NonTouchDialScreenTest, HitTestAndFramesOfTheBackgroundAndTheText)
     }
 
     // The background is framed white when clicked on the canvas, not when chosen in the tree.
-    Click({5, 150}, 1.0f);
-    EXPECT_EQ(PixelAt(DrawAt(1.0f), {0, 150}, 1.0f), 0xFFFFFFFFu);
-    screen.SelectComponent({}, -1);
-    screen.SelectComponent({}, kDialBackground);
+    Click({5, 150}, kUnitZoom);
+    EXPECT_EQ(PixelAt(DrawAt(kUnitZoom), {0, 150}, kUnitZoom), 0xFFFFFFFFu);
+    screen.SelectComponent(Chosen({}, -1));
+    screen.SelectComponent(Chosen({}, kDialBackground));
     EXPECT_EQ(screen.GetSelection(), -1);
-    const QImage unframed = DrawAt(1.0f);
-    EXPECT_EQ(PixelAt(unframed, {0, 150}, 1.0f), PixelAt(DialReference(unframed, 1.0f, ""), {0, 150}, 1.0f));
+    const QImage unframed = DrawAt(kUnitZoom);
+    EXPECT_EQ(PixelAt(unframed, {0, 150}, kUnitZoom),
+              PixelAt(DialReference(unframed, kUnitZoom, ""), {0, 150}, kUnitZoom));
 
-    Click({120, 150}, 1.0f);
+    Click({120, 150}, kUnitZoom);
     const ArgbColor textColour = CThemeCommon::ParseColorStyle(fixture.Theme().DialingFont).color;
-    EXPECT_EQ(PixelAt(DrawAt(1.0f), TextArea().bottomLeft(), 1.0f), textColour) << "the text area's frame";
+    EXPECT_EQ(PixelAt(DrawAt(kUnitZoom), TextArea().bottomLeft(), kUnitZoom), textColour) << "the text area's frame";
 }
 
 TEST_F(NonTouchDialScreenTest, TypedDigitsFromTheSkinAndTheKeyboard)
@@ -116,10 +109,12 @@ TEST_F(NonTouchDialScreenTest, TypedDigitsFromTheSkinAndTheKeyboard)
         const char* text;
     };
     const Step steps[] = {
-        {true, 8, true, "1 "},          {true, 17, true, "1 * "},    {true, 19, true, "1 * # "},
-        {false, kKeyNumpad0 + 7, true, "1 * # 7 "},                  {true, 1, true, "1 * # "},
-        {false, kKeyBackspace, true, "1 * "},                        {true, 5, true, "1 * "}, // not a digit key
-        {true, 1, true, "1 "},          {true, 1, false, ""},        {true, 1, false, ""},
+        {true, 8, true, "1 "},      {true, 17, true, "1 * "},
+        {true, 19, true, "1 * # "}, {false, kKeyNumpad0 + 7, true, "1 * # 7 "},
+        {true, 1, true, "1 * # "},  {false, kKeyBackspace, true, "1 * "},
+        {true, 5, true, "1 * "}, // not a digit key
+        {true, 1, true, "1 "},      {true, 1, false, ""},
+        {true, 1, false, ""},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << s.fromSkin << " key " << s.key);
@@ -131,9 +126,10 @@ TEST_F(NonTouchDialScreenTest, TypedDigitsFromTheSkinAndTheKeyboard)
     EXPECT_EQ(screen.GetDigitCount(), CNonTouchDialScreen::kMaxDigits);
     EXPECT_EQ(screen.GetDialText(), "0 0 0 0 0 0 0 0 0 0 ");
 
-    QImage emulator = Canvas(1.0f, fixture.Width(), fixture.Height());
-    screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y());
-    ExpectSameRegion(emulator, DialReference(emulator, 1.0f, screen.GetDialText()), DeviceRect(TextArea(), 1.0f));
+    QImage emulator = Canvas(kUnitZoom, fixture.Width(), fixture.Height());
+    screen.DrawEmulatorScreen(emulator, 1.0f, At(kOrigin));
+    ExpectSameRegion(emulator, DialReference(emulator, kUnitZoom, screen.GetDialText()),
+                     DeviceRect(TextArea(), kUnitZoom));
 
     // The preview shows the sample whatever was typed.
     const QImage typed = screen.RenderPreview();

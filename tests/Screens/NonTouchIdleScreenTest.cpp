@@ -1,12 +1,10 @@
-#include "Screens/NonTouchIdleScreen.h"
-
-#include <gtest/gtest.h>
-
 #include "Data/ImageFile.h"
-#include "Screens/VirtualKeys.h"
-
 #include "Data/ImageFixtures.h"
 #include "NonTouchScreenTestBase.h"
+#include "Screens/NonTouchIdleScreen.h"
+#include "Screens/VirtualKeys.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,18 +12,15 @@ using F = NonTouchProjectFixture;
 
 // Where the five clock images lie: Hour1, Hour2, Minute1, Minute2, Delimiter.
 constexpr PositionRecord NonTouchThemeRecord::*kDigitPositions[] = {
-    &NonTouchThemeRecord::TimePosHour1,   &NonTouchThemeRecord::TimePosHour2,
-    &NonTouchThemeRecord::TimePosMinute1, &NonTouchThemeRecord::TimePosMinute2,
-    &NonTouchThemeRecord::TimePosDelimiter,
+    &NonTouchThemeRecord::TimePosHour1,   &NonTouchThemeRecord::TimePosHour2,     &NonTouchThemeRecord::TimePosMinute1,
+    &NonTouchThemeRecord::TimePosMinute2, &NonTouchThemeRecord::TimePosDelimiter,
 };
 
 class NonTouchIdleScreenTest : public NonTouchScreenTestBase<CNonTouchIdleScreen> {
 protected:
-    int Click(QPoint lcd, float zoom, int mode = 1)
+    int Click(QPoint lcd, CanvasZoom zoom, HitMode mode = HitMode::Press)
     {
-        screen.m_fZoom = zoom;
-        const QPoint p = Hit(lcd, zoom);
-        return screen.HitTest(mode, p.x(), p.y());
+        return screen.HitTest(mode, At(Hit(lcd, zoom)), zoom);
     }
 
     void UseClockImages() { fixture.Theme().TimeInfoType.Assign("image"); }
@@ -93,7 +88,7 @@ protected:
         FillStyle(painter, theme.SoftkeyBackground, fixture.Softkey());
         FillStyle(painter, theme.SoftkeyBackgroundEffect, fixture.Softkey());
     }
-    QImage ReferenceOf(const QImage& canvas, float zoom, const std::function<void(CPainter&)>& draw) const
+    QImage ReferenceOf(const QImage& canvas, CanvasZoom zoom, const std::function<void(CPainter&)>& draw) const
     {
         return Reference(canvas.size(), zoom, fixture.ThemeData(), draw);
     }
@@ -103,7 +98,6 @@ protected:
         const QRect indicator = fixture.Indicator();
         return QRect(0, indicator.bottom() + 1, fixture.Width(), fixture.Softkey().top() - indicator.bottom() - 1);
     }
-
 };
 
 } // namespace
@@ -113,7 +107,7 @@ TEST_F(NonTouchIdleScreenTest, DrawsBackgroundObjectsAndChromeWhereTheRecordsPla
     const TextSample objects[] = {Object(0), Object(1), Object(2)};
     const QRect indicator = fixture.Indicator();
     const QRect softkey = fixture.Softkey();
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
         // Between the bars: the background with the three objects at their positions.
@@ -156,9 +150,9 @@ TEST_F(NonTouchIdleScreenTest, ClockImagesShowTheTimeAndFrameOnlyTheDigitClicked
     for (int j = 0; j < 5; ++j)
         clock |= DigitRect(j, shown[j]);
     const ArgbColor frameColour = CThemeCommon::ParseProjectFont(fixture.Project().TargetInfo.IdleInfo.TimeFont).color;
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
-        screen.SelectComponent({}, -1);
+        screen.SelectComponent(Chosen({}, -1));
         QImage canvas = DrawAt(zoom);
         // The five images where their positions say, and no clock text.
         const QImage digits = ReferenceOf(canvas, zoom, [&](CPainter& p) {
@@ -201,7 +195,7 @@ TEST_F(NonTouchIdleScreenTest, HitTestGivesTheKindUnderThePoint)
         {{5, 5}, 72}, // the signal icon
         {{fixture.Width(), 100}, -1},
     };
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << zoom << " at " << c.lcd.x() << ", " << c.lcd.y());
@@ -215,31 +209,35 @@ TEST_F(NonTouchIdleScreenTest, HitTestGivesTheKindUnderThePoint)
     fixture.Theme().IdleBgImage.width.Assign("100");
     fixture.Theme().IdleBgImage.height.Assign("100");
     fixture.Theme().IdleBgImagePos.posy.Assign("200");
-    DrawAt(1.0f);
-    EXPECT_EQ(Click({150, 10}, 1.0f), -1);
-    EXPECT_EQ(Click({50, 10}, 1.0f), 70);
-    EXPECT_EQ(Click({50, 50}, 1.0f), kIdleBackground);
+    DrawAt(kUnitZoom);
+    EXPECT_EQ(Click({150, 10}, kUnitZoom), -1);
+    EXPECT_EQ(Click({50, 10}, kUnitZoom), 70);
+    EXPECT_EQ(Click({50, 50}, kUnitZoom), kIdleBackground);
 }
 
 TEST_F(NonTouchIdleScreenTest, OverlappingObjectsAreSelectedInTurn)
 {
     fixture.Theme().DateObject.posx.AssignNumber(PlmnPosition().x());
     fixture.Theme().DateObject.posy.AssignNumber(PlmnPosition().y());
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     const QPoint overlap = PlmnPosition() + QPoint(2, 2);
-    EXPECT_EQ(Click(overlap, 1.0f), kIdleNetworkName) << "the earlier in the z-order, which goes on top";
-    EXPECT_EQ(Click(overlap, 1.0f), kIdleDate);
-    EXPECT_EQ(Click(overlap, 1.0f), kIdleNetworkName);
+    EXPECT_EQ(Click(overlap, kUnitZoom), kIdleNetworkName) << "the earlier in the z-order, which goes on top";
+    EXPECT_EQ(Click(overlap, kUnitZoom), kIdleDate);
+    EXPECT_EQ(Click(overlap, kUnitZoom), kIdleNetworkName);
 }
 
 TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
 {
     struct Case {
-        float zoom;
+        CanvasZoom zoom;
         int drag;  // device pixels
         int moved; // LCD pixels
     };
-    const Case cases[] = {{2.0f, 3, 1}, {2.0f, 1, 0}, {0.5f, 3, 6}, {2.5f, 25, 10}, {1.0f, -7, -7}};
+    const Case cases[] = {{CanvasZoom(200), 3, 1},
+                          {CanvasZoom(200), 1, 0},
+                          {CanvasZoom(50), 3, 6},
+                          {CanvasZoom(250), 25, 10},
+                          {kUnitZoom, -7, -7}};
     const QPoint date = DateArea().topLeft();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zoom << " by " << c.drag);
@@ -247,33 +245,32 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
         ASSERT_TRUE(project.IsLoaded());
         CNonTouchIdleScreen idle;
         project.Bind(idle);
-        idle.m_fZoom = c.zoom;
         QImage canvas = Canvas(c.zoom, project.Width(), project.Height());
-        idle.Draw(canvas, kOrigin.x(), kOrigin.y());
+        idle.Draw(canvas, At(kOrigin), c.zoom);
         const QPoint press = Hit(date + QPoint(2, 2), c.zoom);
-        ASSERT_EQ(idle.HitTest(1, press.x(), press.y()), kIdleDate);
+        ASSERT_EQ(idle.HitTest(HitMode::Press, At(press), c.zoom), kIdleDate);
 
         NonTouchThemeRecord expected = project.Theme();
         expected.DateObject.posx.AssignNumber(date.x() + c.moved);
         expected.DateObject.posy.AssignNumber(date.y() + c.moved);
-        EXPECT_TRUE(idle.MoveSelection(press.x() + c.drag, press.y() + c.drag));
+        EXPECT_TRUE(idle.MoveSelection(At(press + QPoint(c.drag, c.drag)), c.zoom));
         EXPECT_TRUE(project.Theme() == expected);
     }
 
     // A digit of the clock drawn from images moves its own position only.
     UseClockImages();
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     const QPoint minuteTens = PointOf(fixture.Theme().TimePosMinute1);
-    ASSERT_EQ(Click(minuteTens + QPoint(2, 2), 1.0f), 18);
+    ASSERT_EQ(Click(minuteTens + QPoint(2, 2), kUnitZoom), 18);
     NonTouchThemeRecord expected = fixture.Theme();
     expected.TimePosMinute1.posx.AssignNumber(minuteTens.x() + 4);
     expected.TimePosMinute1.posy.AssignNumber(minuteTens.y() - 3);
-    const QPoint press = Hit(minuteTens + QPoint(2, 2), 1.0f);
-    EXPECT_TRUE(screen.MoveSelection(press.x() + 4, press.y() - 3));
+    const QPoint press = Hit(minuteTens + QPoint(2, 2), kUnitZoom);
+    EXPECT_TRUE(screen.MoveSelection(At(press + QPoint(4, -3)), kUnitZoom));
     EXPECT_TRUE(fixture.Theme() == expected);
 
-    Click({200, 250}, 1.0f);
-    EXPECT_FALSE(screen.MoveSelection(10, 10)) << "the background does not move";
+    Click({200, 250}, kUnitZoom);
+    EXPECT_FALSE(screen.MoveSelection({10, 10}, kUnitZoom)) << "the background does not move";
 }
 
 TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheFields)
@@ -287,8 +284,8 @@ TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheField
         {kKeyRight, false, 5, 0}, {kKeyRight, true, 1, 0}, {kKeyLeft, false, -5, 0},
         {kKeyUp, true, 0, -1},    {kKeyDown, false, 0, 5},
     };
-    DrawAt(1.0f);
-    ASSERT_EQ(Click(PlmnPosition() + QPoint(2, 2), 1.0f), kIdleNetworkName);
+    DrawAt(kUnitZoom);
+    ASSERT_EQ(Click(PlmnPosition() + QPoint(2, 2), kUnitZoom), kIdleNetworkName);
     int x = PlmnPosition().x(), y = PlmnPosition().y();
     for (const Case& c : cases) {
         NonTouchThemeRecord expected = fixture.Theme();
@@ -305,48 +302,48 @@ TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheField
 
     // A move past what the 5-character fields hold stops at their limit.
     fixture.Theme().PlmnObject.posx.Assign("9998");
-    DrawAt(1.0f);
-    screen.SelectComponent({}, kIdleNetworkName);
+    DrawAt(kUnitZoom);
+    screen.SelectComponent(Chosen({}, kIdleNetworkName));
     EXPECT_TRUE(screen.HandleKeyDown(kKeyRight, false));
     EXPECT_EQ(fixture.Theme().PlmnObject.posx.Text(), "9999");
 
-    screen.SelectComponent({}, -1);
+    screen.SelectComponent(Chosen({}, -1));
     EXPECT_FALSE(screen.HandleKeyDown(kKeyRight, false)) << "nothing selected";
 }
 
 TEST_F(NonTouchIdleScreenTest, KeysGrowTheContentRectangleBeyondTheLcd)
 {
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     EXPECT_EQ(screen.GetContentRect(), (ThemeBounds {0, 0, fixture.Width(), fixture.Height()}));
     fixture.Theme().DateObject.posx.Assign("-30");
     fixture.Theme().DateObject.posy.Assign("310");
-    DrawAt(1.0f);
-    screen.SelectComponent({}, kIdleDate);
+    DrawAt(kUnitZoom);
+    screen.SelectComponent(Chosen({}, kIdleDate));
     ASSERT_TRUE(screen.HandleKeyDown(kKeyLeft, false));
     EXPECT_EQ(screen.GetContentRect(), (ThemeBounds {-35, 0, fixture.Width(), 310 + DateArea().height()}));
 }
 
 TEST_F(NonTouchIdleScreenTest, PanelSelectionOfTheBackgroundClearsOnlyTheChrome)
 {
-    DrawAt(1.0f);
-    Click(DateArea().topLeft() + QPoint(2, 2), 1.0f);
-    screen.SelectComponent({}, 70);
-    screen.SelectComponent({}, kIdleBackground);
+    DrawAt(kUnitZoom);
+    Click(DateArea().topLeft() + QPoint(2, 2), kUnitZoom);
+    screen.SelectComponent(Chosen({}, 70));
+    screen.SelectComponent(Chosen({}, kIdleBackground));
     EXPECT_EQ(screen.GetSelectedObject(), 1);
-    const QImage withDate = DrawAt(1.0f);
+    const QImage withDate = DrawAt(kUnitZoom);
     const ArgbColor dateColour = Object(1).colour;
-    const QImage bars = ReferenceOf(withDate, 1.0f, [&](CPainter& p) {
+    const QImage bars = ReferenceOf(withDate, kUnitZoom, [&](CPainter& p) {
         DrawBackground(p);
         DrawBars(p);
     });
-    EXPECT_EQ(PixelAt(withDate, DateArea().topLeft(), 1.0f), dateColour) << "the date keeps its frame";
-    EXPECT_EQ(PixelAt(withDate, DateArea().bottomRight() + QPoint(1, 1), 1.0f), dateColour);
-    ExpectSameRegion(withDate, bars, DeviceRect(QRect(40, 0, 120, 1), 1.0f)); // the bar has none
+    EXPECT_EQ(PixelAt(withDate, DateArea().topLeft(), kUnitZoom), dateColour) << "the date keeps its frame";
+    EXPECT_EQ(PixelAt(withDate, DateArea().bottomRight() + QPoint(1, 1), kUnitZoom), dateColour);
+    ExpectSameRegion(withDate, bars, DeviceRect(QRect(40, 0, 120, 1), kUnitZoom)); // the bar has none
 
-    screen.SelectComponent({}, kIdleClockDigitFirst + 3);
+    screen.SelectComponent(Chosen({}, kIdleClockDigitFirst + 3));
     EXPECT_EQ(screen.GetSelectedObject(), 2);
     EXPECT_EQ(screen.GetSelectedDigit(), 3);
-    screen.SelectComponent({}, -1);
+    screen.SelectComponent(Chosen({}, -1));
     EXPECT_EQ(screen.GetSelectedObject(), -1);
 }
 
@@ -361,16 +358,16 @@ TEST_F(NonTouchIdleScreenTest, BackgroundAnimationRunsInTheEmulator)
     animation.frame.Assign("2");
     const auto expectFrame = [&](const QImage& image, int frame) {
         const AnimFrameRecord& shown = animation.frames[static_cast<std::size_t>(frame)];
-        const QImage reference = ReferenceOf(image, 1.0f, [&](CPainter& p) {
+        const QImage reference = ReferenceOf(image, kUnitZoom, [&](CPainter& p) {
             p.DrawImage(shown.image.src.Text(), FieldNumber(shown.posx), FieldNumber(shown.posy));
         });
         const QRect belowObjects(0, 160, fixture.Width(), fixture.Softkey().top() - 160);
-        ExpectSameRegion(image, reference, DeviceRect(belowObjects, 1.0f));
+        ExpectSameRegion(image, reference, DeviceRect(belowObjects, kUnitZoom));
     };
     struct Case {
         int repeat;
-        bool steps[3];  // what three ticks return
-        int frames[3];  // the frame shown after each
+        bool steps[3]; // what three ticks return
+        int frames[3]; // the frame shown after each
     };
     const Case cases[] = {
         {1, {true, true, true}, {1, 0, 1}},
@@ -380,15 +377,15 @@ TEST_F(NonTouchIdleScreenTest, BackgroundAnimationRunsInTheEmulator)
         SCOPED_TRACE(c.repeat);
         animation.repeat.AssignNumber(c.repeat);
         screen.StopAnimation();
-        QImage emulator = Canvas(1.0f, fixture.Width(), fixture.Height());
-        EXPECT_TRUE(screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y())) << "the timer starts";
-        EXPECT_FALSE(screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y())) << "once";
+        QImage emulator = Canvas(kUnitZoom, fixture.Width(), fixture.Height());
+        EXPECT_TRUE(screen.DrawEmulatorScreen(emulator, 1.0f, At(kOrigin))) << "the timer starts";
+        EXPECT_FALSE(screen.DrawEmulatorScreen(emulator, 1.0f, At(kOrigin))) << "once";
         expectFrame(emulator, 0);
         EXPECT_EQ(screen.GetAnimationInterval(), FieldNumber(animation.duration));
         for (int tick = 0; tick < 3; ++tick) {
             SCOPED_TRACE(tick);
             EXPECT_EQ(screen.StepAnimation(), c.steps[tick]);
-            screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y());
+            screen.DrawEmulatorScreen(emulator, 1.0f, At(kOrigin));
             expectFrame(emulator, c.frames[tick]);
         }
     }
@@ -398,13 +395,13 @@ TEST_F(NonTouchIdleScreenTest, BackgroundAnimationRunsInTheEmulator)
     // A frame count beyond the frames held shows the last frame held.
     animation.frame.Assign("40");
     screen.SetCanvasFrame(30);
-    expectFrame(DrawAt(1.0f), 1);
+    expectFrame(DrawAt(kUnitZoom), 1);
 }
 
 TEST_F(NonTouchIdleScreenTest, PreviewGoesIntoBothFoldersAndIntoTheThemeRecord)
 {
     fixture.Project().TargetInfo.Platform.Assign("ZEB1"); // the platform whose theme shows the idle preview
-    DrawAt(2.5f);
+    DrawAt(CanvasZoom(250));
     ASSERT_TRUE(screen.SavePreview());
     const QImage preview = screen.RenderPreview();
     for (const auto& folder : {fixture.Resources() / "Preview", fixture.ThemeData()}) {

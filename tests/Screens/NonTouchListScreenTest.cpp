@@ -1,10 +1,8 @@
+#include "NonTouchScreenTestBase.h"
 #include "Screens/NonTouchListScreen.h"
-
-#include <gtest/gtest.h>
-
 #include "Screens/VirtualKeys.h"
 
-#include "NonTouchScreenTestBase.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,12 +15,7 @@ constexpr int kFocusEntry = 29;
 
 class NonTouchListScreenTest : public NonTouchScreenTestBase<CNonTouchListScreen> {
 protected:
-    int Click(QPoint lcd, float zoom)
-    {
-        screen.m_fZoom = zoom;
-        const QPoint p = Hit(lcd, zoom);
-        return screen.HitTest(p.x(), p.y());
-    }
+    int Click(QPoint lcd, CanvasZoom zoom) { return screen.HitTest(HitMode::Press, At(Hit(lcd, zoom)), zoom); }
 
     QRect Entry(int index) const
     {
@@ -48,8 +41,8 @@ protected:
     TextSample Text(const NonTouchFontItem& item, std::string text, QPoint at) const
     {
         const ThemeFont font = CThemeCommon::ParseThemeFont(item.style, item.font);
-        return {font.face, font.size, font.style, AdjustColorBrightness(font.color, font.brightness), std::move(text),
-                at.x(), at.y()};
+        return {font.face,       font.size, font.style, AdjustColorBrightness(font.color, font.brightness),
+                std::move(text), at.x(),    at.y()};
     }
 
     // The base image under the theme's background overlay: the screen under its list.
@@ -58,11 +51,10 @@ protected:
         painter.DrawImage(fixture.Theme().BaseImage.src.Text(), 0, 0);
         FillStyle(painter, fixture.Theme().BackgroundOverlay, QRect(0, 0, fixture.Width(), fixture.Height()));
     }
-    QImage ReferenceOf(const QImage& canvas, float zoom, const std::function<void(CPainter&)>& draw) const
+    QImage ReferenceOf(const QImage& canvas, CanvasZoom zoom, const std::function<void(CPainter&)>& draw) const
     {
         return Reference(canvas.size(), zoom, fixture.ThemeData(), draw);
     }
-
 };
 
 } // namespace
@@ -70,7 +62,7 @@ protected:
 TEST_F(NonTouchListScreenTest, RowsLieInTheListAreaAndAreDrawnInTheirFonts)
 {
     fixture.Project().TargetInfo.ListNumber.Assign("6"); // fewer rows than the list has
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
         const int rowHeight = RowHeight();
@@ -125,28 +117,29 @@ TEST_F(NonTouchListScreenTest, ScrollBarShowsTheVisibleShareOfTheRows)
     };
     const int track = TrackHeight();
     const Case cases[] = {
-        {"6", 6, track * 6 / 8}, {"8", 8, 0}, {"20", 8, 0}, {"0", 1, track / 8}, {"", 1, track / 8},
-        {"-4", 1, track / 8},
+        {"6", 6, track * 6 / 8}, {"8", 8, 0},        {"20", 8, 0},
+        {"0", 1, track / 8},     {"", 1, track / 8}, {"-4", 1, track / 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.listNumber);
         fixture.Project().TargetInfo.ListNumber.Assign(c.listNumber);
-        const QImage canvas = DrawAt(1.0f);
+        const QImage canvas = DrawAt(kUnitZoom);
         EXPECT_EQ(screen.GetVisibleRows(), c.visible);
         const QRect bar = Track();
         if (c.thumb == 0) {
-            EXPECT_EQ(CountOther(canvas, DeviceRect(bar, 1.0f), ScrollBarColour()), bar.width() * bar.height());
+            EXPECT_EQ(CountOther(canvas, DeviceRect(bar, kUnitZoom), ScrollBarColour()), bar.width() * bar.height());
             continue;
         }
-        EXPECT_EQ(CountOther(canvas, DeviceRect(QRect(bar.topLeft(), QSize(5, c.thumb)), 1.0f), ScrollBarColour()), 0);
-        EXPECT_NE(PixelAt(canvas, bar.topLeft() + QPoint(2, c.thumb), 1.0f), ScrollBarColour());
+        EXPECT_EQ(CountOther(canvas, DeviceRect(QRect(bar.topLeft(), QSize(5, c.thumb)), kUnitZoom), ScrollBarColour()),
+                  0);
+        EXPECT_NE(PixelAt(canvas, bar.topLeft() + QPoint(2, c.thumb), kUnitZoom), ScrollBarColour());
     }
 }
 
 TEST_F(NonTouchListScreenTest, FocusMovesScrollsAndWrapsRound)
 {
     fixture.Project().TargetInfo.ListNumber.Assign("6"); // a window over the eight rows
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     for (int row = 1; row < 8; ++row)
         EXPECT_TRUE(screen.FocusNextRow());
     EXPECT_EQ(screen.GetFocusedRow(), 7);
@@ -158,32 +151,32 @@ TEST_F(NonTouchListScreenTest, FocusMovesScrollsAndWrapsRound)
     EXPECT_FALSE(screen.FocusPreviousRow()) << "Up from the first row wraps to the last six";
     EXPECT_EQ(screen.GetFocusedRow(), 7);
     EXPECT_EQ(screen.GetFirstVisibleRow(), 2);
-    const QImage canvas = DrawAt(1.0f);
+    const QImage canvas = DrawAt(kUnitZoom);
     EXPECT_EQ(EntryKind(kRowText + 7), kListFocusedRowText);
     EXPECT_EQ(Entry(kFocusEntry).y(), ListTop() + RowHeight() * 5 + 1) << "focused on the last visible line";
     EXPECT_EQ(Entry(kRowText + 1), QRect());
     const int thumbTop = TrackHeight() / 8 * 2 + ListTop();
-    EXPECT_EQ(PixelAt(canvas, {fixture.Width() - 3, thumbTop}, 1.0f), ScrollBarColour());
-    EXPECT_NE(PixelAt(canvas, {fixture.Width() - 3, thumbTop - 1}, 1.0f), ScrollBarColour());
+    EXPECT_EQ(PixelAt(canvas, {fixture.Width() - 3, thumbTop}, kUnitZoom), ScrollBarColour());
+    EXPECT_NE(PixelAt(canvas, {fixture.Width() - 3, thumbTop - 1}, kUnitZoom), ScrollBarColour());
 
     // Keys move the focus too, unless an animation sample keeps them.
-    EXPECT_TRUE(screen.HandleKeyDown(kKeyUp));
+    EXPECT_TRUE(screen.HandleKeyDown(kKeyUp, false));
     EXPECT_EQ(screen.GetFocusedRow(), 6);
-    EXPECT_FALSE(screen.HandleKeyDown(kKeyLeft));
-    screen.SelectComponent({}, 85);
-    EXPECT_FALSE(screen.HandleKeyDown(kKeyDown));
+    EXPECT_FALSE(screen.HandleKeyDown(kKeyLeft, false));
+    screen.SelectComponent(Chosen({}, 85));
+    EXPECT_FALSE(screen.HandleKeyDown(kKeyDown, false));
     EXPECT_EQ(screen.GetFocusedRow(), 6);
 
     // A project load puts the window back to the first rows.
     screen.ResetForLoad();
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     EXPECT_EQ(screen.GetFocusedRow(), 0);
     EXPECT_EQ(screen.GetFirstVisibleRow(), 0);
 }
 
 TEST_F(NonTouchListScreenTest, HitTestTakesTheChromeThenTheFirstEntry)
 {
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     const QRect title = Entry(0);
     const QRect number = Entry(kRowNumber + 1);
     const QRect softkey = fixture.Softkey();
@@ -204,7 +197,7 @@ TEST_F(NonTouchListScreenTest, HitTestTakesTheChromeThenTheFirstEntry)
         {{120, fixture.Indicator().center().y()}, 70},
         {softkey.center(), 65}, // the list shows the centre soft-key image
     };
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << zoom << " at " << c.lcd.x() << ", " << c.lcd.y());
@@ -216,7 +209,7 @@ TEST_F(NonTouchListScreenTest, HitTestTakesTheChromeThenTheFirstEntry)
 
 TEST_F(NonTouchListScreenTest, AnimationElementShowsItsSampleInsteadOfTheList)
 {
-    screen.SelectComponent({}, 28);
+    screen.SelectComponent(Chosen({}, 28));
     EXPECT_EQ(screen.GetSelection(), kListAnimationStyle);
     // The handset's picture at its own size on this screen size, tinted with the theme's style.
     const PixelSize image = CThemeCommon::GetImageSize(fixture.ThemeData() / "AnimationStyle.png");
@@ -228,7 +221,7 @@ TEST_F(NonTouchListScreenTest, AnimationElementShowsItsSampleInsteadOfTheList)
     const PixelSize size = MeasureText(text);
     const TextSample sending = Text(theme.ListFont, "Sending message",
                                     {(fixture.Width() - size.width) / 2, 3 * ((fixture.Height() - size.height) / 4)});
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
         const QImage sample = ReferenceOf(canvas, zoom, [&](CPainter& p) {
@@ -243,6 +236,6 @@ TEST_F(NonTouchListScreenTest, AnimationElementShowsItsSampleInsteadOfTheList)
                          DeviceRect(QRect(sending.x - 2, sending.y - 2, size.width + 4, size.height + 4), zoom));
         EXPECT_EQ(Click({120, 150}, zoom), kListAnimationStyle) << "a click off the chrome keeps it";
     }
-    EXPECT_EQ(Click({120, fixture.Indicator().center().y()}, 1.0f), 70);
+    EXPECT_EQ(Click({120, fixture.Indicator().center().y()}, kUnitZoom), 70);
     EXPECT_EQ(screen.GetSelection(), 70);
 }

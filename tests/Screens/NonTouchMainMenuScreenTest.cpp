@@ -1,13 +1,11 @@
+#include "Data/ImageFile.h"
+#include "NonTouchScreenTestBase.h"
 #include "Screens/NonTouchMainMenuScreen.h"
+#include "Screens/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#include "Data/ImageFile.h"
-#include "Screens/VirtualKeys.h"
-
-#include "NonTouchScreenTestBase.h"
 
 namespace {
 
@@ -28,11 +26,9 @@ protected:
         menu.ResetItems();
     }
 
-    int Click(QPoint lcd, float zoom, int mode = 1)
+    int Click(QPoint lcd, CanvasZoom zoom, HitMode mode = HitMode::Press)
     {
-        screen.m_fZoom = zoom;
-        const QPoint p = Hit(lcd, zoom);
-        return screen.HitTest(mode, p.x(), p.y());
+        return screen.HitTest(mode, At(Hit(lcd, zoom)), zoom);
     }
 
     // The project's animations of a position: the focused and the unfocused look.
@@ -48,7 +44,7 @@ protected:
     {
         const auto& frames = animation.frames;
         return static_cast<std::size_t>(frame) < frames.size() ? frames[static_cast<std::size_t>(frame)].image.src.Str()
-                                                              : std::string();
+                                                               : std::string();
     }
     static QSize FrameSize(const AnimObjectHeader& animation)
     {
@@ -94,8 +90,13 @@ protected:
                     : CThemeCommon::ParseThemeFont(fixture.Theme().UnfocusMainMenuIcon, fonts.UnfocusIconFont.font);
         const int b = font.brightness;
         const int step = static_cast<int>(std::trunc((20 - std::abs(b)) * 0.1));
-        return {font.face, font.size, font.style, AdjustColorBrightness(font.color, b >= 0 ? b + step : b - step),
-                CThemeCommon::GetMainMenuAppName(fixture.MenuKeys()[static_cast<std::size_t>(slot)]), at.x(), at.y()};
+        return {font.face,
+                font.size,
+                font.style,
+                AdjustColorBrightness(font.color, b >= 0 ? b + step : b - step),
+                CThemeCommon::GetMainMenuAppName(fixture.MenuKeys()[static_cast<std::size_t>(slot)]),
+                at.x(),
+                at.y()};
     }
     // A title as the showcase aligns it: centred in its box, at the top.
     TextSample CentredTitle(int slot, bool focused) const
@@ -108,8 +109,8 @@ protected:
     // behind one item, the items' looks drawn in order (the top item last), each with the title
     // given for it.
     struct Look {
-        int focus;   // the item shown focused in the normal view, with the focus background
-        int top;     // drawn last
+        int focus; // the item shown focused in the normal view, with the focus background
+        int top;   // drawn last
         int view = Screen::kNormalView;
         int frame = 0; // the frame the focused item shows (the top item's in the other views)
         std::function<std::optional<TextSample>(int slot)> title = [](int) { return std::nullopt; };
@@ -139,9 +140,10 @@ protected:
                 DrawSample(painter, *title);
         }
     }
-    QImage MenuReference(QSize size, float zoom, const Look& look, QPoint origin = kOrigin) const
+    QImage MenuReference(QSize size, CanvasZoom zoom, const Look& look, QPoint origin = kOrigin) const
     {
-        return Reference(size, zoom, fixture.ThemeData(), [&](CPainter& p) { DrawMenu(p, look); }, origin);
+        return Reference(
+            size, zoom, fixture.ThemeData(), [&](CPainter& p) { DrawMenu(p, look); }, origin);
     }
     // The normal view with the focused item's title.
     Look Normal(int focus, int frame = 0) const
@@ -161,17 +163,16 @@ protected:
         screen.GetSelectedItem(s.position, s.item, s.kind);
         return s;
     }
-
 };
 
 } // namespace
 
 TEST_F(NonTouchMainMenuScreenTest, ShowsItemFiveFocusedWithItsTitleAndTheOthersUnfocused)
 {
-    DrawAt(1.0f); // the first draw selects item 5
-    for (const float zoom : kZooms) {
+    DrawAt(kUnitZoom); // the first draw selects item 5
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
-        screen.SelectComponent({}, -1);
+        screen.SelectComponent(Chosen({}, -1));
         const QImage canvas = DrawAt(zoom);
         ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
     }
@@ -179,10 +180,10 @@ TEST_F(NonTouchMainMenuScreenTest, ShowsItemFiveFocusedWithItsTitleAndTheOthersU
 
 TEST_F(NonTouchMainMenuScreenTest, SelectedPartIsFramedWithItsPositionNumber)
 {
-    DrawAt(1.0f);
-    ASSERT_EQ(Click(IconRect(2).center(), 1.0f), kMenuIcon);
+    DrawAt(kUnitZoom);
+    ASSERT_EQ(Click(IconRect(2).center(), kUnitZoom), kMenuIcon);
     const ArgbColor focusedFont = CThemeCommon::ParseColorStyle(fixture.Theme().FocusMainMenuIcon).color;
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
         const QImage canvas = DrawAt(zoom);
         const QImage reference = MenuReference(canvas.size(), zoom, Normal(2));
@@ -217,7 +218,7 @@ TEST_F(NonTouchMainMenuScreenTest, HitTestGivesPartsBackgroundChromeAndNothing)
         {{80, fixture.Softkey().top() + 2}, 67, {-1, -1, -1}},
         {{fixture.Width() + 5, 100}, -1, {-1, -1, -1}},
     };
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << zoom << " at " << c.lcd.x() << ", " << c.lcd.y());
@@ -232,12 +233,12 @@ TEST_F(NonTouchMainMenuScreenTest, OverlappingItemsGoToTheLowerItem)
     const QPoint third = IconPosition(2);
     fixture.Theme().MenuPosIconPos[6].posx.AssignNumber(third.x() + 10);
     fixture.Theme().MenuPosIconPos[6].posy.AssignNumber(third.y() + 10);
-    DrawAt(1.0f);
-    screen.SelectComponent({}, -1);
-    EXPECT_EQ(Click(third + QPoint(20, 20), 1.0f), kMenuIcon);
+    DrawAt(kUnitZoom);
+    screen.SelectComponent(Chosen({}, -1));
+    EXPECT_EQ(Click(third + QPoint(20, 20), kUnitZoom), kMenuIcon);
     EXPECT_EQ(GetSelected().item, 3);
     // Once selected, its part is tested first.
-    EXPECT_EQ(Click(third + QPoint(20, 20), 1.0f), kMenuIcon);
+    EXPECT_EQ(Click(third + QPoint(20, 20), kUnitZoom), kMenuIcon);
     EXPECT_EQ(GetSelected().item, 3);
 }
 
@@ -254,18 +255,17 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
         {TitleBox(slot).center(), kMenuTitle, false, true, false},
         {FocusBackgroundRect(slot).topLeft() + QPoint(2, 2), kMenuFocusBackground, false, false, true},
     };
-    for (const float zoom : kZooms) {
+    for (const CanvasZoom zoom : kZooms) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << zoom << " kind " << c.kind);
             F project;
             ASSERT_TRUE(project.IsLoaded());
             Screen menu;
             Bind(project, menu);
-            menu.m_fZoom = zoom;
             QImage canvas = Canvas(zoom, project.Width(), project.Height());
-            menu.Draw(canvas, kOrigin.x(), kOrigin.y());
+            menu.Draw(canvas, At(kOrigin), zoom);
             const QPoint press = Hit(c.press, zoom);
-            ASSERT_EQ(menu.HitTest(1, press.x(), press.y()), c.kind);
+            ASSERT_EQ(menu.HitTest(HitMode::Press, At(press), zoom), c.kind);
 
             NonTouchThemeRecord expected = project.Theme();
             const auto moved = [](NumberField& x, NumberField& y) {
@@ -279,22 +279,22 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
             if (c.focus)
                 moved(expected.MenuFocusBgPos[slot].posx, expected.MenuFocusBgPos[slot].posy);
             const QPoint to = press + Hit({10, -4}, zoom);
-            EXPECT_TRUE(menu.MoveSelection(to.x(), to.y()));
+            EXPECT_TRUE(menu.MoveSelection(At(to), zoom));
             EXPECT_TRUE(project.Theme() == expected);
-            EXPECT_EQ(menu.EndDrag(to.x(), to.y()), c.kind) << "the part is still under the pointer";
+            EXPECT_EQ(menu.EndDrag(At(to), zoom), c.kind) << "the part is still under the pointer";
         }
     }
 }
 
 TEST_F(NonTouchMainMenuScreenTest, ArrowKeysMoveOnlyAPartSelectedOnTheCanvas)
 {
-    DrawAt(1.0f);
-    screen.SelectComponent("2", kMenuTitle);
+    DrawAt(kUnitZoom);
+    screen.SelectComponent(Chosen("2", kMenuTitle));
     const NonTouchThemeRecord before = fixture.Theme();
     EXPECT_FALSE(screen.HandleKeyDown(kKeyRight, false)) << "a part chosen in the panes is not movable";
     EXPECT_TRUE(fixture.Theme() == before);
 
-    ASSERT_EQ(Click(TitleBox(1).center(), 1.0f), kMenuTitle);
+    ASSERT_EQ(Click(TitleBox(1).center(), kUnitZoom), kMenuTitle);
     NonTouchThemeRecord expected = before;
     expected.MenuTextPos[1].posx.AssignNumber(TitlePosition(1).x() + 1);
     EXPECT_TRUE(screen.HandleKeyDown(kKeyRight, true));
@@ -304,15 +304,15 @@ TEST_F(NonTouchMainMenuScreenTest, ArrowKeysMoveOnlyAPartSelectedOnTheCanvas)
 
 TEST_F(NonTouchMainMenuScreenTest, AnimationViewsShowEveryItemInOneLook)
 {
-    DrawAt(1.0f); // the first draw selects item 5
+    DrawAt(kUnitZoom); // the first draw selects item 5
     for (const int view : {Screen::kUnfocusedView, Screen::kFocusedView}) {
         SCOPED_TRACE(view);
         const bool focusedLook = view == Screen::kFocusedView;
         screen.SetDisplayMode(view);
-        screen.SelectComponent({}, -1);
-        const QImage canvas = DrawAt(1.0f);
+        screen.SelectComponent(Chosen({}, -1));
+        const QImage canvas = DrawAt(kUnitZoom);
         const Look every {4, 4, view, 0, [&](int slot) { return std::optional(CentredTitle(slot, focusedLook)); }};
-        ExpectSameRegion(canvas, MenuReference(canvas.size(), 1.0f, every), DeviceRect(Content(), 1.0f));
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), kUnitZoom, every), DeviceRect(Content(), kUnitZoom));
     }
 }
 
@@ -324,7 +324,7 @@ TEST_F(NonTouchMainMenuScreenTest, TitlesAlignInsideTheirBox)
         int boxWidth;
     };
     const Case cases[] = {{"right", "top", 100}, {"left", "bottom", 90}, {"center", "middle", 100}};
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alignH);
         NonTouchMenuTextPosition& text = fixture.Theme().MenuTextPos[0];
@@ -332,8 +332,8 @@ TEST_F(NonTouchMainMenuScreenTest, TitlesAlignInsideTheirBox)
         text.align_v.Assign(c.alignV);
         text.width.AssignNumber(c.boxWidth);
         text.height.Assign("20");
-        screen.SelectComponent("1", kMenuIcon);
-        const QImage canvas = DrawAt(1.0f);
+        screen.SelectComponent(Chosen("1", kMenuIcon));
+        const QImage canvas = DrawAt(kUnitZoom);
 
         const PixelSize size = MeasureText(Title(0, true, {}));
         const int dx = std::string_view(c.alignH) == "right"  ? c.boxWidth - size.width
@@ -346,8 +346,8 @@ TEST_F(NonTouchMainMenuScreenTest, TitlesAlignInsideTheirBox)
                                 return slot == 0 ? std::optional(Title(0, true, TitlePosition(0) + QPoint(dx, dy)))
                                                  : std::nullopt;
                             }};
-        ExpectSameRegion(canvas, MenuReference(canvas.size(), 1.0f, aligned),
-                         DeviceRect(QRect(TitlePosition(0), QSize(c.boxWidth, 20)), 1.0f));
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), kUnitZoom, aligned),
+                         DeviceRect(QRect(TitlePosition(0), QSize(c.boxWidth, 20)), kUnitZoom));
     }
 }
 
@@ -368,24 +368,24 @@ TEST_F(NonTouchMainMenuScreenTest, SelectionFromThePanes)
         {kMenuBackgroundFirst, "1", {-1, -1, -1}, true},
         {kMenuType, "1", {-1, -1, -1}, false},
         {kMenuFocusAnimationFirst, "1", {-1, -1, -1}, false},
-        {kMenuIcon, "0", {-1, -1, -1}, false},                           // a number that names no item
+        {kMenuIcon, "0", {-1, -1, -1}, false},                            // a number that names no item
         {kMenuIcon, std::to_string(items + 1), {1, 1, kMenuIcon}, false}, // beyond the items: ignored
         {kMenuIcon, "-1", {1, 1, kMenuIcon}, false},
         {kMenuIcon, "", {1, 1, kMenuIcon}, false},
         {-1, "", {-1, -1, -1}, false},
     };
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " \"" << c.name << '"');
-        screen.SelectComponent("1", kMenuIcon);
-        screen.SelectComponent(c.name, c.kind);
+        screen.SelectComponent(Chosen("1", kMenuIcon));
+        screen.SelectComponent(Chosen(c.name, c.kind));
         EXPECT_EQ(GetSelected(), c.selected);
-        const QImage canvas = DrawAt(1.0f);
-        EXPECT_EQ(PixelAt(canvas, {0, 100}, 1.0f) == kBackgroundFrame, c.background);
+        const QImage canvas = DrawAt(kUnitZoom);
+        EXPECT_EQ(PixelAt(canvas, {0, 100}, kUnitZoom) == kBackgroundFrame, c.background);
     }
     // A kind outside the main menu's leaves the item as it was.
-    screen.SelectComponent("3", kMenuIcon);
-    screen.SelectComponent("1", 20);
+    screen.SelectComponent(Chosen("3", kMenuIcon));
+    screen.SelectComponent(Chosen("1", 20));
     EXPECT_EQ(GetSelected().item, 3);
 }
 
@@ -394,15 +394,15 @@ TEST_F(NonTouchMainMenuScreenTest, ApplicationOrderingMatchesItemsToTheirAnimati
     fixture.Theme().MainMenuOrderingType.Assign("application");
     auto& animations = fixture.Project().AnimObjectInfo.MenuIconAnimObj;
     std::swap(animations.FocusMenuAnimObj[0].menuid, animations.FocusMenuAnimObj[1].menuid);
-    DrawAt(1.0f);
-    screen.SelectComponent({}, -1);
-    const QImage canvas = DrawAt(1.0f);
+    DrawAt(kUnitZoom);
+    screen.SelectComponent(Chosen({}, -1));
+    const QImage canvas = DrawAt(kUnitZoom);
     // Position 1's application now names entry 2: position 1 shows entry 2's animations.
-    const QImage second = Reference(canvas.size(), 1.0f, fixture.ThemeData(), [&](CPainter& p) {
+    const QImage second = Reference(canvas.size(), kUnitZoom, fixture.ThemeData(), [&](CPainter& p) {
         p.DrawImage(fixture.Theme().MainMenuBgImage.src.Text(), 0, 0);
         p.DrawImage(FrameImage(Unfocused(1).anim, 0), IconPosition(0).x(), IconPosition(0).y());
     });
-    ExpectSameRegion(canvas, second, DeviceRect(IconRect(0), 1.0f));
+    ExpectSameRegion(canvas, second, DeviceRect(IconRect(0), kUnitZoom));
     EXPECT_EQ(screen.GetItem(0).positionNumber, "2");
     EXPECT_EQ(screen.GetItemPosition(2), 1);
     EXPECT_EQ(screen.GetItemPosition(1), 2);
@@ -411,23 +411,23 @@ TEST_F(NonTouchMainMenuScreenTest, ApplicationOrderingMatchesItemsToTheirAnimati
     EXPECT_EQ(screen.GetItemPosition(items + 1), 5) << "none: item 5";
 
     // The focused look's entry 1 now names position 2's application: the item at position 2.
-    screen.SelectComponent("1", kMenuFocusedLookFirst);
+    screen.SelectComponent(Chosen("1", kMenuFocusedLookFirst));
     EXPECT_EQ(GetSelected().item, 2);
-    screen.SelectComponent(std::to_string(items), kMenuUnfocusedLookFirst);
+    screen.SelectComponent(Chosen(std::to_string(items), kMenuUnfocusedLookFirst));
     EXPECT_EQ(GetSelected().item, items) << "the last draw-order pair is searched too";
 }
 
 TEST_F(NonTouchMainMenuScreenTest, AnimationFramesFollowThePaneAndStayInsideTheAnimation)
 {
-    DrawAt(1.0f);
-    ASSERT_EQ(Click(IconRect(3).center(), 1.0f), kMenuIcon);
+    DrawAt(kUnitZoom);
+    ASSERT_EQ(Click(IconRect(3).center(), kUnitZoom), kMenuIcon);
     ASSERT_EQ(Focused(3).anim.frames.size(), 2u);
     for (const auto& [frame, shown] : {std::pair {1, 1}, std::pair {7, 1}, std::pair {0, 0}}) {
         SCOPED_TRACE(frame);
         screen.SetAnimationFrame(frame);
-        const QImage canvas = DrawAt(1.0f);
-        ExpectSameRegion(canvas, MenuReference(canvas.size(), 1.0f, Normal(3, shown)),
-                         DeviceRect(IconRect(3), 1.0f).adjusted(1, 1, 0, 0));
+        const QImage canvas = DrawAt(kUnitZoom);
+        ExpectSameRegion(canvas, MenuReference(canvas.size(), kUnitZoom, Normal(3, shown)),
+                         DeviceRect(IconRect(3), kUnitZoom).adjusted(1, 1, 0, 0));
     }
 }
 
@@ -444,20 +444,19 @@ TEST_F(NonTouchMainMenuScreenTest, ItemCountsAreHeldToTheSixteenSlots)
         project.Theme().MainMenuNum.Assign("40");
         EXPECT_EQ(menu.SetItemCount(40), Screen::kItemSlots - items);
         EXPECT_EQ(menu.GetItemCount(), Screen::kItemSlots);
-        QImage first = Canvas(1.0f, project.Width(), project.Height());
-        menu.Draw(first, kOrigin.x(), kOrigin.y()); // selects item 5
-        for (const float zoom : kZooms) {
+        QImage first = Canvas(kUnitZoom, project.Width(), project.Height());
+        menu.Draw(first, At(kOrigin), kUnitZoom); // selects item 5
+        for (const CanvasZoom zoom : kZooms) {
             SCOPED_TRACE(zoom);
-            menu.SelectComponent({}, -1);
-            menu.m_fZoom = zoom;
+            menu.SelectComponent(Chosen({}, -1));
             QImage canvas = Canvas(zoom, project.Width(), project.Height());
-            menu.Draw(canvas, kOrigin.x(), kOrigin.y());
+            menu.Draw(canvas, At(kOrigin), zoom);
             // The positions beyond the showcase's have no animations: they show nothing, and
             // the others show as before (the test's own copy of the showcase draws the same).
             ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
             const QPoint p = Hit({230, 150}, zoom);
-            menu.HitTest(1, p.x(), p.y());
-            menu.SelectComponent("16", kMenuTitle);
+            menu.HitTest(HitMode::Press, At(p), zoom);
+            menu.SelectComponent(Chosen("16", kMenuTitle));
             menu.SetAnimationFrame(3);
             EXPECT_FALSE(menu.RenderPreview().isNull());
         }
@@ -466,22 +465,21 @@ TEST_F(NonTouchMainMenuScreenTest, ItemCountsAreHeldToTheSixteenSlots)
             animations.FocusMenuAnimObj[slot] = animations.FocusMenuAnimObj[slot - items];
             animations.FocusMenuAnimObj[slot].menupos.AssignNumber(slot + 1);
         }
-        QImage canvas = Canvas(1.0f, project.Width(), project.Height());
-        menu.m_fZoom = 1.0f;
-        menu.SelectComponent({}, -1); // item 16's focus background would lie at (0, 0)
-        menu.Draw(canvas, kOrigin.x(), kOrigin.y());
+        QImage canvas = Canvas(kUnitZoom, project.Width(), project.Height());
+        menu.SelectComponent(Chosen({}, -1)); // item 16's focus background would lie at (0, 0)
+        menu.Draw(canvas, At(kOrigin), kUnitZoom);
         if (std::string_view(ordering) == "position") {
-            const QImage item = Reference(canvas.size(), 1.0f, project.ThemeData(), [&](CPainter& painter) {
+            const QImage item = Reference(canvas.size(), kUnitZoom, project.ThemeData(), [&](CPainter& painter) {
                 painter.DrawImage(project.Theme().MainMenuBgImage.src.Text(), 0, 0);
                 painter.DrawImage(FrameImage(Unfocused(0).anim, 0), IconPosition(0).x(), IconPosition(0).y());
             });
-            ExpectSameRegion(canvas, item, DeviceRect(IconRect(0), 1.0f));
+            ExpectSameRegion(canvas, item, DeviceRect(IconRect(0), kUnitZoom));
         }
 
         EXPECT_EQ(menu.SetItemCount(-3), -Screen::kItemSlots);
         EXPECT_EQ(menu.GetItemCount(), 0);
-        menu.Draw(canvas, kOrigin.x(), kOrigin.y());
-        EXPECT_EQ(menu.HitTest(1, 50, 50), kMenuBackground);
+        menu.Draw(canvas, At(kOrigin), kUnitZoom);
+        EXPECT_EQ(menu.HitTest(HitMode::Press, {50, 50}, kUnitZoom), kMenuBackground);
     }
 }
 
@@ -493,32 +491,32 @@ TEST_F(NonTouchMainMenuScreenTest, APositionWithoutAnimationLeavesTheOthersShown
     auto& animations = fixture.Project().AnimObjectInfo.MenuIconAnimObj;
     animations.FocusMenuAnimObj[last] = {};
     animations.UnfocusMenuAnimObj[last] = {};
-    DrawAt(1.0f); // selects item 5
-    for (const float zoom : kZooms) {
+    DrawAt(kUnitZoom); // selects item 5
+    for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
-        screen.SelectComponent({}, -1);
+        screen.SelectComponent(Chosen({}, -1));
         const QImage canvas = DrawAt(zoom);
         ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
     }
-    EXPECT_EQ(Click(IconPosition(last) + QPoint(20, 20), 1.0f), kMenuBackground);
+    EXPECT_EQ(Click(IconPosition(last) + QPoint(20, 20), kUnitZoom), kMenuBackground);
 
     // An item selected on the canvas stays selected across the repaints of a drag: the drag
     // moves that item, not item 5.
-    const QPoint press = Hit(IconRect(0).center(), 1.0f);
-    ASSERT_EQ(screen.HitTest(1, press.x(), press.y()), kMenuIcon);
-    DrawAt(1.0f);
+    const QPoint press = Hit(IconRect(0).center(), kUnitZoom);
+    ASSERT_EQ(screen.HitTest(HitMode::Press, At(press), kUnitZoom), kMenuIcon);
+    DrawAt(kUnitZoom);
     EXPECT_EQ(GetSelected(), (Selected {1, 1, kMenuIcon}));
     NonTouchThemeRecord expected = fixture.Theme();
     expected.MenuPosIconPos[0].posx.AssignNumber(IconPosition(0).x() + 10);
     expected.MenuTextPos[0].posx.AssignNumber(TitlePosition(0).x() + 10);
     expected.MenuFocusBgPos[0].posx.AssignNumber(FocusBackgroundPosition(0).x() + 10);
-    EXPECT_TRUE(screen.MoveSelection(press.x() + 10, press.y()));
+    EXPECT_TRUE(screen.MoveSelection(At(press + QPoint(10, 0)), kUnitZoom));
     EXPECT_TRUE(fixture.Theme() == expected);
 }
 
 TEST_F(NonTouchMainMenuScreenTest, PreviewCopyInTheImageFolderHasNoTitlesAndNoIndicatorBar)
 {
-    DrawAt(1.0f);
+    DrawAt(kUnitZoom);
     ASSERT_TRUE(screen.SavePreview());
     const auto preview = LoadImageFile(fixture.Resources() / "Preview" / "MainMenuPreview.png");
     const auto copy = LoadImageFile(fixture.ThemeData() / "MainMenuPreview.png");
@@ -529,15 +527,18 @@ TEST_F(NonTouchMainMenuScreenTest, PreviewCopyInTheImageFolderHasNoTitlesAndNoIn
     const QRect indicator = fixture.Indicator();
     const QRect softkey = fixture.Softkey();
     const auto menuWith = [&](const Look& look, bool indicatorBar) {
-        return Reference(lcd, 1.0f, fixture.ThemeData(), [&](CPainter& p) {
-            DrawMenu(p, look);
-            if (indicatorBar) {
-                FillStyle(p, fixture.Theme().IndicatorBackground, indicator);
-                FillStyle(p, fixture.Theme().IndicatorBackgroundEffect, indicator);
-            }
-            FillStyle(p, fixture.Theme().SoftkeyBackground, softkey);
-            FillStyle(p, fixture.Theme().SoftkeyBackgroundEffect, softkey);
-        }, QPoint());
+        return Reference(
+            lcd, kUnitZoom, fixture.ThemeData(),
+            [&](CPainter& p) {
+                DrawMenu(p, look);
+                if (indicatorBar) {
+                    FillStyle(p, fixture.Theme().IndicatorBackground, indicator);
+                    FillStyle(p, fixture.Theme().IndicatorBackgroundEffect, indicator);
+                }
+                FillStyle(p, fixture.Theme().SoftkeyBackground, softkey);
+                FillStyle(p, fixture.Theme().SoftkeyBackgroundEffect, softkey);
+            },
+            QPoint());
     };
     const QImage withTitle = menuWith(Normal(4), true);
     const QImage plain = menuWith({4, 4}, false);
@@ -558,10 +559,10 @@ TEST_F(NonTouchMainMenuScreenTest, EmulatorAnimatesTheFocusedItem)
     ASSERT_EQ(first.anim.frames.size(), 2u);
     first.anim.repeat.Assign("1");
     const auto expectShown = [&](int frame) {
-        QImage emulator = Canvas(1.0f, fixture.Width(), fixture.Height());
-        screen.DrawEmulatorScreen(emulator, 1.0f, kOrigin.x(), kOrigin.y());
-        ExpectSameRegion(emulator, MenuReference(emulator.size(), 1.0f, {0, 4, Screen::kNormalView, frame}),
-                         DeviceRect(IconRect(0), 1.0f));
+        QImage emulator = Canvas(kUnitZoom, fixture.Width(), fixture.Height());
+        screen.DrawEmulatorScreen(emulator, 1.0f, At(kOrigin));
+        ExpectSameRegion(emulator, MenuReference(emulator.size(), kUnitZoom, {0, 4, Screen::kNormalView, frame}),
+                         DeviceRect(IconRect(0), kUnitZoom));
     };
     screen.SetEmulatorFocus(0);
     EXPECT_EQ(screen.GetPreviousFocus(), 4);

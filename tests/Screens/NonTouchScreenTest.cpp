@@ -1,19 +1,17 @@
 // What the four feature-phone screens share: previews of the LCD size at zoom 1.0 without any
 // selection frame, written where the panes read them, every screen size of the showcases drawn
 // with the handset's chrome, and screens that are empty or unbound.
-#include "Screens/NonTouchScreen.h"
-
-#include <gtest/gtest.h>
-
 #include "Data/ImageFile.h"
+#include "Data/ImageFixtures.h"
+#include "NonTouchProjectFixture.h"
+#include "ScreenTestSupport.h"
 #include "Screens/NonTouchDialScreen.h"
 #include "Screens/NonTouchIdleScreen.h"
 #include "Screens/NonTouchListScreen.h"
 #include "Screens/NonTouchMainMenuScreen.h"
+#include "Screens/NonTouchScreen.h"
 
-#include "Data/ImageFixtures.h"
-#include "NonTouchProjectFixture.h"
-#include "ScreenTestSupport.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,10 +24,12 @@ struct IdleScreen {
     void Bind(const F& f) { f.Bind(screen); }
     void Select(const F& f)
     {
-        screen.HitTest(1, FieldNumber(f.Theme().DateObject.posx) + 2, FieldNumber(f.Theme().DateObject.posy) + 2);
+        screen.HitTest(HitMode::Press,
+                       {FieldNumber(f.Theme().DateObject.posx) + 2, FieldNumber(f.Theme().DateObject.posy) + 2},
+                       kUnitZoom);
     }
-    void Clear() { screen.SelectComponent({}, -1); }
-    int HitAnything() { return screen.HitTest(1, 5, 5); }
+    void Clear() { screen.SelectComponent(Chosen({}, -1)); }
+    int HitAnything() { return screen.HitTest(HitMode::Press, {5, 5}, kUnitZoom); }
 };
 
 struct MainMenuScreen {
@@ -42,39 +42,38 @@ struct MainMenuScreen {
         screen.SetItemCount(f.MenuItems());
         screen.ResetItems();
     }
-    void Select(const F&) { screen.SelectComponent("5", kMenuTitle); }
-    void Clear() { screen.SelectComponent({}, -1); }
-    int HitAnything() { return screen.HitTest(1, 5, 5); }
+    void Select(const F&) { screen.SelectComponent(Chosen("5", kMenuTitle)); }
+    void Clear() { screen.SelectComponent(Chosen({}, -1)); }
+    int HitAnything() { return screen.HitTest(HitMode::Press, {5, 5}, kUnitZoom); }
 };
 
 struct DialScreen {
     CNonTouchDialScreen screen;
     static constexpr std::string_view kFile = "DialPreview.png";
     void Bind(const F& f) { f.Bind(screen); }
-    void Select(const F&) { screen.HitTest(120, 150); }
-    void Clear() { screen.SelectComponent({}, -1); }
-    int HitAnything() { return screen.HitTest(5, 5); }
+    void Select(const F&) { screen.HitTest(HitMode::Press, {120, 150}, kUnitZoom); }
+    void Clear() { screen.SelectComponent(Chosen({}, -1)); }
+    int HitAnything() { return screen.HitTest(HitMode::Press, {5, 5}, kUnitZoom); }
 };
 
 struct ListScreen {
     CNonTouchListScreen screen;
     static constexpr std::string_view kFile = "ListPreview.png";
     void Bind(const F& f) { f.Bind(screen); }
-    void Select(const F&) { screen.SelectComponent({}, kListFocus); }
-    void Clear() { screen.SelectComponent({}, -1); }
-    int HitAnything() { return screen.HitTest(5, 5); }
+    void Select(const F&) { screen.SelectComponent(Chosen({}, kListFocus)); }
+    void Clear() { screen.SelectComponent(Chosen({}, -1)); }
+    int HitAnything() { return screen.HitTest(HitMode::Press, {5, 5}, kUnitZoom); }
 };
 
 template <class Screen>
 class NonTouchScreenTest : public testing::Test {
 protected:
-    QImage DrawAt(float zoom, QPoint origin)
+    QImage DrawAt(CanvasZoom zoom, QPoint origin)
     {
-        s.screen.m_fZoom = zoom;
-        QImage canvas(static_cast<int>(fixture.Width() * zoom) + origin.x(),
-                      static_cast<int>(fixture.Height() * zoom) + origin.y(), QImage::Format_ARGB32);
+        QImage canvas(zoom.ToDevice(fixture.Width()) + origin.x(), zoom.ToDevice(fixture.Height()) + origin.y(),
+                      QImage::Format_ARGB32);
         canvas.fill(0xFF000000u);
-        s.screen.Draw(canvas, origin.x(), origin.y());
+        s.screen.Draw(canvas, At(origin), zoom);
         return canvas;
     }
 
@@ -93,25 +92,25 @@ TYPED_TEST(NonTouchScreenTest, PreviewIsTheLcdAtZoomOneWhateverTheZoomAndSelecti
 {
     ASSERT_TRUE(this->fixture.IsLoaded());
     this->s.Bind(this->fixture);
-    this->DrawAt(1.0f, {});
+    this->DrawAt(kUnitZoom, {});
     this->s.Clear();
     const NonTouchThemeRecord theme = this->fixture.Theme();
     const NonTouchProjectRecord project = this->fixture.Project();
 
     const QImage preview = this->s.screen.RenderPreview();
     ASSERT_EQ(preview.size(), QSize(this->fixture.Width(), this->fixture.Height()));
-    EXPECT_EQ(this->DrawAt(1.0f, {}), preview) << "the canvas at zoom 1.0 without a selection";
-    for (const float zoom : {0.5f, 2.5f, 4.0f}) {
-        this->s.screen.m_fZoom = zoom;
+    EXPECT_EQ(this->DrawAt(kUnitZoom, {}), preview) << "the canvas at zoom 1.0 without a selection";
+    for (const CanvasZoom zoom : {CanvasZoom(50), CanvasZoom(250), CanvasZoom(400)}) {
+        this->DrawAt(zoom, kOrigin);
         EXPECT_EQ(this->s.screen.RenderPreview(), preview) << zoom;
     }
 
     this->s.Select(this->fixture);
-    const QImage framed = this->DrawAt(1.0f, {});
+    const QImage framed = this->DrawAt(kUnitZoom, {});
     EXPECT_NE(framed, preview) << "the canvas shows the selection";
     EXPECT_EQ(this->s.screen.RenderPreview(), preview) << "the preview does not";
     ASSERT_TRUE(this->s.screen.SavePreview());
-    EXPECT_EQ(this->DrawAt(1.0f, {}), framed) << "and the canvas still does after a preview";
+    EXPECT_EQ(this->DrawAt(kUnitZoom, {}), framed) << "and the canvas still does after a preview";
 
     const auto written = LoadImageFile(this->fixture.Resources() / "Preview" / TypeParam::kFile);
     ASSERT_TRUE(written);
@@ -133,10 +132,9 @@ TYPED_TEST(NonTouchScreenTest, EveryScreenSizeOfTheShowcasesDrawsWithTheHandsetC
         ASSERT_TRUE(project.IsLoaded());
         TypeParam s;
         s.Bind(project);
-        for (const float zoom : kZooms) {
-            s.screen.m_fZoom = zoom;
+        for (const CanvasZoom zoom : kZooms) {
             QImage canvas = Canvas(zoom, lcd.width, lcd.height);
-            s.screen.Draw(canvas, kOrigin.x(), kOrigin.y());
+            s.screen.Draw(canvas, At(kOrigin), zoom);
             const QRect screen = DeviceRect(QRect(0, 0, lcd.width, lcd.height), zoom);
             EXPECT_GT(CountOther(canvas, screen, 0xFF000000u), screen.width() * screen.height() / 2) << zoom;
         }
@@ -166,7 +164,7 @@ TYPED_TEST(NonTouchScreenTest, EmptyOrUnboundScreensDrawNothingAndWriteNoPreview
 {
     QImage canvas(20, 20, QImage::Format_ARGB32);
     canvas.fill(0u);
-    this->s.screen.Draw(canvas, 0, 0);
+    this->s.screen.Draw(canvas, {}, kUnitZoom);
     EXPECT_TRUE(this->s.screen.RenderPreview().isNull());
     EXPECT_FALSE(this->s.screen.SavePreview());
     EXPECT_EQ(this->s.HitAnything(), -1);
@@ -182,7 +180,7 @@ TYPED_TEST(NonTouchScreenTest, EmptyOrUnboundScreensDrawNothingAndWriteNoPreview
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         this->fixture.Project().TargetInfo.ScreenInfo.width.Assign(width);
         this->fixture.Project().TargetInfo.ScreenInfo.height.Assign(height);
-        for (const float zoom : kZooms)
+        for (const CanvasZoom zoom : kZooms)
             this->DrawAt(zoom, kOrigin);
         this->s.HitAnything();
         EXPECT_TRUE(this->s.screen.RenderPreview().isNull());

@@ -3,12 +3,12 @@
 // The frame of every feature-phone screen test: the Default showcase loaded and bound to one
 // screen, the fixed clock installed, and the screen drawn onto a canvas at a zoom.
 
+#include "NonTouchProjectFixture.h"
+#include "ScreenTestSupport.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include "NonTouchProjectFixture.h"
-#include "ScreenTestSupport.h"
 
 template <typename Screen>
 class NonTouchScreenTestBase : public testing::Test {
@@ -22,11 +22,10 @@ protected:
     // Binds the project to the screen; a screen that needs more bound extends it.
     virtual void BindScreen() { fixture.Bind(screen); }
 
-    QImage DrawAt(float zoom)
+    QImage DrawAt(CanvasZoom zoom)
     {
-        screen.m_fZoom = zoom;
         QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
-        screen.Draw(canvas, kOrigin.x(), kOrigin.y());
+        screen.Draw(canvas, At(kOrigin), zoom);
         return canvas;
     }
 

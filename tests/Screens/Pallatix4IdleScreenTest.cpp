@@ -121,7 +121,7 @@ TEST_F(Pallatix4IdleScreenTest, PreviewIsTheSameAtEveryZoom)
         m_idle.SelectComponent({code, 0});
         const QImage first = m_idle.RenderPreview();
         for (const int percent : {50, 250}) {
-            QImage canvas = Canvas(percent / 100.0f, 480, 480);
+            QImage canvas = Canvas(CanvasZoom(percent), 480, 480);
             m_idle.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(percent));
             EXPECT_EQ(m_idle.RenderPreview(), first) << code << " at " << percent;
         }
@@ -187,7 +187,7 @@ TEST_F(Pallatix4IdleScreenTest, EmptyScreenSizeDrawsNothingAndDividesByNothing)
     QImage emulator(320, 480, QImage::Format_ARGB32);
     m_idle.PressEmulator({200, 0});
     m_idle.MoveEmulator({100, 0});
-    EXPECT_TRUE(m_idle.DrawEmulatorScreen(emulator, 1.0f, 0, 0));
+    m_idle.DrawEmulatorScreen(emulator, 1.0f, {0, 0});
     m_idle.FlipPage(1);
     m_idle.StartSwipe(20, 0);
     EXPECT_FALSE(m_idle.SavePreview());

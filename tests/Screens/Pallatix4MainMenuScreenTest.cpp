@@ -106,7 +106,7 @@ TEST_F(Pallatix4MainMenuScreenTest, FocusIsFramedAndNumberedOnTheCanvasOnly)
 {
     Open(kClass3);
     ASSERT_TRUE(m_menu.SavePreview());
-    const float zoom = 1.0f;
+    const CanvasZoom zoom = kUnitZoom;
     QImage plain = Canvas(zoom, 700, 400);
     m_menu.Draw(plain, {kOrigin.x(), kOrigin.y()}, CanvasZoom(100));
     m_menu.SelectComponent({6, 4});
@@ -143,7 +143,7 @@ TEST_F(Pallatix4MainMenuScreenTest, PreviewsAreTheSameAtEveryZoomAndSelection)
     ASSERT_TRUE(m_menu.SavePreview());
     const QImage first = Load(m_project->ThemeData() / "MainMenuPage01.png");
     for (const int percent : {50, 250}) {
-        QImage canvas = Canvas(percent / 100.0f, 900, 500);
+        QImage canvas = Canvas(CanvasZoom(percent), 900, 500);
         m_menu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(percent));
         m_menu.SelectComponent({6, 6});
         ASSERT_TRUE(m_menu.SavePreview());
@@ -228,16 +228,16 @@ TEST_F(Pallatix4MainMenuScreenTest, ProjectsOutsideTheTablesNeitherCrashNorReadP
         EXPECT_TRUE(m_menu.SavePreview()) << c.perPage;
         for (int code = 5; code <= 11; ++code)
             m_menu.SelectComponent({code, 40});
-        QImage canvas = Canvas(1.0f, 900, 500);
+        QImage canvas = Canvas(kUnitZoom, 900, 500);
         m_menu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(100));
         m_menu.HitTest(HitMode::Press, {100, 100}, CanvasZoom(100));
         QImage emulator(320, 480, QImage::Format_ARGB32);
         m_menu.FlipPage(0);
         m_menu.StartSwipe(10, 10);
-        EXPECT_TRUE(m_menu.DrawEmulatorScreen(emulator, 1.0f, 0, 0));
+        m_menu.DrawEmulatorScreen(emulator, 1.0f, {0, 0});
     }
     CPallatix4MainMenuScreen unbound;
-    QImage canvas = Canvas(1.0f);
+    QImage canvas = Canvas(kUnitZoom);
     unbound.Draw(canvas, {0, 0}, CanvasZoom(100));
     EXPECT_FALSE(unbound.SavePreview());
     EXPECT_TRUE(unbound.RenderPreview().isNull());
@@ -262,7 +262,7 @@ TEST_F(Pallatix4MainMenuScreenTest, EmulatorPagesWrapAround)
     QImage emulator(240, 400, QImage::Format_ARGB32);
     for (int frame = 6; frame > 0; --frame) {
         EXPECT_EQ(m_menu.GetSwipeFramesLeft(), frame);
-        m_menu.DrawEmulatorScreen(emulator, 1.0f, 0, 0);
+        m_menu.DrawEmulatorScreen(emulator, 1.0f, {0, 0});
     }
     EXPECT_EQ(m_menu.GetSwipeFramesLeft(), 0);
 }

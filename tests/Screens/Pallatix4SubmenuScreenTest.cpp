@@ -73,7 +73,7 @@ TEST_F(Pallatix4SubmenuScreenTest, ClickSelectsThePartOfTheElementOnTop)
         ListSample sample;
         std::span<const Row> rows;
     };
-    const float zoom = 2.0f;
+    const CanvasZoom zoom(200);
     for (const Screen& screen :
          {Screen {13, ListSample::Contacts, contacts}, Screen {14, ListSample::Messages, messages},
           Screen {15, ListSample::MyFiles, files}}) {
@@ -122,7 +122,7 @@ TEST_F(Pallatix4SubmenuScreenTest, SideClickBringsThatScreenWithoutAPart)
 
     // The side click made the images stale: the next paint writes them again.
     fs::remove(m_project.ThemeData() / "Submenu-Messages.png");
-    QImage canvas = Canvas(1.0f, 900, 480);
+    QImage canvas = Canvas(kUnitZoom, 900, 480);
     m_submenu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(100));
     EXPECT_TRUE(fs::exists(m_project.ThemeData() / "Submenu-Messages.png"));
 }
@@ -167,7 +167,7 @@ TEST_F(Pallatix4SubmenuScreenTest, FilesWrittenWithTheirSizesAndWithoutFrames)
 
     // A part selected on a zoomed canvas changes no file.
     m_submenu.SelectComponent({15, 5});
-    QImage canvas = Canvas(2.5f, 900, 480);
+    QImage canvas = Canvas(CanvasZoom(250), 900, 480);
     m_submenu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(250));
     ASSERT_TRUE(m_submenu.SavePreview());
     EXPECT_EQ(Screen("Submenu-Contacts.png"), contacts);
@@ -231,7 +231,7 @@ TEST_F(Pallatix4SubmenuScreenTest, LaunchCounterFadesInThenShowsTheView)
         EXPECT_EQ(counter, step % 10);
         QImage screen(320, 480, QImage::Format_ARGB32);
         screen.fill(0xFF000000u);
-        EXPECT_TRUE(m_submenu.DrawAppEmulatorScreen(screen, 1.0f, 0, 0));
+        m_submenu.DrawAppEmulatorScreen(screen, 1.0f, {0, 0});
         const int grey = qRed(screen.pixel(5, 440));
         if (counter >= 1 && counter <= 5)
             EXPECT_GT(grey, previousGrey) << counter;

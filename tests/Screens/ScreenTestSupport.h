@@ -4,23 +4,43 @@
 // the painter itself: what a screen must show, put together from the project's own images, fills
 // and texts.
 
-#include <cmath>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <string_view>
+#include "Data/Painter.h"
+#include "Data/ThemeCommon.h"
+#include "Platform/Clock.h"
+#include "Screens/IScreenRenderer.h"
 
 #include <QImage>
 #include <QRect>
 
 #include <gtest/gtest.h>
 
-#include "Data/Painter.h"
-#include "Data/ThemeCommon.h"
-#include "Platform/Clock.h"
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 // The zooms every screen is drawn at.
-inline constexpr float kZooms[] = {0.5f, 1.0f, 2.5f};
+inline constexpr CanvasZoom kZooms[] = {CanvasZoom(50), kUnitZoom, CanvasZoom(250)};
+
+inline std::ostream& operator<<(std::ostream& out, CanvasZoom zoom)
+{
+    return out << zoom.Percent() << " %";
+}
+
+// An element chosen in the panes of a feature-phone project: its name text and its kind.
+inline ElementChoice Chosen(std::string_view name, int kind)
+{
+    ElementChoice choice;
+    choice.strName = std::string(name);
+    choice.nKind = kind;
+    return choice;
+}
+
+inline ThemePoint At(QPoint point)
+{
+    return {point.x(), point.y()};
+}
 
 // Where the screens' LCD corner lies on the test canvases.
 inline constexpr QPoint kOrigin(30, 20);
@@ -29,34 +49,33 @@ inline constexpr QPoint kOrigin(30, 20);
 inline const LocalTime kTestTime {2024, 5, 28, 14, 3, 0};
 
 // A canvas as the view's memory bitmap: opaque black, large enough for the screen at the zoom.
-inline QImage Canvas(float zoom, int width = 240, int height = 320)
+inline QImage Canvas(CanvasZoom zoom, int width = 240, int height = 320)
 {
-    QImage image(static_cast<int>(width * zoom) + 2 * kOrigin.x(), static_cast<int>(height * zoom) + 2 * kOrigin.y(),
+    QImage image(zoom.ToDevice(width) + 2 * kOrigin.x(), zoom.ToDevice(height) + 2 * kOrigin.y(),
                  QImage::Format_ARGB32);
     image.fill(0xFF000000u);
     return image;
 }
 
-// A design point on the canvas: origin + trunc(point x zoom).
-inline QPoint Device(QPoint lcd, float zoom, QPoint origin = kOrigin)
+// A design point on the canvas: origin + point x percent / 100.
+inline QPoint Device(QPoint lcd, CanvasZoom zoom, QPoint origin = kOrigin)
 {
-    return origin + QPoint(static_cast<int>(std::trunc(lcd.x() * static_cast<double>(zoom))),
-                           static_cast<int>(std::trunc(lcd.y() * static_cast<double>(zoom))));
+    return origin + QPoint(zoom.ToDevice(lcd.x()), zoom.ToDevice(lcd.y()));
 }
 
 // A point for a hit test: relative to the screen origin, in device pixels.
-inline QPoint Hit(QPoint lcd, float zoom)
+inline QPoint Hit(QPoint lcd, CanvasZoom zoom)
 {
     return Device(lcd, zoom, QPoint());
 }
 
-inline QRect DeviceRect(QRect lcd, float zoom, QPoint origin = kOrigin)
+inline QRect DeviceRect(QRect lcd, CanvasZoom zoom, QPoint origin = kOrigin)
 {
-    return QRect(Device(lcd.topLeft(), zoom, origin), Device(lcd.topLeft() + QPoint(lcd.width(), lcd.height()), zoom, origin) -
-                                                          QPoint(1, 1));
+    return QRect(Device(lcd.topLeft(), zoom, origin),
+                 Device(lcd.topLeft() + QPoint(lcd.width(), lcd.height()), zoom, origin) - QPoint(1, 1));
 }
 
-inline QRgb PixelAt(const QImage& image, QPoint lcd, float zoom)
+inline QRgb PixelAt(const QImage& image, QPoint lcd, CanvasZoom zoom)
 {
     return image.pixel(Device(lcd, zoom));
 }
@@ -106,13 +125,12 @@ struct TextSample {
 
 // A canvas of the given size, opaque black, with what draw puts on it through a painter with the
 // image folder, the origin and the zoom.
-inline QImage Reference(QSize size, float zoom, const std::filesystem::path& imageFolder,
+inline QImage Reference(QSize size, CanvasZoom zoom, const std::filesystem::path& imageFolder,
                         const std::function<void(CPainter&)>& draw, QPoint origin = kOrigin)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(0xFF000000u);
-    CPainter painter(&image, imageFolder, origin.x(), origin.y());
-    painter.m_fZoom = zoom;
+    CPainter painter(&image, imageFolder, origin.x(), origin.y(), zoom);
     draw(painter);
     return image;
 }
@@ -133,10 +151,9 @@ inline void DrawSample(CPainter& painter, const TextSample& sample)
 }
 
 // The text drawn by the painter over a copy of base.
-inline QImage TextReference(QImage base, float zoom, const TextSample& sample, QPoint origin = kOrigin)
+inline QImage TextReference(QImage base, CanvasZoom zoom, const TextSample& sample, QPoint origin = kOrigin)
 {
-    CPainter painter(&base, {}, origin.x(), origin.y());
-    painter.m_fZoom = zoom;
+    CPainter painter(&base, {}, origin.x(), origin.y(), zoom);
     DrawSample(painter, sample);
     return base;
 }

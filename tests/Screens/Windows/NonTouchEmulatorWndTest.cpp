@@ -1,0 +1,82 @@
+#include "Data/EmulatorSkinDB.h"
+#include "Screens/NonTouchDialScreen.h"
+#include "Screens/NonTouchIdleScreen.h"
+#include "Screens/NonTouchListScreen.h"
+#include "Screens/NonTouchMainMenuScreen.h"
+#include "Screens/NonTouchProjectFixture.h"
+#include "Screens/Windows/NonTouchEmulatorWnd.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace names = DataFolderNames;
+
+namespace {
+
+class NonTouchEmulatorWndTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.IsLoaded());
+        fixture.Bind(idle);
+        fixture.Bind(menu);
+        fixture.Bind(dial);
+        fixture.Bind(list);
+        menu.SetMenuKeys(&fixture.MenuKeys());
+        menu.SetItemCount(fixture.MenuItems());
+        menu.ResetItems();
+        const std::filesystem::path data = VELUNOR_DATA_FOLDER;
+        CEmulatorSkinDB skins(data / names::kDataBase);
+        window.Core().SetEmulatorFolder(data / names::kResources);
+        ASSERT_FALSE(window.Core().InitEmulator(skins, fixture.Project(), 1).bFailed);
+        window.ShowEmulator();
+    }
+
+    void Key(int key, bool autoRepeat = false)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(&window, &press);
+    }
+
+    NonTouchProjectFixture fixture;
+    CNonTouchIdleScreen idle;
+    CNonTouchMainMenuScreen menu;
+    CNonTouchDialScreen dial;
+    CNonTouchListScreen list;
+    CNonTouchEmulatorWnd window {{&idle, &menu, &dial, &list}};
+};
+
+} // namespace
+
+TEST_F(NonTouchEmulatorWndTest, TakesTheSkinsSizeAndKeepsEscapeAndEnterForThePhone)
+{
+    const PixelSize skin = window.Core().Skin().window;
+    EXPECT_EQ(window.size(), QSize(skin.width, skin.height));
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible()) << "Escape does not close the emulator";
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Core().State(), EmulatorState::MainMenu);
+}
+
+TEST_F(NonTouchEmulatorWndTest, AHeldKeyPressesThePhonesKeyOnce)
+{
+    Key(Qt::Key_5);
+    Key(Qt::Key_5, true);
+    Key(Qt::Key_5, true);
+    EXPECT_EQ(window.Core().State(), EmulatorState::Dial);
+    EXPECT_EQ(dial.GetDigitCount(), 1);
+}
+
+TEST_F(NonTouchEmulatorWndTest, ClosingStopsTheTimers)
+{
+    CEmulatorTimerSet& timers = window.Timers();
+    timers.StartTimer(TIMER_IDLE_ANIMATION, 10000);
+    timers.StartTimer(TIMER_MENU_ANIMATION, 10000);
+    window.close();
+    EXPECT_FALSE(window.Timers().IsActive(TIMER_IDLE_ANIMATION));
+    EXPECT_FALSE(window.Timers().IsActive(TIMER_MENU_ANIMATION));
+    EXPECT_FALSE(window.Core().IsOpen());
+}
