@@ -1,5 +1,6 @@
-// Writes the four screen previews of a feature-phone project at zoom 1.0 into a folder, so that
-// a person can look at what the screens draw without starting the designer:
+// Writes the four screen previews of a feature-phone project at zoom 1.0 (or the screens of a
+// Pallatix 4.0 project, WritePallatix4Previews.h) into a folder, so that a person can look at
+// what the screens draw without starting the designer:
 //
 //   write_previews <project file (.kvproj) or showcase (.kvtpl)> <output folder> [<data folder>]
 //
@@ -32,6 +33,7 @@
 #include "Screens/NonTouchIdleScreen.h"
 #include "Screens/NonTouchListScreen.h"
 #include "Screens/NonTouchMainMenuScreen.h"
+#include "WritePallatix4Previews.h"
 
 namespace {
 
@@ -110,8 +112,11 @@ int main(int argc, char** argv)
     int type = -1;
     if (!projectXml.DetectProjectType(projectFile.filename().string(), type))
         return Fail("cannot read the project file " + projectFile.string());
+    if (type == PROJECT_ORMO_2X)
+        return WritePallatix4Previews(projectFile, output,
+                                      argc == 4 ? std::optional(fs::path(argv[3])) : ShippedDataFolder());
     if (type != PROJECT_NONTOUCH)
-        return Fail("not a feature-phone project: " + projectFile.string());
+        return Fail("not a feature-phone or Pallatix 4.0 project: " + projectFile.string());
     if (!projectXml.Create(PROJECT_NONTOUCH) || !projectXml.Load(projectFile.filename().string()))
         return Fail("cannot load the project file " + projectFile.string());
 
