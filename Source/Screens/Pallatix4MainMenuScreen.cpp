@@ -234,8 +234,13 @@ ThemeBounds CPallatix4MainMenuScreen::ContentExtent()
         return {};
     const MenuPages pages = Layout();
     const PixelSize lcd = LcdSize();
-    if (pages.pageCount < 2)
-        return {0, 0, lcd.width, lcd.height};
-    const int left = pages.stripSlots[1].x - pages.gap;
-    return {left, 0, pages.stripSlots[1].x + pages.pageCount * (pages.stripWidth + pages.gap), lcd.height};
+    // Every page of the strip with a gap around it, and the current page at full size: a span
+    // counted from the leftmost slot alone would cut the current page with two pages and the
+    // right-hand page with three.
+    ThemeBounds bounds {0, 0, lcd.width, lcd.height};
+    for (int slot = 0; slot < pages.pageCount; ++slot) {
+        bounds.left = std::min(bounds.left, pages.stripSlots[slot].x - pages.gap);
+        bounds.right = std::max(bounds.right, pages.stripSlots[slot].x + pages.stripWidth + pages.gap);
+    }
+    return bounds;
 }

@@ -48,7 +48,7 @@ TEST_F(Pallatix4IdleScreenTest, ElementCodesChooseTheFrontScreen)
     };
     const Case cases[] = {{3, 4}, {1, 2}, {4, 4}, {-1, 4}, {7, 4}, {2, 2}, {13, 2}};
     for (const Case& c : cases)
-        EXPECT_EQ(m_idle.SelectComponent({c.code, 0}), c.front) << c.code;
+        EXPECT_EQ(m_idle.SelectComponent(Choice(c.code, 0)), c.front) << c.code;
     EXPECT_EQ(m_idle.HitTest(HitMode::Press, {10, 10}, CanvasZoom(100)), kCodeLockScreen);
 }
 
@@ -107,7 +107,7 @@ TEST_F(Pallatix4IdleScreenTest, FlashStillsStandInForTheMovies)
         target.IdleWallpaperInfo.IdleWallpaperFlash.src.Assign(c.movie);
         m_project.Theme().LockScreen.src.Assign(c.movie);
         for (const int code : {kCodeIdleScreen, kCodeLockScreen}) {
-            m_idle.SelectComponent({code, 0});
+            m_idle.SelectComponent(Choice(code, 0));
             const QImage preview = m_idle.RenderPreview();
             ASSERT_EQ(preview.size(), QSize(320, 480));
             EXPECT_EQ(preview.pixel(middle) == kStill, c.still) << c.movie << " " << code;
@@ -118,7 +118,7 @@ TEST_F(Pallatix4IdleScreenTest, FlashStillsStandInForTheMovies)
 TEST_F(Pallatix4IdleScreenTest, PreviewIsTheSameAtEveryZoom)
 {
     for (const int code : {kCodeIdleScreen, kCodeLockScreen}) {
-        m_idle.SelectComponent({code, 0});
+        m_idle.SelectComponent(Choice(code, 0));
         const QImage first = m_idle.RenderPreview();
         for (const int percent : {50, 250}) {
             QImage canvas = Canvas(CanvasZoom(percent), 480, 480);

@@ -96,7 +96,7 @@ TEST_F(Pallatix4MainMenuScreenTest, SelectionCountsTheDockFirst)
         {-1, 0, -1, 0, 0}, {12, 4, -1, 0, 0}, // not a main-menu code: nothing changes
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(m_menu.SelectComponent({c.code, c.item}), c.component) << c.code << "/" << c.item;
+        EXPECT_EQ(m_menu.SelectComponent(Choice(c.code, c.item)), c.component) << c.code << "/" << c.item;
         EXPECT_EQ(m_menu.GetSelectedIcon(), c.selectedIcon) << c.code << "/" << c.item;
         EXPECT_EQ(m_menu.GetCurrentPage(), c.page) << c.code << "/" << c.item;
     }
@@ -109,7 +109,7 @@ TEST_F(Pallatix4MainMenuScreenTest, FocusIsFramedAndNumberedOnTheCanvasOnly)
     const CanvasZoom zoom = kUnitZoom;
     QImage plain = Canvas(zoom, 700, 400);
     m_menu.Draw(plain, {kOrigin.x(), kOrigin.y()}, CanvasZoom(100));
-    m_menu.SelectComponent({6, 4});
+    m_menu.SelectComponent(Choice(6, 4));
     QImage focused = Canvas(zoom, 700, 400);
     m_menu.Draw(focused, {kOrigin.x(), kOrigin.y()}, CanvasZoom(100));
 
@@ -145,7 +145,7 @@ TEST_F(Pallatix4MainMenuScreenTest, PreviewsAreTheSameAtEveryZoomAndSelection)
     for (const int percent : {50, 250}) {
         QImage canvas = Canvas(CanvasZoom(percent), 900, 500);
         m_menu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(percent));
-        m_menu.SelectComponent({6, 6});
+        m_menu.SelectComponent(Choice(6, 6));
         ASSERT_TRUE(m_menu.SavePreview());
         EXPECT_EQ(Load(m_project->ThemeData() / "MainMenuPage01.png"), first) << percent;
         EXPECT_EQ(m_menu.RenderPreview(), first) << percent;
@@ -227,7 +227,7 @@ TEST_F(Pallatix4MainMenuScreenTest, ProjectsOutsideTheTablesNeitherCrashNorReadP
         EXPECT_LE(pages.iconsPerPage, kMaxIconsPerPage) << c.perPage;
         EXPECT_TRUE(m_menu.SavePreview()) << c.perPage;
         for (int code = 5; code <= 11; ++code)
-            m_menu.SelectComponent({code, 40});
+            m_menu.SelectComponent(Choice(code, 40));
         QImage canvas = Canvas(kUnitZoom, 900, 500);
         m_menu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(100));
         m_menu.HitTest(HitMode::Press, {100, 100}, CanvasZoom(100));
@@ -241,6 +241,23 @@ TEST_F(Pallatix4MainMenuScreenTest, ProjectsOutsideTheTablesNeitherCrashNorReadP
     unbound.Draw(canvas, {0, 0}, CanvasZoom(100));
     EXPECT_FALSE(unbound.SavePreview());
     EXPECT_TRUE(unbound.RenderPreview().isNull());
+}
+
+TEST_F(Pallatix4MainMenuScreenTest, ExtentHoldsTheCurrentPageAndEveryStripPage)
+{
+    for (const DataFolderNames::ScreenSize lcd : {kClass3, kClass4}) { // three pages, two pages
+        Open(lcd);
+        m_project->Project().TargetInfo.MainmenuInfo.MainmenuNum.Assign("16");
+        const MenuPages pages = m_menu.Layout();
+        const ThemeBounds extent = m_menu.ContentExtent();
+        EXPECT_LE(extent.left, 0);
+        EXPECT_GE(extent.right, lcd.width);
+        EXPECT_EQ(extent.bottom, lcd.height);
+        for (int slot = 0; slot < pages.pageCount; ++slot) {
+            EXPECT_LE(extent.left, pages.stripSlots[slot].x - pages.gap) << slot;
+            EXPECT_GE(extent.right, pages.stripSlots[slot].x + pages.stripWidth + pages.gap) << slot;
+        }
+    }
 }
 
 TEST_F(Pallatix4MainMenuScreenTest, EmulatorPagesWrapAround)

@@ -10,6 +10,7 @@
 #include "Data/DeviceThemeXml.h"
 #include "Data/FrameSharedValues.h"
 #include "Data/ThemeProjectXml.h"
+#include "Screens/IScreenRenderer.h"
 #include "Support/TempFolder.h"
 
 #include <QImage>
@@ -52,6 +53,15 @@ private:
     CFrameSharedValues m_frame;
     bool m_bLoaded = false;
 };
+
+// An element chosen in the panes: an element code and the item within it.
+inline ElementChoice Choice(int code, int item = 0)
+{
+    ElementChoice choice;
+    choice.nCode = code;
+    choice.nItem = item;
+    return choice;
+}
 
 // A plain image of one colour.
 QImage FilledImage(int width, int height, QRgb colour);

@@ -40,7 +40,7 @@ TEST_F(Pallatix4SubmenuScreenTest, ElementCodesChooseTheFrontScreenAndPart)
         {6, 2, 13, -1}, // not a submenu code: Contacts without a part
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(m_submenu.SelectComponent({c.code, c.item}), c.front) << c.code;
+        EXPECT_EQ(m_submenu.SelectComponent(Choice(c.code, c.item)), c.front) << c.code;
         EXPECT_EQ(m_submenu.GetSelectedPart(), c.part) << c.code;
     }
 }
@@ -77,7 +77,7 @@ TEST_F(Pallatix4SubmenuScreenTest, ClickSelectsThePartOfTheElementOnTop)
     for (const Screen& screen :
          {Screen {13, ListSample::Contacts, contacts}, Screen {14, ListSample::Messages, messages},
           Screen {15, ListSample::MyFiles, files}}) {
-        m_submenu.SelectComponent({screen.code, -1});
+        m_submenu.SelectComponent(Choice(screen.code, -1));
         QImage canvas = Canvas(zoom, 900, 480);
         m_submenu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(200));
         std::vector<QRect> above;
@@ -96,7 +96,7 @@ TEST_F(Pallatix4SubmenuScreenTest, ClickSelectsThePartOfTheElementOnTop)
             if (!free)
                 continue;
             ++tried;
-            m_submenu.SelectComponent({screen.code, -1});
+            m_submenu.SelectComponent(Choice(screen.code, -1));
             const QPoint device = Hit(*free, zoom);
             EXPECT_EQ(m_submenu.HitTest(HitMode::Press, {device.x(), device.y()}, CanvasZoom(200)), screen.code);
             EXPECT_EQ(m_submenu.GetSelectedPart(), row.part)
@@ -109,7 +109,7 @@ TEST_F(Pallatix4SubmenuScreenTest, ClickSelectsThePartOfTheElementOnTop)
 TEST_F(Pallatix4SubmenuScreenTest, SideClickBringsThatScreenWithoutAPart)
 {
     ASSERT_TRUE(m_submenu.SavePreview());
-    m_submenu.SelectComponent({13, 2});
+    m_submenu.SelectComponent(Choice(13, 2));
     const ThemeBounds extent = m_submenu.ContentExtent();
     ASSERT_LT(extent.left, 0);
     EXPECT_EQ(m_submenu.SlotScreen(1), ListSample::Messages);
@@ -141,10 +141,11 @@ TEST_F(Pallatix4SubmenuScreenTest, EachScreenIsDrawnOverTheOneBefore)
         const QRgb messages = Screen("Submenu-Messages.png").pixel(body);
         EXPECT_EQ(Screen("Submenu-Contacts.png").pixel(body), 0xFFFF0000u);
         EXPECT_EQ(Load(m_project.Resources() / "Preview" / "ListPreview.png").pixel(body), 0xFFFF0000u);
-        if (std::string(opacity) == "100")
+        if (std::string(opacity) == "100") {
             EXPECT_NE(messages, 0xFFFF0000u);
-        else
+        } else {
             EXPECT_GT(qRed(messages), qGreen(messages) + 60) << "the red of Contacts shows through";
+        }
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(Pallatix4SubmenuScreenTest, FilesWrittenWithTheirSizesAndWithoutFrames)
     EXPECT_EQ(m_submenu.RenderPreview(), contacts);
 
     // A part selected on a zoomed canvas changes no file.
-    m_submenu.SelectComponent({15, 5});
+    m_submenu.SelectComponent(Choice(15, 5));
     QImage canvas = Canvas(CanvasZoom(250), 900, 480);
     m_submenu.Draw(canvas, {kOrigin.x(), kOrigin.y()}, CanvasZoom(250));
     ASSERT_TRUE(m_submenu.SavePreview());
@@ -233,10 +234,12 @@ TEST_F(Pallatix4SubmenuScreenTest, LaunchCounterFadesInThenShowsTheView)
         screen.fill(0xFF000000u);
         m_submenu.DrawAppEmulatorScreen(screen, 1.0f, {0, 0});
         const int grey = qRed(screen.pixel(5, 440));
-        if (counter >= 1 && counter <= 5)
+        if (counter >= 1 && counter <= 5) {
             EXPECT_GT(grey, previousGrey) << counter;
-        if (counter >= 5)
+        }
+        if (counter >= 5) {
             EXPECT_EQ(grey, 255) << counter;
+        }
         previousGrey = grey;
     }
 }
