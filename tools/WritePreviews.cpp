@@ -1,6 +1,7 @@
 // Writes the screen previews of a project at zoom 1.0 into a folder, so that a person can look at
 // what the screens draw without starting the designer: the four screens of a feature phone, the
-// idle screen, every main-menu page and the list of a Pallatix 3.0 project.
+// idle screen, every main-menu page and the list of a Pallatix 3.0 project, and the screens of a
+// Pallatix 4.0 project (WritePallatix4Previews.h).
 //
 //   write_previews <project file (.kvproj) or showcase (.kvtpl)> <output folder> [<data folder>]
 //
@@ -26,6 +27,7 @@
 #include "Screens/Pallatix3IdleScreen.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
 #include "Screens/Pallatix3SubmenuScreen.h"
+#include "WritePallatix4Previews.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -200,6 +202,9 @@ int main(int argc, char** argv)
     int type = -1;
     if (!projectXml.DetectProjectType(projectFile.filename().string(), type))
         return Fail("cannot read the project file " + projectFile.string());
+    if (type == PROJECT_ORMO_2X)
+        return WritePallatix4Previews(projectFile, output,
+                                      argc == 4 ? std::optional(fs::path(argv[3])) : ShippedDataFolder());
     const auto row = std::find_if(std::begin(kPreviewRows), std::end(kPreviewRows),
                                   [&](const PreviewRow& r) { return r.projectType == type; });
     if (row == std::end(kPreviewRows))

@@ -42,6 +42,8 @@ public:
     CPainter Shifted(int x, int y) const;
     // The emulator's skin scale, which need not be a whole percent.
     void SetScale(float scale);
+    // The factor design pixels are drawn at: the zoom's or the scale's.
+    double ScaleFactor() const { return m_dScale / m_dScaleDivisor; }
 
     // An empty name keeps the face, a size of 0 the size, a colour of 0 the colour; a style
     // outside -1 to 2 becomes normal. The outline colour follows the font colour: white for a
