@@ -89,6 +89,12 @@ void CPropertyRow::AddOption(const QString& option)
         m_options.append(option);
 }
 
+void CPropertyRow::SetButton(QString caption, std::function<void(CPropertyRow&)> clicked)
+{
+    m_strButtonCaption = std::move(caption);
+    m_onButton = std::move(clicked);
+}
+
 bool CPropertyRow::IsReadOnly() const
 {
     return !m_bAllowEdit && (m_kind == PropertyKind::Text || m_kind == PropertyKind::Number);

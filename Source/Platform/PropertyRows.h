@@ -67,6 +67,13 @@ public:
     void SetFileFilter(const QString& filter) { m_strFileFilter = filter; }
     const QString& FileFilter() const { return m_strFileFilter; }
 
+    // A custom row's button, shown beside its value while it is edited. The click runs the
+    // program's own dialog, which stores a value with SetValue and then calls NotifyChanged.
+    void SetButton(QString caption, std::function<void(CPropertyRow&)> clicked);
+    bool HasButton() const { return static_cast<bool>(m_onButton); }
+    const QString& ButtonCaption() const { return m_strButtonCaption; }
+    void ClickButton() { m_onButton(*this); }
+
     bool IsEnabled() const { return m_bEnabled; }
     bool IsVisible() const { return m_bVisible; }
     bool IsExpanded() const { return m_bExpanded; }
@@ -88,6 +95,8 @@ private:
     QStringList m_options;
     QString m_strDefaultColour = QStringLiteral("#ffffff");
     QString m_strFileFilter;
+    QString m_strButtonCaption;
+    std::function<void(CPropertyRow&)> m_onButton;
     CPropertyRow* m_pParent = nullptr;
     std::vector<std::unique_ptr<CPropertyRow>> m_subRows;
     int m_nSpinMinimum = 0;

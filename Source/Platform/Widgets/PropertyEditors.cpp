@@ -106,6 +106,15 @@ QWidget* MakeFileEditor(CPropertyGrid& grid, CPropertyRow& row, QWidget* parent)
     return editor;
 }
 
+// A custom row: its value as it stands and the button of the program's own dialog.
+QWidget* MakeButtonEditor(CPropertyRow& row, QWidget* parent)
+{
+    auto* editor = new CChooserEditor(parent);
+    editor->Layout()->addWidget(new QLabel(CPropertyGrid::DisplayText(row), editor), 1);
+    editor->AddButton(row.ButtonCaption(), [&row] { row.ClickButton(); });
+    return editor;
+}
+
 } // namespace
 
 CPropertyDelegate::CPropertyDelegate(CPropertyGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid)
@@ -115,7 +124,11 @@ CPropertyDelegate::CPropertyDelegate(CPropertyGrid& grid) : QStyledItemDelegate(
 QWidget* CPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     CPropertyRow* row = m_grid.RowOf(m_grid.Tree()->itemFromIndex(index));
-    if (index.column() != 1 || row == nullptr || !row->IsEnabled() || row->IsReadOnly())
+    if (index.column() != 1 || row == nullptr || !row->IsEnabled())
+        return nullptr;
+    if (row->HasButton())
+        return MakeButtonEditor(*row, parent);
+    if (row->IsReadOnly())
         return nullptr;
     switch (row->Kind()) {
     case PropertyKind::Group:

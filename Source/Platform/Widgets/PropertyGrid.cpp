@@ -183,7 +183,7 @@ void CPropertyGrid::Refresh(CPropertyRow& row)
     item->setIcon(kValueColumn, row.Kind() == PropertyKind::Colour ? ColourSwatch(row) : QIcon());
     item->setToolTip(kNameColumn, row.Description());
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (row.Kind() != PropertyKind::Group && !row.IsReadOnly())
+    if (row.Kind() != PropertyKind::Group && (!row.IsReadOnly() || row.HasButton()))
         flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
     item->setDisabled(!row.IsEnabled());

@@ -2,6 +2,7 @@
 #include "Platform/Widgets/PropertyGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -217,6 +218,41 @@ TEST_F(PropertyGridTest, ChoosersFillColourFontAndFileRowsAndACancelChangesNothi
     EXPECT_EQ(file->Value(), "pictures/b.png");
     EXPECT_EQ(changed.size(), 4u);
     EXPECT_EQ(changed.back(), file);
+}
+
+TEST_F(PropertyGridTest, ACustomRowsButtonRunsItsOwnDialogWhichTellsTheOwner)
+{
+    CPropertyRow* skin = rows.AddSubRow(
+        *group, std::make_unique<CPropertyRow>(PropertyKind::Text, QStringLiteral("Skin"), QStringLiteral("Blue")));
+    skin->AllowEdit(false);
+    skin->SetButton(QStringLiteral("..."), [this](CPropertyRow& row) {
+        rows.SetValue(row, QStringLiteral("Green"));
+        rows.NotifyChanged(row);
+    });
+    QWidget* editor = OpenEditor(*skin);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->findChild<QLineEdit*>(), nullptr); // not typed into
+    Button(editor, QStringLiteral("..."))->click();
+    EXPECT_EQ(skin->Value(), "Green");
+    EXPECT_EQ(grid->ItemOf(*skin)->text(1), "Green");
+    EXPECT_EQ(changed, std::vector<CPropertyRow*> {skin});
+}
+
+TEST_F(PropertyGridTest, AnEditThatRebuildsThePageLeavesTheGridOnTheNewRows)
+{
+    // A type switch empties the grid and builds the page again from inside the notification.
+    rows.SetChangedHandler([this](CPropertyRow&) {
+        rows.RemoveAll();
+        rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, QStringLiteral("Animated")));
+    });
+    auto* combo = qobject_cast<QComboBox*>(OpenEditor(*choice));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentText(QStringLiteral("animated"));
+    FinishEdit(combo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(grid->Tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(grid->Tree()->topLevelItem(0)->text(0), "Animated");
 }
 
 } // namespace
