@@ -165,9 +165,11 @@ std::optional<std::uint32_t> ParseColourText(const QString& text)
 
 void CPropertyRows::RemoveAll()
 {
-    // The current row goes with the rows, so no selection change names it afterwards.
-    m_pCurrent = nullptr;
+    // The rows live until the observer has let go of them; the current row goes with them, so no
+    // selection change names it afterwards.
+    const std::vector<std::unique_ptr<CPropertyRow>> gone = std::move(m_rows);
     m_rows.clear();
+    m_pCurrent = nullptr;
     if (m_observer.rowsReset)
         m_observer.rowsReset();
 }

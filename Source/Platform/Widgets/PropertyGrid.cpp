@@ -148,9 +148,10 @@ void CPropertyGrid::Commit(CPropertyRow& row, const QString& value)
 void CPropertyGrid::Reset()
 {
     const bool following = std::exchange(m_bFollowing, true);
-    m_tree->clear();
+    // An editor closed by the clear finds no row to write to.
     m_items.clear();
     m_rowsByItem.clear();
+    m_tree->clear();
     m_description->clear();
     m_bFollowing = following;
 }
