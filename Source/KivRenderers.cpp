@@ -1,9 +1,33 @@
 #include "KivRenderers.h"
 
+#include "Data/DataFolderNames.h"
+#include "Data/ThemeCommon.h"
 #include "OpenProject.h"
+
+namespace {
+
+// The main menu's entries: 34 for a feature phone with touch, 33 for an ormo 1.x phone and the
+// one model whose menu has a shortcut bar.
+constexpr int kFeatureTouchMenuEntries = 34;
+constexpr int kOrmo1MenuEntries = 33;
+
+} // namespace
 
 IScreenRenderer* CKivRenderers::Renderer(ProjectType type, Scene scene)
 {
+    if (type == PROJECT_FEATURE_TOUCH || type == PROJECT_ORMO_1X) {
+        switch (scene) {
+        case Scene::Idle:
+            return &m_Pallatix3Idle;
+        case Scene::MainMenu:
+            return &m_Pallatix3MainMenu;
+        case Scene::Submenu:
+            return &m_Pallatix3Submenu;
+        case Scene::Dial:
+        case Scene::Lock:
+            return nullptr;
+        }
+    }
     if (type != PROJECT_NONTOUCH)
         return nullptr;
     switch (scene) {
@@ -32,4 +56,18 @@ void CKivRenderers::BindRecords(const OpenProjectRecords& project)
     bind(m_NonTouchMainMenu);
     bind(m_NonTouchDial);
     bind(m_NonTouchList);
+
+    const auto bindPallatix3 = [&](auto& screen) {
+        screen.m_pThemeRecord = project.pPallatix3Theme;
+        screen.m_pProjectRecord = project.pPallatix3Project;
+    };
+    bindPallatix3(m_Pallatix3Idle);
+    bindPallatix3(m_Pallatix3MainMenu);
+    bindPallatix3(m_Pallatix3Submenu);
+    const bool shortcutBar =
+        project.pPallatix3Project && CThemeCommon::IsTargetModel(project.pPallatix3Project->TargetInfo.TargetName.Str(),
+                                                                 DataFolderNames::kTambloModel);
+    m_Pallatix3MainMenu.SetEntryCount(project.type == PROJECT_FEATURE_TOUCH && !shortcutBar ? kFeatureTouchMenuEntries
+                                                                                            : kOrmo1MenuEntries);
+    m_Pallatix3Submenu.SetProjectFileName(project.projectFile.filename().string());
 }

@@ -1,12 +1,15 @@
 #pragma once
 
-// The design view's screen renderers, by project family and scene. The feature-phone screens
-// are built in; the Pallatix rows stay empty (nothing is drawn) until their renderers are.
+// The design view's screen renderers, by project family and scene. The Pallatix 4.0 row stays
+// empty (nothing is drawn) until its renderers are built in.
 
 #include "Screens/NonTouchDialScreen.h"
 #include "Screens/NonTouchIdleScreen.h"
 #include "Screens/NonTouchListScreen.h"
 #include "Screens/NonTouchMainMenuScreen.h"
+#include "Screens/Pallatix3IdleScreen.h"
+#include "Screens/Pallatix3MainMenuScreen.h"
+#include "Screens/Pallatix3SubmenuScreen.h"
 #include "ViewRenderers.h"
 
 class CKivRenderers : public IViewRenderers {
@@ -18,4 +21,7 @@ public:
     CNonTouchMainMenuScreen m_NonTouchMainMenu;
     CNonTouchDialScreen m_NonTouchDial;
     CNonTouchListScreen m_NonTouchList;
+    CPallatix3IdleScreen m_Pallatix3Idle;
+    CPallatix3MainMenuScreen m_Pallatix3MainMenu;
+    CPallatix3SubmenuScreen m_Pallatix3Submenu;
 };

@@ -276,6 +276,7 @@ void CKivView::DropFiles(const std::vector<std::filesystem::path>& files)
         return;
     if (ClassifyDroppedFile(files.front().string()) == DroppedFileKind::Project &&
         (m_nProjectType != PROJECT_NONTOUCH || files.size() == 1 || !m_bProjectOpen)) {
+        // A project that does not open has told the user why.
         (void)OpenProject(files.front().string());
         return;
     }

@@ -12,13 +12,10 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "ThemeExportParts.h"
 #include "TutorialPlayer.h"
 #include "UpdateCheck.h"
 #include "WorkflowShell.h"
-
-#include <QApplication>
-
-#include <memory>
 
 #include <QApplication>
 
@@ -38,11 +35,14 @@ int main(int argc, char** argv)
     CDocumentTemplate documentTemplate;
     IUpdateCheck* updateCheck = nullptr;
     documentTemplate.createDocument = [&log, &updateCheck](CMainFrame& frame) {
-        DocumentParts parts;
+        CThemePackagingPart* packaging = nullptr;
+        DocumentParts parts = MakeDocumentParts(frame, packaging);
         parts.tutorial = std::make_unique<CTutorialPlayerPart>();
         parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
         updateCheck = parts.updateCheck.get();
-        return std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+        auto document = std::make_unique<CKivDoc>(frame, &log, std::move(parts));
+        packaging->SetDocument(document.get());
+        return document;
     };
     // The workflow goes before the view that it unbinds, so it is released before the frame.
     std::unique_ptr<CWorkflowShell> workflow;
@@ -52,6 +52,7 @@ int main(int argc, char** argv)
                                    &log](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
         auto renderers = std::make_unique<CKivRenderers>();
+        renderers->SetFrameValues(&frame.SharedValues());
         CKivRenderers& screens = *renderers;
         parts.renderers = std::move(renderers);
         parts.showIntro = [&intro] {

@@ -139,6 +139,14 @@ CPainter::CPainter(QImage* target, std::filesystem::path imageFolder, int origin
 {
 }
 
+CPainter CPainter::Shifted(int x, int y) const
+{
+    CPainter shifted = *this;
+    shifted.m_nOriginX = static_cast<int>(MapX(x));
+    shifted.m_nOriginY = static_cast<int>(MapY(y));
+    return shifted;
+}
+
 void CPainter::SetZoom(CanvasZoom zoom)
 {
     m_dScale = zoom.Percent();
@@ -340,9 +348,9 @@ void CPainter::DrawLayout(std::string_view text, const QFont& font, ArgbColor co
     QPainterPath path;
     for (const LaidLine& line : laid.lines) {
         double dx = 0;
-        if (box && box->alignment == 1)
+        if (box && box->alignment == TextAlign::Centre)
             dx = (boxWidth - line.width) / 2;
-        else if (box && box->alignment == 2)
+        else if (box && box->alignment == TextAlign::Far)
             dx = boxWidth - line.width;
         const QPointF baseline(left + dx, top + line.baseline);
         if (outlined)
@@ -376,10 +384,11 @@ void CPainter::DrawText(std::string_view text, double x, double y)
 
 void CPainter::DrawTextInRect(std::string_view text, double x, double y, double width, double height)
 {
-    DrawTextIn(text, x, y, TextBox {width, height, 0});
+    DrawTextIn(text, x, y, TextBox {width, height, TextAlign::Near});
 }
 
-void CPainter::DrawTextAligned(std::string_view text, int alignment, double x, double y, double width, double height)
+void CPainter::DrawTextAligned(std::string_view text, TextAlign alignment, double x, double y, double width,
+                               double height)
 {
     DrawTextIn(text, x, y, TextBox {width, height, alignment});
 }

@@ -37,8 +37,13 @@ public:
     CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY, CanvasZoom zoom = kUnitZoom);
 
     void SetZoom(CanvasZoom zoom);
+    // A copy whose origin lies at the design point (x, y) of this one, cut to whole pixels: a
+    // part of a screen drawn at an offset, at the same zoom.
+    CPainter Shifted(int x, int y) const;
     // The emulator's skin scale, which need not be a whole percent.
     void SetScale(float scale);
+    // The factor design pixels are drawn at: the zoom's or the scale's.
+    double ScaleFactor() const { return m_dScale / m_dScaleDivisor; }
 
     // An empty name keeps the face, a size of 0 the size, a colour of 0 the colour; a style
     // outside -1 to 2 becomes normal. The outline colour follows the font colour: white for a
@@ -75,8 +80,8 @@ public:
     void DrawText(std::string_view text, double x, double y);
     // Wrapped at the rectangle's width and clipped to it.
     void DrawTextInRect(std::string_view text, double x, double y, double width, double height);
-    // As DrawTextInRect, aligned 0 near, 1 centre, 2 far.
-    void DrawTextAligned(std::string_view text, int alignment, double x, double y, double width, double height);
+    // As DrawTextInRect, each line aligned across the rectangle's width.
+    void DrawTextAligned(std::string_view text, TextAlign alignment, double x, double y, double width, double height);
     // Bold, 10 pixels (zoomed), in the font colour: the current face, size, style, text colour
     // and mask are not used.
     void DrawLabel(std::string_view text, double x, double y);
@@ -113,7 +118,7 @@ private:
     struct TextBox {
         double width;
         double height;
-        int alignment;
+        TextAlign alignment;
     };
     void DrawTextIn(std::string_view text, double x, double y, const std::optional<TextBox>& box);
     void DrawLayout(std::string_view text, const QFont& font, ArgbColor colour, bool outlined, double x, double y,

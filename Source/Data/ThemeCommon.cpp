@@ -1,8 +1,7 @@
 #include "Data/ThemeCommon.h"
 
+#include "Data/ThemeFileWords.h"
 #include "Platform/StoredPath.h"
-#include "Platform/StringIds.h"
-#include "Platform/StringTable.h"
 #include "Platform/Version.h"
 
 #include <algorithm>
@@ -59,10 +58,6 @@ struct ScreenClassRow {
 constexpr ScreenClassRow kScreenClasses[] = {
     {128, 0}, {176, 1}, {240, 3}, {320, 4}, {480, 5},
 };
-
-// The project and theme files' word for a main menu ordered by application: a word of the file
-// format, not a text for the user, so no translation of the string table may change it.
-constexpr std::string_view kMenuOrderingApplication = "application";
 
 int HexDigit(char c)
 {
@@ -125,6 +120,16 @@ ArgbColor CThemeCommon::ParseHexColor(std::string_view text)
 ThemeRect CThemeCommon::ParseRect(const RectRecord& rect)
 {
     return {Number(rect.posx.Text()), Number(rect.posy.Text()), Number(rect.width.Text()), Number(rect.height.Text())};
+}
+
+PixelSize CThemeCommon::ParseSize(const SizeRecord& size)
+{
+    return {Number(size.width.Text()), Number(size.height.Text())};
+}
+
+ThemeColor CThemeCommon::ParseColorStyleRecord(const ColorStyleRecord& style)
+{
+    return {0, Number(style.opacity.Text()), ParseHexColor(style.color.Text())};
 }
 
 ThemePoint CThemeCommon::ParsePosition(const PositionRecord& position)
@@ -232,12 +237,12 @@ int CThemeCommon::GetPlatformIndexFromCode(std::string_view platform)
 
 bool CThemeCommon::IsIdleTimeImage(std::string_view timeInfoType)
 {
-    return timeInfoType == ResourceString(kStringImage);
+    return timeInfoType == kWordImage;
 }
 
 bool CThemeCommon::IsMainMenuOrderedByApp(std::string_view orderingType)
 {
-    return orderingType == kMenuOrderingApplication;
+    return orderingType == kWordApplication;
 }
 
 bool CThemeCommon::IsTargetModel(std::string_view targetName, std::string_view model)

@@ -10,15 +10,18 @@
 
 #include "Data/CanvasZoom.h"
 #include "Data/NonTouchChromeStyles.h"
+#include "Data/PallatixChrome.h"
 #include "Data/RecordParts.h"
 #include "Data/ThemeValues.h"
 #include "Platform/Clock.h"
 #include "Platform/FixedField.h"
 #include "Qmg/QmgEncoder.h"
 
+#include <array>
 #include <concepts>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,10 @@ class QImage;
 struct NonTouchProjectRecord;
 struct NonTouchStyleItem;
 struct NonTouchThemeRecord;
+struct Pallatix3ProjectRecord;
+struct Pallatix3ThemeRecord;
+struct Pallatix4ProjectRecord;
+struct Pallatix4ThemeRecord;
 
 // The outcome of a QMG conversion. Conversions run on the export worker, which shows no message:
 // a failure names its string-table message, and the text that follows it, for the caller on the
@@ -102,6 +109,9 @@ public:
     // that is no digit (or is missing) counts as 0. An empty text is transparent white.
     static ArgbColor ParseHexColor(std::string_view text);
     static ThemeRect ParseRect(const RectRecord& rect);
+    static PixelSize ParseSize(const SizeRecord& size);
+    // A Pallatix colour style: the colour by ParseHexColor, the opacity as a number, brightness 0.
+    static ThemeColor ParseColorStyleRecord(const ColorStyleRecord& style);
     static ThemePoint ParsePosition(const PositionRecord& position);
     // Values outside -999 to 9999 are clamped to that range, which fits the fields.
     static void FormatPosition(int x, int y, PositionRecord& position);
@@ -280,6 +290,71 @@ public:
     // "MainMenuPreview.png", type "PNG", and the size of that file in the image folder.
     void SetNonTouchPreviewImage();
 
+    // ---- Pallatix chrome (ThemeCommonPallatix3Chrome.cpp, ThemeCommonPallatix4Chrome.cpp)
+    // Status bars, page bars, page indicators and shortcut menus of the Pallatix screens, in
+    // screen pixels that the painter zooms and offsets. Chrome images are files of the image
+    // folder, measured there. The Pallatix 3.0 operations need both Pallatix 3.0 record pointers,
+    // the Pallatix 4.0 ones both Pallatix 4.0 pointers, and do nothing (or answer none) without.
+    // Drawing records the rectangles that the next hit test and focus frame use.
+    void SetPallatix3StatusBarImages(PallatixStatusScreen screen);
+    void LoadPallatix3ImageSlots();
+    // Status bar, signal, battery and clock images; frames the selected icon unless noFrame.
+    void DrawPallatix3StatusBar(CPainter painter, bool noFrame);
+    // The idle page bar of the platforms other than "KEL3", the idle page bar of "KEL3" and the
+    // main-menu page bar. Page counts are held to 0 to 8 (the page images there are).
+    void DrawPallatix3PageBar(int focusedPage, int pageCount, bool fill, CPainter painter);
+    void DrawPallatix3IdlePageBar(int focusedPage, int pageCount, CPainter painter);
+    void DrawPallatix3MainMenuPageBar(int focusedPage, int pageCount, bool fill, CPainter painter);
+    // Keypad, Contacts and Messages of the platforms other than "KEL3"; the "KEL3" shortcut menu.
+    void DrawPallatix3ShortcutMenuItems(bool background, bool labels, CPainter painter);
+    void DrawPallatix3ShortcutMenu(bool mainMenu, bool labels, bool pressed, CPainter painter);
+    // Type -1 clears, 3 and 4 pick the signal or battery image shown (a value outside the slots
+    // is ignored), 5 to 11 select a shortcut item or (on "KEL3") a page-bar element; a value that
+    // names no element is ignored.
+    void SelectPallatix3Element(int type, int value);
+    void DrawPallatix3MainMenuFocus(CPainter painter);
+    void DrawPallatix3PageBarFocus(CPainter painter) const;
+    // Point relative to the screen origin in target pixels, rectangles mapped through the zoom.
+    // The indicator bar answers -1 outside it (the selection stays), 3 or 4 on an icon, else the
+    // current selection.
+    int HitTestPallatix3IndicatorBar(CanvasZoom zoom, int px, int py);
+    bool HitTestPallatix3ShortcutMenu(CanvasZoom zoom, int px, int py);
+    // Unzoomed: the main-menu screen passes LCD pixels.
+    bool HitTestPallatix3PageBar(int px, int py);
+
+    void SetPallatix4StatusBarImages(PallatixStatusScreen screen, const std::filesystem::path& folder);
+    void DrawPallatix4StatusBar(CPainter painter) const;
+    // Counts outside 2 to 8 draw nothing (with the box the count is always 8).
+    void DrawPallatix4PageIndicator(CPainter painter, int focusedPage, int pageCount, bool box) const;
+    // The fixed row of the main-menu layout: the layout indices of its entries (the frame's dock
+    // entries). Fewer than two entries draw nothing; more than five are cut to five. With
+    // lastIcon the last drawn position shows the row's last-but-one icon, else its last one.
+    void DrawPallatix4ShortcutIcons(std::span<const int> dockEntries, bool lastIcon, bool titles, CPainter painter);
+    void SelectPallatix4ShortcutIcon(int type, int value);
+    void DrawPallatix4ShortcutFocus(CPainter painter) const;
+    bool HitTestPallatix4ShortcutIcon(CanvasZoom zoom, int px, int py);
+
+    // The records of the open Pallatix project, not owned; set by the renderers.
+    Pallatix3ThemeRecord* m_pPallatix3Theme = nullptr;
+    Pallatix3ProjectRecord* m_pPallatix3Project = nullptr;
+    Pallatix4ThemeRecord* m_pPallatix4Theme = nullptr;
+    Pallatix4ProjectRecord* m_pPallatix4Project = nullptr;
+    Pallatix3ImageSlots m_Pallatix3Slots;
+    ThemePoint m_ptIndicatorOrigin;                  // added to the indicator rectangles in their hit test
+    int m_nIndicatorSelection = kPallatixSelectNone; // 3 signal, 4 battery
+    ThemeRect m_rcIndicatorBar;
+    ThemeRect m_rcSignalIcon;
+    ThemeRect m_rcBatteryIcon;
+    int m_nShortcutSelection = kPallatixSelectNone; // 0 to 2
+    std::array<ThemeRect, kPallatix3ShortcutItems> m_rcShortcutItems {};
+    int m_nPageBarSelection = kPallatixSelectNone; // component id - 22
+    std::array<ThemeRect, kPageBarElementCount> m_rcPageBarElements {};
+    int m_nIconsOnPage = 12;
+    std::array<ThemeImageSlot, 2> m_Pallatix4StatusBar; // vertical, horizontal
+    int m_nDockSelection = kPallatixSelectNone;
+    std::array<ThemeRect, kPallatix4DockIcons> m_rcDockIcons {};
+    int m_nDockIconsDrawn = 0; // the dock icons of the last draw, which the hit test tries
+
     // The records of the open feature-phone project, not owned; set by the renderers.
     NonTouchThemeRecord* m_pNonTouchTheme = nullptr;
     NonTouchProjectRecord* m_pNonTouchProject = nullptr;
@@ -302,6 +377,15 @@ private:
     void DrawSampleSoftkeyBar(std::string_view left, std::string_view right, CPainter& painter) const;
     void DrawPopupSample(CPainter& painter, int screenWidth, int screenHeight) const;
     void DrawListSample(CPainter& painter, int screenWidth, int screenHeight) const;
+    bool HasPallatix3Records() const { return m_pPallatix3Theme && m_pPallatix3Project; }
+    bool HasPallatix4Records() const { return m_pPallatix4Theme && m_pPallatix4Project; }
+    // An image's size in the image folder; 0 x 0 when it is missing or leaves the folder.
+    PixelSize ChromeImageSize(std::string_view name) const;
+    ThemeImageSlot MeasuredSlot(std::string_view name, const std::filesystem::path& folder) const;
+    // The "Edit" label size of the page bars by the theme's screen class.
+    int PageBarLabelSize() const;
+    struct PageBarImages;
+    void DrawPageStrip(const PageBarImages& images, int focusedPage, int pageCount, bool fill, CPainter& painter);
 
     std::filesystem::path m_strImageFolder;    // the project's "ThemeData" folder
     std::filesystem::path m_strResourceFolder; // the data folder's "Resources" folder

@@ -4,9 +4,8 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeFileWords.h"
 #include "Platform/StoredPath.h"
-#include "Platform/StringIds.h"
-#include "Platform/StringTable.h"
 
 #include <cmath>
 #include <string>
@@ -119,7 +118,7 @@ void CThemeCommon::LoadNonTouchIndicatorStyle()
     bar.background = ParseColorStyle(theme.IndicatorBackground);
     bar.backgroundEffect = ParseColorStyle(theme.IndicatorBackgroundEffect);
     bar.icon = ParseColorStyle(theme.IndicatorIcon);
-    bar.outlineChoice = EqualsNoCase(theme.IndicatorIconOutlineColor.Text(), ResourceString(kStringWhite)) ? 0 : 1;
+    bar.outlineChoice = EqualsNoCase(theme.IndicatorIconOutlineColor.Text(), kWordWhite) ? 0 : 1;
 }
 
 void CThemeCommon::LoadNonTouchPopupStyle()

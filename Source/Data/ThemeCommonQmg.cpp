@@ -10,18 +10,11 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
 namespace {
 
-// The encoder keeps module-wide state: every conversion holds this lock while it encodes.
-std::mutex& EncoderLock()
-{
-    static std::mutex lock;
-    return lock;
-}
 
 QmgConversionResult Succeeded()
 {
@@ -107,7 +100,6 @@ QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path
     const std::optional<std::string> bytes = ReadSource(source);
     if (!bytes)
         return Failed(kStringCannotFindImage, source.string());
-    const std::lock_guard<std::mutex> guard(EncoderLock());
     QmgImageInfo info;
     if (!Measure(*bytes, info))
         return Failed(kStringImageCorrupted);
@@ -140,7 +132,6 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
     const std::optional<std::string> firstBytes = ReadFrame(first);
     if (!firstBytes)
         return Failed(kStringCannotFindImage, first.path.string());
-    const std::lock_guard<std::mutex> guard(EncoderLock());
     QmgImageInfo info;
     if (!Measure(*firstBytes, info))
         return Failed(kStringAnimImageCorrupted);

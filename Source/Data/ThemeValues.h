@@ -18,6 +18,13 @@ inline constexpr int kFontStyleBold = 1;
 inline constexpr int kFontStyleItalic = 2;
 inline constexpr int kFontStyleOutline = -1; // drawn as an outlined text path
 
+// Where a text stands in its box along one axis: left or top, centre, right or bottom.
+enum class TextAlign : int {
+    Near = 0,
+    Centre = 1,
+    Far = 2,
+};
+
 struct ThemeColor {
     int brightness = 0; // step -20 to 20, 0 none
     int opacity = 0;    // percent 0 to 100

@@ -4,14 +4,7 @@
 // name wherever it is used. ResourceString (Platform/StringTable.h) gives the text of an id.
 
 // ---- Words and names that stand in the table
-inline constexpr int kStringAnimated = 4062;          // "animated"
-inline constexpr int kStringImage = 4161;             // "image"
-inline constexpr int kStringWhite = 4184;             // "white"
 inline constexpr int kStringProjectExtension = 4269;  // "kvproj"
-inline constexpr int kStringLeft = 4305;              // "left"
-inline constexpr int kStringRight = 4306;             // "right"
-inline constexpr int kStringTop = 4308;               // "top"
-inline constexpr int kStringBottom = 4309;            // "bottom"
 inline constexpr int kStringFeatureTouchIcons = 4850; // + 1 to 50: "MainMenuIcon01_Keypad" ...
 inline constexpr int kStringOrmo1Icon34 = 4921;       // "MainMenuIcon34"
 inline constexpr int kStringForbiddenCharacters = 4932;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 
-std::int32_t g_qmgLastError = 0;
+thread_local std::int32_t g_qmgLastError = 0;
 
 namespace {
 

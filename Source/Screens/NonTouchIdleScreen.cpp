@@ -1,8 +1,7 @@
 #include "Screens/NonTouchIdleScreen.h"
 
+#include "Data/ThemeFileWords.h"
 #include "Platform/Clock.h"
-#include "Platform/StringIds.h"
-#include "Platform/StringTable.h"
 #include "Screens/VirtualKeys.h"
 
 #include <QImage>
@@ -37,7 +36,7 @@ void CNonTouchIdleScreen::LoadScreen(CPainter& painter)
     const NonTouchThemeRecord& theme = *m_pThemeRecord;
     const NonTouchIdleInfo& fonts = m_pProjectRecord->TargetInfo.IdleInfo;
     CNonTouchIdleData& data = m_Data;
-    data.animated = theme.IdleBgType == ResourceString(kStringAnimated);
+    data.animated = theme.IdleBgType == kWordAnimated;
     data.backgroundImage = CThemeCommon::ParseImageFile(theme.IdleBgImage);
     data.backgroundPosition = CThemeCommon::ParsePosition(theme.IdleBgImagePos);
 

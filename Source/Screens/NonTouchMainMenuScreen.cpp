@@ -2,21 +2,20 @@
 // lives in NonTouchMainMenuScreenDrawing.cpp.
 #include "Screens/NonTouchMainMenuScreen.h"
 
-#include "Platform/StringIds.h"
-#include "Platform/StringTable.h"
+#include "Data/ThemeFileWords.h"
 #include "Screens/VirtualKeys.h"
 
 #include <algorithm>
 
 namespace {
 
-int Alignment(std::string_view text, int nearId, int farId)
+TextAlign Alignment(std::string_view text, std::string_view nearWord, std::string_view farWord)
 {
-    if (text == ResourceString(nearId))
-        return 0;
-    if (text == ResourceString(farId))
-        return 2;
-    return 1;
+    if (text == nearWord)
+        return TextAlign::Near;
+    if (text == farWord)
+        return TextAlign::Far;
+    return TextAlign::Centre;
 }
 
 } // namespace
@@ -97,8 +96,8 @@ void CNonTouchMainMenuScreen::LoadItem(int slot, bool orderedByApplication)
     item.key = key;
     item.name = CThemeCommon::GetMainMenuAppName(key);
     item.titleBox = {Number(text.width), Number(text.height)};
-    item.alignH = Alignment(text.align_h.Text(), kStringLeft, kStringRight);
-    item.alignV = Alignment(text.align_v.Text(), kStringTop, kStringBottom);
+    item.alignH = Alignment(text.align_h.Text(), kWordLeft, kWordRight);
+    item.alignV = Alignment(text.align_v.Text(), kWordTop, kWordBottom);
     item.animationEntry = entry;
 }
 
@@ -106,7 +105,7 @@ void CNonTouchMainMenuScreen::LoadMenuData()
 {
     const NonTouchThemeRecord& theme = *m_pThemeRecord;
     const NonTouchMainmenuInfo& fonts = m_pProjectRecord->TargetInfo.MainmenuInfo;
-    m_bAnimatedBackground = theme.MainMenuBgType == ResourceString(kStringAnimated);
+    m_bAnimatedBackground = theme.MainMenuBgType == kWordAnimated;
     m_bOrderedByApplication = CThemeCommon::IsMainMenuOrderedByApp(theme.MainMenuOrderingType.Text());
     m_BackgroundImage = CThemeCommon::ParseImageFile(theme.MainMenuBgImage);
     m_UnfocusedFont = CThemeCommon::ParseThemeFont(theme.UnfocusMainMenuIcon, fonts.UnfocusIconFont.font);
@@ -381,7 +380,7 @@ void CNonTouchMainMenuScreen::SetAnimationFrame(int frame)
     }
     if (SelectedSlot() < 0)
         return;
-    if (m_nSelectedPart == kPartIcon && m_nDisplayMode == kUnfocusedView) {
+    if (m_nSelectedPart == kPartIcon && m_DisplayMode == DisplayMode::Unfocused) {
         m_anCanvasFrames[kUnfocusedIcon] = frame;
         m_anCanvasFrames[kFocusedIcon] = 0;
     } else if (m_nSelectedPart == kPartIcon) {

@@ -41,9 +41,11 @@ public:
     static constexpr int kPartFocusBackground = 2;
 
     // How the items are shown: the normal menu, or every item in its unfocused or focused look.
-    static constexpr int kNormalView = 0;
-    static constexpr int kUnfocusedView = 1;
-    static constexpr int kFocusedView = 2;
+    enum class DisplayMode : int {
+        Normal = 0,
+        Unfocused = 1,
+        Focused = 2,
+    };
 
     struct MainMenuItem {
         std::string positionNumber; // menupos of the item's animation entry; empty for none
@@ -53,8 +55,8 @@ public:
         std::string key;  // the application key of the menu position
         std::string name; // its display name: the title
         PixelSize titleBox;
-        int alignH = 1;          // 0 left, 1 centre, 2 right
-        int alignV = 1;          // 0 top, 1 middle, 2 bottom
+        TextAlign alignH = TextAlign::Centre;
+        TextAlign alignV = TextAlign::Centre;
         int animationEntry = -1; // entry of the project's menu animation lists; -1 for none
     };
 
@@ -95,9 +97,9 @@ public:
     int GetItemPosition(int position) const;
     // The view's application keys, one per menu position (not owned).
     void SetMenuKeys(const std::vector<std::string>* keys) { m_pMenuKeys = keys; }
-    // kNormalView, kUnfocusedView or kFocusedView; written by the view from the element chosen.
-    void SetDisplayMode(int mode) { m_nDisplayMode = mode; }
-    int GetDisplayMode() const { return m_nDisplayMode; }
+    // Written by the view from the element chosen.
+    void SetDisplayMode(DisplayMode mode) { m_DisplayMode = mode; }
+    DisplayMode GetDisplayMode() const { return m_DisplayMode; }
 
     // The LCD rectangle united with every item's icon, title box and focus background.
     ThemeBounds ContentExtent() override { return UpdateContentRect(); }
@@ -134,7 +136,7 @@ private:
     struct MenuView {
         Frames frames;
         int focusSlot; // the item drawn focused; -1 for none
-        int displayMode;
+        DisplayMode displayMode;
         bool titles;
         bool emulator; // unfocused items follow the emulator's rule for their frame
     };
@@ -178,7 +180,7 @@ private:
     std::array<bool, kAnimations> m_abRunning {};
     bool m_bReset = true;
     bool m_bBackgroundHit = false;
-    int m_nDisplayMode = kNormalView;
+    DisplayMode m_DisplayMode = DisplayMode::Normal;
     bool m_bItemSelected = false; // the selected part may be moved
     std::string m_strSelectedItem;
     int m_nSelectedPart = kPartIcon;

@@ -25,12 +25,16 @@ ArgbColor OpacityMask(int opacity)
 }
 
 // Where a text of the given extent starts inside a box: 0 near, 1 centred, 2 far.
-int AlignedOffset(int alignment, int box, int text)
+int AlignedOffset(TextAlign alignment, int box, int text)
 {
-    if (alignment == 1)
+    switch (alignment) {
+    case TextAlign::Centre:
         return (box - text) / 2;
-    if (alignment == 2)
+    case TextAlign::Far:
         return box - text;
+    case TextAlign::Near:
+        break;
+    }
     return 0;
 }
 
@@ -96,11 +100,11 @@ void CNonTouchMainMenuScreen::DrawItems(CPainter& painter, const MenuView& view)
             continue;
         const ThemePoint icon = m_aItems[static_cast<std::size_t>(slot)].icon;
         const bool topmost = pair == m_nItemCount - 1;
-        if (view.displayMode == kUnfocusedView) {
+        if (view.displayMode == DisplayMode::Unfocused) {
             DrawFrame(painter, FrameAt(UnfocusedAnimation(slot), topmost ? view.frames[kUnfocusedIcon] : 0), icon);
             if (view.titles)
                 DrawTitle(painter, slot, false);
-        } else if (view.displayMode == kFocusedView) {
+        } else if (view.displayMode == DisplayMode::Focused) {
             DrawFrame(painter, FrameAt(FocusedAnimation(slot), topmost ? view.frames[kFocusedIcon] : 0), icon);
             if (view.titles)
                 DrawTitle(painter, slot, true);
@@ -118,7 +122,7 @@ void CNonTouchMainMenuScreen::DrawItems(CPainter& painter, const MenuView& view)
         }
     }
     const int selected = SelectedSlot();
-    if (view.displayMode == kFocusedView && view.titles && selected >= 0)
+    if (view.displayMode == DisplayMode::Focused && view.titles && selected >= 0)
         DrawTitle(painter, selected, true);
 }
 
@@ -138,7 +142,7 @@ void CNonTouchMainMenuScreen::DrawSelectionFrame(CPainter& painter)
     const int slot = SelectedSlot();
     if (slot < 0 || m_bPreview)
         return;
-    const bool unfocusedView = m_nDisplayMode == kUnfocusedView;
+    const bool unfocusedView = m_DisplayMode == DisplayMode::Unfocused;
     const ThemeFont& font = unfocusedView ? m_UnfocusedFont : m_FocusedFont;
     ThemeRect rect =
         PartRect(slot, m_nSelectedPart, m_anCanvasFrames[kFocusedIcon], m_anCanvasFrames[kFocusBackgroundAnimation]);
@@ -162,15 +166,15 @@ void CNonTouchMainMenuScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
 {
     switch (purpose) {
     case DrawPurpose::Canvas:
-        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), m_nDisplayMode, true, false});
+        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), m_DisplayMode, true, false});
         DrawSelectionFrame(painter);
         break;
     case DrawPurpose::Preview:
-        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), kNormalView, true, false});
+        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), DisplayMode::Normal, true, false});
         break;
     case DrawPurpose::Emulator:
-        DrawMenu(painter,
-                 {m_anEmulatorFrames, IsValidSlot(m_nEmulatorFocus) ? m_nEmulatorFocus : -1, kNormalView, true, true});
+        DrawMenu(painter, {m_anEmulatorFrames, IsValidSlot(m_nEmulatorFocus) ? m_nEmulatorFocus : -1,
+                           DisplayMode::Normal, true, true});
         break;
     }
     m_Chrome.DrawNonTouchChrome(true, HasTransparentSoftkeys(), painter);
@@ -186,7 +190,7 @@ bool CNonTouchMainMenuScreen::SavePreview()
     // The image-folder copy starts from a fresh screen, so that nothing of the first image shows
     // where the background does not reach.
     const QImage withoutTitles = RenderPreviewWith([this](CPainter& painter) {
-        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), kNormalView, false, false});
+        DrawMenu(painter, {m_anCanvasFrames, CanvasFocusSlot(), DisplayMode::Normal, false, false});
         m_Chrome.DrawNonTouchSoftkeyBar(true, HasTransparentSoftkeys(), painter);
     });
     saved = SaveScreenImage(withoutTitles, m_strImageFolder, kMainMenuPreviewFile) && saved;

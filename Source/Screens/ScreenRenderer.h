@@ -57,6 +57,7 @@ public:
             return false;
         CPainter painter(&target, m_strImageFolder, origin.x, origin.y);
         painter.SetScale(scale);
+        m_fEmulatorScale = scale > 0 ? scale : 1.0f;
         {
             CHiddenSelection hidden(*this);
             LoadScreen(painter);
@@ -130,6 +131,8 @@ protected:
     std::filesystem::path m_strResourceFolder; // the data folder's "Resources" folder
     // While set, neither the renderer nor its chrome draws a selection frame.
     bool m_bPreview = false;
+    // The scale of the last emulator draw, 1 before it: emulator drags are divided by it.
+    float m_fEmulatorScale = 1.0f;
     CThemeCommon m_Chrome;
 };
 

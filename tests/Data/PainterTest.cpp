@@ -297,7 +297,7 @@ TEST(PainterTest, AlignedTextIsPlacedInItsBox)
             QImage target = Target(200, 40);
             CPainter painter(&target, {}, 0, 0);
             painter.SetFont(kExistingFace, 20, 0xFF202020u, style);
-            painter.DrawTextAligned("Mid", alignment, 10, 5, 180, 30);
+            painter.DrawTextAligned("Mid", static_cast<TextAlign>(alignment), 10, 5, 180, 30);
             const QRect drawn = PaintedBounds(target);
             ASSERT_FALSE(drawn.isEmpty()) << style << " " << alignment;
             const double expectedLeft = 10 + (180 - size.width) * alignment / 2.0;

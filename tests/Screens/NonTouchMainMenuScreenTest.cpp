@@ -111,7 +111,7 @@ protected:
     struct Look {
         int focus; // the item shown focused in the normal view, with the focus background
         int top;   // drawn last
-        int view = Screen::kNormalView;
+        Screen::DisplayMode view = Screen::DisplayMode::Normal;
         int frame = 0; // the frame the focused item shows (the top item's in the other views)
         std::function<std::optional<TextSample>(int slot)> title = [](int) { return std::nullopt; };
     };
@@ -131,8 +131,8 @@ protected:
         }
         order.push_back(look.top);
         for (const int slot : order) {
-            const bool normal = look.view == Screen::kNormalView;
-            const bool focused = look.view == Screen::kFocusedView || (normal && slot == look.focus);
+            const bool normal = look.view == Screen::DisplayMode::Normal;
+            const bool focused = look.view == Screen::DisplayMode::Focused || (normal && slot == look.focus);
             const int frame = (normal ? slot == look.focus : slot == look.top) ? look.frame : 0;
             const QPoint at = IconPosition(slot);
             painter.DrawImage(FrameImage((focused ? Focused(slot) : Unfocused(slot)).anim, frame), at.x(), at.y());
@@ -148,7 +148,7 @@ protected:
     // The normal view with the focused item's title.
     Look Normal(int focus, int frame = 0) const
     {
-        return {focus, focus, Screen::kNormalView, frame, [this, focus](int slot) {
+        return {focus, focus, Screen::DisplayMode::Normal, frame, [this, focus](int slot) {
                     return slot == focus ? std::optional(CentredTitle(slot, true)) : std::nullopt;
                 }};
     }
@@ -305,9 +305,9 @@ TEST_F(NonTouchMainMenuScreenTest, ArrowKeysMoveOnlyAPartSelectedOnTheCanvas)
 TEST_F(NonTouchMainMenuScreenTest, AnimationViewsShowEveryItemInOneLook)
 {
     DrawAt(kUnitZoom); // the first draw selects item 5
-    for (const int view : {Screen::kUnfocusedView, Screen::kFocusedView}) {
-        SCOPED_TRACE(view);
-        const bool focusedLook = view == Screen::kFocusedView;
+    for (const Screen::DisplayMode view : {Screen::DisplayMode::Unfocused, Screen::DisplayMode::Focused}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        const bool focusedLook = view == Screen::DisplayMode::Focused;
         screen.SetDisplayMode(view);
         screen.SelectComponent(Chosen({}, -1));
         const QImage canvas = DrawAt(kUnitZoom);
@@ -342,7 +342,7 @@ TEST_F(NonTouchMainMenuScreenTest, TitlesAlignInsideTheirBox)
         const int dy = std::string_view(c.alignV) == "bottom" ? 20 - size.height
                        : std::string_view(c.alignV) == "top"  ? 0
                                                               : (20 - size.height) / 2;
-        const Look aligned {0, 0, Screen::kNormalView, 0, [&](int slot) {
+        const Look aligned {0, 0, Screen::DisplayMode::Normal, 0, [&](int slot) {
                                 return slot == 0 ? std::optional(Title(0, true, TitlePosition(0) + QPoint(dx, dy)))
                                                  : std::nullopt;
                             }};
@@ -561,7 +561,8 @@ TEST_F(NonTouchMainMenuScreenTest, EmulatorAnimatesTheFocusedItem)
     const auto expectShown = [&](int frame) {
         QImage emulator = Canvas(kUnitZoom, fixture.Width(), fixture.Height());
         screen.DrawEmulatorScreen(emulator, 1.0f, At(kOrigin));
-        ExpectSameRegion(emulator, MenuReference(emulator.size(), kUnitZoom, {0, 4, Screen::kNormalView, frame}),
+        ExpectSameRegion(emulator,
+                         MenuReference(emulator.size(), kUnitZoom, {0, 4, Screen::DisplayMode::Normal, frame}),
                          DeviceRect(IconRect(0), kUnitZoom));
     };
     screen.SetEmulatorFocus(0);

@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include <QGuiApplication>
+#include <QThread>
 
 #include "DataWriter.h"
 #include "Generator.h"
@@ -36,19 +38,25 @@ private:
     CDataWriter& m_out;
 };
 
+// The theme records are large values, and a sanitizer build multiplies their stack use: the
+// workers get a stack well above the default.
+constexpr unsigned kWorkerStackBytes = 64u << 20;
+
 void RunJobs(const std::vector<std::function<void()>>& jobs)
 {
     std::atomic<std::size_t> next {0};
     const unsigned count = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
+    std::vector<std::unique_ptr<QThread>> workers;
     for (unsigned w = 0; w < count; ++w) {
-        workers.emplace_back([&] {
+        workers.emplace_back(QThread::create([&] {
             for (std::size_t job = next++; job < jobs.size(); job = next++)
                 jobs[job]();
-        });
+        }));
+        workers.back()->setStackSize(kWorkerStackBytes);
+        workers.back()->start();
     }
-    for (std::thread& worker : workers)
-        worker.join();
+    for (const std::unique_ptr<QThread>& worker : workers)
+        worker->wait();
 }
 
 } // namespace

@@ -1,0 +1,476 @@
+#include "Export/ThemeExporter.h"
+
+#include "Data/DeviceThemeXml.h"
+#include "Data/LogFile.h"
+#include "Data/NonTouchProjectRecord.h"
+#include "Data/PallatixProjectRecords.h"
+#include "Data/ThemeCommon.h"
+#include "Export/EncodePool.h"
+#include "Export/ExportFolders.h"
+#include "Export/OrmoPackage.h"
+#include "Export/ThemePackage.h"
+#include "Platform/StringTable.h"
+#include "Platform/XmlDocument.h"
+
+#include <chrono>
+#include <map>
+#include <system_error>
+
+namespace {
+
+constexpr int kStringStart = 7008;
+constexpr int kStringCompressing = 7009;
+constexpr int kStringDone = 7010;
+constexpr int kStringFail = 7011;
+constexpr int kStringPackaging = 7012;
+constexpr int kStringEnd = 7014;
+constexpr int kMsgFileLoadError = 6015;
+constexpr int kMsgCannotCreateWorkFolder = 6019;
+constexpr int kMsgCopyFailed = 6020;
+constexpr int kMsgCreateFolderFailed = 6023;
+constexpr int kMsgPackagingFailed = 6031;
+constexpr int kMsgFileNotFound = 6012;
+
+constexpr const char* kThemeFileName = "theme.xml";
+constexpr const char* kWorkingCopyName = "theme1.xml";
+constexpr const char* kNonTouchPackageXml = "theme.xml";
+constexpr const char* kPallatixPackageXml = "ZorvaneThemePallatix3.xml";
+
+// Family-0 encoder settings: lossy with the automatic level; the touch families lossless.
+constexpr int kNonTouchQmgMode = 0;
+constexpr int kPallatixQmgMode = 1;
+
+std::string Text(int id)
+{
+    return LoadResourceString(id);
+}
+
+QmgConversionResult NotFound(const std::filesystem::path& folder, std::string_view name)
+{
+    return {false, kMsgFileNotFound, (folder / std::string(name)).string()};
+}
+
+std::string_view SourceName(const Conversion& c)
+{
+    switch (c.kind) {
+    case ConversionKind::Animation:
+        return c.source->frames.empty() ? std::string_view() : c.source->frames.front().image.src.Text();
+    case ConversionKind::StillImage:
+        return c.image->src.Text();
+    case ConversionKind::ImageSlot:
+        return c.slot->src.Text();
+    default:
+        return {};
+    }
+}
+
+bool IsEncoded(const Conversion& c)
+{
+    switch (c.kind) {
+    case ConversionKind::Animation:
+        return !SourceName(c).empty() || !c.clearWhenEmpty;
+    case ConversionKind::StillImage:
+    case ConversionKind::ImageSlot:
+        return !SourceName(c).empty();
+    default:
+        return false;
+    }
+}
+
+// Runs on a pool thread: everything it reads is its own copy.
+std::function<QmgConversionResult()> EncodeJob(const Conversion& c, const CThemeCommon& services,
+                                               const std::filesystem::path& themeData,
+                                               const std::filesystem::path& target)
+{
+    if (c.kind != ConversionKind::Animation) {
+        const std::string name(SourceName(c));
+        return [&services, themeData, target, name, pixelType = c.pixelType] {
+            const std::optional<std::filesystem::path> source = ThemeDataFile(themeData, name);
+            if (!source)
+                return NotFound(themeData, name);
+            return services.CompressImageToQmg(*source, target, pixelType);
+        };
+    }
+    return [&services, themeData, target, anim = *c.source, pixelType = c.pixelType] {
+        // Frame files are checked here too, so that a link planted in the folder leads nowhere.
+        const std::size_t frames =
+            std::min<std::size_t>(std::max<long>(LeadingDecimal(anim.frame.Text()), 1), anim.frames.size());
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::string_view name = anim.frames[i].image.src.Text();
+            if (!name.empty() && !ThemeDataFile(themeData, name))
+                return NotFound(themeData, name);
+        }
+        return services.CompressAnimToQmg(anim, themeData, target, pixelType);
+    };
+}
+
+AnimFrameRecord& FirstFrame(AnimObjectHeader& header)
+{
+    if (header.frames.empty())
+        header.frames.resize(1);
+    return header.frames.front();
+}
+
+void WriteQmgAnimationRecord(AnimObjectHeader& target, const AnimObjectHeader& source, std::string_view name)
+{
+    AnimFrameRecord& frame = FirstFrame(target);
+    const AnimFrameRecord& from = source.frames.front();
+    frame.image.src.Assign(name);
+    frame.image.type.Assign("QMG");
+    frame.image.width = from.image.width;
+    frame.image.height = from.image.height;
+    frame.posx = from.posx;
+    frame.posy = from.posy;
+}
+
+void ClearAnimationRecord(AnimObjectHeader& target)
+{
+    target.frame.Assign("1");
+    target.duration.Assign("0");
+    target.repeat.Assign("0");
+    AnimFrameRecord& frame = FirstFrame(target);
+    frame.image = NonTouchImageRecord {};
+    frame.posx.Clear();
+    frame.posy.Clear();
+}
+
+void ClearSlotImage(ImageSlotRecord& slot)
+{
+    slot.src.Clear();
+    slot.width.Clear();
+    slot.height.Clear();
+}
+
+} // namespace
+
+ExportTime SystemExportTime()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::filesystem::path CThemeExporter::WorkFolder(const std::filesystem::path& projectFolder)
+{
+    return projectFolder / "Compress";
+}
+
+std::filesystem::path CThemeExporter::ThemeDataFolder(const std::filesystem::path& projectFolder)
+{
+    return projectFolder / "ThemeData";
+}
+
+CThemeExporter::CThemeExporter(const ExportContext& context, IProgressSink& progress, INotifier& notifier)
+    : m_context(context), m_progress(progress), m_notifier(notifier), m_clock(SystemExportTime),
+      m_log([](std::string_view text, int line) { WriteLogWithSource(text, "KivDoc", line); })
+{
+    m_themeData = ThemeDataFolder(context.projectFolder);
+    m_workFolder = WorkFolder(context.projectFolder);
+    m_workingCopy = m_themeData / kWorkingCopyName;
+}
+
+CThemeExporter::~CThemeExporter() = default;
+
+bool CThemeExporter::Run()
+{
+    m_startTime = m_clock();
+    switch (m_context.family) {
+    case PROJECT_NONTOUCH:
+        return ExportNonTouchTheme();
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        return ExportPallatix3Theme();
+    case PROJECT_ORMO_2X:
+        return ExportPallatix4Theme();
+    }
+    return false;
+}
+
+bool CThemeExporter::Fail(const std::vector<std::string>& messages, std::string_view failedName, int line)
+{
+    // No encode may still be writing into the work folder when it is removed.
+    if (m_pool) {
+        m_pool->Cancel();
+        m_pool.reset();
+    }
+    for (const std::string& message : messages)
+        m_notifier.Notify(message);
+    if (!messages.empty())
+        m_log("Error: " + messages.back(), line);
+    (void)DeleteFolderTree(m_workFolder);
+    std::error_code ec;
+    std::filesystem::remove(m_workingCopy, ec);
+    if (!m_stagedThemeFile.empty())
+        std::filesystem::remove(m_stagedThemeFile, ec);
+    Post(std::string(failedName) + " " + Text(kStringFail));
+    return false;
+}
+
+bool CThemeExporter::PrepareExportFolders()
+{
+    // A work folder left by an interrupted export would put its files into this package.
+    std::error_code ec;
+    if (!DeleteFolderTree(m_workFolder) || !std::filesystem::create_directories(m_workFolder, ec))
+        return Fail({Text(kMsgCannotCreateWorkFolder)}, m_workFolder.filename().string(), __LINE__);
+    if (!CopyFileReplacing(m_themeData / kThemeFileName, m_workingCopy))
+        return Fail({Text(kMsgCopyFailed)}, kThemeFileName, __LINE__);
+    return true;
+}
+
+bool CThemeExporter::LoadExportRecord(CDeviceThemeXml& xml)
+{
+    // Parsed here first: the record reader tells a broken file to the user itself, which the
+    // worker must not do.
+    XmlDocument probe;
+    bool ok = probe.Load(m_workingCopy);
+    if (ok) {
+        xml.SetBaseFolder(m_themeData);
+        xml.Free();
+        ok = xml.Create(m_context.family) && xml.Load(kWorkingCopyName, m_context.mainMenuLayout);
+    }
+    return ok || Fail({Text(kMsgFileLoadError)}, kWorkingCopyName, __LINE__);
+}
+
+bool CThemeExporter::ExportNonTouchTheme()
+{
+    if (m_context.nonTouchProject == nullptr || !PrepareExportFolders())
+        return false;
+    CDeviceThemeXml xml;
+    if (!LoadExportRecord(xml))
+        return false;
+    CThemeCommon services;
+    services.SetQmgOptions(kNonTouchQmgMode, 0, 1, 0);
+    return ExportSteps(xml, PlanNonTouchExport(*xml.NonTouchRecord(), *m_context.nonTouchProject), services,
+                       kNonTouchPackageXml);
+}
+
+bool CThemeExporter::ExportPallatix3Theme()
+{
+    if (m_context.pallatix3Project == nullptr || !PrepareExportFolders())
+        return false;
+    CDeviceThemeXml xml;
+    if (!LoadExportRecord(xml))
+        return false;
+    CThemeCommon services;
+    services.SetQmgOptions(kPallatixQmgMode, 0, 1, 0);
+    return ExportSteps(
+        xml, PlanPallatix3Export(*xml.Pallatix3Record(), *m_context.pallatix3Project, m_context.lastMainMenuItem),
+        services, kPallatixPackageXml);
+}
+
+bool CThemeExporter::ExportPallatix4Theme()
+{
+    if (m_context.pallatix4Project == nullptr || !PrepareExportFolders())
+        return false;
+    CDeviceThemeXml xml;
+    if (!LoadExportRecord(xml))
+        return false;
+    CThemeCommon services;
+    services.SetQmgOptions(kPallatixQmgMode, 0, 1, 0);
+    const int screenClass = CThemeCommon::GetScreenClass(m_context.lcdWidth, m_context.lcdHeight);
+    return ExportSteps(xml, PlanPallatix4Export(*xml.Pallatix4Record(), *m_context.pallatix4Project, screenClass),
+                       services, kPallatixPackageXml);
+}
+
+bool CThemeExporter::ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> steps, const CThemeCommon& services,
+                                 std::string_view packageXmlName)
+{
+    Post(Text(kStringStart));
+    if (!RunSteps(steps, services) || !SaveAndPack(xml, packageXmlName))
+        return false;
+    if (m_context.appMode && m_context.family != PROJECT_NONTOUCH && !BuildOrmoApplication())
+        return false;
+    // Only now does the new theme file take the old one's place.
+    std::error_code ec;
+    std::filesystem::rename(m_stagedThemeFile, m_themeFile, ec);
+    if (ec)
+        return Fail({Text(kMsgPackagingFailed)}, m_themeFile.filename().string(), __LINE__);
+    m_stagedThemeFile.clear();
+    Post(Text(kStringDone));
+    Post(Text(kStringEnd));
+    m_progress.EnableOk();
+    return true;
+}
+
+bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon& services)
+{
+    for (const ExportStep& step : steps)
+        for (const Conversion& c : step.conversions)
+            if (!IsBareName(c.packagedName) && (c.kind != ConversionKind::PlainCopy || !c.packagedName.empty()))
+                return Fail({Text(kMsgFileNotFound) + c.packagedName}, c.packagedName, __LINE__);
+
+    // Every image goes to the pool at once; the walk below takes the results in table order. Two
+    // items with one packaged name run one after the other, so the later one wins as it would in
+    // order.
+    m_pool = std::make_unique<CEncodePool>(m_context.encodeThreads);
+    CEncodePool& pool = *m_pool;
+    std::map<std::string, std::shared_future<QmgConversionResult>> byName;
+    std::vector<std::vector<std::shared_future<QmgConversionResult>>> results(steps.size());
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        for (const Conversion& c : steps[s].conversions) {
+            std::shared_future<QmgConversionResult> result;
+            if (IsEncoded(c)) {
+                auto job = EncodeJob(c, services, m_themeData, m_workFolder / c.packagedName);
+                auto earlier = byName.find(c.packagedName);
+                if (earlier != byName.end())
+                    job = [previous = earlier->second, job = std::move(job)] {
+                        previous.wait();
+                        return job();
+                    };
+                result = pool.Submit(std::move(job));
+                byName[c.packagedName] = result;
+            }
+            results[s].push_back(result);
+        }
+    }
+
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        ExportStep& step = steps[s];
+        if (!step.startLine.empty())
+            Post(step.startLine);
+        for (std::size_t i = 0; i < step.conversions.size(); ++i) {
+            const std::shared_future<QmgConversionResult>& result = results[s][i];
+            if (!FinishConversion(step.conversions[i], result.valid() ? result.get() : QmgConversionResult {true}))
+                return false;
+            if (step.doneAfterEach)
+                Post(Text(kStringDone));
+        }
+        if (!step.startLine.empty() && !step.doneAfterEach)
+            Post(Text(kStringDone));
+    }
+    m_pool.reset();
+    return true;
+}
+
+bool CThemeExporter::FinishConversion(Conversion& c, const QmgConversionResult& encoded)
+{
+    const bool empty = !IsEncoded(c);
+    if (!empty && !encoded)
+        return Fail({encoded.MessageText(), Text(kMsgPackagingFailed)}, c.packagedName, __LINE__);
+    switch (c.kind) {
+    case ConversionKind::Animation:
+        if (empty)
+            ClearAnimationRecord(*c.target);
+        else
+            WriteQmgAnimationRecord(*c.target, *c.source, c.packagedName);
+        return true;
+    case ConversionKind::StillImage:
+        if (empty) {
+            *c.image = NonTouchImageRecord {};
+        } else {
+            c.image->src.Assign(c.packagedName);
+            c.image->type.Assign("QMG");
+        }
+        return true;
+    case ConversionKind::ImageSlot:
+        if (empty)
+            ClearSlotImage(*c.slot);
+        else
+            c.slot->src.Assign(c.packagedName);
+        return true;
+    case ConversionKind::FlashFile:
+        return CopyFlashResource(c);
+    case ConversionKind::PlainCopy:
+        return CopyPlainFile(c);
+    }
+    return false;
+}
+
+bool CThemeExporter::CopyFlashResource(const Conversion& c)
+{
+    ImageSlotRecord& slot = *c.slot;
+    if (slot.src.Empty()) {
+        slot = ImageSlotRecord {};
+        return true;
+    }
+    const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, slot.src.Text());
+    if (!source || !CopyFileReplacing(*source, m_workFolder / c.packagedName))
+        return Fail({Text(kMsgCopyFailed)}, c.packagedName, __LINE__);
+    slot.src.Assign(c.packagedName);
+    if (slot.subDir.Empty())
+        return true;
+
+    // The resource folder is found under its fixed name, whatever subDir holds.
+    const std::filesystem::path target = m_workFolder / c.resourceFolder;
+    std::error_code ec;
+    if (!std::filesystem::create_directories(target, ec))
+        return Fail({Text(kMsgCreateFolderFailed)}, c.packagedName, __LINE__);
+    const std::filesystem::path from = m_themeData / c.resourceFolder;
+    if (std::filesystem::is_symlink(from, ec) || !CopyFolderFiles(from, target))
+        return Fail({Text(kMsgCopyFailed)}, c.packagedName, __LINE__);
+    slot.subDir.Assign(c.resourceFolder);
+    return true;
+}
+
+bool CThemeExporter::CopyPlainFile(const Conversion& c)
+{
+    if (c.packagedName.empty())
+        return true;
+    // The package's theme XML names the file: a package without it would not install.
+    const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, c.packagedName);
+    if (!source || !CopyFileReplacing(*source, m_workFolder / c.packagedName))
+        return Fail({Text(kMsgCopyFailed)}, c.packagedName, __LINE__);
+    return true;
+}
+
+bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageXmlName)
+{
+    const std::string packaging = Text(kStringPackaging) + Text(kStringCompressing);
+    Post(m_context.family == PROJECT_NONTOUCH ? "Qhx " + packaging : packaging);
+
+    bool saved = false;
+    switch (m_context.family) {
+    case PROJECT_NONTOUCH:
+        saved = xml.Save(*xml.NonTouchRecord(), kWorkingCopyName);
+        break;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        saved = xml.Save(*xml.Pallatix3Record(), kWorkingCopyName);
+        break;
+    case PROJECT_ORMO_2X:
+        saved = xml.SaveForExport(*xml.Pallatix4Record(), kWorkingCopyName);
+        break;
+    }
+    xml.Free();
+    if (!saved)
+        return Fail({Text(kMsgPackagingFailed)}, kWorkingCopyName, __LINE__);
+    std::error_code ec;
+    std::filesystem::rename(m_workingCopy, m_workFolder / std::string(packageXmlName), ec);
+    if (ec)
+        return Fail({Text(kMsgCopyFailed)}, packageXmlName, __LINE__);
+
+    m_endTime = m_clock();
+    const EulaTimes times {m_startTime, m_endTime, m_context.termsConsentTime, m_context.storeConsentTime,
+                           m_context.appMode && m_context.family != PROJECT_NONTOUCH};
+    // The theme file is made beside its place and moved there at the very end, so that a later
+    // failure keeps an old theme file.
+    m_themeFile = ThemeFileTarget(m_context.themeFilePath);
+    const std::string themeName =
+        m_themeFile.empty() ? m_context.themeFilePath.string() : m_themeFile.filename().string();
+    if (m_themeFile.empty())
+        return Fail({Text(kMsgPackagingFailed)}, themeName, __LINE__);
+    m_stagedThemeFile = m_themeFile.parent_path() / (".~" + themeName);
+    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times)))
+        return Fail({Text(kMsgPackagingFailed)}, themeName, __LINE__);
+    (void)DeleteFolderTree(m_workFolder);
+    return true;
+}
+
+bool CThemeExporter::BuildOrmoApplication()
+{
+    const std::string failed = m_context.appFilePath.filename().string();
+    Post("ormo App. making : ");
+    ExportContext context = m_context;
+    context.themeFilePath = m_stagedThemeFile;
+    COrmoPackage package(context, m_themeData);
+    if (!package.CopyTemplate())
+        return Fail({package.ErrorText()}, failed, __LINE__);
+    Post(Text(kStringDone));
+    Post("ormo App. modifying : ");
+    if (!package.CustomizeOrmoApplication())
+        return Fail({package.ErrorText()}, failed, __LINE__);
+    Post(Text(kStringDone));
+    Post("ormo App. packaging : " + Text(kStringCompressing));
+    if (!package.ZipOrmoApplication())
+        return Fail({package.ErrorText()}, failed, __LINE__);
+    return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The exporter of one theme: on the export worker thread it copies the project's theme file to
+// a working copy, loads that into a private export theme record, converts every themed image
+// into the work folder (encoding them on all cores while it reports them in table order),
+// rewrites the record's file names to the packaged ones, writes it as the package's theme XML,
+// packs the theme file with its export record and, when asked, the ormo application package.
+//
+// The live records are only read. Every failure is told through the notifier, logged, ends in a
+// progress line holding "Fail!!" and leaves no partial output: the work folder and the working
+// copy are removed, an existing theme file is kept. Success ends in "Done!!" and the end line.
+
+#include "Export/ExportContext.h"
+#include "Export/ExportItems.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDeviceThemeXml;
+class CEncodePool;
+class CThemeCommon;
+struct QmgConversionResult;
+
+class CThemeExporter {
+public:
+    using ErrorLog = std::function<void(std::string_view text, int line)>;
+
+    CThemeExporter(const ExportContext& context, IProgressSink& progress, INotifier& notifier);
+    ~CThemeExporter();
+    void SetClock(ExportClock clock) { m_clock = std::move(clock); }
+    // Where "Error: " lines go; the application log unless set.
+    void SetErrorLog(ErrorLog log) { m_log = std::move(log); }
+
+    // Runs the exporter of the context's family; true when everything asked for was written.
+    bool Run();
+
+    ExportTime StartTime() const { return m_startTime; }
+    ExportTime EndTime() const { return m_endTime; }
+
+    // The work folder and working copy of a project folder.
+    static std::filesystem::path WorkFolder(const std::filesystem::path& projectFolder);
+    static std::filesystem::path ThemeDataFolder(const std::filesystem::path& projectFolder);
+
+private:
+    bool ExportNonTouchTheme();
+    bool ExportPallatix3Theme();
+    bool ExportPallatix4Theme();
+    // Everything after the record is loaded: the items, the package XML, the theme file.
+    bool ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> steps, const CThemeCommon& services,
+                     std::string_view packageXmlName);
+    bool PrepareExportFolders();
+    bool LoadExportRecord(CDeviceThemeXml& xml);
+    bool RunSteps(std::vector<ExportStep>& steps, const CThemeCommon& services);
+    bool FinishConversion(Conversion& conversion, const QmgConversionResult& encoded);
+    bool CopyFlashResource(const Conversion& conversion);
+    bool CopyPlainFile(const Conversion& conversion);
+    bool SaveAndPack(CDeviceThemeXml& xml, std::string_view packageXmlName);
+    bool BuildOrmoApplication();
+
+    // Tells the user the messages, logs the last, removes the work folder and the working copy,
+    // and posts "<name> Fail!!".
+    bool Fail(const std::vector<std::string>& messages, std::string_view failedName, int line);
+    void Post(const std::string& line) { m_progress.PostProgress(line); }
+
+    ExportContext m_context;
+    IProgressSink& m_progress;
+    INotifier& m_notifier;
+    ExportClock m_clock;
+    ErrorLog m_log;
+    std::filesystem::path m_themeData;
+    std::filesystem::path m_workFolder;
+    std::filesystem::path m_workingCopy;
+    std::filesystem::path m_themeFile;       // where the theme file goes
+    std::filesystem::path m_stagedThemeFile; // where it is made, until the export has succeeded
+    std::unique_ptr<CEncodePool> m_pool;     // while the images are converted
+    ExportTime m_startTime = 0;
+    ExportTime m_endTime = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The theme file (".qhx"): a ZIP archive of the work folder and the export record "EULA.txt".
+//
+// Entries, in this order: every entry directly in the work folder under its own name, stored
+// (files by name order, folders as folder entries); then the entries of each folder of the work
+// folder as "folder/name", deflated (a folder inside gives a folder entry only); then
+// "EULA.txt", deflated. The archive is complete or not there: an old theme file at the target
+// is replaced only when the new one was written whole.
+
+#include "Export/ExportContext.h"
+
+#include <filesystem>
+#include <string>
+
+struct EulaTimes {
+    ExportTime exportStart = 0;
+    ExportTime exportEnd = 0;
+    ExportTime termsConsent = 0;
+    ExportTime storeConsent = 0;
+    // The ormo application was built: the store-registration line is written too.
+    bool appMode = false;
+};
+
+// The lines of "EULA.txt", each ending in CR LF, times in local time.
+std::string EulaText(const EulaTimes& times);
+
+// "%04d-%02d-%02d / %02d:%02d:%02d" in local time; 0 for the date and -1 for the clock when the
+// time cannot be turned into local time.
+std::string FormatExportTime(ExportTime time);
+
+// The file a chosen theme file path names: a trailing separator dropped; empty when the path
+// names no file.
+std::filesystem::path ThemeFileTarget(const std::filesystem::path& chosen);
+
+// Writes the theme file at target (a trailing separator is dropped; missing folders are made).
+// False when the target is no file path or the archive could not be written whole.
+[[nodiscard]] bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem::path& workFolder,
+                                   const std::string& eulaText);

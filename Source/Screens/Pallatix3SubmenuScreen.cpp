@@ -1,0 +1,283 @@
+#include "Screens/Pallatix3SubmenuScreen.h"
+
+#include "Platform/FixedField.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kSubScreenImages[kSubmenuScreens] = {
+    "Submenu-Tab.png", "Submenu-Quickpanel.png", "Submenu-List.png", "Submenu-Morepanel.png", "Submenu-Input.png",
+};
+
+constexpr int kFront = 4;
+constexpr int kStripGap = 100;
+constexpr float kStripOpacity = 0.3f;
+
+// Quick-panel and list parts, and the list style each frames its texts in.
+constexpr int kPartWifi = 0;
+constexpr int kPartBluetoothSound = 1;
+constexpr int kPartBack = 2;
+constexpr int kPartDelete = 3;
+
+int Number(const NumberField& field)
+{
+    return static_cast<int>(std::clamp<long>(LeadingDecimal(field.Text()), -100000, 100000));
+}
+
+} // namespace
+
+CPallatix3SubmenuScreen::CPallatix3SubmenuScreen()
+{
+    m_Slots[kFront].image = kSubScreenImages[static_cast<int>(SubScreen::List)];
+    RefillSides();
+}
+
+const char* CPallatix3SubmenuScreen::SubScreenImage(SubScreen screen)
+{
+    return kSubScreenImages[static_cast<int>(screen)];
+}
+
+void CPallatix3SubmenuScreen::LoadListStyles()
+{
+    m_lcd = LcdSize();
+    if (!IsBound())
+        return;
+    for (int i = 0; i < kSubmenuListStyles; ++i) {
+        const ThemeColor style = CThemeCommon::ParseColorStyleRecord(m_pThemeRecord->Style[i]);
+        m_Styles[i] = {style.opacity, style.color};
+    }
+    const Pallatix3TargetInfo& target = m_pProjectRecord->TargetInfo;
+    const Pallatix3ListInfo& list = target.ListInfo;
+    const auto font = [](const ProjectFontRecord& record) { return CThemeCommon::ParseProjectFont(record); };
+    m_Fonts = {font(list.FocusTabFontInfo), font(list.UnfocusTabFontInfo), font(list.PageTitleFontInfo),
+               font(list.HeaderFontInfo),   font(list.ListFontInfo),       font(list.MorepanelMenuFontInfo),
+               font(list.SoftkeyFontInfo)};
+    m_Metrics = {Number(list.PageTitleHeight),
+                 Number(list.QuickpanelMenuFontSize),
+                 Number(list.QuickpanelMenuStartYPos),
+                 Number(list.QuickpanelNotiStartYPos),
+                 Number(list.QuickpanelNotiHeight),
+                 Number(list.ListItemHeight),
+                 CThemeCommon::ParseRect(target.IndicatorInfo).height,
+                 Number(list.MorepanelItmeHeight),
+                 CThemeCommon::ParseSize(list.InputModeSoftkeySize)};
+
+    const int W = m_lcd.width;
+    const int H = m_lcd.height;
+    m_nStripWidth = static_cast<int>(W * 0.6);
+    m_nStripHeight = static_cast<int>(0.6 * H);
+    const int y = (H - m_nStripHeight) / 2;
+    const int second = (W - kStripGap) / 2 - m_nStripWidth;
+    const int stride = m_nStripWidth + kStripGap;
+    for (int i = 0; i < kFront; ++i)
+        m_Slots[i].position = {second + (i - 1) * stride, y};
+    m_Slots[kFront].position = {0, 0};
+    m_rcExtent = {m_Slots[0].position.x, 0, m_Slots[3].position.x + m_nStripWidth, H};
+}
+
+void CPallatix3SubmenuScreen::LoadScreen(CPainter&)
+{
+    LoadListStyles();
+}
+
+int CPallatix3SubmenuScreen::FrontIndex() const
+{
+    for (int k = 0; k < kSubmenuScreens; ++k) {
+        if (m_Slots[kFront].image == kSubScreenImages[k])
+            return k;
+    }
+    return static_cast<int>(SubScreen::List);
+}
+
+void CPallatix3SubmenuScreen::RefillSides()
+{
+    const int front = FrontIndex();
+    int side = 0;
+    for (int k = 0; k < kSubmenuScreens; ++k) {
+        if (k != front)
+            m_Slots[side++].image = kSubScreenImages[k];
+    }
+}
+
+int CPallatix3SubmenuScreen::GetSelectedComponent() const
+{
+    return kSubmenuFirstScreenCode + FrontIndex();
+}
+
+int CPallatix3SubmenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+{
+    if (!IsBound() || mode != HitMode::Press)
+        return GetSelectedComponent();
+    LoadListStyles();
+    m_Chrome.m_nIndicatorSelection = kPallatixSelectNone;
+    m_Chrome.m_nShortcutSelection = kPallatixSelectNone;
+    m_Chrome.m_nPageBarSelection = kPallatixSelectNone;
+    const auto holds = [&](const ThemeRect& r) {
+        return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
+    };
+    if (!holds({0, 0, m_lcd.width, m_lcd.height})) {
+        for (int i = 0; i < kFront; ++i) {
+            if (holds({m_Slots[i].position.x, m_Slots[i].position.y, m_nStripWidth, m_nStripHeight})) {
+                m_nQuickPanelPart = -1;
+                m_nListPart = -1;
+                m_Slots[kFront].image = m_Slots[i].image;
+                m_bDirty = true;
+                break;
+            }
+        }
+    }
+    RefillSides();
+    const int code = GetSelectedComponent();
+    if (code == kSubmenuFirstScreenCode + static_cast<int>(SubScreen::QuickPanel)) {
+        if (holds(m_rcWifi))
+            m_nQuickPanelPart = kPartWifi;
+        else if (holds(m_rcBluetooth) || holds(m_rcSound))
+            m_nQuickPanelPart = kPartBluetoothSound;
+    } else if (code == kSubmenuFirstScreenCode + static_cast<int>(SubScreen::List)) {
+        if (holds(m_rcDelete))
+            m_nListPart = kPartDelete;
+        else if (holds(m_rcBack))
+            m_nListPart = kPartBack;
+    }
+    return code;
+}
+
+int CPallatix3SubmenuScreen::SelectComponent(const ElementChoice& choice)
+{
+    m_nQuickPanelPart = -1;
+    m_nListPart = -1;
+    const int code = choice.nCode;
+    if (code == kSubmenuCode)
+        return kSubmenuCode;
+    const auto front = [&](SubScreen screen) { m_Slots[kFront].image = SubScreenImage(screen); };
+    switch (code - kSubmenuFirstScreenCode) {
+    case static_cast<int>(SubScreen::Tab):
+    case static_cast<int>(SubScreen::MorePanel):
+    case static_cast<int>(SubScreen::Input):
+        front(static_cast<SubScreen>(code - kSubmenuFirstScreenCode));
+        break;
+    case static_cast<int>(SubScreen::QuickPanel):
+        // Only the parts the quick panel has: a wrong item selects none.
+        m_nQuickPanelPart =
+            choice.nItem - 1 == kPartWifi || choice.nItem - 1 == kPartBluetoothSound ? choice.nItem - 1 : -1;
+        front(SubScreen::QuickPanel);
+        break;
+    default:
+        m_nListPart = choice.nItem - 1 == kPartBack || choice.nItem - 1 == kPartDelete ? choice.nItem - 1 : -1;
+        front(SubScreen::List);
+        break;
+    }
+    RefillSides();
+    return GetSelectedComponent();
+}
+
+ThemeBounds CPallatix3SubmenuScreen::ContentExtent()
+{
+    LoadListStyles();
+    return m_rcExtent;
+}
+
+void CPallatix3SubmenuScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
+{
+    if (m_lcd.width == 0 || m_lcd.height == 0)
+        return;
+    switch (purpose) {
+    case DrawPurpose::Canvas:
+        // A side click brought another sub-screen to the front: its files are written before
+        // they are shown; an unchanged canvas writes nothing.
+        if (m_bDirty && SavePreview())
+            m_bDirty = false;
+        DrawSubScreens(painter);
+        break;
+    case DrawPurpose::Preview:
+        DrawListScreen(painter);
+        break;
+    case DrawPurpose::Emulator:
+        if (m_eEmulatorState == SubmenuEmulatorState::MorePanel)
+            DrawMorePanelScreen(painter, m_nPanelOffset);
+        else if (m_eEmulatorState == SubmenuEmulatorState::QuickPanel)
+            DrawQuickPanelScreen(painter, m_nPanelOffset);
+        else
+            painter.DrawImage(SubScreenImage(SubScreen::List), 0, 0);
+        break;
+    }
+}
+
+void CPallatix3SubmenuScreen::DrawSubScreens(CPainter& painter) const
+{
+    ColorMatrix faded {};
+    for (int i = 0; i < 5; ++i)
+        faded[i][i] = 1.0f;
+    faded[3][3] = kStripOpacity;
+    for (int i = 0; i < kFront; ++i) {
+        painter.SetColorMatrix(faded);
+        painter.DrawImageStretched(m_Slots[i].image, m_Slots[i].position.x, m_Slots[i].position.y, m_nStripWidth,
+                                   m_nStripHeight);
+    }
+    painter.DrawImage(m_Slots[kFront].image, 0, 0);
+    if (!m_bPreview)
+        DrawPartFrames(painter);
+}
+
+void CPallatix3SubmenuScreen::DrawPartFrames(CPainter& painter) const
+{
+    const auto frame = [&](const ThemeRect& r, int style) {
+        painter.SetPen(m_Styles[style].color, 1.0f);
+        painter.DrawThinRect(r.x, r.y, r.width, r.height);
+    };
+    if (m_nQuickPanelPart == kPartWifi) {
+        frame(m_rcWifi, kPartWifi);
+    } else if (m_nQuickPanelPart == kPartBluetoothSound) {
+        frame(m_rcBluetooth, kPartBluetoothSound);
+        frame(m_rcSound, kPartBluetoothSound);
+    } else if (m_nListPart == kPartBack) {
+        frame(m_rcBack, kPartBack);
+    } else if (m_nListPart == kPartDelete) {
+        frame(m_rcDelete, kPartDelete);
+    }
+}
+
+bool CPallatix3SubmenuScreen::SaveSubScreen(SubScreen screen, int offset)
+{
+    QImage image = NewScreenImage(m_lcd.width, m_lcd.height);
+    if (image.isNull())
+        return false;
+    CPainter painter = MakePainter(image);
+    switch (screen) {
+    case SubScreen::Tab:
+        DrawTabScreen(painter);
+        break;
+    case SubScreen::QuickPanel:
+        DrawQuickPanelScreen(painter, offset);
+        break;
+    case SubScreen::List:
+        DrawListScreen(painter);
+        break;
+    case SubScreen::MorePanel:
+        DrawMorePanelScreen(painter, offset);
+        break;
+    case SubScreen::Input:
+        DrawInputScreen(painter);
+        break;
+    }
+    if (screen != SubScreen::List)
+        return SaveScreenImage(image, m_strImageFolder, SubScreenImage(screen));
+    return SavePreviewImage(image, m_strResourceFolder, kListPreviewFile) &&
+           SaveScreenImage(image, m_strImageFolder, SubScreenImage(screen)) &&
+           SaveThumbnailJpeg(kListPreviewFile, "ListPreview.jpg");
+}
+
+bool CPallatix3SubmenuScreen::SavePreview()
+{
+    if (!IsBound())
+        return false;
+    LoadListStyles();
+    // The panels draw over the List's file, so it is written first; each sub-screen starts from
+    // an image of its own.
+    constexpr SubScreen kOrder[] = {SubScreen::List, SubScreen::QuickPanel, SubScreen::MorePanel, SubScreen::Tab,
+                                    SubScreen::Input};
+    return std::all_of(std::begin(kOrder), std::end(kOrder), [&](SubScreen s) { return SaveSubScreen(s, 0); });
+}
