@@ -203,6 +203,7 @@ std::unique_ptr<CProjectWorkflow::LoadedProject> CProjectWorkflow::LoadProjectFi
                                                                                     ProjectType type, LoadKind kind,
                                                                                     const CHandsetModelDB* model)
 {
+    m_bLoadFailureShown = false;
     auto project = std::make_unique<LoadedProject>();
     project->type = type;
     project->location = location;
@@ -237,6 +238,7 @@ bool CProjectWorkflow::LoadThemeFile(LoadedProject& project, LoadKind kind, cons
             // The theme file is read and later written under this name: it must not leave ThemeData.
             if (!IsBareName(stored) || !IsSafeStoredName(stored)) {
                 ShowError(kIdNameOutside, PromptIcon::Warning);
+                m_bLoadFailureShown = true;
                 return false;
             }
             const auto resolved = ResolveStoredName(project.location.ThemeDataFolder(), stored);
@@ -376,9 +378,9 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
     if (m_pHost)
         m_pHost->StopBusy();
     if (!loaded || migration == MigrationResult::Refused) {
-        if (!loaded)
+        if (!loaded && !m_bLoadFailureShown)
             ShowError(kIdNotSupported);
-        else
+        else if (loaded)
             ShowError(kIdTooOld, PromptIcon::Warning);
         WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
