@@ -17,8 +17,8 @@ public:
     virtual ~IFrameDocument() = default;
     // Start-up without a file: sets up the data folders.
     virtual bool OnNewDocument() = 0;
-    // A project path from the command line, the recent files, the shell or a drop; false when
-    // the document refuses it.
+    // A project path from the command line, the recent files, the shell or a drop; true when the
+    // project opened, false when it did not (the user was told why).
     virtual bool OnOpenDocument(const std::string& path) = 0;
 };
 

@@ -27,10 +27,10 @@ public:
     [[nodiscard]] virtual bool SaveProject() = 0;
     // Puts back the colour skin saved with the project (project types 1 and 2).
     virtual void RestoreProjectSkin() = 0;
-    // Opens the project file at path (a full path), replacing the open project; the view tells
-    // the user when it cannot. The document's open hands it the files of the command line, the
-    // recent files and drops.
-    virtual void OpenProject(const std::string& path) = 0;
+    // Opens the project file at path (a full path), replacing the open project; true when the
+    // project opened, false when it did not (the view has told the user why). The document's open
+    // hands it the files of the command line, the recent files and drops.
+    [[nodiscard]] virtual bool OpenProject(const std::string& path) = 0;
 
     // The previous zoom becomes the current one, the zoom becomes percent / 100 and goes to the
     // renderers and the ruler; the next paint lays the canvas out anew.

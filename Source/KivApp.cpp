@@ -1,8 +1,5 @@
 #include "KivApp.h"
 
-#include <QApplication>
-#include <QFileInfo>
-
 #include "AboutDlg.h"
 #include "FrameView.h"
 #include "MainFrm.h"
@@ -10,9 +7,14 @@
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
 #include "Platform/SingleInstance.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/WindowMessage.h"
+#include "RibbonLayout.h"
+
+#include <QApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -58,10 +60,14 @@ bool CKivApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvane"));
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setApplicationDisplayName(name);
+    // The desktop matches the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velunor"));
+    UseIconThemes();
+    QApplication::setWindowIcon(ProgramIcon());
 
     m_instance = std::make_unique<CSingleInstance>(name.toStdString(), m_lockFolder);
     if (!m_instance->Acquire()) {
-        Prompt(ResourceString(kMessageRunning));
+        Prompt(ResourceString(kStringProgramRunning));
         return false;
     }
 
@@ -78,10 +84,11 @@ bool CKivApp::InitInstance(const QStringList& arguments)
     QObject::connect(m_frame.get(), &CMainFrame::FileDropped, m_frame.get(),
                      [this](const QString& path) { OpenDocumentFile(path.toStdString()); });
 
+    // A file that does not open (the document told the user why) leaves the designer started as
+    // without one.
     const std::string file = CommandLineFile(arguments);
-    const bool processed = file.empty() ? !m_document || m_document->OnNewDocument()
-                                        : OpenDocumentFile(file);
-    if (!processed) {
+    const bool opened = !file.empty() && OpenDocumentFile(file);
+    if (!opened && m_document && !m_document->OnNewDocument()) {
         m_frame.reset();
         m_view = nullptr;
         return false;
@@ -90,7 +97,7 @@ bool CKivApp::InitInstance(const QStringList& arguments)
     m_frame->show();
     if (m_view)
         m_view->EndStartup();
-    if (file.empty())
+    if (!opened)
         ShowIntroOrCheckVersion();
     m_frame->setAcceptDrops(true);
     return true;
@@ -101,7 +108,7 @@ void CKivApp::ShowIntroOrCheckVersion()
     if (!m_view)
         return;
     if (m_profile.CreateIntro() == 0 || m_profile.ShowIntro() != 0)
-        m_view->ShowIntro();  // its first paint starts the update check
+        m_view->ShowIntro(); // its first paint starts the update check
     else
         m_view->Messages().Send(WM_AUTO_CHECK_VERSION);
 }
@@ -111,8 +118,8 @@ void CKivApp::RegisterCommands()
     CCommandRegistry& commands = m_frame->Commands();
     commands.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
     for (int i = 0; i < kRecentFileCount; ++i) {
-        commands.Add(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); },
-                     [this] { return m_document != nullptr; });
+        commands.Add(
+            ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); }, [this] { return m_document != nullptr; });
     }
 }
 
@@ -136,12 +143,9 @@ void CKivApp::OnOpenRecentFile(int index)
     const std::vector<std::string> files = m_profile.RecentFiles();
     if (index >= static_cast<int>(files.size()))
         return;
-    const std::string path = files[static_cast<std::size_t>(index)];
-    if (OpenDocumentFile(path))
-        return;
-    // A file that cannot be opened any more leaves the list.
-    m_profile.RemoveRecentFile(path);
-    m_frame->SetRecentFiles(m_profile.RecentFiles());
+    // A file that does not open keeps its place: the document told the user why, and a file on a
+    // folder that is not there just now may open again later.
+    (void)OpenDocumentFile(files[static_cast<std::size_t>(index)]);
 }
 
 void CKivApp::OnAppAbout()

@@ -1,8 +1,5 @@
 #include "KivDoc.h"
 
-#include <fstream>
-#include <system_error>
-
 #include "Data/DataFolder.h"
 #include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
@@ -14,24 +11,17 @@
 #include "MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "ShellLog.h"
+
+#include <fstream>
+#include <system_error>
 
 namespace {
 
 constexpr const char* kSourceName = "KivDoc";
 
-constexpr int kStringProjectExtension = 4269;  // "kvproj"
-constexpr int kStringNoFlashPlayer = 4596;
-constexpr int kStringNoProject = 6001;
-constexpr int kStringShowcaseProject = 6003;
-constexpr int kStringPackagingFailed = 6031;
-constexpr int kStringHomePage = 6036;
-constexpr int kStringHomePageFailed = 6066;
-constexpr int kStringHelpMissing = 6068;
-constexpr int kStringGuideMissing = 6069;
-constexpr int kStringNoPdfReader = 6070;
-constexpr int kStringCheckThemeData = 7032;
 
 constexpr int kPlatformKel3 = 2;
 
@@ -57,10 +47,17 @@ int ScreenClassOf(const SizeRecord& lcd)
                                         static_cast<int>(LeadingDecimal(lcd.height.Text())));
 }
 
-bool CanBeOpened(const std::string& path)
+// The message that refuses path as a project to open; 0 for a project file that can be read. Only
+// a regular file is opened: a pipe or a device would block the read or never end.
+int OpenRefusal(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && std::ifstream(path).is_open();
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status))
+        return kStringProjectNotFound;
+    const bool readable = std::filesystem::is_regular_file(status) &&
+                          Extension(path) == ResourceString(kStringProjectExtension) && std::ifstream(path).is_open();
+    return readable ? 0 : kStringCannotOpenProject;
 }
 
 } // namespace
@@ -78,8 +75,8 @@ void CKivDoc::RegisterCommands()
     struct Row {
         int id;
         void (CKivDoc::*run)();
-        bool (CKivDoc::*enabled)() const;  // null: always enabled
-        bool (CKivDoc::*checked)() const;  // null: no check mark
+        bool (CKivDoc::*enabled)() const; // null: always enabled
+        bool (CKivDoc::*checked)() const; // null: no check mark
     };
     static constexpr Row kCommands[] = {
         {ID_THEME_EXPORT, &CKivDoc::OnThemeExport, &CKivDoc::CanExport, nullptr},
@@ -100,8 +97,8 @@ void CKivDoc::RegisterCommands()
             enabled = [this, test = row.enabled] { return (this->*test)(); };
         if (row.checked)
             checked = [this, test = row.checked] { return (this->*test)(); };
-        m_frame.Commands().Add(row.id, [this, run = row.run] { (this->*run)(); }, std::move(enabled),
-                               std::move(checked));
+        m_frame.Commands().Add(
+            row.id, [this, run = row.run] { (this->*run)(); }, std::move(enabled), std::move(checked));
     }
 }
 
@@ -114,15 +111,27 @@ void CKivDoc::SetUpDataFolder()
     m_frame.SharedValues().SetProgramPath(folder);
     // A folder that an installation names is its own; the per-user folder gets what a newer
     // program brought once per run, and never loses a file the user has.
-    if (!stored.empty() || m_bDataFolderFilled || !m_shippedDataFolder)
+    if (!stored.empty() || m_bDataFolderFilled)
         return;
     m_bDataFolderFilled = true;
-    DataFolderFill fill;
-    std::string error;
-    if (!FillDataFolder(*m_shippedDataFolder, folder, fill, error)) {
-        Prompt(error, PromptButtons::Ok, PromptIcon::Warning);
-        LogWithSource("Error: " + error, __LINE__);
+    if (m_shippedDataFolder) {
+        DataFolderFill fill;
+        std::string error;
+        if (!FillDataFolder(*m_shippedDataFolder, folder, fill, error)) {
+            TellDataFolderProblem(error);
+            return;
+        }
     }
+    // Without its data the program would start with empty lists and no help: say so once.
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder / DataFolderNames::kResources, error))
+        TellDataFolderProblem(std::string(ResourceString(kStringNoData)) + "\n" + folder.string());
+}
+
+void CKivDoc::TellDataFolderProblem(const std::string& text) const
+{
+    Prompt(text, PromptButtons::Ok, PromptIcon::Warning);
+    LogWithSource("Error: " + text, __LINE__);
 }
 
 bool CKivDoc::OnNewDocument()
@@ -138,17 +147,21 @@ bool CKivDoc::OnNewDocument()
 
 bool CKivDoc::OnOpenDocument(const std::string& path)
 {
-    if (!CanBeOpened(path) || Extension(path) != ResourceString(kStringProjectExtension))
+    if (const int refusal = OpenRefusal(path)) {
+        const std::string message = LoadResourceString(refusal);
+        Prompt(message + "\n\n" + path, PromptButtons::Ok, PromptIcon::Warning);
+        LogWithSource("Error: " + message + " " + path, __LINE__);
         return false;
+    }
     IFrameView* view = m_frame.ActiveView();
     if (!view)
         return false;
     m_bOpenedByShell = true;
     SetUpDataFolder();
     view->Repaint();
-    view->OpenProject(path);
+    const bool opened = view->OpenProject(path);
     m_bOpenedByShell = false;
-    return true;
+    return opened;
 }
 
 // ---- The open project
@@ -264,9 +277,24 @@ bool CKivDoc::CanExport() const
     return m_bProjectOpen && m_parts.packaging && m_parts.themeCheck;
 }
 
-void CKivDoc::RefuseExport(int messageId, int line)
+std::string CKivDoc::SaveFailureReason() const
 {
-    Prompt(ResourceString(messageId));
+    const std::pair<FileWriteError, const std::string*> files[] = {
+        {m_pThemeXml ? m_pThemeXml->LastWriteError() : FileWriteError::None, &m_strXmlFileName},
+        {m_pProjectXml ? m_pProjectXml->LastWriteError() : FileWriteError::None, &m_strProjectFileName},
+    };
+    for (const auto& [error, name] : files) {
+        // A cause the user can act on is named; others keep the message as it is.
+        if (error != FileWriteError::None && error != FileWriteError::Other)
+            return "\"" + *name + "\": " + FileWriteErrorText(error) + ".";
+    }
+    return {};
+}
+
+void CKivDoc::RefuseExport(int messageId, int line, const std::string& reason)
+{
+    Prompt(reason.empty() ? std::string(ResourceString(messageId))
+                          : std::string(ResourceString(messageId)) + "\n\n" + reason);
     LogError(messageId, line);
     LogExportPaths();
 }
@@ -299,7 +327,7 @@ void CKivDoc::OnThemeExport()
     }
     // The export reads the project back from its files: it must not go on with older ones.
     if (!SaveForExport(*m_parts.packaging)) {
-        RefuseExport(kStringPackagingFailed, __LINE__);
+        RefuseExport(kStringPackagingFailed, __LINE__, SaveFailureReason());
         return;
     }
     m_parts.packaging->SetProjectFolder(m_strProjectFolder);
@@ -357,12 +385,13 @@ void CKivDoc::OpenDataFolderFile(std::string_view name, int missingId, int faile
 {
     const std::filesystem::path file = m_frame.SharedValues().GetProgramPath() / name;
     std::error_code error;
+    // The message names the file, so that the user can look for it or open it by hand.
     if (!std::filesystem::is_regular_file(file, error)) {
-        Prompt(ResourceString(missingId));
+        Prompt(std::string(ResourceString(missingId)) + "\n" + file.string());
         return;
     }
     if (!CThemeCommon::OpenWithShell(file.string()))
-        Prompt(ResourceString(failedId));
+        Prompt(std::string(ResourceString(failedId)) + "\n" + file.string());
 }
 
 void CKivDoc::OnHelpContents()

@@ -9,15 +9,15 @@
 //
 // Folders end with a separator, as the view hands them over. Everything runs on the UI thread.
 
+#include "DocumentParts.h"
+#include "DocumentTemplate.h"
+#include "Platform/Profile.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "DocumentParts.h"
-#include "DocumentTemplate.h"
-#include "Platform/Profile.h"
 
 class CDeviceThemeXml;
 class CKivThread;
@@ -42,8 +42,10 @@ public:
     // Gives the frame the data folder and creates its "MyProjects" folder when nothing of that
     // name is there. Always true.
     bool OnNewDocument() override;
-    // Accepts a project file (".kvproj") that can be opened and lets the view open it; false for
-    // any other file, also when there is no view.
+    // Accepts a project file (".kvproj") that can be read and lets the view open it; true when the
+    // view opened it. A missing file, a folder, a device or pipe, or a file of another type is
+    // refused with a message naming it (never read, so nothing blocks on a pipe); false then, and
+    // when there is no view or the view could not open the project.
     bool OnOpenDocument(const std::string& path) override;
     // True only while OnOpenDocument hands a project to the view.
     bool IsOpenedByShell() const { return m_bOpenedByShell; }
@@ -122,6 +124,8 @@ private:
 
     // Gives the frame the data folder in force, filling the per-user one on the first call.
     void SetUpDataFolder();
+    // Shows text as a warning and logs it as an error.
+    void TellDataFolderProblem(const std::string& text) const;
     // Opens a file of the data folder with the desktop's program; missingId is shown when it is
     // not there, failedId when it cannot be opened.
     void OpenDataFolderFile(std::string_view name, int missingId, int failedId) const;
@@ -129,7 +133,11 @@ private:
     // file could not be written.
     [[nodiscard]] bool SaveForExport(IThemePackaging& packaging);
     // Tells the user why the export does not run, logs it and writes the paths.
-    void RefuseExport(int messageId, int line);
+    // reason, when not empty, follows the message on a line of its own.
+    void RefuseExport(int messageId, int line, const std::string& reason = {});
+    // Why the last save of the theme or project file could not write it, naming the file; empty
+    // when neither was refused for a reason the user can act on.
+    std::string SaveFailureReason() const;
 
     void Log(std::string_view text) const;
     void LogWithSource(std::string_view text, int line) const;
@@ -143,8 +151,8 @@ private:
 
     CDeviceThemeXml* m_pThemeXml = nullptr;
     CThemeProjectXml* m_pProjectXml = nullptr;
-    std::filesystem::path m_strProjectPathName;  // the project's "ThemeData" folder
-    std::string m_strXmlFileName;                // the theme file's name
+    std::filesystem::path m_strProjectPathName; // the project's "ThemeData" folder
+    std::string m_strXmlFileName;               // the theme file's name
     bool m_bProjectOpen = false;
     std::filesystem::path m_strProjectFolder;
     std::string m_strCurrentProjectName;

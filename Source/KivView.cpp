@@ -4,6 +4,7 @@
 #include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringTable.h"
+#include "Platform/Widgets/CommandActions.h"
 #include "ProjectFiles.h"
 
 #include <QPainter>
@@ -137,13 +138,13 @@ void CKivView::RestoreProjectSkin()
         m_pProjectFiles->RestoreSavedSkin();
 }
 
-void CKivView::OpenProject(const std::string& path)
+bool CKivView::OpenProject(const std::string& path)
 {
     if (!m_pProjectFiles) {
         Prompt(ResourceString(kStringCannotOpenProject), PromptButtons::Ok, PromptIcon::Warning);
-        return;
+        return false;
     }
-    m_pProjectFiles->OpenProject(path);
+    return m_pProjectFiles->OpenProject(path);
 }
 
 bool CKivView::RefuseWithoutProject() const
@@ -316,6 +317,9 @@ void CKivView::paintEvent(QPaintEvent*)
 {
     const QImage canvas = RenderCanvas();
     QPainter(viewport()).drawImage(0, 0, canvas);
+    // Every change of the selection, the zoom or the history ends in a paint, so the ribbon
+    // takes the command states from here.
+    m_frame.Actions().Refresh();
     if (!CanPaint())
         return;
     UpdateScrollBars();

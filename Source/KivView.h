@@ -38,6 +38,7 @@
 
 class CMainFrame;
 class IProjectFiles;
+class QMenu;
 
 class CKivView : public QAbstractScrollArea, public IFrameView, public IProjectCanvas {
     Q_OBJECT
@@ -66,7 +67,7 @@ public:
     int ProjectType() const override { return m_nProjectType; }
     [[nodiscard]] bool SaveProject() override;
     void RestoreProjectSkin() override;
-    void OpenProject(const std::string& path) override;
+    [[nodiscard]] bool OpenProject(const std::string& path) override;
     void SetZoomPercent(float percent) override;
     void OnFrameSized() override;
     void Repaint() override;
@@ -139,6 +140,11 @@ public:
     // Files dropped on the canvas or handed over by the frame.
     void DropFiles(const std::vector<std::filesystem::path>& files);
     void ScrollBy(Qt::Orientation orientation, ScrollRequest request, int thumb = 0);
+    // The right button at a point of the canvas: selects like the left, then shows the scene's
+    // context menu (KivViewContextMenu.cpp).
+    void RightClick(QPoint position);
+    // Pops up the context menu of the family and scene; nullptr for a scene without one.
+    QMenu* ShowContextMenu(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

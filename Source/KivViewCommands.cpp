@@ -4,6 +4,7 @@
 #include "KivView.h"
 #include "MainFrm.h"
 #include "Panes/AnimationWnd.h"
+#include "Panes/ImageImportPrompts.h"
 #include "Panes/PreviewWnd.h"
 #include "Panes/PropertyWnd.h"
 #include "Panes/TreeViewWnd.h"
@@ -307,7 +308,10 @@ void CKivView::ChangeImageWithUndo(const std::filesystem::path& file)
     const std::string animated(ResourceString(kStringAnimated));
     const std::string fileName = file.filename().string();
     const auto import = [&](NonTouchImageRecord& image, const char* action) {
-        if (CThemeCommon::ImportImageFile(fileName, file, image, m_Project.imageFolder)) {
+        const ImageImportResult result =
+            CThemeCommon::ImportImageFile(fileName, file, image, m_Project.imageFolder, AskImageImportClash);
+        TellImageImportResult(result, file);
+        if (result == ImageImportResult::Imported) {
             m_pPanes->ShowElement(m_nElementCode);
             SaveUndoNonTouch(action);
         }

@@ -60,6 +60,7 @@ ThemePoint CKivView::CanvasPoint(const QPointF& position) const
 void CKivView::mousePressEvent(QMouseEvent* event)
 {
     if (!TakesInput() || event->button() != Qt::LeftButton) {
+        // The right button acts on its release.
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
@@ -147,6 +148,10 @@ void CKivView::mouseMoveEvent(QMouseEvent* event)
 
 void CKivView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (TakesInput() && event->button() == Qt::RightButton) {
+        RightClick(event->position().toPoint());
+        return;
+    }
     if (!TakesInput() || event->button() != Qt::LeftButton || m_nProjectType != PROJECT_NONTOUCH) {
         QAbstractScrollArea::mouseReleaseEvent(event);
         return;
@@ -271,7 +276,8 @@ void CKivView::DropFiles(const std::vector<std::filesystem::path>& files)
         return;
     if (ClassifyDroppedFile(files.front().string()) == DroppedFileKind::Project &&
         (m_nProjectType != PROJECT_NONTOUCH || files.size() == 1 || !m_bProjectOpen)) {
-        OpenProject(files.front().string());
+        // A project that does not open has told the user why.
+        (void)OpenProject(files.front().string());
         return;
     }
     if (!m_bProjectOpen) {

@@ -1,17 +1,5 @@
 #include "MainFrm.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDockWidget>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QMimeData>
-#include <QScreen>
-#include <QToolButton>
-#include <QUrl>
-
 #include "ApplicationLook.h"
 #include "FrameView.h"
 #include "Panes/AnimationWnd.h"
@@ -22,6 +10,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/Widgets/RibbonBar.h"
@@ -32,11 +21,26 @@
 #include "ZoomControls.h"
 #include "ZoomDlg.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QToolButton>
+#include <QUrl>
+
 namespace {
 
-constexpr int kMessageNoProject = 6001;
-constexpr int kMessageSaveProject = 6000;
 constexpr int kDefaultLook = ID_VIEW_APPLOOK_OFF_2007_AQUA;
+constexpr int kStringAnimationWindow = 4592;
+constexpr int kPaneWidth = 200;
 
 struct AcceleratorRow {
     QKeyCombination keys;
@@ -62,7 +66,7 @@ constexpr AcceleratorRow kAccelerators[] = {
 struct WorkingWindowRow {
     int firstType;
     int lastType;
-    int buttonText;   // "label\nkey tip"
+    int buttonText; // "label\nkey tip"
     int tooltip;
     int description;
     int sceneMenu;
@@ -81,11 +85,12 @@ CMainFrame::CMainFrame(CProfile& profile, IShellLog* log, QWidget* parent)
 {
     // The stored style holds only for the version that stored it.
     const std::string stored = m_profile.StoredVersion();
-    m_nAppLook = !stored.empty() && stored == ProgramVersionText() ? m_profile.ApplicationLook()
-                                                                   : kDefaultLook;
+    m_nAppLook = !stored.empty() && stored == ProgramVersionText() ? m_profile.ApplicationLook() : kDefaultLook;
     if (m_log)
         m_log->CreateLogFile();
     PlaceWindow();
+    UseIconThemes();
+    setWindowIcon(ProgramIcon());
 
     Log("process: Create MainFrame start.");
     m_actions = new CCommandActions(m_commands, this);
@@ -152,13 +157,24 @@ void CMainFrame::CreatePanes()
     m_wndAnimation = new CAnimationWnd(this);
     m_wndProperty = new CPropertyWnd(this);
 
+    // The strip's caption comes with the project type; until then it is named after the
+    // window button, so that the pane never goes without a name in the dock menu.
+    if (m_wndAnimation->windowTitle().isEmpty())
+        m_wndAnimation->setWindowTitle(ResourceText(kStringAnimationWindow));
+
     addDockWidget(Qt::LeftDockWidgetArea, m_wndTreeView);
     tabifyDockWidget(m_wndTreeView, m_wndPreview);
     m_wndPreview->show();
     m_wndPreview->raise();
     addDockWidget(Qt::BottomDockWidgetArea, m_wndAnimation);
     addDockWidget(Qt::RightDockWidgetArea, m_wndProperty);
-    resizeDocks({m_wndTreeView, m_wndProperty}, {200, 250}, Qt::Horizontal);
+    // The left area is wide enough for the whole captions of its two tabs.
+    QTabBar probe;
+    probe.setElideMode(Qt::ElideNone);
+    probe.addTab(m_wndTreeView->windowTitle());
+    probe.addTab(m_wndPreview->windowTitle());
+    const int leftWidth = std::max(kPaneWidth, probe.sizeHint().width());
+    resizeDocks({m_wndTreeView, m_wndProperty}, {leftWidth, 250}, Qt::Horizontal);
     resizeDocks({m_wndAnimation}, {200}, Qt::Vertical);
     // The view shows the property pane once an element is chosen.
     m_wndProperty->hide();
@@ -167,12 +183,42 @@ void CMainFrame::CreatePanes()
 void CMainFrame::RegisterCommands()
 {
     for (int id = ID_VIEW_APPLOOK_WIN_2000; id <= ID_VIEW_APPLOOK_OFF_2007_AQUA; ++id)
-        m_commands.Add(id, [this, id] { OnApplicationLook(id); }, {}, [this, id] { return m_nAppLook == id; });
-    m_commands.Add(ID_ZOOM_SLIDER, [this] { OnZoomSlider(); }, [this] { return ProjectOpen(); });
+        m_commands.Add(
+            id, [this, id] { OnApplicationLook(id); }, {}, [this, id] { return m_nAppLook == id; });
+    m_commands.Add(
+        ID_ZOOM_SLIDER, [this] { OnZoomSlider(); }, [this] { return ProjectOpen(); });
     m_commands.Add(ID_ZOOM_PANE, [this] { OnZoomPane(); });
-    m_commands.Add(ID_VIEW_STATUS_BAR, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); },
-                   {}, [this] { return !m_statusBar->isHidden(); });
+    m_commands.Add(
+        ID_VIEW_STATUS_BAR, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); }, {},
+        [this] { return !m_statusBar->isHidden(); });
     m_commands.Add(ID_APP_EXIT, [this] { close(); });
+    RegisterPaneCommands();
+}
+
+void CMainFrame::RegisterPaneCommands()
+{
+    const std::pair<int, QDockWidget*> panes[] = {
+        {ID_VIEW_TREE_PANE, m_wndTreeView},
+        {ID_VIEW_PREVIEW_PANE, m_wndPreview},
+        {ID_VIEW_PROPERTY_PANE, m_wndProperty},
+        {ID_VIEW_ANIMATION_PANE, m_wndAnimation},
+    };
+    // With or without a project: a closed pane must always be able to come back. A pane behind
+    // another pane's tab is brought to the front rather than closed.
+    for (const auto& [id, pane] : panes) {
+        m_commands.Add(
+            id,
+            [pane] {
+                // A tabbed pane behind the current tab counts as shown but covers nothing.
+                if (pane->isHidden() || pane->visibleRegion().isEmpty()) {
+                    pane->show();
+                    pane->raise();
+                } else {
+                    pane->hide();
+                }
+            },
+            {}, [pane] { return !pane->isHidden(); });
+    }
 }
 
 void CMainFrame::CreateAccelerators()
@@ -217,8 +263,9 @@ void CMainFrame::SetWorkingWindowMenu(int projectType)
             continue;
         QAction* animation = m_ribbonButtons.animationWindow->defaultAction();
         animation->setText(ResourceText(row.buttonText).section(QLatin1Char('\n'), 0, 0));
-        animation->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(
-            ResourceText(row.tooltip).toHtmlEscaped(), ResourceText(row.description).toHtmlEscaped()));
+        animation->setToolTip(
+            QStringLiteral("<b>%1</b><br>%2")
+                .arg(ResourceText(row.tooltip).toHtmlEscaped(), ResourceText(row.description).toHtmlEscaped()));
         animation->setStatusTip(ResourceText(row.description));
         m_ribbonButtons.workingWindow->setMenu(m_ribbonButtons.menus.at(row.sceneMenu));
         m_ribbon->updateGeometry();
@@ -234,8 +281,8 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& files)
     m_recentActions.clear();
     for (int i = 0; i < static_cast<int>(files.size()) && i < kRecentFileCount; ++i) {
         const QString path = ToQString(files[static_cast<std::size_t>(i)]);
-        QAction* entry = m_actions->Make(ID_FILE_MRU_FILE1 + i,
-                                         QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction* entry =
+            m_actions->Make(ID_FILE_MRU_FILE1 + i, QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         entry->setToolTip(path);
         entry->setStatusTip(path);
         m_recentActions.push_back(entry);
@@ -280,7 +327,7 @@ void CMainFrame::OnZoomSlider()
 void CMainFrame::OnZoomPane()
 {
     if (!ProjectOpen()) {
-        Prompt(ResourceString(kMessageNoProject));
+        Prompt(ResourceString(kStringNoProject));
         return;
     }
     CZoomDlg dialog(this);
@@ -296,7 +343,7 @@ bool CMainFrame::CanClose()
 {
     if (!m_view || !m_view->IsProjectOpen() || !m_view->IsModified())
         return true;
-    switch (Prompt(ResourceString(kMessageSaveProject), PromptButtons::YesNoCancel, PromptIcon::Question)) {
+    switch (Prompt(ResourceString(kStringSaveProject), PromptButtons::YesNoCancel, PromptIcon::Question)) {
     case PromptAnswer::Yes:
         // Closing after a failed save would lose the edits: the window stays open instead.
         return m_view->SaveProject();
@@ -307,6 +354,24 @@ bool CMainFrame::CanClose()
     default:
         return false;
     }
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::StatusTip:
+        // The tip takes the place of the text panes only; the zoom controls keep theirs.
+        m_statusBar->ShowTip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    case QEvent::ChildPolished:
+        // The tab bars of tabbed panes would cut their captions short.
+        if (auto* tabs = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child()))
+            tabs->setElideMode(Qt::ElideNone);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

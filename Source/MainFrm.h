@@ -5,16 +5,16 @@
 // registered with its command registry (Commands()); the ribbon, its menus and the accelerators
 // run them from there. It asks the save question when the window is closed.
 
-#include <memory>
-#include <string>
-#include <vector>
+#include "Data/FrameSharedValues.h"
+#include "Platform/CommandRegistry.h"
+#include "RibbonLayout.h"
 
 #include <QMainWindow>
 #include <QRgb>
 
-#include "Data/FrameSharedValues.h"
-#include "Platform/CommandRegistry.h"
-#include "RibbonLayout.h"
+#include <memory>
+#include <string>
+#include <vector>
 
 class CAnimationWnd;
 class CCommandActions;
@@ -80,6 +80,7 @@ signals:
     void FileDropped(const QString& path);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -90,6 +91,7 @@ private:
     void CreateStatusBar();
     void CreatePanes();
     void RegisterCommands();
+    void RegisterPaneCommands();
     void CreateAccelerators();
     void OnZoomSlider();
     void OnZoomPane();

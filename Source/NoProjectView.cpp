@@ -1,22 +1,25 @@
 #include "NoProjectView.h"
 
-#include <QPainter>
-
 #include "MainFrm.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+
+#include <QPainter>
 
 namespace {
 
-constexpr int kStringCannotOpenProject = 6030;
 
 } // namespace
 
-CNoProjectView::CNoProjectView(const CMainFrame& frame) : m_frame(frame) {}
+CNoProjectView::CNoProjectView(const CMainFrame& frame) : m_frame(frame)
+{
+}
 
-void CNoProjectView::OpenProject(const std::string&)
+bool CNoProjectView::OpenProject(const std::string&)
 {
     Prompt(ResourceString(kStringCannotOpenProject), PromptButtons::Ok, PromptIcon::Warning);
+    return false;
 }
 
 void CNoProjectView::paintEvent(QPaintEvent*)

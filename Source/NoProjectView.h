@@ -3,10 +3,10 @@
 // The view of a designer that cannot open projects yet: an empty canvas in the frame's canvas
 // colour. No project is ever open; asked to open one, it tells the user that it cannot.
 
-#include <QWidget>
-
 #include "FrameView.h"
 #include "Platform/WindowMessage.h"
+
+#include <QWidget>
 
 class CMainFrame;
 
@@ -21,13 +21,13 @@ public:
     bool IsModified() const override { return false; }
     int ProjectType() const override { return 0; }
     bool SaveProject() override { return false; }
-    void RestoreProjectSkin() override {}
-    void OpenProject(const std::string& path) override;
-    void SetZoomPercent(float) override {}
-    void OnFrameSized() override {}
+    void RestoreProjectSkin() override { }
+    bool OpenProject(const std::string& path) override;
+    void SetZoomPercent(float) override { }
+    void OnFrameSized() override { }
     void Repaint() override { update(); }
-    void EndStartup() override {}
-    void ShowIntro() override {}
+    void EndStartup() override { }
+    void ShowIntro() override { }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

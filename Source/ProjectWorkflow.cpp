@@ -230,10 +230,8 @@ bool CProjectWorkflow::LoadThemeFile(LoadedProject& project, LoadKind kind, cons
     const ProjectType type = project.type;
     std::string themeFile(names::kThemeFile);
     if (kind == LoadKind::Open) {
-        const std::string_view stored =
-            type == PROJECT_NONTOUCH  ? project.projectXml->NonTouchRecord()->ProjectInfo.FileName.Text()
-            : type == PROJECT_ORMO_2X ? project.projectXml->Pallatix4Record()->ProjectInfo.FileName.Text()
-                                      : project.projectXml->Pallatix3Record()->ProjectInfo.FileName.Text();
+        // The reader drops a name that leaves the folder; the file's own text says whether it did.
+        const std::string stored = project.projectXml->Document().SelectNode("/*/ProjectInfo/FileName").Text();
         if (!stored.empty()) {
             // The theme file is read and later written under this name: it must not leave ThemeData.
             if (!IsBareName(stored) || !IsSafeStoredName(stored)) {
@@ -242,7 +240,7 @@ bool CProjectWorkflow::LoadThemeFile(LoadedProject& project, LoadKind kind, cons
                 return false;
             }
             const auto resolved = ResolveStoredName(project.location.ThemeDataFolder(), stored);
-            themeFile = resolved ? resolved->filename().string() : std::string(stored);
+            themeFile = resolved ? resolved->filename().string() : stored;
         }
         if (const auto* record = project.projectXml->Pallatix3Record())
             m_shared.SetPlatformIndex(record->TargetInfo.Platform.Text());

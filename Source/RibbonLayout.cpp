@@ -1,98 +1,102 @@
 #include "RibbonLayout.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
-#include <QToolButton>
-
 #include "Platform/CommandIds.h"
 #include "Platform/ResourceText.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/Widgets/RibbonBar.h"
 
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QToolButton>
+
 namespace {
 
-// The ribbon's pictures: a standard picture of the widget style where one fits, else a glyph
-// on a coloured tile.
+// The ribbon's pictures: the freedesktop icon names, looked up in the desktop's icon theme (and
+// in the fallback theme that the set-up installs); our own pictures only for the commands that
+// no icon theme has a name for.
 enum class Picture {
-    None, New, Open, Save, SaveAs, Export, Emulator, Exit, Copy, Cut, Paste, Undo, Redo, ZoomIn,
-    ZoomOut, Add, Delete, Change, Zoom, Working, Tree, Preview, Property, Animation, Intro,
-    Contents, Guide, Tutorial, Update, Home, Style, Application,
+    None,
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Export,
+    Emulator,
+    Exit,
+    Copy,
+    Cut,
+    Paste,
+    Undo,
+    Redo,
+    ZoomIn,
+    ZoomOut,
+    Add,
+    Delete,
+    Change,
+    Zoom,
+    Working,
+    Tree,
+    Preview,
+    Property,
+    Animation,
+    Intro,
+    Contents,
+    Guide,
+    Tutorial,
+    Update,
+    Home,
+    Style,
+    Application,
 };
 
 struct PictureRow {
     Picture picture;
-    int standard;  // a QStyle::StandardPixmap, or -1
-    const char* glyph;
-    QRgb tile;
+    const char* themeName; // a freedesktop icon name, or null
+    const char* own;       // a picture of our resources, or null
 };
 
 constexpr PictureRow kPictures[] = {
-    {Picture::New, QStyle::SP_FileIcon, "", 0},
-    {Picture::Open, QStyle::SP_DialogOpenButton, "", 0},
-    {Picture::Save, QStyle::SP_DialogSaveButton, "", 0},
-    {Picture::SaveAs, -1, "S", 0xFF3A6EA5},
-    {Picture::Export, -1, "E", 0xFF2E8B57},
-    {Picture::Emulator, QStyle::SP_MediaPlay, "", 0},
-    {Picture::Exit, QStyle::SP_DialogCloseButton, "", 0},
-    {Picture::Copy, -1, "C", 0xFF4A7BB7},
-    {Picture::Cut, -1, "X", 0xFFB7554A},
-    {Picture::Paste, -1, "V", 0xFF7B5AA6},
-    {Picture::Undo, QStyle::SP_ArrowBack, "", 0},
-    {Picture::Redo, QStyle::SP_ArrowForward, "", 0},
-    {Picture::ZoomIn, -1, "+", 0xFF3C8D93},
-    {Picture::ZoomOut, -1, "\u2212", 0xFF3C8D93},
-    {Picture::Add, -1, "A", 0xFF4C9A2A},
-    {Picture::Delete, QStyle::SP_TrashIcon, "", 0},
-    {Picture::Change, -1, "\u21C4", 0xFFC07A22},
-    {Picture::Zoom, -1, "%", 0xFF3C8D93},
-    {Picture::Working, -1, "W", 0xFF5C6BC0},
-    {Picture::Tree, -1, "T", 0xFF6D8B3C},
-    {Picture::Preview, -1, "P", 0xFF8E5DA8},
-    {Picture::Property, -1, "\u2261", 0xFF8A6D3B},
-    {Picture::Animation, -1, "\u25B6", 0xFFB5473A},
-    {Picture::Intro, -1, "I", 0xFF55708A},
-    {Picture::Contents, -1, "?", 0xFF1F5FA8},
-    {Picture::Guide, -1, "G", 0xFF3A6EA5},
-    {Picture::Tutorial, -1, "\u25B7", 0xFF2E8B57},
-    {Picture::Update, QStyle::SP_BrowserReload, "", 0},
-    {Picture::Home, QStyle::SP_DriveNetIcon, "", 0},
-    {Picture::Style, -1, "\u25D0", 0xFF55708A},
-    {Picture::Application, -1, "V", 0xFF1F5FA8},
+    {Picture::New, "document-new", nullptr},
+    {Picture::Open, "document-open", nullptr},
+    {Picture::Save, "document-save", nullptr},
+    {Picture::SaveAs, "document-save-as", nullptr},
+    {Picture::Export, nullptr, ":/velunor/icons/velunor-export-theme.svg"},
+    {Picture::Emulator, nullptr, ":/velunor/icons/velunor-emulator.svg"},
+    {Picture::Exit, "application-exit", nullptr},
+    {Picture::Copy, "edit-copy", nullptr},
+    {Picture::Cut, "edit-cut", nullptr},
+    {Picture::Paste, "edit-paste", nullptr},
+    {Picture::Undo, "edit-undo", nullptr},
+    {Picture::Redo, "edit-redo", nullptr},
+    {Picture::ZoomIn, "zoom-in", nullptr},
+    {Picture::ZoomOut, "zoom-out", nullptr},
+    {Picture::Add, "insert-image", nullptr},
+    {Picture::Delete, "edit-delete", nullptr},
+    {Picture::Change, "edit-find-replace", nullptr},
+    {Picture::Zoom, "zoom-fit-best", nullptr},
+    {Picture::Working, "preferences-desktop-display", nullptr},
+    {Picture::Tree, "format-indent-more", nullptr},
+    {Picture::Preview, "document-print-preview", nullptr},
+    {Picture::Property, "document-properties", nullptr},
+    {Picture::Animation, "media-playlist-repeat", nullptr},
+    {Picture::Intro, "dialog-information", nullptr},
+    {Picture::Contents, "help-contents", nullptr},
+    {Picture::Guide, "help-faq", nullptr},
+    {Picture::Tutorial, "media-playback-start", nullptr},
+    {Picture::Update, "system-software-update", nullptr},
+    {Picture::Home, "web-browser", nullptr},
+    {Picture::Style, "preferences-desktop-theme", nullptr},
+    {Picture::Application, "velunor", ":/velunor/velunor.svg"},
 };
-
-QPixmap GlyphTile(const char* glyph, QRgb tile, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(tile));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 5.0, size / 5.0);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size * 2 / 3);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(glyph));
-    return pixmap;
-}
 
 QIcon PictureIcon(Picture picture)
 {
     for (const auto& row : kPictures) {
         if (row.picture != picture)
             continue;
-        if (row.standard >= 0)
-            return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.standard));
-        QIcon icon;
-        for (int size : {16, 32, 48})
-            icon.addPixmap(GlyphTile(row.glyph, row.tile, size));
-        return icon;
+        const QIcon own = row.own ? QIcon(QString::fromLatin1(row.own)) : QIcon();
+        return row.themeName ? QIcon::fromTheme(QString::fromLatin1(row.themeName), own) : own;
     }
     return {};
 }
@@ -100,13 +104,13 @@ QIcon PictureIcon(Picture picture)
 enum class Kind { Large, Small, LargeSplit, LargeMenu, Check };
 
 struct ButtonRow {
-    const char* category;  // the tab's text
+    const char* category; // the tab's text
     const char* panel;
     int id;
     const char* text;
     Picture picture;
     Kind kind;
-    int menu;              // 0: none
+    int menu; // 0: none
 };
 
 // The categories in their order; each panel's buttons in theirs.
@@ -127,7 +131,8 @@ constexpr ButtonRow kButtons[] = {
     {"View\nV", "Scale", ID_ZOOM_MAGNIFICATION, "Zoom\nZ", Picture::Zoom, Kind::LargeSplit, kMenuZoom},
     {"View\nV", "Scale", ID_ZOOM_IN, "Zoom In\n+", Picture::ZoomIn, Kind::Small, 0},
     {"View\nV", "Scale", ID_ZOOM_OUT, "Zoom Out\n-", Picture::ZoomOut, Kind::Small, 0},
-    {"View\nV", "Window", ID_VIEW_WORKING_WINDOW, "Working Window\nW", Picture::Working, Kind::LargeMenu, kMenuScenesNonTouch},
+    {"View\nV", "Window", ID_VIEW_WORKING_WINDOW, "Working Window\nW", Picture::Working, Kind::LargeMenu,
+     kMenuScenesNonTouch},
     {"View\nV", "Window", ID_VIEW_TREE_PANE, "Tree View Window\nT", Picture::Tree, Kind::Large, 0},
     {"View\nV", "Window", ID_VIEW_PREVIEW_PANE, "Preview Window\nV", Picture::Preview, Kind::Large, 0},
     {"View\nV", "Window", ID_VIEW_PROPERTY_PANE, "Property Window\nP", Picture::Property, Kind::Large, 0},
@@ -142,7 +147,7 @@ constexpr ButtonRow kButtons[] = {
 
 struct MenuRow {
     int menu;
-    int id;  // 0: a separator
+    int id; // 0: a separator
     const char* text;
 };
 
@@ -184,7 +189,7 @@ constexpr MenuRow kMenuItems[] = {
 };
 
 struct ApplicationRow {
-    int id;  // 0: a separator
+    int id; // 0: a separator
     const char* text;
     Picture picture;
 };
@@ -225,8 +230,7 @@ void SetCommandTips(QAction& action, int id)
     action.setStatusTip(description);
     action.setToolTip(description.isEmpty()
                           ? title
-                          : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(),
-                                                                  description.toHtmlEscaped()));
+                          : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), description.toHtmlEscaped()));
 }
 
 QAction* MakeAction(CCommandActions& actions, int id, const char* text, Picture picture)
@@ -253,6 +257,24 @@ std::map<int, QMenu*> BuildMenus(CCommandActions& actions, QWidget* owner)
 
 } // namespace
 
+void UseIconThemes()
+{
+    // The icon theme that the set-up installs. hicolor, the default without a desktop, holds
+    // application icons only. A theme reads its fallback once, when it is first searched, so
+    // this must run before the first icon is looked up.
+    static const QString kFallbackTheme = QStringLiteral("Adwaita");
+    const auto bare = [](const QString& theme) { return theme.isEmpty() || theme == QLatin1String("hicolor"); };
+    if (bare(QIcon::fallbackThemeName()))
+        QIcon::setFallbackThemeName(kFallbackTheme);
+    if (bare(QIcon::themeName()))
+        QIcon::setThemeName(kFallbackTheme);
+}
+
+QIcon ProgramIcon()
+{
+    return PictureIcon(Picture::Application);
+}
+
 RibbonButtons BuildRibbon(CRibbonBar& ribbon, CCommandActions& actions)
 {
     RibbonButtons buttons;
@@ -274,8 +296,8 @@ RibbonButtons BuildRibbon(CRibbonBar& ribbon, CCommandActions& actions)
     style->setText(RibbonLabel("Style\ns"));
     style->setIcon(PictureIcon(Picture::Style));
     style->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    style->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(ResourceText(287).toHtmlEscaped(),
-                                                            ResourceText(288).toHtmlEscaped()));
+    style->setToolTip(
+        QStringLiteral("<b>%1</b><br>%2").arg(ResourceText(287).toHtmlEscaped(), ResourceText(288).toHtmlEscaped()));
     style->setMenu(buttons.menus.at(kMenuStyle));
     style->setPopupMode(QToolButton::InstantPopup);
     ribbon.AddTabRowButton(style);

@@ -15,8 +15,16 @@
 
 #include <memory>
 
+#include <QApplication>
+
+#include <csignal>
+#include <memory>
+
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit then fails as a return value (a save says so and keeps
+    // the old file) instead of ending the designer with the edits lost.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     CMessageBoxPrompter prompter;
     CScopedPrompter prompts(prompter);

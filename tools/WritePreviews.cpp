@@ -10,17 +10,6 @@
 // files of the data folder copied in (the data folder given, else the one shipped with the
 // program). The project's own files are not changed.
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "Data/DataFolder.h"
 #include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
@@ -32,6 +21,17 @@
 #include "Screens/NonTouchIdleScreen.h"
 #include "Screens/NonTouchListScreen.h"
 #include "Screens/NonTouchMainMenuScreen.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,7 +61,8 @@ fs::path CopyWithHandsetFiles(const fs::path& projectFile, const fs::path& resou
 {
     const fs::path copy = work / projectFile.parent_path().filename();
     std::error_code code;
-    fs::copy(projectFile.parent_path(), copy, fs::copy_options::recursive, code);
+    // Links are copied as links: followed, one to a large folder elsewhere would be copied whole.
+    fs::copy(projectFile.parent_path(), copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, code);
     if (code) {
         error = "cannot copy the project into " + copy.string() + ": " + code.message();
         return {};
@@ -85,8 +86,7 @@ std::vector<std::string> MenuKeys(const NonTouchThemeRecord& theme, const NonTou
 }
 
 template <class Screen>
-void Bind(Screen& screen, NonTouchThemeRecord& theme, NonTouchProjectRecord& project,
-          const fs::path& imageFolder)
+void Bind(Screen& screen, NonTouchThemeRecord& theme, NonTouchProjectRecord& project, const fs::path& imageFolder)
 {
     screen.m_pThemeRecord = &theme;
     screen.m_pProjectRecord = &project;

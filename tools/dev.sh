@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Velunor on Debian 12.
-#   tools/dev.sh run    install what is missing, build, start the designer
-#   tools/dev.sh test   install what is missing, build, run every test (also with sanitizers)
+#   tools/dev.sh run    install what is missing, build the designer and its data folder, start it
+#   tools/dev.sh test   install what is missing, build, run every test (also with sanitizers),
+#                       check the desktop entry and the MIME type, run the fuzz target
+#   JOBS=N limits the parallel build jobs (all cores by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +12,9 @@ packages=(
   qt6-base-dev libgl-dev libpugixml-dev libzip-dev libpng-dev libjpeg62-turbo-dev libgif-dev
   libfreexl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  libqt6svg6 adwaita-icon-theme xdg-utils
 )
-test_packages=(clang libclang-rt-14-dev xvfb xauth)
+test_packages=(clang libclang-rt-14-dev xvfb xauth desktop-file-utils shared-mime-info)
 
 install_missing() {
   local missing=()
@@ -27,7 +30,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 build() {  # build folder, target ("all" for everything), extra cmake arguments...
   local folder=$1 target=$2; shift 2
@@ -38,6 +41,7 @@ build() {  # build folder, target ("all" for everything), extra cmake arguments.
 case "${1:-}" in
   run)
     install_missing "${packages[@]}"
+    # The program's target brings its data folder (build/Data) up to date with it.
     build build velunor -DCMAKE_BUILD_TYPE=RelWithDebInfo
     shift
     exec build/Source/velunor "$@"
@@ -48,6 +52,7 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure -j "$jobs"
     build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DVELUNOR_SANITIZE=ON -DVELUNOR_BENCH=OFF
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    bash tools/check-desktop-files.sh
     if [ -f tools/fuzz.sh ]; then bash tools/fuzz.sh; fi
     ;;
   *)

@@ -1,12 +1,13 @@
 #include "Data/DataFolder.h"
 
-#include <system_error>
+#include "Data/DataFolderNames.h"
+#include "Platform/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QString>
 
-#include "Data/DataFolderNames.h"
+#include <system_error>
 
 namespace {
 
@@ -19,12 +20,31 @@ fs::path WithSeparator(fs::path folder)
     return folder;
 }
 
-fs::path FromQString(const QString& text) { return fs::path(text.toStdString()); }
+fs::path FromQString(const QString& text)
+{
+    return fs::path(text.toStdString());
+}
 
 bool IsFolder(const fs::path& path)
 {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+// A file the user's folder lacks is copied. One shorter than the shipped file was left by a copy
+// that was cut off (killed, or on a full disk: an empty or partial file) and is copied again; one
+// of the same size or longer is the user's own, as is anything that is not a plain file.
+bool NeedsCopy(const fs::directory_entry& shipped, const fs::path& destination, std::error_code& code)
+{
+    const fs::file_status status = fs::symlink_status(destination, code);
+    if (!fs::exists(status)) {
+        code.clear();
+        return true;
+    }
+    if (code || !fs::is_regular_file(status))
+        return false;
+    const std::uintmax_t size = fs::file_size(destination, code);
+    return !code && size < shipped.file_size(code);
 }
 
 } // namespace
@@ -72,9 +92,14 @@ bool FillDataFolder(const fs::path& shipped, const fs::path& target, DataFolderF
         if (entry.is_directory(code)) {
             if (fs::create_directories(destination, code))
                 ++fill.createdFolders;
-        } else if (!fs::exists(fs::symlink_status(destination, code))) {
-            if (fs::copy_file(entry.path(), destination, fs::copy_options::skip_existing, code))
-                ++fill.copiedFiles;
+        } else if (NeedsCopy(entry, destination, code)) {
+            FileWriteError written = FileWriteError::None;
+            if (!CopyFileAtomically(entry.path(), destination, &written)) {
+                error = "Can not copy \"" + entry.path().string() +
+                        "\" into the data folder: " + FileWriteErrorText(written) + ".";
+                return false;
+            }
+            ++fill.copiedFiles;
         }
         if (code) {
             error = "Can not copy \"" + entry.path().string() + "\" into the data folder: " + code.message();

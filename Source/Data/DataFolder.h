@@ -6,7 +6,8 @@
 // installed copy under the install prefix's share folder). The folder the program works in must
 // be writable, since the log, the previews, the ruler images and the showcase work files go there,
 // so each user gets a copy of their own in the desktop's per-user data location, filled from the
-// shipped folder: files the user's copy lacks are copied, a file it has is never replaced.
+// shipped folder: files the user's copy lacks are copied, a file it has is never replaced (unless
+// an interrupted copy left it, see FillDataFolder).
 //
 // The profile values "Settings"/"ProgramPath" and "Settings"/"DataBasePath" come with an
 // installation and win when they are set; without them the per-user folder and its workbook folder
@@ -31,9 +32,12 @@ struct DataFolderFill {
     int createdFolders = 0;
 };
 
-// Copies into target every file and folder of shipped that target lacks; files target has are
-// left alone, whatever their content. Symbolic links in shipped are not followed. False with a
-// message in error when shipped is not a folder or a copy fails; what was copied stays.
+// Copies into target every file and folder of shipped that target lacks. Each file is written to a
+// temporary file and renamed into place, so a kill or a full disk never leaves a part of one. A
+// file of target shorter than the shipped one is what an older, interrupted fill left and is
+// copied again; any other file (or a link, or a folder) is the user's own and left alone, whatever
+// its content. Symbolic links in shipped are not followed. False with a message
+// in error when shipped is not a folder or a copy fails; what was copied stays.
 [[nodiscard]] bool FillDataFolder(const std::filesystem::path& shipped, const std::filesystem::path& target,
                                   DataFolderFill& fill, std::string& error);
 

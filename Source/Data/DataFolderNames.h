@@ -37,7 +37,7 @@ inline constexpr std::string_view kTutorialMovie = "Tutorial Movie";
 // The workbook folder that "DataBasePath" names by default: the four handset workbooks and one
 // picture per handset model.
 inline constexpr std::string_view kDataBase = "DataBase";
-inline constexpr std::string_view kHelpFile = "Kiv.chm";                         // string 6039
+inline constexpr std::string_view kHelpFile = "Velunor_User_Guide.html";         // string 6039
 inline constexpr std::string_view kQuickStartGuide = "Velunor_Quick_Start_Guide.pdf"; // string 6040
 inline constexpr std::string_view kLogFile = "LogFile.txt"; // written by the program
 

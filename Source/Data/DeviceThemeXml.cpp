@@ -11,14 +11,21 @@ void Adopt(std::unique_ptr<Record>& owned, const Record& record)
         *owned = record;
 }
 
-bool IsPallatix3Family(int family) { return family == PROJECT_FEATURE_TOUCH || family == PROJECT_ORMO_1X; }
+bool IsPallatix3Family(int family)
+{
+    return family == PROJECT_FEATURE_TOUCH || family == PROJECT_ORMO_1X;
+}
 
 } // namespace
 
 bool CDeviceThemeXml::FullPath(const std::filesystem::path& folder, std::string_view name,
                                std::filesystem::path& path) const
 {
-    path = folder / std::filesystem::path(std::string(name));
+    // Names come from project and theme files: one that would leave the folder is refused.
+    const auto resolved = ResolveStoredName(folder, name);
+    if (!resolved)
+        return false;
+    path = *resolved;
     // The path is kept in a record field: one that would not fit is refused, not cut.
     return path.native().size() < PathField::Width;
 }
@@ -51,7 +58,7 @@ bool CDeviceThemeXml::Load(std::string_view name, const MainMenuLayout* mainMenu
     std::filesystem::path path;
     const bool fits = FullPath(m_strBaseFolder, name, path);
     m_szLoadedPath.Assign(fits ? path.string() : std::string());
-    if (!fits || LoadXmlDocument(m_context.document, path) != 0) {
+    if (!fits || !LoadDocument(path)) {
         Free();
         return false;
     }
@@ -79,13 +86,23 @@ bool CDeviceThemeXml::Load(std::string_view name, const MainMenuLayout* mainMenu
     return read;
 }
 
+bool CDeviceThemeXml::LoadDocument(const std::filesystem::path& path)
+{
+    m_LoadResult = LoadXmlDocument(m_context.document, path);
+    return m_LoadResult.Ok();
+}
+
 bool CDeviceThemeXml::SaveDocument(std::string_view name)
 {
     std::filesystem::path path;
-    if (!FullPath(m_strBaseFolder, name, path) || !SaveXmlDocument(m_context.document, path))
+    m_lastWriteError = FileWriteError::None;
+    if (!FullPath(m_strBaseFolder, name, path))
+        return false;
+    // Saved by the document itself, which keeps the reason of a failure for the message.
+    if (!m_context.document.Save(path, &m_lastWriteError))
         return false;
     // The object goes on with the file it loaded, also after a save under another name.
-    return LoadXmlDocument(m_context.document, m_szLoadedPath.Str()) == 0;
+    return LoadDocument(m_szLoadedPath.Str());
 }
 
 bool CDeviceThemeXml::Save(const NonTouchThemeRecord& record, std::string_view name)
@@ -148,11 +165,10 @@ bool CDeviceThemeXml::LoadManifest(const std::filesystem::path& folder, std::str
 {
     if (m_nFamily != PROJECT_ORMO_1X && m_nFamily != PROJECT_ORMO_2X)
         return false;
-    const auto file = ResolveStoredName(folder, name);
     std::filesystem::path path;
-    const bool fits = file && FullPath(file->parent_path(), file->filename().string(), path);
+    const bool fits = FullPath(folder, name, path);
     m_szLoadedPath.Assign(fits ? path.string() : std::string());
-    if (!fits || !m_pManifest || LoadXmlDocument(m_context.document, path) != 0) {
+    if (!fits || !m_pManifest || !LoadDocument(path)) {
         FreeManifest();
         return false;
     }

@@ -13,16 +13,16 @@
 // An object is used by one thread: the view's on the user-interface thread, the export's own
 // objects on its worker thread.
 
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string_view>
-
 #include "Data/MainMenuLayout.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ProjectType.h"
 #include "Data/XmlLayer.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 // The values of an ormo application's "manifest.xml".
 struct ManifestRecord {
@@ -44,7 +44,7 @@ public:
     // Fills the record of the object's family from base folder + name. A Pallatix 4.0 theme reads
     // the main-menu icons of the layout's existing slots only; without a layout (a handset of no
     // known screen class) it reads all of them. False when the path is too long for the record,
-    // or the file cannot be parsed (the user was shown the parse error); a failed load frees
+    // or the file cannot be parsed (LastLoadResult says why); a failed load frees
     // every theme record, so Create again before the next Load.
     [[nodiscard]] bool Load(std::string_view name, const MainMenuLayout* mainMenuLayout = nullptr);
 
@@ -58,6 +58,10 @@ public:
     // As Save, for the theme file of an exported ormo 2.x application: a wallpaper or lock screen
     // without a setting file gets no setting element. (The other families export with Save.)
     [[nodiscard]] bool SaveForExport(const Pallatix4ThemeRecord& record, std::string_view name);
+
+    // Why the last Save could not write its file; None when it wrote it or failed before writing
+    // (a name that is not safe, a record of another family).
+    FileWriteError LastWriteError() const { return m_lastWriteError; }
 
     // Releases every theme record; the document stays.
     void Free();
@@ -78,6 +82,10 @@ public:
     Pallatix4ThemeRecord* Pallatix4Record() const { return m_pPallatix4Record.get(); }
     ManifestRecord* Manifest() const { return m_pManifest.get(); }
     const XmlDocument& Document() const { return m_context.document; }
+    // What the last reading of a file came to (a load, or the reload after a save): its parse
+    // error, for the UI thread to show (XmlLoadErrorTexts). A name refused before any reading
+    // leaves it as it was.
+    const XmlLoadResult& LastLoadResult() const { return m_LoadResult; }
 
     void ReadNonTouchTheme(NonTouchThemeRecord& record);
     void WriteNonTouchTheme(NonTouchThemeRecord& record);
@@ -95,12 +103,16 @@ public:
 private:
     bool FullPath(const std::filesystem::path& folder, std::string_view name, std::filesystem::path& path) const;
     bool SaveDocument(std::string_view name);
+    // Loads the file into the document and keeps what the load came to.
+    bool LoadDocument(const std::filesystem::path& path);
 
     XmlReadContext m_context;
+    XmlLoadResult m_LoadResult;
     std::unique_ptr<NonTouchThemeRecord> m_pNonTouchRecord;
     std::unique_ptr<Pallatix3ThemeRecord> m_pPallatix3Record;
     std::unique_ptr<Pallatix4ThemeRecord> m_pPallatix4Record;
     std::unique_ptr<ManifestRecord> m_pManifest;
+    FileWriteError m_lastWriteError = FileWriteError::None;
     PathField m_szLoadedPath; // the full path of the last Load or LoadManifest
     int m_nFamily = PROJECT_NONTOUCH;
     bool m_bLoaded = false;

@@ -6,6 +6,7 @@
 #include "Platform/Clock.h"
 #include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kCannotCreateLogFile = 6060;
 constexpr std::size_t kLineLimit = 999; // bytes of one line with its line feed
 
 std::mutex g_logMutex;
@@ -34,14 +34,15 @@ std::filesystem::path LogPath()
 
 void TellFailure()
 {
-    const std::string text = LoadResourceString(kCannotCreateLogFile);
+    const std::string text = LoadResourceString(kStringCannotCreateLogFile);
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         Prompt(text);
         return;
     }
     // A worker thread: the UI thread shows the message.
-    QMetaObject::invokeMethod(app, [text] { Prompt(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [text] { Prompt(text); }, Qt::QueuedConnection);
 }
 
 // Opens the log (emptied or for appending), writes the bytes and closes it. A failure is told
@@ -71,8 +72,8 @@ std::string TimeStamp()
 {
     const LocalTime now = CurrentClock().Now();
     char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "%d/%02d/%02d %02d:%02d:%02d: ", now.year, now.month, now.day,
-                  now.hour, now.minute, now.second);
+    std::snprintf(stamp, sizeof stamp, "%d/%02d/%02d %02d:%02d:%02d: ", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
     return stamp;
 }
 

@@ -4,22 +4,30 @@
 // bar rectangles from the project record, and the item rectangles of the last draw. Positions and
 // sizes are screen pixels of the unzoomed phone screen.
 
+#include "Data/ThemeValues.h"
+
 #include <array>
 #include <string>
 
-#include "Data/ThemeValues.h"
-
 // Chrome component ids: the selection values of the feature-phone chrome on every screen.
-inline constexpr int kChromeSoftkeyTexts = 64;     // the left and right soft-key texts
-inline constexpr int kChromeSoftkeyCentre = 65;    // the centre soft-key image
-inline constexpr int kChromeSoftkeyBarFirst = 66;  // 66 to 68: the soft-key bar
-inline constexpr int kChromeSoftkeyBar = 67;       // what the hit test gives for the bar
+inline constexpr int kChromeSoftkeyTexts = 64;    // the left and right soft-key texts
+inline constexpr int kChromeSoftkeyCentre = 65;   // the centre soft-key image
+inline constexpr int kChromeSoftkeyBarFirst = 66; // 66 to 68: the soft-key bar
+inline constexpr int kChromeSoftkeyBar = 67;      // what the hit test gives for the bar
 inline constexpr int kChromeSoftkeyLast = 68;
-inline constexpr int kChromeIndicatorFirst = 69;   // 69 and 70: the indicator bar
-inline constexpr int kChromeIndicatorBar = 70;     // what the hit test gives for the bar
-inline constexpr int kChromeIndicatorEffect = 71;  // the indicator bar, framed in its effect colour
+inline constexpr int kChromeIndicatorFirst = 69;  // 69 and 70: the indicator bar
+inline constexpr int kChromeIndicatorBar = 70;    // what the hit test gives for the bar
+inline constexpr int kChromeIndicatorEffect = 71; // the indicator bar, framed in its effect colour
 inline constexpr int kChromeSignalIcon = 72;
 inline constexpr int kChromeNone = -1;
+
+// What the chrome draws over a feature-phone screen while the author edits a style: nothing, the
+// popup sample or the list sample.
+enum class StyleSample : int {
+    None = 0,
+    Popup = 1,
+    List = 2,
+};
 
 // Items of the soft-key bar.
 inline constexpr int kSoftkeyLeft = 0;
@@ -45,25 +53,25 @@ struct NonTouchIndicatorBar {
     ThemeRect signalIcon; // as last drawn; zero before the first draw
     ThemeColor background;
     ThemeColor backgroundEffect;
-    ThemeColor icon; // tint of the signal image
+    ThemeColor icon;       // tint of the signal image
     int outlineChoice = 1; // 0 white outline, 1 black outline
 };
 
 // The styles of the popup and list samples, each from the theme field of the same name.
 struct NonTouchPopupStyle {
-    ThemeColor background;         // PopupBackground
-    ThemeColor focus;              // PopupFocus
-    ThemeFont titleFont;           // PopupTitleFont
-    ThemeFont listFont;            // PopupListFont
-    ThemeFont focusListFont;       // PopupFocusListFont
-    ThemeColor listIcon;           // PopupListIcon
-    ThemeColor focusListIcon;      // PopupFocusListIcon
-    ThemeColor animation;          // PopupAnimation
-    ThemeFont softkeyFont;         // PopupSoftkeyFont
-    ThemeColor listLine;           // PopupListLine
-    ThemeColor scrollBar;          // PopupScrollBar
-    ThemeColor softkeyIcon;        // PopupSoftkeyIcon
-    ThemeColor titleBackground;    // PopupTitleBackground
+    ThemeColor background;              // PopupBackground
+    ThemeColor focus;                   // PopupFocus
+    ThemeFont titleFont;                // PopupTitleFont
+    ThemeFont listFont;                 // PopupListFont
+    ThemeFont focusListFont;            // PopupFocusListFont
+    ThemeColor listIcon;                // PopupListIcon
+    ThemeColor focusListIcon;           // PopupFocusListIcon
+    ThemeColor animation;               // PopupAnimation
+    ThemeFont softkeyFont;              // PopupSoftkeyFont
+    ThemeColor listLine;                // PopupListLine
+    ThemeColor scrollBar;               // PopupScrollBar
+    ThemeColor softkeyIcon;             // PopupSoftkeyIcon
+    ThemeColor titleBackground;         // PopupTitleBackground
     ThemeColor titleBackgroundEffect;   // PopupTitleBackgroundEffect
     ThemeColor softkeyBackground;       // PopupSoftkeyBackground
     ThemeColor softkeyBackgroundEffect; // PopupSoftkeyBackgroundEffect

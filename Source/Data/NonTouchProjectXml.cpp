@@ -1,16 +1,13 @@
 // The feature-phone project file (root "ThemeProject"): CThemeProjectXml's reader and writer of
 // NonTouchProjectRecord.
 
+#include "Data/RecordXmlVisitors.h"
+#include "Data/ThemeCommon.h"
 #include "Data/ThemeProjectXml.h"
 
 #include <algorithm>
 
-#include "Data/RecordXmlVisitors.h"
-#include "Platform/StringTable.h"
-
 namespace {
-
-constexpr int kIdApplicationOrdering = 4191; // "application"
 
 constexpr const char* kMenuIconAnimObj = "/ThemeProject/AnimObjectInfo/MenuIconAnimObj";
 constexpr const char* kMainMenuNum = "/ThemeProject/AnimObjectInfo/MenuIconAnimObj/MainMenuNum";
@@ -91,10 +88,10 @@ void CThemeProjectXml::WriteNonTouchProject(NonTouchProjectRecord& record)
     }
 
     auto& menus = record.AnimObjectInfo.MenuIconAnimObj;
-    const int count = m_strMenuOrderingType == ResourceString(kIdApplicationOrdering)
-                          ? kMenuAnimListSize
-                          : static_cast<int>(std::clamp<long>(LeadingDecimal(menus.MainMenuNum.Text()), 0,
-                                                              kMenuAnimListSize));
+    const int count =
+        CThemeCommon::IsMainMenuOrderedByApp(m_strMenuOrderingType)
+            ? kMenuAnimListSize
+            : static_cast<int>(std::clamp<long>(LeadingDecimal(menus.MainMenuNum.Text()), 0, kMenuAnimListSize));
     WriteMenuAnimList(menus.FocusMenuAnimObj, m_context, kMenuIconAnimObj, "FocusMenuAnimObj", count,
                       ListMode::ProjectFile);
     WriteMenuAnimList(menus.UnfocusMenuAnimObj, m_context, kMenuIconAnimObj, "UnfocusMenuAnimObj", count,

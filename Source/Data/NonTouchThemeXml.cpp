@@ -2,18 +2,15 @@
 // NonTouchThemeRecord.
 
 #include "Data/DeviceThemeXml.h"
+#include "Data/NonTouchStyleItems.h"
+#include "Data/RecordXmlVisitors.h"
+#include "Data/ThemeCommon.h"
+#include "Platform/StoredPath.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Data/NonTouchStyleItems.h"
-#include "Data/RecordXmlVisitors.h"
-#include "Platform/StoredPath.h"
-#include "Platform/StringTable.h"
-
 namespace {
-
-constexpr int kIdApplicationOrdering = 4191; // "application"
 
 #define G "/ZorvaneTheme/GraphicComponent"
 #define S G "/Style"
@@ -29,7 +26,7 @@ constexpr const char* kMenuPositionObj = MENU_LAYOUT "/MenuPositionObj";
 // source whose file is missing.
 class CNonTouchThemeReader : public CRecordReader {
 public:
-    explicit CNonTouchThemeReader(const XmlReadContext& context) : CRecordReader(context), m_context(context) {}
+    explicit CNonTouchThemeReader(const XmlReadContext& context) : CRecordReader(context), m_context(context) { }
 
     void Image(std::string_view path, NonTouchImageRecord& image) { ReadNonTouchImage(m_context, path, image); }
     void Animation(std::string_view path, AnimObjectHeader& header)
@@ -53,7 +50,7 @@ private:
 
 class CNonTouchThemeWriter : public CRecordWriter {
 public:
-    explicit CNonTouchThemeWriter(XmlReadContext& context) : CRecordWriter(context), m_context(context) {}
+    explicit CNonTouchThemeWriter(XmlReadContext& context) : CRecordWriter(context), m_context(context) { }
 
     void Image(std::string_view path, NonTouchImageRecord& image) { WriteAnimImage(m_context, path, image); }
     void Animation(std::string_view path, AnimObjectHeader& header)
@@ -98,7 +95,6 @@ void VisitTextObject(Visitor& v, std::string_view path, NonTouchTextObject& text
     v.Attribute(path, "size", text.size);
     v.Color(path, text.color);
 }
-
 
 // The type texts of the style, each the text of an element below S.
 struct TypeRow {
@@ -227,9 +223,8 @@ void ReadPositionItems(const XmlReadContext& context, std::string_view itemName,
         const XmlNode item = context.document.SelectNode(Numbered(items, "menupos", std::to_string(n)));
         if (!item)
             break;
-        ForEachAttribute(entries[n - 1], [&](std::string_view name, auto& field) {
-            ReadAttributeToField(item, name, field);
-        });
+        ForEachAttribute(entries[n - 1],
+                         [&](std::string_view name, auto& field) { ReadAttributeToField(item, name, field); });
     }
 }
 
@@ -244,14 +239,16 @@ void WritePositionItems(XmlNode container, std::string_view itemName, Entry (&en
         XmlNode item = CreateXmlElement(container, itemName);
         Entry& entry = entries[k - 1];
         entry.menupos.AssignNumber(k);
-        ForEachAttribute(entry, [&](std::string_view name, const auto& field) {
-            SetAttributeFromText(item, name, field.Text());
-        });
+        ForEachAttribute(
+            entry, [&](std::string_view name, const auto& field) { SetAttributeFromText(item, name, field.Text()); });
     }
 }
 
 // The digits "0" to "9", then the delimiter.
-std::string TimeImageNumber(int entry) { return entry < 10 ? std::to_string(entry) : "#"; }
+std::string TimeImageNumber(int entry)
+{
+    return entry < 10 ? std::to_string(entry) : "#";
+}
 
 void ReadTimeImages(const XmlReadContext& context, NonTouchTimeImage (&images)[kTimeImageCount])
 {
@@ -318,8 +315,8 @@ void CDeviceThemeXml::WriteNonTouchTheme(NonTouchThemeRecord& record)
     }
 
     // Ordered by application, every application keeps its animation whatever the count.
-    const int animations = record.MainMenuOrderingType == ResourceString(kIdApplicationOrdering) ? kMenuAnimListSize
-                                                                                                 : count;
+    const int animations =
+        CThemeCommon::IsMainMenuOrderedByApp(record.MainMenuOrderingType.Text()) ? kMenuAnimListSize : count;
     WriteMenuAnimList(record.FocusMenuAnimObj, m_context, kMenuObject, "FocusMenuAnimObj", animations,
                       ListMode::ThemeFile);
     WriteMenuAnimList(record.UnfocusMenuAnimObj, m_context, kMenuObject, "UnfocusMenuAnimObj", animations,

@@ -2,22 +2,18 @@
 // of Pallatix3ThemeRecord (types 1 and 2) and Pallatix4ThemeRecord (type 3).
 
 #include "Data/DeviceThemeXml.h"
-
-#include <string>
-
 #include "Data/RecordXmlVisitors.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+
+#include <string>
 
 namespace {
 
 #define ROOT "/ZorvaneThemePallatix3"
 // The element of a field is the root's child of the field's name.
 #define SLOT(field) v.ImageSlot(ROOT "/" #field, r.field)
-
-constexpr int kIdFeatureTouchIconNames = 4850;  // + 1 to 50: "MainMenuIcon01_Keypad" ...
-constexpr int kIdOrmo1Icon34 = 4921;            // "MainMenuIcon34"
-constexpr int kIdOrmo2IconNames = 7550;         // + 1 to 50: "MainMenuIcon01_Keypad" ...
 
 // The Style entries by index; 21 has no element.
 constexpr const char* kStyleElements[kPallatix3StyleCount] = {
@@ -66,7 +62,10 @@ constexpr const char* kDefaultColors[] = {
 constexpr int kStyle31 = 31;
 constexpr const char* kStyle31Default = "0x6890BC";
 
-std::string IconPath(int nameId) { return std::string(ROOT "/") + std::string(ResourceString(nameId)); }
+std::string IconPath(int nameId)
+{
+    return std::string(ROOT "/") + std::string(ResourceString(nameId));
+}
 
 // The image slots, each the root's child named as its field, in the file's order.
 struct SlotRow {
@@ -74,7 +73,10 @@ struct SlotRow {
     ImageSlotRecord Pallatix3ThemeRecord::*field;
 };
 
-#define ROW(field) {#field, &Pallatix3ThemeRecord::field}
+#define ROW(field)                                                                                                     \
+    {                                                                                                                  \
+#field, &Pallatix3ThemeRecord::field                                                                           \
+    }
 
 constexpr SlotRow kPallatix3Images[] = {
     ROW(Edit_List_Contact),
@@ -128,12 +130,8 @@ constexpr SlotRow kPallatix3Images[] = {
 
 // Type 1 only.
 constexpr SlotRow kFeatureTouchImages[] = {
-    ROW(MainMenuIndiHorizontal),
-    ROW(MainMenuIndiVertical),
-    ROW(MainMenuIndiIdleHorizontal),
-    ROW(MainMenuIndiIdleVertical),
-    ROW(MainMenuPageBarBtn),
-    ROW(MainMenuPageBarBtnPressed),
+    ROW(MainMenuIndiHorizontal),   ROW(MainMenuIndiVertical), ROW(MainMenuIndiIdleHorizontal),
+    ROW(MainMenuIndiIdleVertical), ROW(MainMenuPageBarBtn),   ROW(MainMenuPageBarBtnPressed),
 };
 
 #undef ROW
@@ -155,7 +153,7 @@ void VisitPallatix3(Visitor& v, Pallatix3ThemeRecord& r, int family)
     }
     for (int i = 1; i <= kMainMenuIconCount; ++i) {
         // Ormo 1.x templates name the 34th icon without its application.
-        const int nameId = !featureTouch && i == 34 ? kIdOrmo1Icon34 : kIdFeatureTouchIconNames + i;
+        const int nameId = !featureTouch && i == 34 ? kStringOrmo1Icon34 : kStringFeatureTouchIcons + i;
         v.ImageSlot(IconPath(nameId), r.MainMenuIcon[i - 1]);
     }
     const int styles = featureTouch ? kPallatix3StyleCount : kFeatureTouchFirstStyle;
@@ -169,7 +167,10 @@ void VisitPallatix3(Visitor& v, Pallatix3ThemeRecord& r, int family)
     v.Attribute(ROOT "/VoicecallRingtone", "src", r.VoicecallRingtone);
 }
 
-bool IsBlack(const ColorStyleRecord& style) { return EqualsNoCase(style.color.Text(), "0x000000"); }
+bool IsBlack(const ColorStyleRecord& style)
+{
+    return EqualsNoCase(style.color.Text(), "0x000000");
+}
 
 void ApplyFeatureTouchStyleDefaults(Pallatix3ThemeRecord& record)
 {
@@ -203,7 +204,7 @@ void VisitPallatix4(Visitor& v, Pallatix4ThemeRecord& r, const MainMenuLayout* l
     SLOT(LockWallpaper);
     for (int i = 1; i <= kMainMenuIconCount; ++i) {
         if (!layout || (*layout)[i - 1] != MENU_ENTRY_NONE)
-            v.ImageSlot(IconPath(kIdOrmo2IconNames + i), r.MainMenuIcon[i - 1]);
+            v.ImageSlot(IconPath(kStringOrmo2Icons + i), r.MainMenuIcon[i - 1]);
     }
     SLOT(PreviewImage);
     SLOT(PreviewLock);

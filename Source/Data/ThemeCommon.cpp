@@ -1,6 +1,7 @@
 #include "Data/ThemeCommon.h"
 
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Version.h"
 
@@ -59,8 +60,9 @@ constexpr ScreenClassRow kScreenClasses[] = {
     {128, 0}, {176, 1}, {240, 3}, {320, 4}, {480, 5},
 };
 
-constexpr int kStringImage = 4161;       // "image"
-constexpr int kStringApplication = 4191; // "application"
+// The project and theme files' word for a main menu ordered by application: a word of the file
+// format, not a text for the user, so no translation of the string table may change it.
+constexpr std::string_view kMenuOrderingApplication = "application";
 
 int HexDigit(char c)
 {
@@ -235,7 +237,7 @@ bool CThemeCommon::IsIdleTimeImage(std::string_view timeInfoType)
 
 bool CThemeCommon::IsMainMenuOrderedByApp(std::string_view orderingType)
 {
-    return orderingType == ResourceString(kStringApplication);
+    return orderingType == kMenuOrderingApplication;
 }
 
 bool CThemeCommon::IsTargetModel(std::string_view targetName, std::string_view model)

@@ -18,6 +18,7 @@
 
 #include <concepts>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,22 @@ struct QmgConversionResult {
     explicit operator bool() const { return ok; }
     // The message as the user reads it; empty on success.
     std::string MessageText() const;
+};
+
+// What an image import does when the target folder already holds a file of the chosen name.
+enum class ImageImportClash {
+    Replace,
+    KeepBoth, // the new file is copied as "copy-" + its name
+    Cancel,
+};
+// The caller's answer to such a clash (on the UI thread, the user's).
+using ImageImportClashPolicy = std::function<ImageImportClash()>;
+
+enum class ImageImportResult {
+    Imported,
+    ChosenFileMissing, // the chosen file is not there (any more)
+    Cancelled,
+    Failed, // a name that would leave the folder, or a copy that could not be written
 };
 
 // A style item of the feature-phone theme: a colour with its brightness step and opacity.
@@ -161,12 +178,14 @@ public:
     [[nodiscard]] static bool SaveImageOnCanvas(const std::filesystem::path& sourceFolder, std::string_view sourceName,
                                                 const std::filesystem::path& targetFolder, std::string_view targetName,
                                                 const std::filesystem::path& resourceFolder, int width, int height);
-    // Copies the file chosen at chosenPath (named fileName) into the target folder, asking before
-    // an existing file is replaced (No copies it as "copy-" + fileName), and stores its name,
-    // format and size in image. Nothing is stored when the copy is cancelled or fails; a file
-    // already in the target folder is not copied, only measured. True when image was updated.
-    static bool ImportImageFile(std::string_view fileName, const std::filesystem::path& chosenPath,
-                                NonTouchImageRecord& image, const std::filesystem::path& targetFolder);
+    // Copies the file chosen at chosenPath (named fileName) into the target folder and stores its
+    // name, format and size in image. When the folder already holds a file of that name, onClash
+    // decides (once): replace it, keep it and copy as "copy-" + fileName, or cancel. Nothing is
+    // stored unless the result is Imported; a file already in the target folder is not copied,
+    // only measured. Asks nobody itself, so it may run on any thread.
+    [[nodiscard]] static ImageImportResult
+    ImportImageFile(std::string_view fileName, const std::filesystem::path& chosenPath, NonTouchImageRecord& image,
+                    const std::filesystem::path& targetFolder, const ImageImportClashPolicy& onClash);
     // Opens a file, a folder or a web address with the desktop's program for it.
     static bool OpenWithShell(std::string_view target);
 
@@ -248,9 +267,9 @@ public:
     // noCentre hides the centre image; transparent draws the bar's background and effect with
     // alpha 0 (the loaded style keeps its opacities).
     void DrawNonTouchSoftkeyBar(bool noCentre, bool transparent, CPainter painter);
-    // Dims the screen and draws the popup sample (mode 1) or the list sample (any other mode but
-    // 0, which draws nothing). The samples record nothing and draw no selection frames.
-    void DrawNonTouchStyleSample(int mode, CPainter painter) const;
+    // Dims the screen and draws the popup sample or the list sample (any value but None and
+    // Popup); None draws nothing. The samples record nothing and draw no selection frames.
+    void DrawNonTouchStyleSample(StyleSample sample, CPainter painter) const;
     // Ids 64 to 68 select in the soft-key bar, 69 to 72 in the indicator bar; any other id clears
     // both selections. The name plays no part.
     void SetNonTouchChromeSelection(std::string_view name, int id);

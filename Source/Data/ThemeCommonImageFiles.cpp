@@ -1,12 +1,12 @@
 // The image-file services of CThemeCommon.
-#include "Data/ThemeCommon.h"
-
 #include "Data/DataFolderNames.h"
 #include "Data/ImageFile.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Prompter.h"
 #include "Platform/ShellOpener.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QImage>
@@ -17,12 +17,6 @@
 #include <fstream>
 
 namespace {
-
-constexpr int kStringForbiddenCharacters = 4932;
-constexpr int kStringDigits = 4933;
-constexpr int kStringIllegalFileName = 4934;
-constexpr int kStringCannotFindImage = 6012;
-constexpr int kStringOverwriteTarget = 6014;
 
 std::optional<LoadedImage> LoadNamed(const std::filesystem::path& folder, std::string_view name)
 {
@@ -73,7 +67,8 @@ PixelSize CThemeCommon::GetImageSize(const std::filesystem::path& path)
 PixelSize CThemeCommon::GetIntroBitmapSize() const
 {
     constexpr int kIntroPicture = 334;
-    return GetImageSize(m_strResourceFolder / DataFolderNames::kIntro / DataFolderNames::IntroPictureName(kIntroPicture));
+    return GetImageSize(m_strResourceFolder / DataFolderNames::kIntro /
+                        DataFolderNames::IntroPictureName(kIntroPicture));
 }
 
 std::string CThemeCommon::GetImageFormatName(const std::filesystem::path& path)
@@ -191,9 +186,9 @@ bool CThemeCommon::SaveImageOnCanvas(const std::filesystem::path& sourceFolder, 
         QPainter painter(&board);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRect((board.width() - drawnWidth) / 2, (board.height() - drawnHeight) / 2, drawnWidth,
-                                drawnHeight),
-                          source->image);
+        painter.drawImage(
+            QRect((board.width() - drawnWidth) / 2, (board.height() - drawnHeight) / 2, drawnWidth, drawnHeight),
+            source->image);
     }
     const QRect cut((board.width() - width) / 2, (board.height() - height) / 2, width, height);
     if (!board.rect().contains(cut))
@@ -201,36 +196,34 @@ bool CThemeCommon::SaveImageOnCanvas(const std::filesystem::path& sourceFolder, 
     return SaveNamed(board.copy(cut), targetFolder, targetName, source->format);
 }
 
-bool CThemeCommon::ImportImageFile(std::string_view fileName, const std::filesystem::path& chosenPath,
-                                   NonTouchImageRecord& image, const std::filesystem::path& targetFolder)
+ImageImportResult CThemeCommon::ImportImageFile(std::string_view fileName, const std::filesystem::path& chosenPath,
+                                                NonTouchImageRecord& image, const std::filesystem::path& targetFolder,
+                                                const ImageImportClashPolicy& onClash)
 {
     // The name is the chosen file's own name: one step, kept inside the target folder.
     if (!IsSafeStoredName(fileName) || fileName.find_first_of("/\\") != std::string_view::npos)
-        return false;
+        return ImageImportResult::Failed;
     std::string storedName(fileName);
     auto target = ResolveStoredName(targetFolder, storedName);
     if (!SameFolder(chosenPath.parent_path(), targetFolder)) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(chosenPath, error)) {
-            Prompt(LoadResourceString(kStringCannotFindImage) + chosenPath.string(), PromptButtons::Ok,
-                   PromptIcon::Error);
-            return false;
-        }
+        if (!std::filesystem::is_regular_file(chosenPath, error))
+            return ImageImportResult::ChosenFileMissing;
         if (!CopyFile(chosenPath, *target, false)) {
             if (!std::filesystem::exists(*target, error))
-                return false; // not a name clash: the folder cannot be written
-            switch (Prompt(ResourceString(kStringOverwriteTarget), PromptButtons::YesNoCancel, PromptIcon::Question)) {
-            case PromptAnswer::Yes:
+                return ImageImportResult::Failed; // not a name clash: the folder cannot be written
+            switch (onClash ? onClash() : ImageImportClash::Cancel) {
+            case ImageImportClash::Replace:
                 break;
-            case PromptAnswer::No:
+            case ImageImportClash::KeepBoth:
                 storedName = "copy-" + storedName;
                 target = ResolveStoredName(targetFolder, storedName);
                 break;
-            default:
-                return false;
+            case ImageImportClash::Cancel:
+                return ImageImportResult::Cancelled;
             }
             if (!target || !CopyFile(chosenPath, *target, true))
-                return false;
+                return ImageImportResult::Failed;
         }
     }
 
@@ -240,7 +233,7 @@ bool CThemeCommon::ImportImageFile(std::string_view fileName, const std::filesys
     image.src.Assign(storedName);
     image.width.AssignNumber(size.width);
     image.height.AssignNumber(size.height);
-    return true;
+    return ImageImportResult::Imported;
 }
 
 bool CThemeCommon::OpenWithShell(std::string_view target)

@@ -5,6 +5,7 @@
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <cmath>
@@ -17,8 +18,6 @@ constexpr const char* kWhiteOutlineImage = "RSSIWhiteOutline.png";
 constexpr const char* kBlackOutlineImage = "RSSIBlackOutline.png";
 constexpr const char* kTimeAndBatteryImage = "TimeAndBatteryImage.png";
 constexpr const char* kCentreImage = "CenterCheck.png";
-
-constexpr int kStringWhite = 4184; // "white"
 
 // The style that dims the screen under a sample: black, one step brighter, at 30 percent.
 constexpr ThemeColor kSampleDimming {1, 30, 0xFF000000u};
@@ -281,15 +280,15 @@ void CThemeCommon::DrawSoftkeyFrame(const NonTouchSoftkeyBar& bar, bool noCentre
     }
 }
 
-void CThemeCommon::DrawNonTouchStyleSample(int mode, CPainter painter) const
+void CThemeCommon::DrawNonTouchStyleSample(StyleSample sample, CPainter painter) const
 {
-    if (mode == 0 || !m_pNonTouchTheme || !m_pNonTouchProject)
+    if (sample == StyleSample::None || !m_pNonTouchTheme || !m_pNonTouchProject)
         return;
     const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
     const int width = Number(screen.width.Text());
     const int height = Number(screen.height.Text());
     FillRectWithColorStyle(kSampleDimming, painter, 0, 0, width, height);
-    if (mode == 1)
+    if (sample == StyleSample::Popup)
         DrawPopupSample(painter, width, height);
     else
         DrawListSample(painter, width, height);

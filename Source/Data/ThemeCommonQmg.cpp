@@ -1,8 +1,8 @@
-#include "Data/ThemeCommon.h"
-
 #include "Data/NonTouchStyleItems.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -15,14 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kMsgAnimCompressionFailed = 6006;
-constexpr int kMsgImageCompressionFailed = 6007;
-constexpr int kMsgFileNameError = 6008;
-constexpr int kMsgImageCorrupted = 6009;
-constexpr int kMsgAnimImageCorrupted = 6010;
-constexpr int kMsgAnimImageNotLoaded = 6011;
-constexpr int kMsgImageFileNotFound = 6012;
 
 // The encoder keeps module-wide state: every conversion holds this lock while it encodes.
 std::mutex& EncoderLock()
@@ -83,7 +75,6 @@ std::optional<std::string> ReadFrame(const FrameFile& frame)
     return frame.safe ? ReadSource(frame.path) : std::nullopt;
 }
 
-
 } // namespace
 
 std::string QmgConversionResult::MessageText() const
@@ -115,19 +106,19 @@ QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path
 {
     const std::optional<std::string> bytes = ReadSource(source);
     if (!bytes)
-        return Failed(kMsgImageFileNotFound, source.string());
+        return Failed(kStringCannotFindImage, source.string());
     const std::lock_guard<std::mutex> guard(EncoderLock());
     QmgImageInfo info;
     if (!Measure(*bytes, info))
-        return Failed(kMsgImageCorrupted);
+        return Failed(kStringImageCorrupted);
     std::int32_t size = 0;
-    const EncodedBytes qmg(
-        QmgEncodeImage(bytes->data(), std::int32_t(bytes->size()), &size, MakeQmgOptions(pixelType)), &std::free);
+    const EncodedBytes qmg(QmgEncodeImage(bytes->data(), std::int32_t(bytes->size()), &size, MakeQmgOptions(pixelType)),
+                           &std::free);
     if (qmg == nullptr || size <= 0)
-        return Failed(kMsgImageCompressionFailed);
+        return Failed(kStringImageCompressionFailed);
     const std::string_view data(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
     if (!WriteFileAtomically(target, data))
-        return Failed(kMsgImageCompressionFailed);
+        return Failed(kStringImageCompressionFailed);
     return Succeeded();
 }
 
@@ -138,27 +129,27 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
     if (frames <= 1) {
         const std::string_view name = anim.frames.empty() ? std::string_view() : anim.frames.front().image.src.Text();
         if (name.empty())
-            return Failed(kMsgFileNameError);
+            return Failed(kStringFileNameError);
         const FrameFile first = ResolveFrame(folder, name);
         if (!first.safe)
-            return Failed(kMsgImageFileNotFound, first.path.string());
+            return Failed(kStringCannotFindImage, first.path.string());
         return CompressImageToQmg(first.path, target, pixelType);
     }
 
     const FrameFile first = ResolveFrame(folder, anim.frames.front().image.src.Text());
     const std::optional<std::string> firstBytes = ReadFrame(first);
     if (!firstBytes)
-        return Failed(kMsgImageFileNotFound, first.path.string());
+        return Failed(kStringCannotFindImage, first.path.string());
     const std::lock_guard<std::mutex> guard(EncoderLock());
     QmgImageInfo info;
     if (!Measure(*firstBytes, info))
-        return Failed(kMsgAnimImageCorrupted);
+        return Failed(kStringAnimImageCorrupted);
     const AnimationPtr animation(QmgCreateAnimation(info.width, info.height, pixelType, std::int32_t(frames), 1,
                                                     m_nAnimRangeX, m_nAnimRangeY, Number(anim.duration.Text()),
                                                     Number(anim.repeat.Text())),
                                  &QmgFreeAnimation);
     if (animation == nullptr)
-        return Failed(kMsgAnimCompressionFailed);
+        return Failed(kStringAnimCompressionFailed);
 
     // The frames are gathered first and the file replaced in one step at the end.
     std::string file;
@@ -167,19 +158,19 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
         const FrameFile frame = ResolveFrame(folder, anim.frames[i].image.src.Text());
         const std::optional<std::string> bytes = i == 0 ? firstBytes : ReadFrame(frame);
         if (!bytes)
-            return Failed(kMsgImageFileNotFound, frame.path.string());
+            return Failed(kStringCannotFindImage, frame.path.string());
         if (!FitsEncoder(*bytes))
-            return Failed(kMsgAnimImageNotLoaded);
+            return Failed(kStringAnimImageNotLoaded);
         std::int32_t size = 0;
         const EncodedBytes qmg(
             QmgEncodeAnimationFrame(bytes->data(), std::int32_t(bytes->size()), animation.get(), &size, options),
             &std::free);
         if (qmg == nullptr || size <= 0)
-            return Failed(kMsgAnimCompressionFailed);
+            return Failed(kStringAnimCompressionFailed);
         file.append(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
     }
     if (!WriteFileAtomically(target, file))
-        return Failed(kMsgAnimCompressionFailed);
+        return Failed(kStringAnimCompressionFailed);
     return Succeeded();
 }
 

@@ -35,7 +35,12 @@ void Adopt(std::unique_ptr<Record>& owned, const Record& record)
 
 bool CThemeProjectXml::FullPath(std::string_view name, std::filesystem::path& path) const
 {
-    path = m_strBaseFolder / std::filesystem::path(std::string(name));
+    // Names come from the workflow and from other files: one that would leave the folder is
+    // refused.
+    const auto resolved = ResolveStoredName(m_strBaseFolder, name);
+    if (!resolved)
+        return false;
+    path = *resolved;
     // The path is kept in a record field: one that would not fit is refused, not cut.
     return path.native().size() < PathField::Width;
 }
@@ -64,7 +69,7 @@ bool CThemeProjectXml::Create(int projectType)
 bool CThemeProjectXml::Load(std::string_view name)
 {
     std::filesystem::path path;
-    if (!FullPath(name, path) || LoadXmlDocument(m_context.document, path) != 0) {
+    if (!FullPath(name, path) || !LoadDocument(path)) {
         Free();
         return false;
     }
@@ -90,16 +95,34 @@ bool CThemeProjectXml::Load(std::string_view name)
     default:
         m_bLoaded = false;
     }
+    // The theme file is opened by this name: one that would leave the project folder is not kept.
+    for (ProjectInfoRecord* info :
+         {m_pNonTouch ? &m_pNonTouch->ProjectInfo : nullptr, m_pPallatix3 ? &m_pPallatix3->ProjectInfo : nullptr,
+          m_pPallatix4 ? &m_pPallatix4->ProjectInfo : nullptr}) {
+        if (info && !IsSafeStoredName(info->FileName.Text()))
+            info->FileName.Clear();
+    }
     return m_bLoaded;
+}
+
+bool CThemeProjectXml::LoadDocument(const std::filesystem::path& path)
+{
+    m_LoadResult = LoadXmlDocument(m_context.document, path);
+    return m_LoadResult.Ok();
 }
 
 bool CThemeProjectXml::SaveDocument(std::string_view name)
 {
     std::filesystem::path path;
-    if (!FullPath(name, path) || !SaveXmlDocument(m_context.document, path))
+    m_lastWriteError = FileWriteError::None;
+    if (!FullPath(name, path))
+        return false;
+    // Saved by the document itself, which keeps the reason of a failure for the message. The user
+    // opened the project by this name: when it is a link, the file it leads to is the project.
+    if (!m_context.document.Save(path, &m_lastWriteError, SymbolicLink::WriteThrough))
         return false;
     // The object goes on with the file it loaded, also after a save under another name.
-    return LoadXmlDocument(m_context.document, m_szPath.Str()) == 0;
+    return LoadDocument(m_szPath.Str());
 }
 
 bool CThemeProjectXml::Save(const NonTouchProjectRecord& record, std::string_view name)
@@ -140,7 +163,7 @@ void CThemeProjectXml::Free()
 bool CThemeProjectXml::DetectProjectType(std::string_view name, int& projectType)
 {
     std::filesystem::path path;
-    if (!FullPath(name, path) || LoadXmlDocument(m_context.document, path) != 0)
+    if (!FullPath(name, path) || !LoadDocument(path))
         return false;
     NameField code;
     for (const auto& row : kPlatforms) {

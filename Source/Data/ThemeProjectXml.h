@@ -8,15 +8,15 @@
 // a record into whatever document the object loaded, a caller can load a newer template file and
 // save a project's record through it.
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/ProjectType.h"
 #include "Data/XmlLayer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
 
 class CThemeProjectXml {
 public:
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] bool Create(int projectType);
 
     // Fills the record of the object's type from base folder + name. False when the path is too
-    // long for the record, or the file cannot be parsed (the user was shown the parse error); a
+    // long for the record, or the file cannot be parsed (LastLoadResult says why); a
     // failed load frees every record, so Create again before the next Load.
     [[nodiscard]] bool Load(std::string_view name);
 
@@ -41,6 +41,10 @@ public:
     [[nodiscard]] bool Save(const NonTouchProjectRecord& record, std::string_view name);
     [[nodiscard]] bool Save(const Pallatix3ProjectRecord& record, std::string_view name);
     [[nodiscard]] bool Save(const Pallatix4ProjectRecord& record, std::string_view name);
+
+    // Why the last Save could not write its file; None when it wrote it or failed before writing
+    // (a name that is not safe, a record of another family).
+    FileWriteError LastWriteError() const { return m_lastWriteError; }
 
     void Free();
 
@@ -55,6 +59,10 @@ public:
     Pallatix4ProjectRecord* Pallatix4Record() const { return m_pPallatix4.get(); }
     const std::filesystem::path& ThemeDataFolder() const { return m_strThemeDataFolder; }
     const XmlDocument& Document() const { return m_context.document; }
+    // What the last reading of a file came to (a load, or the reload after a save): its parse
+    // error, for the UI thread to show (XmlLoadErrorTexts). A name refused before any reading
+    // leaves it as it was.
+    const XmlLoadResult& LastLoadResult() const { return m_LoadResult; }
 
     void ReadNonTouchProject(NonTouchProjectRecord& record);
     void WriteNonTouchProject(NonTouchProjectRecord& record);
@@ -66,11 +74,15 @@ public:
 private:
     bool FullPath(std::string_view name, std::filesystem::path& path) const;
     bool SaveDocument(std::string_view name);
+    // Loads the file into the document and keeps what the load came to.
+    bool LoadDocument(const std::filesystem::path& path);
 
     XmlReadContext m_context;
+    XmlLoadResult m_LoadResult;
     std::unique_ptr<NonTouchProjectRecord> m_pNonTouch;
     std::unique_ptr<Pallatix3ProjectRecord> m_pPallatix3;
     std::unique_ptr<Pallatix4ProjectRecord> m_pPallatix4;
+    FileWriteError m_lastWriteError = FileWriteError::None;
     PathField m_szPath; // the full path of the last Load
     int m_nProjectType = PROJECT_NONTOUCH;
     bool m_bLoaded = false;

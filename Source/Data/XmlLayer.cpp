@@ -1,18 +1,13 @@
 #include "Data/XmlLayer.h"
 
+#include "Platform/StringIds.h"
+#include "Platform/StringTable.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
-#include "Platform/Prompter.h"
-#include "Platform/StringTable.h"
-
 namespace {
-
-constexpr int kIdNotSupportedFormat = 6032;
-constexpr int kIdErrorOnLine = 7048;
-constexpr int kIdPosition = 7049;
-constexpr int kIdIn = 7050;
 
 struct AttributeLimit {
     std::string_view attribute;
@@ -22,15 +17,9 @@ struct AttributeLimit {
 };
 
 constexpr AttributeLimit kAttributeLimits[] = {
-    {"duration", "", 0, 5000},
-    {"frame", "", 1, 255},
-    {"width", "", 0, 1500},
-    {"height", "", 0, 1500},
-    {"size", "", 0, 100},
-    {"red", "", 0, 255},
-    {"green", "", 0, 255},
-    {"blue", "", 0, 255},
-    {"value", "Brightness", -20, 20},
+    {"duration", "", 0, 5000},    {"frame", "", 1, 255}, {"width", "", 0, 1500},
+    {"height", "", 0, 1500},      {"size", "", 0, 100},  {"red", "", 0, 255},
+    {"green", "", 0, 255},        {"blue", "", 0, 255},  {"value", "Brightness", -20, 20},
     {"value", "Opacity", 0, 100},
 };
 
@@ -53,26 +42,35 @@ void SetXmlReadContext(XmlReadContext& context, const std::filesystem::path& ima
 std::string FormatParseErrorPlace(const XmlParseError& error)
 {
     char numbers[64];
-    std::string text(ResourceString(kIdErrorOnLine));
+    std::string text(ResourceString(kStringErrorOnLine));
     std::snprintf(numbers, sizeof numbers, " %d, ", error.line);
     text += numbers;
-    text += ResourceString(kIdPosition);
+    text += ResourceString(kStringPosition);
     std::snprintf(numbers, sizeof numbers, " %d ", error.position);
     text += numbers;
-    text += ResourceString(kIdIn);
+    text += ResourceString(kStringIn);
     text += " \"" + error.file + "\".\n";
     return text;
 }
 
-int LoadXmlDocument(XmlDocument& document, const std::filesystem::path& file)
+XmlLoadResult LoadXmlDocument(XmlDocument& document, const std::filesystem::path& file)
 {
     if (document.Load(file))
-        return 0;
-    const XmlParseError& error = document.LastError();
-    Prompt(ResourceString(kIdNotSupportedFormat), PromptButtons::Ok, PromptIcon::Error);
-    if (error.line > 0)
-        Prompt(FormatParseErrorPlace(error), PromptButtons::Ok, PromptIcon::Error);
-    return error.code != 0 ? error.code : 1;
+        return {};
+    XmlLoadResult result {document.LastError()};
+    if (result.error.code == 0)
+        result.error.code = 1; // a failure must never read as success
+    return result;
+}
+
+std::vector<std::string> XmlLoadErrorTexts(const XmlLoadResult& result)
+{
+    if (result.Ok())
+        return {};
+    std::vector<std::string> texts {std::string(ResourceString(kStringNotSupportedFormat))};
+    if (result.error.line > 0)
+        texts.push_back(FormatParseErrorPlace(result.error));
+    return texts;
 }
 
 bool SaveXmlDocument(const XmlDocument& document, const std::filesystem::path& file)

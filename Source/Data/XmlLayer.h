@@ -1,6 +1,6 @@
 #pragma once
 
-// The layer between the XML files and the records: loading with the user's parse-error messages,
+// The layer between the XML files and the records: loading with the texts of its parse errors,
 // values moved between the DOM and the records' fixed fields with the limits that belong to
 // certain attribute names, element and indentation creation for the list writers, and saving.
 //
@@ -9,11 +9,13 @@
 // missing node or attribute leaves the field as it was (an attribute read into a field makes it
 // empty). Writers change only nodes the document already has.
 
-#include <filesystem>
-#include <string_view>
-
 #include "Platform/FixedField.h"
 #include "Platform/XmlDocument.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The leading members of both XML file objects. (The menu-list writer removes every old item
 // of a list, so it needs no count of them.)
@@ -24,9 +26,19 @@ struct XmlReadContext {
 
 void SetXmlReadContext(XmlReadContext& context, const std::filesystem::path& imageFolder);
 
-// Loads and parses a file. 0 on success; otherwise the user has been shown message 6032 and,
-// when the parser knows the place, the line and position; the result is then non-zero.
-int LoadXmlDocument(XmlDocument& document, const std::filesystem::path& file);
+// What a load of an XML file came to: nothing to report, or the parser's error (a non-zero code,
+// and the line and position when the parser knows the place).
+struct XmlLoadResult {
+    XmlParseError error;
+    bool Ok() const { return error.code == 0; }
+};
+
+// Loads and parses a file; shows nothing, so that it may run on any thread.
+[[nodiscard]] XmlLoadResult LoadXmlDocument(XmlDocument& document, const std::filesystem::path& file);
+
+// What the user is to be told of a failed load, one error box each: message 6032, then the
+// place when the parser knows it. Empty for a load that succeeded.
+std::vector<std::string> XmlLoadErrorTexts(const XmlLoadResult& result);
 
 // Writes the document (indented, through a temporary file). False when the file could not be
 // written; an existing file is then left as it was.

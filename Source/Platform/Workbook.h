@@ -20,12 +20,15 @@
 #include <vector>
 
 struct WorkbookLimits {
-    std::uint64_t maxFileBytes = 64u << 20; // the workbook file
-    std::uint64_t maxPartBytes = 16u << 20; // one part of an .xlsx package, inflated
-    std::uint64_t maxCells = 1u << 21;      // cells holding a value; for .xls the cells that the
-                                            // sheets declare, which the BIFF reader allocates
-    std::uint64_t maxRows = 65536;          // rows holding a value, the header row included
-    std::uint64_t maxTextBytes = 64u << 20; // the distinct texts of the sheet together
+    std::uint64_t maxFileBytes = 64u << 20;   // the workbook file
+    std::uint64_t maxPartBytes = 16u << 20;   // one part of an .xlsx package, inflated
+    std::uint64_t maxCells = 1u << 21;        // cells holding a value; for .xls the cells that the
+                                              // sheets declare, which the BIFF reader allocates
+    std::uint64_t maxRows = 65536;            // rows holding a value, the header row included
+    std::uint64_t maxTextBytes = 64u << 20;   // the distinct texts of the sheet together
+    std::uint64_t maxPartElements = 1u << 20; // elements of one .xlsx part, counted before it is
+                                              // parsed (each costs the parser a node)
+    std::uint64_t maxReaderBytes = 1u << 30;  // memory the .xls reader's process may take
 };
 
 class Worksheet {
@@ -67,9 +70,8 @@ private:
 // Reads the sheet named sheetName (the exact name, else the first that equals it without regard
 // to ASCII case). False with a message in error when the file cannot be read, is not a workbook, is
 // damaged, exceeds the limits or has no such sheet.
-[[nodiscard]] bool ReadWorksheet(const std::filesystem::path& file, std::string_view sheetName,
-                                 Worksheet& sheet, std::string& error,
-                                 const WorkbookLimits& limits = {});
+[[nodiscard]] bool ReadWorksheet(const std::filesystem::path& file, std::string_view sheetName, Worksheet& sheet,
+                                 std::string& error, const WorkbookLimits& limits = {});
 
 // For the format readers --------------------------------------------------------------------
 
@@ -78,7 +80,7 @@ private:
 // place replaces the earlier one. A method that returns false has set Problem().
 class WorksheetBuilder {
 public:
-    explicit WorksheetBuilder(const WorkbookLimits& limits) : m_limits(limits) {}
+    explicit WorksheetBuilder(const WorkbookLimits& limits) : m_limits(limits) { }
 
     // Adds a text to the sheet's pool and gives its index.
     [[nodiscard]] bool AddText(std::string text, std::uint32_t& index);

@@ -3,6 +3,8 @@
 #include "Platform/StoredPath.h"
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -19,20 +21,18 @@ constexpr std::uint64_t kWholeChain = std::numeric_limits<std::uint64_t>::max();
 
 std::uint16_t U16(std::string_view bytes, std::size_t at)
 {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 std::uint32_t U32(std::string_view bytes, std::size_t at)
 {
-    return static_cast<std::uint32_t>(U16(bytes, at)) |
-           static_cast<std::uint32_t>(U16(bytes, at + 2)) << 16;
+    return static_cast<std::uint32_t>(U16(bytes, at)) | static_cast<std::uint32_t>(U16(bytes, at + 2)) << 16;
 }
 
 std::uint64_t U64(std::string_view bytes, std::size_t at)
 {
-    return static_cast<std::uint64_t>(U32(bytes, at)) |
-           static_cast<std::uint64_t>(U32(bytes, at + 4)) << 32;
+    return static_cast<std::uint64_t>(U32(bytes, at)) | static_cast<std::uint64_t>(U32(bytes, at + 4)) << 32;
 }
 
 std::vector<std::uint32_t> TableEntries(std::string_view bytes)
@@ -54,8 +54,8 @@ struct Units {
 
 // Collects a chain of units into out, up to wanted bytes (or to its end). False when the chain
 // leaves the table or the units, or loops.
-bool FollowChain(const std::vector<std::uint32_t>& table, const Units& units, std::uint32_t start,
-                 std::uint64_t wanted, std::string& out)
+bool FollowChain(const std::vector<std::uint32_t>& table, const Units& units, std::uint32_t start, std::uint64_t wanted,
+                 std::string& out)
 {
     out.clear();
     std::uint64_t steps = 0;
@@ -89,7 +89,7 @@ bool IsWorkbookStreamName(std::string_view entry)
 
 class CompoundDocument {
 public:
-    explicit CompoundDocument(std::string_view bytes) : m_bytes(bytes) {}
+    explicit CompoundDocument(std::string_view bytes) : m_bytes(bytes) { }
 
     bool Read(std::vector<std::string>& streams, std::string& reason);
 
@@ -119,7 +119,7 @@ bool CompoundDocument::ReadHeader(std::string& reason)
     const unsigned shift = U16(m_bytes, 0x1E);
     if ((shift != 9 && shift != 12) || U16(m_bytes, 0x20) != 6)
         return Fail(reason, "its sector size is invalid");
-    const std::size_t sectorSize = std::size_t{1} << shift;
+    const std::size_t sectorSize = std::size_t {1} << shift;
     if (m_bytes.size() <= sectorSize)
         return Fail(reason, "it holds no sectors");
     m_version3 = shift == 9;
@@ -168,7 +168,7 @@ bool CompoundDocument::ReadStream(std::string_view entry, std::string& stream)
     const std::uint32_t start = U32(entry, 0x74);
     // Small streams live in the mini stream; some writers keep them in sectors all the same.
     if (size < m_miniCutoff && !m_miniStream.empty())
-        return FollowChain(m_miniTable, Units{m_miniStream, 64}, start, size, stream);
+        return FollowChain(m_miniTable, Units {m_miniStream, 64}, start, size, stream);
     return FollowChain(m_table, m_sectors, start, size, stream);
 }
 
@@ -185,17 +185,14 @@ bool CompoundDocument::Read(std::vector<std::string>& streams, std::string& reas
     // The root entry's stream is the mini stream.
     const std::string_view root = std::string_view(directory).substr(0, kDirectoryEntryBytes);
     const std::uint64_t miniSize = m_version3 ? U32(root, 0x78) : U64(root, 0x78);
-    if (miniSize > m_bytes.size() ||
-        !FollowChain(m_table, m_sectors, U32(root, 0x74), miniSize, m_miniStream))
+    if (miniSize > m_bytes.size() || !FollowChain(m_table, m_sectors, U32(root, 0x74), miniSize, m_miniStream))
         return Fail(reason, "its mini stream is broken");
     std::string miniTable;
-    if (!m_miniStream.empty() &&
-        !FollowChain(m_table, m_sectors, U32(m_bytes, 0x3C), kWholeChain, miniTable))
+    if (!m_miniStream.empty() && !FollowChain(m_table, m_sectors, U32(m_bytes, 0x3C), kWholeChain, miniTable))
         return Fail(reason, "its mini stream table is broken");
     m_miniTable = TableEntries(miniTable);
 
-    for (std::size_t at = 0; at + kDirectoryEntryBytes <= directory.size();
-         at += kDirectoryEntryBytes) {
+    for (std::size_t at = 0; at + kDirectoryEntryBytes <= directory.size(); at += kDirectoryEntryBytes) {
         const std::string_view entry = std::string_view(directory).substr(at, kDirectoryEntryBytes);
         // The BIFF reader copies every entry's name by its stated length.
         if (U16(entry, 0x40) > kMaxNameBytes)
@@ -210,21 +207,42 @@ bool CompoundDocument::Read(std::vector<std::string>& streams, std::string& reas
     return true;
 }
 
+// The BOF record of each BIFF version: 2, 3, 4, and 5 to 8.
+bool IsBofRecord(std::uint16_t type)
+{
+    return type == 0x0009 || type == 0x0209 || type == 0x0409 || type == 0x0809;
+}
+
 } // namespace
 
-bool ReadCompoundWorkbookStreams(std::string_view document, std::vector<std::string>& streams,
-                                 std::string& reason)
+bool ReadCompoundWorkbookStreams(std::string_view document, std::vector<std::string>& streams, std::string& reason)
 {
     return CompoundDocument(document).Read(streams, reason);
 }
 
 std::uint64_t DeclaredCellCount(std::string_view stream)
 {
-    // Records are a type, a length and the body. The dimension record gives the row after the
-    // last and the column after the last: in 32-bit rows from BIFF8 on, 16-bit before.
+    // Records are a type, a length and the body. A substream runs from its BOF record (whose body
+    // gives the substream's kind) to its EOF record; substreams may nest (a chart in a sheet). The
+    // dimension record gives the row after the last and the column after the last: in 32-bit rows
+    // from BIFF8 on, 16-bit before. A worksheet without one gets the whole grid of the format.
     constexpr std::uint16_t kDimensions = 0x0200;
     constexpr std::uint16_t kEarlyDimensions = 0x0000;
+    constexpr std::uint16_t kEndOfFile = 0x000A;
+    constexpr std::uint16_t kWorksheet = 0x0010;
+    constexpr std::uint64_t kWholeGrid = std::uint64_t {65536} * 256;
+    // The kind of each open substream, and the cells its dimension record declared (none yet).
+    struct Substream {
+        bool worksheet;
+        std::optional<std::uint64_t> declared;
+    };
+    std::vector<Substream> open;
     std::uint64_t cells = 0;
+    const auto close = [&cells, &open, kWholeGrid] {
+        if (open.back().worksheet)
+            cells += open.back().declared.value_or(kWholeGrid);
+        open.pop_back();
+    };
     for (std::size_t at = 0; at + 4 <= stream.size();) {
         const std::uint16_t type = U16(stream, at);
         const std::size_t length = U16(stream, at + 2);
@@ -232,10 +250,19 @@ std::uint64_t DeclaredCellCount(std::string_view stream)
         at += 4 + length;
         if (body.size() < length)
             break;
-        if (type == kDimensions && length >= 14)
-            cells += std::uint64_t{U32(body, 4)} * U16(body, 10);
-        else if ((type == kDimensions && length >= 10) || (type == kEarlyDimensions && length >= 8))
-            cells += std::uint64_t{U16(body, 2)} * U16(body, 6);
+        if (IsBofRecord(type) && length >= 4) {
+            open.push_back({U16(body, 2) == kWorksheet, std::nullopt});
+        } else if (type == kEndOfFile && !open.empty()) {
+            close();
+        } else if (!open.empty() && (type == kDimensions || type == kEarlyDimensions)) {
+            if (type == kDimensions && length >= 14)
+                open.back().declared = std::uint64_t {U32(body, 4)} * U16(body, 10);
+            else if (length >= 8 && (type == kEarlyDimensions || length >= 10))
+                open.back().declared = std::uint64_t {U16(body, 2)} * U16(body, 6);
+        }
     }
+    // A stream cut off inside a sheet still has the sheet allocated.
+    while (!open.empty())
+        close();
     return cells;
 }

@@ -14,9 +14,10 @@
 
 // The workbook streams ("Workbook", or "Book" in older files) of a compound document. False with
 // a reason when the document is damaged; an empty list when it holds no workbook stream.
-[[nodiscard]] bool ReadCompoundWorkbookStreams(std::string_view document,
-                                               std::vector<std::string>& streams,
+[[nodiscard]] bool ReadCompoundWorkbookStreams(std::string_view document, std::vector<std::string>& streams,
                                                std::string& reason);
 
-// The cells that the dimension records of a BIFF stream declare, all sheets together.
+// The cells that the worksheets of a BIFF stream declare in their dimension records, all sheets
+// together. A worksheet without one counts as the whole 65536 x 256 grid: the BIFF reader then
+// allocates that.
 std::uint64_t DeclaredCellCount(std::string_view stream);

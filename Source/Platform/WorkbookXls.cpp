@@ -7,11 +7,14 @@
 #include <fcntl.h>
 #include <freexl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -63,8 +66,7 @@ std::string FreexlReasonText(int code)
 
 // Refuses a file whose sheets declare more cells than the limits allow: freexl allocates every
 // declared cell of every sheet when it opens a file.
-bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits& limits,
-                        std::string& reason)
+bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits& limits, std::string& reason)
 {
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) {
@@ -92,7 +94,7 @@ bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits&
 
 class ReportWriter {
 public:
-    explicit ReportWriter(int fd) : m_fd(fd) {}
+    explicit ReportWriter(int fd) : m_fd(fd) { }
 
     void Put32(std::uint32_t value)
     {
@@ -178,13 +180,11 @@ bool SelectSheet(const void* handle, std::string_view sheetName)
     for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
         const char* name = nullptr;
         const bool named =
-            freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK &&
-            name;
+            freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name;
         names.emplace_back(named ? name : "");
     }
     const int found = FindSheetName(names, sheetName);
-    return found >= 0 &&
-           freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) == FREEXL_OK;
+    return found >= 0 && freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) == FREEXL_OK;
 }
 
 // Writes the cells of the active sheet; false when writing failed. failure is set when freexl
@@ -217,8 +217,7 @@ bool ReportCells(const void* handle, ReportWriter& report, int& failure)
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:
                 if (const char* text = value.value.text_value) {
-                    const auto [known, added] =
-                        texts.try_emplace(text, static_cast<std::uint32_t>(texts.size()));
+                    const auto [known, added] = texts.try_emplace(text, static_cast<std::uint32_t>(texts.size()));
                     if (added)
                         report.PutText('T', text);
                     report.PutTextCell(row, column, known->second);
@@ -234,8 +233,7 @@ bool ReportCells(const void* handle, ReportWriter& report, int& failure)
     return true;
 }
 
-void ReportSheet(const std::filesystem::path& file, std::string_view sheetName,
-                 ReportWriter& report)
+void ReportSheet(const std::filesystem::path& file, std::string_view sheetName, ReportWriter& report)
 {
     FreexlHandle handle;
     const int opened = handle.Open(file);
@@ -243,6 +241,9 @@ void ReportSheet(const std::filesystem::path& file, std::string_view sheetName,
     int failure = FREEXL_OK;
     if (opened != FREEXL_OK) {
         report.PutText('E', FreexlReasonText(opened));
+    } else if (!handle.Get()) {
+        // Success without a workbook to read: the file is damaged, whatever freexl says.
+        report.PutText('E', "its spreadsheet data is damaged");
     } else if (freexl_get_info(handle.Get(), FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
                protection == FREEXL_BIFF_OBFUSCATED) {
         report.PutText('E', "it is protected by a password");
@@ -258,9 +259,38 @@ void ReportSheet(const std::filesystem::path& file, std::string_view sheetName,
     report.Flush(true);
 }
 
-[[noreturn]] void RunChild(const std::filesystem::path& file, std::string_view sheetName, int fd)
+// The address space the process holds now, in bytes; 0 when it cannot be read.
+std::uint64_t AddressSpaceBytes()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long long pages = 0;
+    const bool read = statm && std::fscanf(statm, "%llu", &pages) == 1;
+    if (statm)
+        std::fclose(statm);
+    return read ? pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// freexl allocates what a file declares; a file that declares more than the checks see (they
+// cannot know every way) must still not take the machine's memory. The bound is on top of what
+// the child already holds, so it also works where a sanitizer has reserved a large space.
+void BoundMemory(std::uint64_t bytes)
+{
+    const std::uint64_t held = AddressSpaceBytes();
+    if (held == 0)
+        return;
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0)
+        return;
+    // A bound the process already has and that is tighter stays.
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, static_cast<rlim_t>(held + bytes));
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
+[[noreturn]] void RunChild(const std::filesystem::path& file, std::string_view sheetName, int fd,
+                           std::uint64_t memoryBytes)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    BoundMemory(memoryBytes);
     // What the child might print about a file it failed on is of no use to anyone.
     const int quiet = ::open("/dev/null", O_WRONLY);
     if (quiet >= 0)
@@ -278,7 +308,7 @@ void ReportSheet(const std::filesystem::path& file, std::string_view sheetName,
 
 class ReportReader {
 public:
-    explicit ReportReader(WorksheetBuilder& builder) : m_builder(builder) {}
+    explicit ReportReader(WorksheetBuilder& builder) : m_builder(builder) { }
 
     enum class State { More, Complete, MissingSheet, Failed };
 
@@ -304,8 +334,7 @@ private:
     {
         std::uint32_t value = 0;
         for (int i = 3; i >= 0; --i)
-            value =
-                (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
         return value;
     }
     State Fail(std::string reason)
@@ -367,15 +396,14 @@ private:
         const std::uint32_t row = U32(bytes, 1);
         const std::uint32_t column = U32(bytes, 5);
         bool added = false;
-        if (row >= kMaxSheetRows || column >= kMaxSheetColumns ||
-            (text && U32(bytes, 9) >= m_builder.TextCount())) {
+        if (row >= kMaxSheetRows || column >= kMaxSheetColumns || (text && U32(bytes, 9) >= m_builder.TextCount())) {
             state = Fail("its spreadsheet data is damaged");
             return length;
         }
         if (text) {
             added = m_builder.AddTextCell(row, column, U32(bytes, 9));
         } else {
-            const std::uint64_t bits = U32(bytes, 9) | std::uint64_t{U32(bytes, 13)} << 32;
+            const std::uint64_t bits = U32(bytes, 9) | std::uint64_t {U32(bytes, 13)} << 32;
             double number = 0;
             std::memcpy(&number, &bits, sizeof number);
             added = m_builder.AddNumberCell(row, column, number);
@@ -396,8 +424,8 @@ ReportReader::State ReadReport(int fd, ReportReader& reader, bool& timedOut)
     const auto deadline = std::chrono::steady_clock::now() + kReadTimeout;
     char chunk[1 << 16];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             timedOut = true;
             return ReportReader::State::Failed;
@@ -421,8 +449,8 @@ ReportReader::State ReadReport(int fd, ReportReader& reader, bool& timedOut)
 
 } // namespace
 
-bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetName,
-                      const WorkbookLimits& limits, Worksheet& sheet, std::string& error)
+bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetName, const WorkbookLimits& limits,
+                      Worksheet& sheet, std::string& error)
 {
     std::string reason;
     if (!CheckDeclaredCells(file, limits, reason)) {
@@ -437,7 +465,7 @@ bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetN
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        RunChild(file, sheetName, pipeEnds[1]);
+        RunChild(file, sheetName, pipeEnds[1], limits.maxReaderBytes);
     }
     ::close(pipeEnds[1]);
     if (child < 0) {
@@ -454,8 +482,7 @@ bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetN
     // The child has nothing left to do once its report is read (or refused).
     ::kill(child, SIGKILL);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
 
     switch (state) {
     case ReportReader::State::Complete:

@@ -116,8 +116,7 @@ std::string DecodeEscapes(std::string_view text)
         if (text[i] == '_' && i + 7 <= text.size() && text[i + 1] == 'x' && text[i + 6] == '_') {
             const char* digits = text.data() + i + 2;
             const auto parsed = std::from_chars(digits, digits + 4, code, 16);
-            if (parsed.ec == std::errc() && parsed.ptr == digits + 4 &&
-                (code < 0xD800 || code > 0xDFFF)) {
+            if (parsed.ec == std::errc() && parsed.ptr == digits + 4 && (code < 0xD800 || code > 0xDFFF)) {
                 AppendUtf8(decoded, code);
                 i += 6;
                 continue;
@@ -154,8 +153,7 @@ bool ParseCellReference(std::string_view reference, std::uint32_t& row, std::uin
         letters = letters * 26 + static_cast<std::uint32_t>(c - 'A' + 1);
     }
     std::uint32_t number = 0;
-    const auto parsed =
-        std::from_chars(reference.data() + i, reference.data() + reference.size(), number);
+    const auto parsed = std::from_chars(reference.data() + i, reference.data() + reference.size(), number);
     if (i == 0 || letters > kMaxSheetColumns || parsed.ec != std::errc() ||
         parsed.ptr != reference.data() + reference.size() || number == 0 || number > kMaxSheetRows)
         return false;
@@ -168,11 +166,24 @@ bool ParseRowNumber(std::string_view text, std::uint32_t& row)
 {
     std::uint32_t number = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || number == 0 ||
-        number > kMaxSheetRows)
+    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || number == 0 || number > kMaxSheetRows)
         return false;
     row = number - 1;
     return true;
+}
+
+// The tags in XML text that open an element (not an end tag, a comment, a declaration or an
+// instruction). A "<" inside a comment or a CDATA section may be counted too: the count is a bound.
+std::uint64_t ElementCount(std::string_view bytes)
+{
+    std::uint64_t count = 0;
+    for (std::size_t at = bytes.find('<'); at != std::string_view::npos && at + 1 < bytes.size();
+         at = bytes.find('<', at + 1)) {
+        const char next = bytes[at + 1];
+        if (next != '/' && next != '?' && next != '!')
+            ++count;
+    }
+    return count;
 }
 
 bool ParseNumber(std::string_view text, double& number)
@@ -212,8 +223,8 @@ private:
     bool LoadRelationships(const std::string& partName, Relationships& relationships);
     bool OpenArchive();
     bool FindWorkbookPart(std::string& workbookPart);
-    bool FindSheetParts(const std::string& workbookPart, std::string_view sheetName,
-                        std::string& sheetPart, std::string& sharedStringsPart);
+    bool FindSheetParts(const std::string& workbookPart, std::string_view sheetName, std::string& sheetPart,
+                        std::string& sharedStringsPart);
     bool LoadSharedStrings(const std::string& partName);
     bool LoadSheet(const std::string& sheetPart);
     bool ReadCells(pugi::xml_node sheetData);
@@ -245,16 +256,15 @@ XlsxReader::PartState XlsxReader::ReadPart(const std::string& name, std::string&
         Fail("its part \"" + name + "\" is damaged");
         return PartState::Failed;
     }
-    const std::string tooLarge = "its part \"" + name + "\" is larger than " +
-                                 std::to_string(m_limits.maxPartBytes) + " bytes";
+    const std::string tooLarge =
+        "its part \"" + name + "\" is larger than " + std::to_string(m_limits.maxPartBytes) + " bytes";
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > m_limits.maxPartBytes) {
         Fail(tooLarge);
         return PartState::Failed;
     }
     zip_file_t* part = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
     if (!part) {
-        Fail("its part \"" + name + "\" cannot be opened (" +
-             zip_error_strerror(zip_get_error(m_archive)) + ")");
+        Fail("its part \"" + name + "\" cannot be opened (" + zip_error_strerror(zip_get_error(m_archive)) + ")");
         return PartState::Failed;
     }
     // The stated size is not trusted: reading stops once the limit is passed.
@@ -273,8 +283,7 @@ XlsxReader::PartState XlsxReader::ReadPart(const std::string& name, std::string&
     if (zip_fclose(part) != 0 && count >= 0)
         count = -1;
     if (count < 0) {
-        Fail("its part \"" + name + "\" is damaged" +
-             (readError.empty() ? std::string() : " (" + readError + ")"));
+        Fail("its part \"" + name + "\" is damaged" + (readError.empty() ? std::string() : " (" + readError + ")"));
         return PartState::Failed;
     }
     return PartState::Read;
@@ -286,11 +295,16 @@ XlsxReader::PartState XlsxReader::LoadPart(const std::string& name, pugi::xml_do
     const PartState state = ReadPart(name, bytes);
     if (state != PartState::Read)
         return state;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.data(), bytes.size(), kXmlOptions);
+    // Each element costs the parser a node, many times its bytes: a part of millions of tiny
+    // elements is refused before it is parsed.
+    if (ElementCount(bytes) > m_limits.maxPartElements) {
+        Fail("its part \"" + name + "\" has more than " + std::to_string(m_limits.maxPartElements) + " elements");
+        return PartState::Failed;
+    }
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kXmlOptions);
     if (!parsed) {
-        Fail("its part \"" + name + "\" is not well-formed XML (" + parsed.description() +
-             " at byte " + std::to_string(parsed.offset) + ")");
+        Fail("its part \"" + name + "\" is not well-formed XML (" + parsed.description() + " at byte " +
+             std::to_string(parsed.offset) + ")");
         return PartState::Failed;
     }
     return PartState::Read;
@@ -300,18 +314,16 @@ XlsxReader::PartState XlsxReader::LoadPart(const std::string& name, pugi::xml_do
 bool XlsxReader::LoadRelationships(const std::string& partName, Relationships& relationships)
 {
     const std::string folder = FolderOf(partName);
-    const std::string name = (folder.empty() ? "" : folder + "/") + "_rels/" +
-                             partName.substr(partName.rfind('/') + 1) + ".rels";
+    const std::string name =
+        (folder.empty() ? "" : folder + "/") + "_rels/" + partName.substr(partName.rfind('/') + 1) + ".rels";
     pugi::xml_document document;
     const PartState state = LoadPart(name, document);
     if (state == PartState::Failed)
         return false;
     for (pugi::xml_node node : Child(document, "Relationships").children()) {
-        if (IsNamed(node, "Relationship") &&
-            !EqualsNoCase(node.attribute("TargetMode").value(), "External"))
-            relationships.try_emplace(
-                node.attribute("Id").value(),
-                Relationship{node.attribute("Type").value(), node.attribute("Target").value()});
+        if (IsNamed(node, "Relationship") && !EqualsNoCase(node.attribute("TargetMode").value(), "External"))
+            relationships.try_emplace(node.attribute("Id").value(),
+                                      Relationship {node.attribute("Type").value(), node.attribute("Target").value()});
     }
     return true;
 }
@@ -362,13 +374,11 @@ bool XlsxReader::ReadCell(pugi::xml_node cell, std::uint32_t row, std::uint32_t 
     if (type == "s") {
         std::uint32_t index = 0;
         const auto parsed = std::from_chars(value.data(), value.data() + value.size(), index);
-        if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() ||
-            index >= m_sharedStrings)
+        if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() || index >= m_sharedStrings)
             return Fail("a cell of its sheet names a shared string that does not exist");
         added = m_builder.AddTextCell(row, column, index);
     } else if (type == "inlineStr") {
-        added = m_builder.AddText(StringItemText(Child(cell, "is")), text) &&
-                m_builder.AddTextCell(row, column, text);
+        added = m_builder.AddText(StringItemText(Child(cell, "is")), text) && m_builder.AddTextCell(row, column, text);
     } else if (type == "e" || value.empty()) {
         // An error value or a cell without one (a formula never calculated) is empty.
     } else if (type == "b") {
@@ -377,8 +387,7 @@ bool XlsxReader::ReadCell(pugi::xml_node cell, std::uint32_t row, std::uint32_t 
         added = m_builder.AddNumberCell(row, column, number);
     } else {
         // A formula's text result, a date in text form, or a number that does not parse.
-        added = m_builder.AddText(DecodeEscapes(value), text) &&
-                m_builder.AddTextCell(row, column, text);
+        added = m_builder.AddText(DecodeEscapes(value), text) && m_builder.AddTextCell(row, column, text);
     }
     return added || Fail(m_builder.Problem());
 }
@@ -436,8 +445,8 @@ bool XlsxReader::OpenArchive()
     return false;
 }
 
-bool XlsxReader::FindSheetParts(const std::string& workbookPart, std::string_view sheetName,
-                                std::string& sheetPart, std::string& sharedStringsPart)
+bool XlsxReader::FindSheetParts(const std::string& workbookPart, std::string_view sheetName, std::string& sheetPart,
+                                std::string& sharedStringsPart)
 {
     pugi::xml_document workbook;
     const PartState state = LoadPart(workbookPart, workbook);
@@ -462,9 +471,8 @@ bool XlsxReader::FindSheetParts(const std::string& workbookPart, std::string_vie
     }
     const std::string folder = FolderOf(workbookPart);
     const auto relationship = relationships.find(ids[static_cast<std::size_t>(found)]);
-    const auto name = relationship == relationships.end()
-                          ? std::nullopt
-                          : ResolvePartName(folder, relationship->second.target);
+    const auto name =
+        relationship == relationships.end() ? std::nullopt : ResolvePartName(folder, relationship->second.target);
     if (!name)
         return Fail("its sheet \"" + names[static_cast<std::size_t>(found)] + "\" has no part");
     sheetPart = *name;
@@ -497,8 +505,7 @@ bool XlsxReader::Read(std::string_view sheetName, Worksheet& sheet, std::string&
     std::string sharedStringsPart;
     const bool ok = OpenArchive() && FindWorkbookPart(workbookPart) &&
                     FindSheetParts(workbookPart, sheetName, sheetPart, sharedStringsPart) &&
-                    (sharedStringsPart.empty() || LoadSharedStrings(sharedStringsPart)) &&
-                    LoadSheet(sheetPart);
+                    (sharedStringsPart.empty() || LoadSharedStrings(sharedStringsPart)) && LoadSheet(sheetPart);
     if (!ok) {
         error = m_error;
         return false;
@@ -509,8 +516,8 @@ bool XlsxReader::Read(std::string_view sheetName, Worksheet& sheet, std::string&
 
 } // namespace
 
-bool ReadXlsxWorksheet(const std::filesystem::path& file, std::string_view sheetName,
-                       const WorkbookLimits& limits, Worksheet& sheet, std::string& error)
+bool ReadXlsxWorksheet(const std::filesystem::path& file, std::string_view sheetName, const WorkbookLimits& limits,
+                       Worksheet& sheet, std::string& error)
 {
     XlsxReader reader(file, limits);
     return reader.Read(sheetName, sheet, error);

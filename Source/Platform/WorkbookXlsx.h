@@ -5,7 +5,7 @@
 // The package's relationships lead to the workbook part, whose sheet list gives the sheet's part
 // and the shared strings. Cells are read from the sheet's data: shared, inline and formula texts,
 // numbers and booleans; error cells read as empty. Every part is inflated only within
-// WorkbookLimits::maxPartBytes.
+// WorkbookLimits::maxPartBytes, and parsed only when its elements are within maxPartElements.
 
 #include <filesystem>
 #include <string>
@@ -15,5 +15,4 @@ struct WorkbookLimits;
 class Worksheet;
 
 [[nodiscard]] bool ReadXlsxWorksheet(const std::filesystem::path& file, std::string_view sheetName,
-                                     const WorkbookLimits& limits, Worksheet& sheet,
-                                     std::string& error);
+                                     const WorkbookLimits& limits, Worksheet& sheet, std::string& error);

@@ -3,42 +3,89 @@
 #include <algorithm>
 #include <sstream>
 
-#include "Platform/AtomicFile.h"
-
 namespace {
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
 
-void AppendDescendantText(pugi::xml_node node, std::string& text)
+// The project, theme and manifest files nest a dozen levels. Far deeper nesting only comes from a
+// damaged or hostile file, and would cost the indented save the square of its depth in bytes.
+constexpr int kMaxDepth = 1000;
+constexpr int kStatusTooDeep = 100; // beyond the parser's own status codes
+
+// Both walks go through the tree without recursion: a hostile file may nest elements as deep as
+// its size allows, far deeper than the stack would carry.
+void AppendDescendantText(pugi::xml_node top, std::string& text)
 {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        text += node.value();
-        return;
+    for (pugi::xml_node node = top; node;) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            text += node.value();
+        else if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != top && !node.next_sibling())
+            node = node.parent();
+        if (node == top)
+            break;
+        node = node.next_sibling();
     }
-    for (pugi::xml_node child : node.children())
-        AppendDescendantText(child, text);
+}
+
+bool IsLayoutText(pugi::xml_node node)
+{
+    const std::string_view value = node.value();
+    return node.type() == pugi::node_pcdata && value.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // Whitespace-only text is layout, which Save writes itself.
-void RemoveLayoutText(pugi::xml_node node)
+void RemoveLayoutText(pugi::xml_node top)
 {
-    for (pugi::xml_node child = node.first_child(); child;) {
-        const pugi::xml_node next = child.next_sibling();
-        if (child.type() == pugi::node_pcdata) {
-            const std::string_view value = child.value();
-            if (value.find_first_not_of(" \t\r\n") == std::string_view::npos)
-                node.remove_child(child);
-        } else if (child.type() == pugi::node_element) {
-            RemoveLayoutText(child);
+    for (pugi::xml_node node = top.first_child(); node && node != top;) {
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
         }
-        child = next;
+        // Leaves go, when they are layout, once the walk has its next step.
+        while (node != top && !node.next_sibling()) {
+            pugi::xml_node parent = node.parent();
+            if (IsLayoutText(node))
+                parent.remove_child(node);
+            node = parent;
+        }
+        if (node == top)
+            break;
+        const pugi::xml_node next = node.next_sibling();
+        if (IsLayoutText(node))
+            node.parent().remove_child(node);
+        node = next;
     }
+}
+
+// The first element nested deeper than kMaxDepth (the root element is at depth 1), or none.
+pugi::xml_node FirstTooDeep(const pugi::xml_document& document)
+{
+    int depth = 1;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (node.type() == pugi::node_element && depth > kMaxDepth)
+            return node;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (!node.next_sibling() && node.parent() != document) {
+            node = node.parent();
+            --depth;
+        }
+        node = node.next_sibling();
+    }
+    return {};
 }
 
 void LineAndPosition(std::string_view text, std::ptrdiff_t offset, int& line, int& position)
 {
-    const std::size_t end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
-        offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+    const std::size_t end =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
     std::size_t lineStart = 0;
     line = 1;
     for (std::size_t i = 0; i < end; ++i) {
@@ -126,8 +173,7 @@ bool XmlDocument::Load(const std::filesystem::path& file)
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) {
         Clear();
-        m_error = {static_cast<int>(pugi::status_file_not_found), 0, 0, file.string(),
-                   "The file cannot be opened."};
+        m_error = {static_cast<int>(pugi::status_file_not_found), 0, 0, file.string(), "The file cannot be opened."};
         return false;
     }
     return Parse(bytes, file.string());
@@ -158,6 +204,13 @@ bool XmlDocument::Parse(std::string_view text, std::string_view sourceName)
             }
         }
     }
+    if (code == 0) {
+        if (const pugi::xml_node deep = FirstTooDeep(m_document)) {
+            code = kStatusTooDeep;
+            offset = deep.offset_debug();
+            reason = "Elements nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        }
+    }
     if (code == 0)
         return true;
 
@@ -177,9 +230,9 @@ std::string XmlDocument::ToText() const
     return out.str();
 }
 
-bool XmlDocument::Save(const std::filesystem::path& file) const
+bool XmlDocument::Save(const std::filesystem::path& file, FileWriteError* error, SymbolicLink link) const
 {
-    return WriteFileAtomically(file, ToText());
+    return WriteFileAtomically(file, ToText(), error, link);
 }
 
 XmlNode XmlDocument::SelectNode(std::string_view path) const

@@ -3,31 +3,34 @@
 // A DOM document over pugixml: what the project, theme and manifest files need of XML.
 //
 // Loading keeps no whitespace-only text (as the files' readers expect of the DOM) and never
-// processes a document type declaration or an external entity. Nodes are selected by location
+// processes a document type declaration or an external entity; a document whose elements nest
+// more than 1000 levels deep is refused as not well formed. Nodes are selected by location
 // paths: absolute child steps, "//" at the start, and attribute conditions such as
 // "[@index='3']". Saving writes the document indented with tabs, through a temporary file that
 // replaces the old one only once it was written completely.
+
+#include "Platform/AtomicFile.h"
+
+#include <pugixml.hpp>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include <pugixml.hpp>
-
 // Where a document failed to load. line and position count from 1; line is 0 when the failure
 // has no place in the text (a missing or unreadable file).
 struct XmlParseError {
-    int code = 0;          // non-zero after a failed load
+    int code = 0; // non-zero after a failed load
     int line = 0;
     int position = 0;
-    std::string file;      // the file as given to Load, or the source name of LoadText
+    std::string file; // the file as given to Load, or the source name of LoadText
     std::string reason;
 };
 
 class XmlNode {
 public:
     XmlNode() = default;
-    explicit XmlNode(pugi::xml_node node) : m_node(node) {}
+    explicit XmlNode(pugi::xml_node node) : m_node(node) { }
 
     explicit operator bool() const { return static_cast<bool>(m_node); }
     bool IsElement() const { return m_node.type() == pugi::node_element; }
@@ -70,9 +73,11 @@ public:
     [[nodiscard]] bool LoadText(std::string_view text, std::string_view sourceName = {});
     const XmlParseError& LastError() const { return m_error; }
 
-    // Writes the document; false when the file could not be written completely, in which case an
-    // existing file of that name is left as it was.
-    [[nodiscard]] bool Save(const std::filesystem::path& file) const;
+    // Writes the document (a symbolic link at file is replaced or written through as link says);
+    // false when the file could not be written completely, with the reason in *error when given,
+    // in which case an existing file of that name is left as it was.
+    [[nodiscard]] bool Save(const std::filesystem::path& file, FileWriteError* error = nullptr,
+                            SymbolicLink link = SymbolicLink::Replace) const;
     // The document as Save writes it.
     std::string ToText() const;
 

@@ -70,7 +70,7 @@ void CNonTouchDialScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
 {
     DrawDial(painter, m_Layout, purpose == DrawPurpose::Emulator ? std::string_view(m_strDialText) : kSampleNumber);
     if (purpose != DrawPurpose::Preview)
-        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+        m_Chrome.DrawNonTouchStyleSample(m_StyleSample, painter);
 }
 
 int CNonTouchDialScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)

@@ -35,7 +35,7 @@ public:
     // folder's "Preview" folder.
     [[nodiscard]] bool SavePreview() override;
 
-    // The emulator draws the typed digits instead of the sample number.
+    // The emulator shows the digits typed instead of the sample number.
     // A key of the skin (its key index: 1 Back, 8 to 19 the keypad) or of the keyboard
     // (Backspace, numeric keypad 0 to 9). False when the typed text has become empty.
     bool EnterDialKey(bool fromSkin, int key);

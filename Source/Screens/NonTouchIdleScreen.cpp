@@ -1,6 +1,7 @@
 #include "Screens/NonTouchIdleScreen.h"
 
 #include "Platform/Clock.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/VirtualKeys.h"
 
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kStringAnimated = 4062; // "animated"
 
 constexpr int kObjectNetworkName = 0;
 constexpr int kObjectDate = 1;
@@ -190,7 +189,7 @@ void CNonTouchIdleScreen::DrawChrome(CPainter& painter, bool styleSample)
 {
     m_Chrome.DrawNonTouchChrome(true, HasTransparentSoftkeys(), painter);
     if (styleSample)
-        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+        m_Chrome.DrawNonTouchStyleSample(m_StyleSample, painter);
 }
 
 void CNonTouchIdleScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)

@@ -268,7 +268,7 @@ void CNonTouchListScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
     }
     DrawList(painter);
     if (purpose != DrawPurpose::Preview)
-        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+        m_Chrome.DrawNonTouchStyleSample(m_StyleSample, painter);
 }
 
 bool CNonTouchListScreen::SavePreview()

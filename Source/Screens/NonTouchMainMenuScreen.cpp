@@ -2,18 +2,13 @@
 // lives in NonTouchMainMenuScreenDrawing.cpp.
 #include "Screens/NonTouchMainMenuScreen.h"
 
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/VirtualKeys.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kStringAnimated = 4062; // "animated"
-constexpr int kStringLeft = 4305;     // "left"
-constexpr int kStringRight = 4306;    // "right"
-constexpr int kStringTop = 4308;      // "top"
-constexpr int kStringBottom = 4309;   // "bottom"
 
 int Alignment(std::string_view text, int nearId, int farId)
 {

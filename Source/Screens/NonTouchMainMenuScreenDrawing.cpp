@@ -175,7 +175,7 @@ void CNonTouchMainMenuScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
     }
     m_Chrome.DrawNonTouchChrome(true, HasTransparentSoftkeys(), painter);
     if (purpose != DrawPurpose::Preview)
-        m_Chrome.DrawNonTouchStyleSample(m_nStyleSampleMode, painter);
+        m_Chrome.DrawNonTouchStyleSample(m_StyleSample, painter);
 }
 
 bool CNonTouchMainMenuScreen::SavePreview()

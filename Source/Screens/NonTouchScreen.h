@@ -12,10 +12,10 @@
 
 class CNonTouchScreen : public CScreenRenderer<NonTouchThemeRecord, NonTouchProjectRecord> {
 public:
-    // What the chrome draws over the screen: 0 nothing, 1 the popup sample, 2 the list sample.
-    // Written by the view when the author picks a style element or changes the scene.
-    void SetStyleSampleMode(int mode) { m_nStyleSampleMode = mode; }
-    int GetStyleSampleMode() const { return m_nStyleSampleMode; }
+    // What the chrome draws over the screen. Written by the view when the author picks a style
+    // element or changes the scene.
+    void SetStyleSampleMode(StyleSample sample) { m_StyleSample = sample; }
+    StyleSample GetStyleSampleMode() const { return m_StyleSample; }
 
 protected:
     // The project's TargetInfo/ScreenInfo; a negative side reads as 0.
@@ -39,5 +39,5 @@ protected:
     // A record number: its leading decimal integer, 0 when there is none.
     static int Number(const NumberField& field);
 
-    int m_nStyleSampleMode = 0;
+    StyleSample m_StyleSample = StyleSample::None;
 };

@@ -1,12 +1,10 @@
 #include "Data/DeviceThemeXml.h"
-
-
-#include <gtest/gtest.h>
-
 #include "Platform/Prompter.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/TempFolder.h"
 #include "ThemeFileFixtures.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -32,7 +30,7 @@ protected:
 
     TempFolder folder;
     CScriptedPrompter prompter;
-    CScopedPrompter scoped{prompter};
+    CScopedPrompter scoped {prompter};
 };
 
 template <typename Record>
@@ -121,13 +119,14 @@ TEST_F(DeviceThemeXmlTest, FeaturePhoneThemeTakesImagesFromTheirFiles)
 
 TEST_F(DeviceThemeXmlTest, FeaturePhoneValuesAreLimitedAndBadTimeImagesIgnored)
 {
-    folder.Write("theme.xml",
-                 "<ZorvaneTheme><GraphicComponent><Style>"
-                 "<ListFocus><Color red='300' green='-1' blue='7'/><Brightness value='-30'/><Opacity value='150'/></ListFocus>"
-                 "<TitleFont><Font name='f' size='400' style='bold'/></TitleFont></Style>"
-                 "<IdleComponent><IdleLayout><IdleInfo><TimeObject>"
-                 "<TimeImage num='10' src='x.png'/><TimeImage num='3' src='y.png'/><TimeImage num='3' src='z.png'/>"
-                 "</TimeObject></IdleInfo></IdleLayout></IdleComponent></GraphicComponent></ZorvaneTheme>");
+    folder.Write(
+        "theme.xml",
+        "<ZorvaneTheme><GraphicComponent><Style>"
+        "<ListFocus><Color red='300' green='-1' blue='7'/><Brightness value='-30'/><Opacity value='150'/></ListFocus>"
+        "<TitleFont><Font name='f' size='400' style='bold'/></TitleFont></Style>"
+        "<IdleComponent><IdleLayout><IdleInfo><TimeObject>"
+        "<TimeImage num='10' src='x.png'/><TimeImage num='3' src='y.png'/><TimeImage num='3' src='z.png'/>"
+        "</TimeObject></IdleInfo></IdleLayout></IdleComponent></GraphicComponent></ZorvaneTheme>");
     folder.Write("y.png", "");
     CDeviceThemeXml theme;
     Open(theme, PROJECT_NONTOUCH, "theme.xml");
@@ -172,9 +171,9 @@ TEST_F(DeviceThemeXmlTest, MainMenuListsAreBoundedAndLeaveNoStaleItems)
         int animations;
     };
     const Step steps[] = {
-        {"position", "60", 47, 47},   {"position", "12", 12, 12},   {"position", "9", 9, 9},
+        {"position", "60", 47, 47},  {"position", "12", 12, 12},    {"position", "9", 9, 9},
         {"application", "9", 9, 47}, {"application", "12", 12, 47}, {"Application", "12", 12, 12},
-        {"position", "-3", 0, 0},     {"position", "", 0, 0},
+        {"position", "-3", 0, 0},    {"position", "", 0, 0},
     };
     const std::string positions = std::string(kMenuLayout) + "/MenuPositionObj/";
     const std::string menus = std::string(kMenuLayout) + "/MenuObject/";
@@ -197,9 +196,9 @@ TEST_F(DeviceThemeXmlTest, MainMenuListsAreBoundedAndLeaveNoStaleItems)
     Open(again, PROJECT_NONTOUCH, "theme.xml");
     const NonTouchThemeRecord& reread = *again.NonTouchRecord();
     EXPECT_EQ(reread.MenuFocusBgPos[8], record.MenuFocusBgPos[8]);
-    EXPECT_EQ(reread.MenuFocusBgPos[9], NonTouchMenuPosition{});
+    EXPECT_EQ(reread.MenuFocusBgPos[9], NonTouchMenuPosition {});
     EXPECT_EQ(reread.UnfocusMenuAnimObj[8], record.UnfocusMenuAnimObj[8]);
-    EXPECT_EQ(reread.UnfocusMenuAnimObj[9], MenuAnimRecord{});
+    EXPECT_EQ(reread.UnfocusMenuAnimObj[9], MenuAnimRecord {});
 }
 
 TEST_F(DeviceThemeXmlTest, PositionListsStopAtTheFirstMissingItem)
@@ -214,8 +213,8 @@ TEST_F(DeviceThemeXmlTest, PositionListsStopAtTheFirstMissingItem)
     Open(theme, PROJECT_NONTOUCH, "theme.xml");
     const NonTouchThemeRecord& r = *theme.NonTouchRecord();
     EXPECT_EQ(r.MenuPosIconPos[2].posx.Text(), "3");
-    EXPECT_EQ(r.MenuPosIconPos[3], NonTouchMenuPosition{});
-    EXPECT_EQ(r.MenuPosIconPos[4], NonTouchMenuPosition{});
+    EXPECT_EQ(r.MenuPosIconPos[3], NonTouchMenuPosition {});
+    EXPECT_EQ(r.MenuPosIconPos[4], NonTouchMenuPosition {});
 
     ASSERT_TRUE(theme.Save(r, "theme.xml"));
     const std::string items = std::string(kMenuLayout) + "/MenuPositionObj/MenuPosIconPos";
@@ -257,7 +256,7 @@ TEST_F(DeviceThemeXmlTest, FeatureTouchStyleDefaults)
         EXPECT_EQ(style[30].color.Text(), c.style30);
         EXPECT_EQ(style[31].color.Text(), c.style31);
         EXPECT_EQ(style[31].opacity.Text(), c.opacity31);
-        EXPECT_EQ(style[21], ColorStyleRecord{}) << "no element";
+        EXPECT_EQ(style[21], ColorStyleRecord {}) << "no element";
         EXPECT_EQ(style[0].color.Text(), "0X000000") << "a missing style";
         EXPECT_EQ(style[0].opacity.Text(), "100");
     }
@@ -282,8 +281,8 @@ TEST_F(DeviceThemeXmlTest, OrmoThemesKeepTheFeaturePhoneElementsAsTheyAre)
     Open(theme, PROJECT_ORMO_1X, "theme.xml");
     Pallatix3ThemeRecord record = *theme.Pallatix3Record();
     EXPECT_TRUE(record.MainMenuIndiHorizontal.src.Empty());
-    EXPECT_EQ(record.Style[22], ColorStyleRecord{});
-    EXPECT_EQ(record.Style[31], ColorStyleRecord{});
+    EXPECT_EQ(record.Style[22], ColorStyleRecord {});
+    EXPECT_EQ(record.Style[31], ColorStyleRecord {});
     EXPECT_EQ(record.MainMenuIcon[33].src.Text(), "ormo34.png");
 
     record.Style[22].color.Assign("0xABCDEF");
@@ -291,7 +290,8 @@ TEST_F(DeviceThemeXmlTest, OrmoThemesKeepTheFeaturePhoneElementsAsTheyAre)
     record.MainMenuIcon[33].src.Assign("new34.png");
     ASSERT_TRUE(theme.Save(record, "theme.xml"));
     std::string expected = original;
-    expected.insert(expected.find("</ZorvaneThemePallatix3>"), "<MainMenuIcon34 src='new34.png' width='1' height='2'/>");
+    expected.insert(expected.find("</ZorvaneThemePallatix3>"),
+                    "<MainMenuIcon34 src='new34.png' width='1' height='2'/>");
     EXPECT_EQ(Saved("theme.xml"), NormalisedXml(expected));
 }
 
@@ -330,7 +330,7 @@ TEST_F(DeviceThemeXmlTest, ExportSaveDropsSettingElementsWithoutAFile)
     Pallatix4ThemeRecord record = *theme.Pallatix4Record();
     EXPECT_FALSE(record.IdleWallpaper.subDir.Empty());
     EXPECT_TRUE(record.LockWallpaper.subDir.Empty());
-    record.LockScreenSetting = ImageSlotRecord{};
+    record.LockScreenSetting = ImageSlotRecord {};
 
     ASSERT_TRUE(theme.Save(record, "edit.xml"));
     ASSERT_TRUE(theme.SaveForExport(record, "export.xml"));
@@ -362,8 +362,8 @@ TEST_F(DeviceThemeXmlTest, FailedSavesAreReportedAndKeepTheOldFile)
     record.Name.Assign(std::string(200, 'n'));
 
     EXPECT_FALSE(theme.Save(record, "missing-folder/theme.xml"));
-    EXPECT_FALSE(theme.Save(Pallatix4ThemeRecord{}, "theme.xml")) << "a record of another family";
-    EXPECT_FALSE(theme.SaveForExport(Pallatix4ThemeRecord{}, "theme.xml"));
+    EXPECT_FALSE(theme.Save(Pallatix4ThemeRecord {}, "theme.xml")) << "a record of another family";
+    EXPECT_FALSE(theme.SaveForExport(Pallatix4ThemeRecord {}, "theme.xml"));
 
     // A write that fails part-way (a file-size limit stands in for a full disk).
     bool saved = true;
@@ -389,7 +389,8 @@ TEST_F(DeviceThemeXmlTest, LoadFailuresReleaseTheRecords)
     ASSERT_TRUE(theme.Create(PROJECT_NONTOUCH));
     EXPECT_FALSE(theme.Load("broken.xml"));
     EXPECT_EQ(theme.NonTouchRecord(), nullptr);
-    EXPECT_EQ(prompter.Texts().size(), 2u) << "the message and the place of the error";
+    EXPECT_EQ(XmlLoadErrorTexts(theme.LastLoadResult()).size(), 2u) << "the message and the place of the error";
+    EXPECT_TRUE(prompter.Texts().empty()) << "for the UI thread to show";
     EXPECT_FALSE(theme.Load("missing.xml"));
 
     // A family outside 0 to 3 loads nothing and releases nothing.
@@ -451,4 +452,34 @@ TEST_F(DeviceThemeXmlTest, ManifestsOfBothOrmoFamilies)
     CDeviceThemeXml other;
     EXPECT_FALSE(other.CreateManifest(PROJECT_FEATURE_TOUCH));
     EXPECT_FALSE(other.LoadManifest(folder / "app", "bare.xml"));
+}
+
+TEST_F(DeviceThemeXmlTest, NamesThatLeaveTheBaseFolderAreNeitherReadNorWritten)
+{
+    const std::string victim = "<ZorvaneTheme><Name>victim</Name></ZorvaneTheme>";
+    const auto victimFile = folder.Write("victim.xml", victim);
+    WriteTheme("project/ThemeData/theme.xml", NonTouchThemeFixture(0), 0);
+    const std::string names[] = {
+        "../../victim.xml",
+        "..\\..\\victim.xml",
+        "sub/../../../victim.xml",
+        victimFile.string(),
+    };
+
+    CDeviceThemeXml theme;
+    theme.SetBaseFolder(folder / "project/ThemeData");
+    ASSERT_TRUE(theme.Create(PROJECT_NONTOUCH));
+    ASSERT_TRUE(theme.Load("theme.xml"));
+    NonTouchThemeRecord record = *theme.NonTouchRecord();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(theme.Save(record, name));
+        EXPECT_EQ(ReadFileBytes(victimFile), victim);
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(theme.Create(PROJECT_NONTOUCH));
+        EXPECT_FALSE(theme.Load(name));
+        EXPECT_EQ(theme.NonTouchRecord(), nullptr);
+    }
 }

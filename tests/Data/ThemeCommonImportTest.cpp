@@ -1,13 +1,10 @@
 #include "Data/ThemeCommon.h"
-
-#include <gtest/gtest.h>
-
 #include "ImageFixtures.h"
 #include "Platform/Prompter.h"
 
-namespace {
+#include <gtest/gtest.h>
 
-constexpr const char* kOverwrite = "The target file name already exists. Overwrite?";
+namespace {
 
 // A picture chosen elsewhere, to be imported into the project's image folder.
 class ImportTest : public testing::Test {
@@ -23,7 +20,18 @@ protected:
         m_before = m_image;
     }
 
-    bool Import() { return CThemeCommon::ImportImageFile("sky.png", m_chosen, m_image, m_project.Path()); }
+    ImageImportResult Import(const std::filesystem::path& chosen, std::string_view name = "sky.png")
+    {
+        return ImportInto(m_project.Path(), chosen, name);
+    }
+    ImageImportResult ImportInto(const std::filesystem::path& folder, const std::filesystem::path& chosen,
+                                 std::string_view name = "sky.png")
+    {
+        return CThemeCommon::ImportImageFile(name, chosen, m_image, folder, [this] {
+            ++m_nClashes;
+            return m_answer;
+        });
+    }
 
     void ExpectStored(const char* name)
     {
@@ -40,6 +48,10 @@ protected:
     std::string m_old;
     NonTouchImageRecord m_image;
     NonTouchImageRecord m_before;
+    // The clash policy: its answer, and how often it was asked.
+    ImageImportClash m_answer = ImageImportClash::Cancel;
+    int m_nClashes = 0;
+    // Nothing may reach a message box from here.
     CScriptedPrompter m_prompter;
     CScopedPrompter m_use {m_prompter};
 };
@@ -48,39 +60,38 @@ protected:
 
 TEST_F(ImportTest, CopiesANewFileWithoutAsking)
 {
-    EXPECT_TRUE(Import());
+    EXPECT_EQ(Import(m_chosen), ImageImportResult::Imported);
     ExpectStored("sky.png");
+    EXPECT_EQ(m_nClashes, 0);
     EXPECT_TRUE(m_prompter.AskedPrompts().empty());
 }
 
 TEST_F(ImportTest, AnExistingTargetIsReplacedKeptOrLeftAlone)
 {
     struct Case {
-        PromptAnswer answer;
-        bool stored;
+        ImageImportClash answer;
+        ImageImportResult result;
         const char* name;
         bool targetReplaced;
     };
     const Case cases[] = {
-        {PromptAnswer::Yes, true, "sky.png", true},
-        {PromptAnswer::No, true, "copy-sky.png", false},
-        {PromptAnswer::Cancel, false, "", false},
+        {ImageImportClash::Replace, ImageImportResult::Imported, "sky.png", true},
+        {ImageImportClash::KeepBoth, ImageImportResult::Imported, "copy-sky.png", false},
+        {ImageImportClash::Cancel, ImageImportResult::Cancelled, "", false},
     };
     for (const Case& c : cases) {
         TempFolder project;
         project.Write("sky.png", m_old);
         project.Write("copy-sky.png", "an older copy: replaced without asking");
         m_image = m_before;
-        m_prompter.Reset();
-        m_prompter.Answer(c.answer);
-        EXPECT_EQ(CThemeCommon::ImportImageFile("sky.png", m_chosen, m_image, project.Path()), c.stored);
+        m_nClashes = 0;
+        m_answer = c.answer;
+        EXPECT_EQ(ImportInto(project.Path(), m_chosen), c.result);
 
-        ASSERT_EQ(m_prompter.AskedPrompts().size(), 1u);
-        EXPECT_EQ(m_prompter.AskedPrompts()[0].text, kOverwrite);
-        EXPECT_EQ(m_prompter.AskedPrompts()[0].buttons, PromptButtons::YesNoCancel);
-        EXPECT_EQ(m_prompter.AskedPrompts()[0].icon, PromptIcon::Question);
+        EXPECT_EQ(m_nClashes, 1) << "the policy decides the clash, once";
+        EXPECT_TRUE(m_prompter.AskedPrompts().empty());
         EXPECT_EQ(ReadFileBytes(project / "sky.png") == m_old, !c.targetReplaced);
-        if (c.stored) {
+        if (c.result == ImageImportResult::Imported) {
             EXPECT_EQ(m_image.src, c.name);
             EXPECT_EQ(m_image.width, "24");
             EXPECT_EQ(ReadFileBytes(project / c.name), ReadFileBytes(m_chosen));
@@ -93,46 +104,45 @@ TEST_F(ImportTest, AnExistingTargetIsReplacedKeptOrLeftAlone)
 TEST_F(ImportTest, ATargetThatDiffersOnlyInCaseIsTheSameFile)
 {
     m_project.Write("SKY.PNG", m_old);
-    m_prompter.Answer(PromptAnswer::Yes);
-    EXPECT_TRUE(Import());
-    EXPECT_EQ(m_prompter.AskedPrompts().size(), 1u);
+    m_answer = ImageImportClash::Replace;
+    EXPECT_EQ(Import(m_chosen), ImageImportResult::Imported);
+    EXPECT_EQ(m_nClashes, 1);
     EXPECT_EQ(ReadFileBytes(m_project / "SKY.PNG"), ReadFileBytes(m_chosen));
 }
 
 TEST_F(ImportTest, AFileAlreadyInTheProjectIsOnlyMeasured)
 {
     const auto inside = m_project.Write("sky.png", ReadFileBytes(m_chosen));
-    EXPECT_TRUE(CThemeCommon::ImportImageFile("sky.png", inside, m_image, m_project.Path()));
+    EXPECT_EQ(Import(inside), ImageImportResult::Imported);
     ExpectStored("sky.png");
-    EXPECT_TRUE(m_prompter.AskedPrompts().empty());
+    EXPECT_EQ(m_nClashes, 0);
 }
 
 TEST_F(ImportTest, AFailedCopyLeavesTheRecordAsItWas)
 {
-    // Answered Yes, but the target cannot be replaced (it is a folder).
+    // Told to replace, but the target cannot be replaced (it is a folder).
     std::filesystem::create_directory(m_project / "sky.png");
-    m_prompter.Answer(PromptAnswer::Yes);
-    EXPECT_FALSE(Import());
+    m_answer = ImageImportClash::Replace;
+    EXPECT_EQ(Import(m_chosen), ImageImportResult::Failed);
     EXPECT_EQ(m_image, m_before);
 
-    // The target folder cannot be written at all: nothing to ask about.
-    m_prompter.Reset();
+    // The target folder cannot be written at all: nothing to decide.
+    m_nClashes = 0;
     m_project.Write("blocker", "x");
-    EXPECT_FALSE(CThemeCommon::ImportImageFile("sky.png", m_chosen, m_image, m_project / "blocker/ThemeData"));
+    EXPECT_EQ(ImportInto(m_project / "blocker/ThemeData", m_chosen), ImageImportResult::Failed);
+    EXPECT_EQ(m_image, m_before);
+    EXPECT_EQ(m_nClashes, 0);
+
+    // The chosen file is gone: the caller says so.
+    EXPECT_EQ(Import(m_elsewhere / "gone.png", "gone.png"), ImageImportResult::ChosenFileMissing);
     EXPECT_EQ(m_image, m_before);
     EXPECT_TRUE(m_prompter.AskedPrompts().empty());
-
-    // The chosen file is gone.
-    EXPECT_FALSE(CThemeCommon::ImportImageFile("gone.png", m_elsewhere / "gone.png", m_image, m_project.Path()));
-    EXPECT_EQ(m_image, m_before);
-    ASSERT_EQ(m_prompter.AskedPrompts().size(), 1u);
-    EXPECT_EQ(m_prompter.Texts()[0], "Can not find the image file.\n\nImage File Name : " + (m_elsewhere / "gone.png").string());
 }
 
 TEST_F(ImportTest, NamesThatWouldLeaveTheFolderAreRefused)
 {
     for (const char* name : {"../sky.png", "sub/sky.png", "..\\sky.png", "/tmp/sky.png", ""}) {
-        EXPECT_FALSE(CThemeCommon::ImportImageFile(name, m_chosen, m_image, m_project.Path())) << name;
+        EXPECT_EQ(Import(m_chosen, name), ImageImportResult::Failed) << name;
         EXPECT_EQ(m_image, m_before);
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_project.Path()));
@@ -141,7 +151,7 @@ TEST_F(ImportTest, NamesThatWouldLeaveTheFolderAreRefused)
 TEST_F(ImportTest, AFileThatIsNoImageIsStoredWithoutFormatAndSize)
 {
     const auto text = m_elsewhere.Write("notes.png", "not an image");
-    EXPECT_TRUE(CThemeCommon::ImportImageFile("notes.png", text, m_image, m_project.Path()));
+    EXPECT_EQ(Import(text, "notes.png"), ImageImportResult::Imported);
     EXPECT_EQ(m_image.src, "notes.png");
     EXPECT_EQ(m_image.type, "");
     EXPECT_EQ(m_image.width, "0");

@@ -319,7 +319,7 @@ TEST(ThemeCommonNonTouchChromeTest, PopupSampleDrawsItsProgressBarAtTheChromeSca
     const int x = 120 - 110;
     const int y = t + title.height + file.height + 14 + file.height / 2 - 4;
     QImage screen = f.Screen();
-    f.chrome.DrawNonTouchStyleSample(1, f.Painter(screen));
+    f.chrome.DrawNonTouchStyleSample(StyleSample::Popup, f.Painter(screen));
 
     const ArgbColor outline = AdjustColorBrightness(0xFF2060A0u, 5);
     EXPECT_EQ(At(screen, x + 200, y), outline) << "the outline, beyond the filled part";
@@ -339,16 +339,16 @@ TEST(ThemeCommonNonTouchChromeTest, PopupSampleDrawsItsProgressBarAtTheChromeSca
 TEST(ThemeCommonNonTouchChromeTest, StyleSampleModesAndBackgroundModes)
 {
     ChromeFixture f;
-    const auto sample = [&](int mode) {
+    const auto sample = [&](StyleSample mode) {
         QImage screen = f.Screen();
         f.chrome.DrawNonTouchStyleSample(mode, f.Painter(screen));
         return screen;
     };
-    EXPECT_EQ(PaintedBounds(sample(0)), QRect()) << "mode 0 draws not even the dimming";
-    EXPECT_EQ(sample(3), sample(2)) << "any other mode is the list sample";
-    EXPECT_NE(sample(1), sample(2));
+    EXPECT_EQ(PaintedBounds(sample(StyleSample::None)), QRect()) << "mode 0 draws not even the dimming";
+    EXPECT_EQ(sample(static_cast<StyleSample>(3)), sample(StyleSample::List)) << "any other mode is the list sample";
+    EXPECT_NE(sample(StyleSample::Popup), sample(StyleSample::List));
     // The list sample's scroll bar and focus bar.
-    const QImage list = sample(2);
+    const QImage list = sample(StyleSample::List);
     const int t = 320 -
                   (f.Measure(f.theme.PopupFocusListFont, "MENU_01").height +
                    4 * f.Measure(f.theme.PopupListFont, "MENU_02").height + 40) -
@@ -383,7 +383,7 @@ TEST(ThemeCommonNonTouchChromeTest, NothingIsDrawnOrLoadedWithoutRecords)
     QImage screen = Target(40, 40);
     CPainter painter(&screen, {}, 0, 0);
     chrome.DrawNonTouchChrome(false, false, painter);
-    chrome.DrawNonTouchStyleSample(1, painter);
+    chrome.DrawNonTouchStyleSample(StyleSample::Popup, painter);
     chrome.FillNonTouchBackground(1, painter);
     chrome.SetNonTouchPreviewImage();
     EXPECT_EQ(PaintedBounds(screen), QRect());

@@ -1,13 +1,12 @@
 #include "Data/ThemeProjectXml.h"
-
-#include <algorithm>
+#include "Platform/Prompter.h"
+#include "ProjectFileFixtures.h"
+#include "Support/FileSizeLimit.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "ProjectFileFixtures.h"
-#include "Platform/Prompter.h"
-#include "Support/FileSizeLimit.h"
-#include "Support/TempFolder.h"
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +31,7 @@ protected:
 
     TempFolder folder;
     CScriptedPrompter prompter;
-    CScopedPrompter scoped{prompter};
+    CScopedPrompter scoped {prompter};
 };
 
 // A value of the fixture's XML: an attribute, or the element's text when attribute is empty.
@@ -75,7 +74,9 @@ TEST_F(ThemeProjectXmlTest, NonTouchProjectRoundTripsEveryField)
     const NonTouchProjectRecord& record = *b.NonTouchRecord();
 
     // The file lists the idle fonts as Plmn, Date, Time; each lands in its own field.
-    const auto idleFont = [&](const char* name) { return FixtureValue(fixture, "/ThemeProject/TargetInfo/IdleInfo/" + std::string(name) + "/Font", "name"); };
+    const auto idleFont = [&](const char* name) {
+        return FixtureValue(fixture, "/ThemeProject/TargetInfo/IdleInfo/" + std::string(name) + "/Font", "name");
+    };
     EXPECT_EQ(record.TargetInfo.IdleInfo.PlmnFont.font.name.Text(), idleFont("PlmnFont"));
     EXPECT_EQ(record.TargetInfo.IdleInfo.DateFont.font.name.Text(), idleFont("DateFont"));
     EXPECT_EQ(record.TargetInfo.IdleInfo.TimeFont.font.name.Text(), idleFont("TimeFont"));
@@ -89,7 +90,7 @@ TEST_F(ThemeProjectXmlTest, NonTouchProjectRoundTripsEveryField)
     EXPECT_EQ(idle.frames[2].image.width.Text(), std::to_string(image - fixture.images.begin() + 2));
     EXPECT_EQ(idle.frames[2].image.height.Text(), "4");
     EXPECT_EQ(record.AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[2].anim.frames.size(), 2u);
-    EXPECT_EQ(record.AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[3], MenuAnimRecord{});
+    EXPECT_EQ(record.AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[3], MenuAnimRecord {});
 
     ExpectWriterCoversEveryField(a, record, folder.Path());
 }
@@ -138,7 +139,7 @@ TEST_F(ThemeProjectXmlTest, MenuListsFollowTheOrderingTypeAndLeaveNoStaleItems)
     };
     const Step steps[] = {
         {"application", "9", 47}, {"application", "9", 47}, {"position", "12", 12},
-        {"position", "9", 9},     {"Application", "9", 9},   {"position", "60", 47},
+        {"position", "9", 9},     {"Application", "9", 9},  {"position", "60", 47},
     };
     for (const auto& step : steps) {
         project.SetMenuOrderingType(step.ordering);
@@ -159,7 +160,8 @@ TEST_F(ThemeProjectXmlTest, WriterIndentsTheListsItRewrites)
     project.WriteNonTouchProject(*project.NonTouchRecord());
     const auto menus = project.Document().SelectNode("/ThemeProject/AnimObjectInfo/MenuIconAnimObj").Native();
     EXPECT_STREQ(menus.last_child().value(), "\n\t\t");
-    const auto item = project.Document().SelectNode("/ThemeProject/AnimObjectInfo/MenuIconAnimObj/FocusMenuAnimObj").Native();
+    const auto item =
+        project.Document().SelectNode("/ThemeProject/AnimObjectInfo/MenuIconAnimObj/FocusMenuAnimObj").Native();
     EXPECT_STREQ(item.first_child().value(), "\n\t\t\t\t");
     EXPECT_STREQ(item.last_child().value(), "\n\t\t\t");
     EXPECT_STREQ(item.next_sibling().value(), "\n\t\t\t");
@@ -187,7 +189,7 @@ TEST_F(ThemeProjectXmlTest, DetectsTheTypeFromThePlatformCodeInAnyCase)
         {PallatixProjectFixture(0, "KEL1").xml, true, PROJECT_ORMO_1X},
         {PallatixProjectFixture(0, "KEL2").xml, true, PROJECT_ORMO_1X},
         {PallatixProjectFixture(0, "Kel4").xml, true, PROJECT_ORMO_2X},
-        {NonTouchProjectFixture(0, "KEL3").xml, false, 0},   // looked for under its own root only
+        {NonTouchProjectFixture(0, "KEL3").xml, false, 0}, // looked for under its own root only
         {PallatixProjectFixture(0, "TOV1").xml, false, 0},
         {PallatixProjectFixture(0, "TBD").xml, false, 0},
         {"<ThemeProject><TargetInfo/></ThemeProject>", false, 0},
@@ -210,9 +212,9 @@ TEST_F(ThemeProjectXmlTest, BrokenFilesFailCleanlyAndStayAsTheyWere)
 {
     const std::string whole = NonTouchProjectFixture(0).xml;
     const std::string broken[] = {
-        whole.substr(0, whole.size() / 2),                 // truncated
+        whole.substr(0, whole.size() / 2),                  // truncated
         "<ThemeProject><Version>1</Versio></ThemeProject>", // mismatched tags
-        "",                                                // no root
+        "",                                                 // no root
         "\xEF\xBB\xBF",                                     // only a byte order mark
     };
     for (const auto& text : broken) {
@@ -223,7 +225,8 @@ TEST_F(ThemeProjectXmlTest, BrokenFilesFailCleanlyAndStayAsTheyWere)
         ASSERT_TRUE(project.Create(PROJECT_NONTOUCH));
         EXPECT_FALSE(project.Load("x.kvproj"));
         EXPECT_EQ(project.NonTouchRecord(), nullptr);
-        EXPECT_FALSE(prompter.Texts().empty());
+        EXPECT_FALSE(XmlLoadErrorTexts(project.LastLoadResult()).empty()) << "the error for the UI thread";
+        EXPECT_TRUE(prompter.Texts().empty()) << "shown by no one here";
         EXPECT_EQ(ReadFileBytes(folder / "x.kvproj"), text);
     }
     // Numbers out of range are limited, not refused.
@@ -278,7 +281,7 @@ TEST_F(ThemeProjectXmlTest, FailedWritesAreReportedAndKeepTheOldFile)
     record.ProjectInfo.Name.Assign(std::string(200, 'n'));
 
     EXPECT_FALSE(project.Save(record, "missing-folder/p.kvproj"));
-    EXPECT_FALSE(project.Save(Pallatix4ProjectRecord{}, "p.kvproj")) << "a record of another family";
+    EXPECT_FALSE(project.Save(Pallatix4ProjectRecord {}, "p.kvproj")) << "a record of another family";
 
     // A write that fails part-way (a file-size limit stands in for a full disk).
     bool saved = true;
@@ -303,4 +306,55 @@ TEST(PallatixProjectRecordTest, DefaultMenuIconGridFillsTwelveEntries)
     EXPECT_EQ(positions[11].posx.Text(), "175");
     EXPECT_EQ(positions[11].posy.Text(), "288");
     EXPECT_EQ(positions[12].posx.Text(), "kept");
+}
+
+TEST_F(ThemeProjectXmlTest, ThemeFileNamesThatWouldLeaveTheFolderAreNotKept)
+{
+    struct Case {
+        const char* stored;
+        const char* kept;
+    };
+    constexpr Case kCases[] = {
+        {"theme.xml", "theme.xml"}, {"ThemeData\\theme.xml", "ThemeData\\theme.xml"},
+        {"../../victim.xml", ""},   {"..\\victim.xml", ""},
+        {"/etc/victim.xml", ""},    {"C:\\victim.xml", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        folder.Write("p.kvproj", std::string("<ThemePallatix3Project><ProjectInfo><FileName>") + c.stored +
+                                     "</FileName></ProjectInfo></ThemePallatix3Project>");
+        CThemeProjectXml project;
+        Open(project, PROJECT_ORMO_2X, "p.kvproj");
+        EXPECT_EQ(project.Pallatix4Record()->ProjectInfo.FileName.Text(), c.kept);
+    }
+
+    folder.Write("outside.kvproj", "<ThemePallatix3Project/>");
+    CThemeProjectXml project;
+    project.SetBaseFolder(folder / "inner");
+    ASSERT_TRUE(project.Create(PROJECT_ORMO_2X));
+    EXPECT_FALSE(project.Load("../outside.kvproj"));
+    int type = -1;
+    EXPECT_FALSE(project.DetectProjectType((folder / "outside.kvproj").string(), type));
+}
+
+TEST_F(ThemeProjectXmlTest, SavesGoThroughALinkAndRefuseAReadOnlyFile)
+{
+    namespace fs = std::filesystem;
+    WriteProject("real/p.kvproj", PallatixProjectFixture(0, "KEL1"), 0);
+    fs::create_symlink("real/p.kvproj", folder / "p.kvproj");
+    CThemeProjectXml project;
+    Open(project, PROJECT_ORMO_1X, "p.kvproj");
+    Pallatix3ProjectRecord record = *project.Pallatix3Record();
+    record.ProjectInfo.Name.Assign("through the link");
+    ASSERT_TRUE(project.Save(record, "p.kvproj"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "p.kvproj")));
+    EXPECT_NE(ReadFileBytes(folder / "real/p.kvproj").find("through the link"), std::string::npos);
+
+    const std::string before = ReadFileBytes(folder / "real/p.kvproj");
+    fs::permissions(folder / "real/p.kvproj", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    record.ProjectInfo.Name.Assign("refused");
+    EXPECT_FALSE(project.Save(record, "p.kvproj"));
+    EXPECT_EQ(project.LastWriteError(), FileWriteError::ReadOnly);
+    EXPECT_EQ(ReadFileBytes(folder / "real/p.kvproj"), before);
 }

@@ -1,9 +1,8 @@
 #include "Data/XmlLayer.h"
-
-#include <gtest/gtest.h>
-
 #include "Platform/Prompter.h"
 #include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,12 +24,12 @@ TEST(XmlLayerTest, AttributeLimitsFollowTheAttributeAndElementName)
     const Case cases[] = {
         {"<A frame='999'/>", "frame", "255"},
         {"<A frame='0'/>", "frame", "1"},
-        {"<A/>", "frame", "1"},  // missing: the lower limit
+        {"<A/>", "frame", "1"}, // missing: the lower limit
         {"<A duration='-5'/>", "duration", "0"},
         {"<A width='2000'/>", "width", "1500"},
-        {"<A width='0800'/>", "width", "0800"},  // in range: the text stays
+        {"<A width='0800'/>", "width", "0800"}, // in range: the text stays
         {"<A width='x'/>", "width", "x"},
-        {"<A Width='2000'/>", "Width", "2000"},  // names compare with case
+        {"<A Width='2000'/>", "Width", "2000"}, // names compare with case
         {"<A size='101'/>", "size", "100"},
         {"<A red='300'/>", "red", "255"},
         {"<Brightness value='-30'/>", "value", "-20"},
@@ -76,7 +75,7 @@ TEST(XmlLayerTest, NodeTextReadsAndWritesOnlyExistingNodes)
     EXPECT_EQ(document.SelectNode("/Root/Empty").Text(), "filled");
 }
 
-TEST(XmlLayerTest, ParseFailuresTellTheUserWhereTheFileIsBroken)
+TEST(XmlLayerTest, ParseFailuresSayWhereTheFileIsBrokenAndShowNothing)
 {
     TempFolder folder;
     const auto broken = folder.Write("broken.kvproj", "<ThemeProject>\n  <Version>1\n</ThemeProject>");
@@ -84,12 +83,20 @@ TEST(XmlLayerTest, ParseFailuresTellTheUserWhereTheFileIsBroken)
     CScopedPrompter scoped(prompter);
 
     XmlDocument document;
-    EXPECT_NE(LoadXmlDocument(document, broken), 0);
-    ASSERT_EQ(prompter.Texts().size(), 2u);
-    EXPECT_EQ(prompter.Texts()[0], "Not support theme project file format.(.xml, .kvproj)");
-    EXPECT_EQ(prompter.Texts()[1], "Error on line 3, position 3 in \"" + broken.string() + "\".\n");
+    const XmlLoadResult failed = LoadXmlDocument(document, broken);
+    EXPECT_FALSE(failed.Ok());
+    EXPECT_EQ(XmlLoadErrorTexts(failed),
+              (std::vector<std::string> {"Not support theme project file format.(.xml, .kvproj)",
+                                         "Error on line 3, position 3 in \"" + broken.string() + "\".\n"}));
 
-    prompter.Reset();
-    EXPECT_NE(LoadXmlDocument(document, folder / "missing.kvproj"), 0);
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Not support theme project file format.(.xml, .kvproj)"});
+    const XmlLoadResult missing = LoadXmlDocument(document, folder / "missing.kvproj");
+    EXPECT_FALSE(missing.Ok());
+    EXPECT_EQ(XmlLoadErrorTexts(missing),
+              std::vector<std::string> {"Not support theme project file format.(.xml, .kvproj)"});
+
+    const auto good = folder.Write("good.kvproj", "<ThemeProject/>");
+    const XmlLoadResult loaded = LoadXmlDocument(document, good);
+    EXPECT_TRUE(loaded.Ok());
+    EXPECT_TRUE(XmlLoadErrorTexts(loaded).empty());
+    EXPECT_TRUE(prompter.AskedPrompts().empty()) << "the data layer opens no message box";
 }

@@ -1,12 +1,12 @@
 #include "Data/DataFolder.h"
-
-#include <gtest/gtest.h>
-
 #include "Data/DataFolderNames.h"
 #include "Data/ThemeCommon.h"
 #include "DataFolderFixture.h"
 #include "Platform/AtomicFile.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -92,4 +92,39 @@ TEST(DataFolderTest, TheIntroPictureIsMeasuredFromTheResourceFolder)
     const auto size = common.GetIntroBitmapSize();
     EXPECT_EQ(size.width, 700);
     EXPECT_EQ(size.height, 480);
+}
+
+TEST(DataFolderTest, FillReplacesWhatAnInterruptedFillLeftAndNeverLeavesAPart)
+{
+    TempFolder shipped;
+    const std::string help(4096, 'h');
+    shipped.Write("Kiv.chm", help);
+    shipped.Write("Resources/a.png", "shipped a");
+    shipped.Write("Resources/b.png", "shipped b");
+    shipped.Write("Resources/c.png", "shipped c");
+    TempFolder user;
+    user.Write("Resources/a.png", "");             // the copy was killed at once
+    user.Write("Resources/b.png", "shipp");        // or cut off by a full disk
+    user.Write("Resources/c.png", "the user's c"); // longer: the user's own
+
+    DataFolderFill fill;
+    std::string error;
+    ASSERT_TRUE(FillDataFolder(shipped.Path(), user.Path(), fill, error)) << error;
+    EXPECT_EQ(fill.copiedFiles, 3);
+    EXPECT_EQ(ReadFileBytes(user / "Kiv.chm"), help);
+    EXPECT_EQ(ReadFileBytes(user / "Resources/a.png"), "shipped a");
+    EXPECT_EQ(ReadFileBytes(user / "Resources/b.png"), "shipped b");
+    EXPECT_EQ(ReadFileBytes(user / "Resources/c.png"), "the user's c");
+
+    // A fill that runs out of room fails and leaves neither a partial file nor a temporary one.
+    TempFolder full;
+    {
+        CScopedFileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(FillDataFolder(shipped.Path(), full.Path(), fill, error));
+    }
+    EXPECT_NE(error.find("Kiv.chm"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(full / "Kiv.chm"));
+    for (const auto& entry : fs::recursive_directory_iterator(full.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }

@@ -5,15 +5,15 @@
 // .xls writer holds only what a reader needs for sheets of texts and numbers: shared strings,
 // text and number cells, and each sheet's dimensions.
 
+#include <gtest/gtest.h>
+#include <zip.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <zip.h>
 
 struct TestCell {
     enum class Kind { Empty, Text, Number };
@@ -22,10 +22,10 @@ struct TestCell {
     double number = 0;
 
     TestCell() = default;
-    TestCell(const char* value) : kind(Kind::Text), text(value) {}
-    TestCell(std::string value) : kind(Kind::Text), text(std::move(value)) {}
-    TestCell(double value) : kind(Kind::Number), number(value) {}
-    TestCell(int value) : kind(Kind::Number), number(value) {}
+    TestCell(const char* value) : kind(Kind::Text), text(value) { }
+    TestCell(std::string value) : kind(Kind::Text), text(std::move(value)) { }
+    TestCell(double value) : kind(Kind::Number), number(value) { }
+    TestCell(int value) : kind(Kind::Number), number(value) { }
 };
 using TestRow = std::vector<TestCell>;
 using TestRows = std::vector<TestRow>;
@@ -88,9 +88,8 @@ inline std::string NumberXml(double value)
 // list, inline strings.
 inline std::string SheetXml(const TestRows& rows, std::vector<std::string>* sharedStrings)
 {
-    std::string xml =
-        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-        "<sheetData>";
+    std::string xml = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                      "<sheetData>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         xml += "<row r=\"" + std::to_string(r + 1) + "\">";
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -100,8 +99,8 @@ inline std::string SheetXml(const TestRows& rows, std::vector<std::string>* shar
                 xml += "<c r=\"" + reference + "\"><v>" + NumberXml(cell.number) + "</v></c>";
             } else if (cell.kind == TestCell::Kind::Text && sharedStrings) {
                 sharedStrings->push_back(cell.text);
-                xml += "<c r=\"" + reference + "\" t=\"s\"><v>" +
-                       std::to_string(sharedStrings->size() - 1) + "</v></c>";
+                xml +=
+                    "<c r=\"" + reference + "\" t=\"s\"><v>" + std::to_string(sharedStrings->size() - 1) + "</v></c>";
             } else if (cell.kind == TestCell::Kind::Text) {
                 xml += "<c r=\"" + reference + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
                        XmlEscaped(cell.text) + "</t></is></c>";
@@ -128,25 +127,22 @@ inline constexpr const char* kTestPackageRels =
 // The parts of a package with one sheet per entry of sheets.
 inline ZipEntries XlsxParts(const TestSheets& sheets, bool sharedStrings = true)
 {
-    const std::string relationshipType =
-        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const std::string relationshipType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     ZipEntries parts = {{"_rels/.rels", kTestPackageRels}};
-    std::string workbook =
-        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-        "<sheets>";
+    std::string workbook = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                           "<sheets>";
     std::string relationships =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     std::vector<std::string> strings;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const std::string id = "rId" + std::to_string(i + 1);
         const std::string part = "worksheets/sheet" + std::to_string(i + 1) + ".xml";
-        workbook += "<sheet name=\"" + XmlEscaped(sheets[i].first) + "\" sheetId=\"" +
-                    std::to_string(i + 1) + "\" r:id=\"" + id + "\"/>";
-        relationships += "<Relationship Id=\"" + id + "\" Type=\"" + relationshipType +
-                         "worksheet\" Target=\"" + part + "\"/>";
-        parts.emplace_back("xl/" + part,
-                           SheetXml(sheets[i].second, sharedStrings ? &strings : nullptr));
+        workbook += "<sheet name=\"" + XmlEscaped(sheets[i].first) + "\" sheetId=\"" + std::to_string(i + 1) +
+                    "\" r:id=\"" + id + "\"/>";
+        relationships +=
+            "<Relationship Id=\"" + id + "\" Type=\"" + relationshipType + "worksheet\" Target=\"" + part + "\"/>";
+        parts.emplace_back("xl/" + part, SheetXml(sheets[i].second, sharedStrings ? &strings : nullptr));
     }
     if (sharedStrings) {
         relationships += "<Relationship Id=\"rIdStrings\" Type=\"" + relationshipType +
@@ -158,8 +154,7 @@ inline ZipEntries XlsxParts(const TestSheets& sheets, bool sharedStrings = true)
     return parts;
 }
 
-inline void WriteXlsx(const std::filesystem::path& file, const TestSheets& sheets,
-                      bool sharedStrings = true)
+inline void WriteXlsx(const std::filesystem::path& file, const TestSheets& sheets, bool sharedStrings = true)
 {
     WriteZip(file, XlsxParts(sheets, sharedStrings));
 }
@@ -223,9 +218,10 @@ inline std::u16string Utf16(const std::string& text)
 }
 
 // The workbook stream: globals with one sheet entry per sheet and the shared strings, then the
-// sheets. declaredRows and declaredColumns, when not 0, replace the dimensions of every sheet.
+// sheets. declaredRows and declaredColumns, when not 0, replace the dimensions of every sheet;
+// without withDimensions the sheets have no dimension record.
 inline std::string WorkbookStream(const TestSheets& sheets, std::uint32_t declaredRows = 0,
-                                  std::uint16_t declaredColumns = 0)
+                                  std::uint16_t declaredColumns = 0, bool withDimensions = true)
 {
     std::string stream;
     Record(stream, 0x0809, Bof(0x0005));
@@ -274,13 +270,14 @@ inline std::string WorkbookStream(const TestSheets& sheets, std::uint32_t declar
         for (const auto& row : rows)
             columns = std::max(columns, row.size());
         Record(stream, 0x0809, Bof(0x0010));
-        std::string dimensions;
-        Put32(dimensions, 0);
-        Put32(dimensions, declaredRows ? declaredRows : static_cast<std::uint32_t>(rows.size()));
-        Put16(dimensions, 0);
-        Put16(dimensions, declaredColumns ? declaredColumns : static_cast<std::uint32_t>(columns));
-        Put16(dimensions, 0);
-        Record(stream, 0x0200, dimensions);
+        std::string dimensionRecord;
+        Put32(dimensionRecord, 0);
+        Put32(dimensionRecord, declaredRows ? declaredRows : static_cast<std::uint32_t>(rows.size()));
+        Put16(dimensionRecord, 0);
+        Put16(dimensionRecord, declaredColumns ? declaredColumns : static_cast<std::uint32_t>(columns));
+        Put16(dimensionRecord, 0);
+        if (withDimensions)
+            Record(stream, 0x0200, dimensionRecord);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 const TestCell& cell = rows[r][c];
@@ -346,8 +343,8 @@ inline std::string CompoundDocument(std::string stream)
         Put32(table, i + 1 < streamSectors ? firstStreamSector + i + 1 : 0xFFFFFFFE);
     table.resize(tableSectors * 512, '\xFF');
 
-    const auto entry = [](const std::u16string& name, char type, std::uint32_t child,
-                          std::uint32_t start, std::uint32_t length) {
+    const auto entry = [](const std::u16string& name, char type, std::uint32_t child, std::uint32_t start,
+                          std::uint32_t length) {
         std::string bytes;
         for (const char16_t unit : name)
             Put16(bytes, unit);
@@ -364,18 +361,16 @@ inline std::string CompoundDocument(std::string stream)
         Put32(bytes, 0);
         return bytes;
     };
-    std::string directory =
-        entry(u"Root Entry", 5, 1, 0xFFFFFFFE, 0) +
-        entry(u"Workbook", 2, 0xFFFFFFFF, firstStreamSector, static_cast<std::uint32_t>(size));
+    std::string directory = entry(u"Root Entry", 5, 1, 0xFFFFFFFE, 0) +
+                            entry(u"Workbook", 2, 0xFFFFFFFF, firstStreamSector, static_cast<std::uint32_t>(size));
     directory += entry(u"", 0, 0xFFFFFFFF, 0, 0) + entry(u"", 0, 0xFFFFFFFF, 0, 0);
     return document + table + directory + stream;
 }
 
 } // namespace testxls
 
-inline std::string XlsBytes(const TestSheets& sheets, std::uint32_t declaredRows = 0,
-                            std::uint16_t declaredColumns = 0)
+inline std::string XlsBytes(const TestSheets& sheets, std::uint32_t declaredRows = 0, std::uint16_t declaredColumns = 0,
+                            bool withDimensions = true)
 {
-    return testxls::CompoundDocument(
-        testxls::WorkbookStream(sheets, declaredRows, declaredColumns));
+    return testxls::CompoundDocument(testxls::WorkbookStream(sheets, declaredRows, declaredColumns, withDimensions));
 }

@@ -1,6 +1,6 @@
-#include "Platform/Workbook.h"
-
 #include "Platform/TestWorkbooks.h"
+#include "Platform/Workbook.h"
+#include "Support/MemoryBound.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr const char* kMainNamespace =
-    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+constexpr const char* kMainNamespace = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
 
 ZipEntries OneSheetPackage(const std::string& sheetXml, const std::string& sharedStringsXml)
 {
@@ -55,11 +54,10 @@ TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
         "<si><r><t>Tam</t></r><r><rPr><b/></rPr><t>blo</t></r><rPh><t>x</t></rPh></si>"
         "<si><t>a_x000A_b_x005F_x0041_</t></si><si><t>42</t></si><si><t>Second</t></si></sst>";
     const std::string sheetXml =
-        std::string(
-            "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-            "<x:sheetData>"
-            "<x:row r=\"2\"><x:c r=\"B2\" t=\"s\"><x:v>0</x:v></x:c><x:c "
-            "t=\"s\"><x:v>1</x:v></x:c>") +
+        std::string("<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                    "<x:sheetData>"
+                    "<x:row r=\"2\"><x:c r=\"B2\" t=\"s\"><x:v>0</x:v></x:c><x:c "
+                    "t=\"s\"><x:v>1</x:v></x:c>") +
         "<x:c t=\"inlineStr\"><x:is><x:t>Inline</x:t></x:is></x:c>"
         "<x:c t=\"inlineStr\"><x:is><x:t>Int</x:t></x:is></x:c>"
         "<x:c t=\"inlineStr\"><x:is><x:t>Fraction</x:t></x:is></x:c>"
@@ -90,9 +88,9 @@ TEST(WorkbookTest, XlsxCellsReadAsTextsAndIntegers)
     WriteZip(folder / "cells.kvdb", OneSheetPackage(sheetXml, sharedStrings));
     const Worksheet sheet = ReadOk(folder / "cells.kvdb");
 
-    const std::vector<std::string> header = {
-        "",    "Text", "Rich",    "Inline", "Int",     "Fraction",   "Negative", "Exponent",
-        "Big", "Bool", "Formula", "Error",  "Escaped", "NumberText", "7"};
+    const std::vector<std::string> header = {"",         "Text",     "Rich",     "Inline",     "Int",
+                                             "Fraction", "Negative", "Exponent", "Big",        "Bool",
+                                             "Formula",  "Error",    "Escaped",  "NumberText", "7"};
     EXPECT_EQ(sheet.Columns(), header);
     ASSERT_EQ(sheet.RowCount(), 2u);
 
@@ -133,17 +131,15 @@ TEST(WorkbookTest, XlsxSheetIsFoundThroughTheRelationships)
         "<Relationship Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
         "relationships/worksheet\" Target=\"/book/data/../sheets/skins.xml\"/>"
         "</Relationships>";
-    const std::string workbook =
-        std::string("<workbook ") + kMainNamespace +
-        " xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-        "relationships\"><sheets>"
-        "<sheet name=\"Other\" sheetId=\"1\" rel:id=\"rId1\"/>"
-        "<sheet name=\"EmulatorSkinDB\" sheetId=\"2\" rel:id=\"rId7\"/></sheets></workbook>";
+    const std::string workbook = std::string("<workbook ") + kMainNamespace +
+                                 " xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                 "relationships\"><sheets>"
+                                 "<sheet name=\"Other\" sheetId=\"1\" rel:id=\"rId1\"/>"
+                                 "<sheet name=\"EmulatorSkinDB\" sheetId=\"2\" rel:id=\"rId7\"/></sheets></workbook>";
     const ZipEntries parts = {
-        {"_rels/.rels",
-         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-         "relationships/officeDocument\" Target=\"/book/main.xml\"/></Relationships>"},
+        {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                        "relationships/officeDocument\" Target=\"/book/main.xml\"/></Relationships>"},
         {"book/main.xml", workbook},
         {"book/_rels/main.xml.rels", relationships},
         {"book/sheets/first.xml", SheetXml({{"Wrong"}, {"sheet"}}, nullptr)},
@@ -176,8 +172,7 @@ TEST(WorkbookTest, BothFormatsGiveTheSameSheetWhateverTheFileIsNamed)
     for (const char* name : {"shared.xls", "inline.kvdb", "biff.xlsx"}) {
         SCOPED_TRACE(name);
         const Worksheet sheet = ReadOk(folder / name);
-        EXPECT_EQ(sheet.Columns(),
-                  (std::vector<std::string>{"ModelNo", "Width", "Note", "Unicode"}));
+        EXPECT_EQ(sheet.Columns(), (std::vector<std::string> {"ModelNo", "Width", "Note", "Unicode"}));
         ASSERT_EQ(sheet.RowCount(), 3u);
         EXPECT_EQ(sheet.Text(0, 0), "7781");
         EXPECT_EQ(sheet.Integer(0, 1), 240);
@@ -217,18 +212,15 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     // and crash; it does so in a process of its own.
     std::string stream = testxls::WorkbookStream(
         {{"Other", {{"x", 1}}},
-         {"Models",
-          {{"Name", "Width", "Note"}, {"A", 240, "n"}, {7781, "320", 2.5}, {"Ünï", -1, "t"}}}});
+         {"Models", {{"Name", "Width", "Note"}, {"A", 240, "n"}, {7781, "320", 2.5}, {"Ünï", -1, "t"}}}});
     int begins = 0;
     int textCells = 0;
     for (std::size_t at = 0; at + 4 <= stream.size();) {
-        const unsigned type = static_cast<unsigned char>(stream[at]) |
-                              static_cast<unsigned char>(stream[at + 1]) << 8;
+        const unsigned type = static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8;
         begins += type == 0x0809;
         if (type == 0x00FD && begins == 3 && ++textCells == 2)
             stream[at + 2] = 11;
-        at += 4 + (static_cast<unsigned char>(stream[at + 2]) |
-                   static_cast<unsigned char>(stream[at + 3]) << 8);
+        at += 4 + (static_cast<unsigned char>(stream[at + 2]) | static_cast<unsigned char>(stream[at + 3]) << 8);
     }
     folder.Write("reader-crash.kvdb", testxls::CompoundDocument(stream));
 
@@ -238,8 +230,7 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     const std::string sheetStart = std::string("<worksheet ") + kMainNamespace + "><sheetData>";
     const ZipEntries noWorkbook = {{"readme.txt", "hello"}};
     ZipEntries noSheetPart = XlsxParts(sheets);
-    std::erase_if(noSheetPart,
-                  [](const auto& part) { return part.first == "xl/worksheets/sheet1.xml"; });
+    std::erase_if(noSheetPart, [](const auto& part) { return part.first == "xl/worksheets/sheet1.xml"; });
     ZipEntries badXml = XlsxParts(sheets);
     for (auto& part : badXml)
         if (part.first == "xl/workbook.xml")
@@ -248,13 +239,10 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     WriteZip(folder / "no-workbook.kvdb", noWorkbook);
     WriteZip(folder / "no-sheet-part.kvdb", noSheetPart);
     WriteZip(folder / "bad-xml.kvdb", badXml);
-    WriteZip(
-        folder / "bad-string.kvdb",
-        package(sheetStart +
-                "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"));
+    WriteZip(folder / "bad-string.kvdb",
+             package(sheetStart + "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"));
     WriteZip(folder / "bad-reference.kvdb",
-             package(sheetStart +
-                     "<row r=\"1\"><c r=\"A0\"><v>1</v></c></row></sheetData></worksheet>"));
+             package(sheetStart + "<row r=\"1\"><c r=\"A0\"><v>1</v></c></row></sheetData></worksheet>"));
     folder.Write("empty.kvdb", "");
     folder.Write("garbage.kvdb", "ModelNo;ModelName\nQZ;Tamblo\n");
     folder.Write("truncated-zip.kvdb", xlsx.substr(0, xlsx.size() / 2));
@@ -296,18 +284,15 @@ TEST(WorkbookTest, OversizedWorkbooksAreRefusedBeforeTheyAreRead)
     TempFolder folder;
     // Sheets that declare more cells than any table holds: the BIFF reader would allocate
     // every declared cell, for every sheet.
-    folder.Write("declared.kvdb",
-                 XlsBytes({{"Models", {{"Name"}}}, {"More", {{"x"}}}}, 65536, 256));
+    folder.Write("declared.kvdb", XlsBytes({{"Models", {{"Name"}}}, {"More", {{"x"}}}}, 65536, 256));
     // A sheet part that inflates to more than the part limit.
     ZipEntries inflating = XlsxParts({{"Models", {{"Name"}}}});
     for (auto& part : inflating)
         if (part.first == "xl/worksheets/sheet1.xml")
-            part.second.insert(part.second.find("<sheetData>"), std::size_t{17} << 20, ' ');
+            part.second.insert(part.second.find("<sheetData>"), std::size_t {17} << 20, ' ');
     WriteZip(folder / "inflating.kvdb", inflating);
-    EXPECT_NE(ReadError(folder / "declared.kvdb").find("declare more than 2097152 cells"),
-              std::string::npos);
-    EXPECT_NE(ReadError(folder / "inflating.kvdb").find("is larger than 16777216 bytes"),
-              std::string::npos);
+    EXPECT_NE(ReadError(folder / "declared.kvdb").find("declare more than 2097152 cells"), std::string::npos);
+    EXPECT_NE(ReadError(folder / "inflating.kvdb").find("is larger than 16777216 bytes"), std::string::npos);
 
     const TestRows rows = {{"Name", "Size"}, {"a long text", 1}, {"another long text", 2}};
     WriteXlsx(folder / "small.xlsx", {{"Models", rows}});
@@ -329,7 +314,66 @@ TEST(WorkbookTest, OversizedWorkbooksAreRefusedBeforeTheyAreRead)
         }
     }
     folder.Write("declared-small.kvdb", XlsBytes({{"Models", rows}}, 100, 10));
-    EXPECT_NE(
-        ReadError(folder / "declared-small.kvdb", {.maxCells = 999}).find("declare more than"),
-        std::string::npos);
+    EXPECT_NE(ReadError(folder / "declared-small.kvdb", {.maxCells = 999}).find("declare more than"),
+              std::string::npos);
+}
+
+// Hostile workbooks that once took gigabytes from a few kilobytes. Each is read in a child whose
+// memory is bounded, so that a fault that comes back fails here instead of taking the machine's.
+TEST(WorkbookTest, SmallHostileWorkbooksAreRefusedWithinABoundedMemory)
+{
+    TempFolder folder;
+    constexpr std::uint64_t kBound = 512u << 20;
+    // Twelve sheets without a dimension record: the BIFF reader allocates the whole grid of each.
+    TestSheets undeclared;
+    for (int i = 0; i < 12; ++i)
+        undeclared.push_back({i == 0 ? "Models" : "Sheet" + std::to_string(i), {{"x"}}});
+    folder.Write("undeclared.kvdb", XlsBytes(undeclared, 0, 0, false));
+    // A shared-string table of millions of empty strings: each a node of the parser, and a text.
+    ZipEntries strings = XlsxParts({{"Models", {{"Name"}}}});
+    for (auto& part : strings) {
+        if (part.first == "xl/sharedStrings.xml") {
+            std::string many = "<sst>";
+            for (int i = 0; i < 3'000'000; ++i)
+                many += "<si/>";
+            part.second = many + "<si><t>Name</t></si></sst>";
+        }
+    }
+    WriteZip(folder / "strings.kvdb", strings);
+
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    constexpr Case kCases[] = {
+        {"undeclared.kvdb", "its sheets declare more than 2097152 cells"},
+        {"strings.kvdb", "has more than 1048576 elements"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const int result = RunUnderMemoryBound(kBound, [&] {
+            Worksheet sheet;
+            std::string error;
+            const bool read = ReadWorksheet(folder / c.file, "Models", sheet, error);
+            return !read && error.find(c.reason) != std::string::npos ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0);
+    }
+}
+
+TEST(WorkbookTest, TheXlsReaderProcessHasItsMemoryBounded)
+{
+    // A sheet that declares the whole grid, with the cell check lifted: the BIFF reader's own
+    // process must fail within its bound, not grow with what the file declares.
+    TempFolder folder;
+    folder.Write("grid.kvdb", XlsBytes({{"Models", {{"Name"}}}}, 65536, 256));
+    constexpr std::uint64_t kReaderBytes = 64u << 20;
+    const int result = RunUnderMemoryBound(1024u << 20, [&] {
+        Worksheet sheet;
+        std::string error;
+        const WorkbookLimits limits {.maxCells = UINT64_MAX, .maxReaderBytes = kReaderBytes};
+        const bool read = ReadWorksheet(folder / "grid.kvdb", "Models", sheet, error, limits);
+        return !read && PeakChildResidentGrowth() < 2 * kReaderBytes ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
 }

@@ -1,19 +1,16 @@
 #include "Platform/XmlDocument.h"
-
-
-#include <gtest/gtest.h>
-
 #include "Support/FileSizeLimit.h"
 #include "Support/TempFolder.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
-constexpr const char* kSample =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<Root>\n"
-    "\t<Item index=\"1\" src=\"a.png\"/>\n"
-    "\t<Item index=\"2\" src=\"b.png\"><Name>two</Name></Item>\n"
-    "</Root>\n";
+constexpr const char* kSample = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<Root>\n"
+                                "\t<Item index=\"1\" src=\"a.png\"/>\n"
+                                "\t<Item index=\"2\" src=\"b.png\"><Name>two</Name></Item>\n"
+                                "</Root>\n";
 
 } // namespace
 
@@ -24,10 +21,10 @@ TEST(XmlDocumentTest, SelectsByLocationPathWithConditionsAndDescendantSteps)
     EXPECT_EQ(document.SelectNode("/Root/Item[@index='2']").Attribute("src"), "b.png");
     EXPECT_EQ(document.SelectNode("/Root/Item").Attribute("src"), "a.png");
     EXPECT_EQ(document.SelectNode("//Name").Text(), "two");
-    EXPECT_EQ(document.SelectNode("/Root/Item[@index='2']").Text(), "two");  // descendants
+    EXPECT_EQ(document.SelectNode("/Root/Item[@index='2']").Text(), "two"); // descendants
     EXPECT_FALSE(document.SelectNode("/Root/Item[@index='3']"));
     EXPECT_FALSE(document.SelectNode("/Other/Item"));
-    EXPECT_FALSE(document.SelectNode("/Root/Item[@index="));  // malformed: selects nothing
+    EXPECT_FALSE(document.SelectNode("/Root/Item[@index=")); // malformed: selects nothing
     EXPECT_EQ(document.SelectNode("/Root/Item").Attribute("missing"), "");
 }
 
@@ -38,10 +35,10 @@ TEST(XmlDocumentTest, ParseErrorsGiveLineAndPosition)
         int line;
     };
     const Case cases[] = {
-        {"<Root>\n  <Item>\n</Root>\n", 3},  // mismatched end tag
+        {"<Root>\n  <Item>\n</Root>\n", 3}, // mismatched end tag
         {"<Root>\n<Item a=\"1\">", 2},      // truncated
-        {"", 1},                             // no root
-        {"<A/>\n<B/>", 2},                   // two roots
+        {"", 1},                            // no root
+        {"<A/>\n<B/>", 2},                  // two roots
     };
     for (const auto& c : cases) {
         XmlDocument document;
@@ -72,15 +69,14 @@ TEST(XmlDocumentTest, SaveIndentsWithTabsWhateverLayoutTextTheDocumentHeld)
     XmlNode added = root.AppendElement("Item");
     added.SetAttribute("index", "3");
     root.AppendText("\n");
-    EXPECT_EQ(document.ToText(),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<Root>\n"
-              "\t<Item index=\"1\" src=\"a.png\" />\n"
-              "\t<Item index=\"2\" src=\"b.png\">\n"
-              "\t\t<Name>two</Name>\n"
-              "\t</Item>\n"
-              "\t<Item index=\"3\" />\n"
-              "</Root>\n");
+    EXPECT_EQ(document.ToText(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<Root>\n"
+                                 "\t<Item index=\"1\" src=\"a.png\" />\n"
+                                 "\t<Item index=\"2\" src=\"b.png\">\n"
+                                 "\t\t<Name>two</Name>\n"
+                                 "\t</Item>\n"
+                                 "\t<Item index=\"3\" />\n"
+                                 "</Root>\n");
 }
 
 TEST(XmlDocumentTest, SaveKeepsTheOldFileWhenTheWriteFailsPartWay)
@@ -121,4 +117,39 @@ TEST(XmlDocumentTest, SaveThenLoadGivesTheSameDocument)
     ASSERT_TRUE(again.Load(folder / "out.xml"));
     EXPECT_EQ(again.SelectNode("/Root/Item").Attribute("src"), "c & d.png");
     EXPECT_EQ(again.ToText(), document.ToText());
+}
+
+// Elements nested depth levels deep (the root counts): "a" elements inside an unknown element,
+// the innermost holding "deep".
+std::string NestedDocument(int depth)
+{
+    std::string text = "<Root><Known>v</Known><Unknown>\n";
+    for (int i = 2; i < depth; ++i)
+        text += " <a>";
+    text += "deep";
+    for (int i = 2; i < depth; ++i)
+        text += "</a>\n";
+    return text + "</Unknown></Root>";
+}
+
+TEST(XmlDocumentTest, NestingBeyondAThousandLevelsIsRefusedWithItsPlace)
+{
+    TempFolder folder;
+    // 100,000 levels (a 700 KB file) once overflowed the stack of the reader and the save.
+    const auto file = folder.Write("deep.xml", NestedDocument(100000));
+    XmlDocument document;
+    EXPECT_FALSE(document.Load(file));
+    EXPECT_NE(document.LastError().code, 0);
+    EXPECT_EQ(document.LastError().line, 2);
+    EXPECT_EQ(document.LastError().position, 3 + 4 * 998) << "the name of the first element too deep";
+    EXPECT_FALSE(document.LoadText(NestedDocument(1001)));
+
+    // As deep as allowed: read, edited and saved whole.
+    ASSERT_TRUE(document.LoadText(NestedDocument(1000)));
+    EXPECT_EQ(document.SelectNode("/Root/Unknown").Text(), "deep");
+    document.SelectNode("/Root/Known").SetText("edited");
+    ASSERT_TRUE(document.Save(folder / "saved.xml"));
+    XmlDocument again;
+    ASSERT_TRUE(again.Load(folder / "saved.xml"));
+    EXPECT_EQ(again.Root().Text(), "editeddeep") << "layout text went, the content stayed";
 }

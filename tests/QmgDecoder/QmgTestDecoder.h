@@ -1,9 +1,9 @@
 #pragma once
 
-// A QMG decoder that lives only in the tests. It was written from the format alone, apart from the
-// encoder in Source/Qmg, so that the round-trip tests do not inherit a misreading from the encoder:
-// lossless output must decode to the input pixels, lossy output to the encoder's reconstruction,
-// and animation frames decode in sequence, each against the one before.
+// A QMG decoder that lives only in the tests: an independent reading of the format, kept apart
+// from the encoder in Source/Qmg, so that the round-trip tests do not inherit a misreading from
+// the encoder: lossless output must decode to the input pixels, lossy output to the encoder's
+// reconstruction, and animation frames decode in sequence, each against the one before.
 //
 // Every field is checked. A truncated or inconsistent stream gives a message naming the part and
 // what is wrong; nothing reads outside the buffer, and nothing large is allocated before the

@@ -1,6 +1,7 @@
 // Shows the main window with the feature-phone Default showcase bound to the design view, for a
-// screenshot of the real window (run under xvfb-run; not part of the program). Quits after the
-// number of seconds given as the first argument (default 8).
+// screenshot of the real window (run under xvfb-run; not part of the program). Arguments: the
+// seconds until it quits (default 8), the zoom in percent (default 150) and the scene command
+// shown (default the idle screen, with its network name selected).
 
 #include "KivRenderers.h"
 #include "KivView.h"
@@ -35,8 +36,11 @@ int main(int argc, char** argv)
     project.pNonTouchProject = &fixture.Project();
     project.pNonTouchTheme = &fixture.Theme();
     view->BindProject(project);
-    view->SetFixedZoom(1.5f);
-    view->SelectIdleElement(13);
+    view->SetFixedZoom(argc > 2 ? std::stof(argv[2]) / 100.0f : 1.5f);
+    if (argc > 3)
+        (void)frame.Commands().Execute(std::stoi(argv[3]));
+    else
+        view->SelectIdleElement(13);
     frame.show();
     const int seconds = argc > 1 ? std::stoi(argv[1]) : 8;
     QTimer::singleShot(seconds * 1000, &application, &QApplication::quit);

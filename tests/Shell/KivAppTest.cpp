@@ -1,10 +1,5 @@
-#include "KivApp.h"
-
-#include <QFileInfo>
-
-#include <gtest/gtest.h>
-
 #include "AboutDlg.h"
+#include "KivApp.h"
 #include "MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Prompter.h"
@@ -12,6 +7,10 @@
 #include "Platform/SingleInstance.h"
 #include "Platform/Version.h"
 #include "Shell/ShellFakes.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,10 +36,10 @@ protected:
     ScopedProfile scoped;
     TempFolder locks;
     CScriptedPrompter prompter;
-    CScopedPrompter prompts{prompter};
+    CScopedPrompter prompts {prompter};
     FakeDocument* document = nullptr;
     FakeView* view = nullptr;
-    std::vector<std::unique_ptr<FakeView>> views;  // their widgets belong to the frames
+    std::vector<std::unique_ptr<FakeView>> views; // their widgets belong to the frames
 };
 
 } // namespace
@@ -51,7 +50,7 @@ TEST_F(KivAppTest, ASecondCopyEndsWithItsMessageAndNoWindow)
     ASSERT_TRUE(first.Acquire());
     auto app = MakeApp();
     EXPECT_FALSE(app->InitInstance({"velunor"}));
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Programming is running."});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Programming is running."});
     EXPECT_EQ(app->MainFrame(), nullptr);
     EXPECT_EQ(CKivApp::Instance(), app.get());
 }
@@ -59,8 +58,8 @@ TEST_F(KivAppTest, ASecondCopyEndsWithItsMessageAndNoWindow)
 TEST_F(KivAppTest, StartUpShowsTheIntroOrRunsTheUpdateCheck)
 {
     struct Case {
-        int createIntro;  // -1: not stored
-        int show;         // -1: not stored
+        int createIntro; // -1: not stored
+        int show;        // -1: not stored
         bool file;
         int intros;
         int checks;
@@ -76,7 +75,7 @@ TEST_F(KivAppTest, StartUpShowsTheIntroOrRunsTheUpdateCheck)
         if (c.show >= 0)
             ScopedProfile::Set("Intro/Show", c.show);
         auto app = MakeApp();
-        QStringList arguments{"velunor"};
+        QStringList arguments {"velunor"};
         if (c.file)
             arguments << "/projects/a.kvproj";
         ASSERT_TRUE(app->InitInstance(arguments));
@@ -94,15 +93,18 @@ TEST_F(KivAppTest, TheCommandLineFileGoesToTheDocumentAndTheRecentFiles)
 {
     auto app = MakeApp();
     ASSERT_TRUE(app->InitInstance({"velunor", "-nologo", "/projects/a.kvproj"}));
-    EXPECT_EQ(document->opened, std::vector<std::string>{"/projects/a.kvproj"});
-    EXPECT_EQ(CProfile().RecentFiles(), std::vector<std::string>{"/projects/a.kvproj"});
+    EXPECT_EQ(document->opened, std::vector<std::string> {"/projects/a.kvproj"});
+    EXPECT_EQ(CProfile().RecentFiles(), std::vector<std::string> {"/projects/a.kvproj"});
     app.reset();
 
-    // A file the document refuses ends the start-up.
+    // A file the document does not open leaves the designer running as started without one, and
+    // the recent files as they were.
     auto refused = MakeApp();
-    EXPECT_FALSE(refused->InitInstance({"velunor", "/projects/refused.kvproj"}));
-    EXPECT_EQ(refused->MainFrame(), nullptr);
-    EXPECT_EQ(CProfile().RecentFiles(), std::vector<std::string>{"/projects/a.kvproj"});
+    ASSERT_TRUE(refused->InitInstance({"velunor", "/projects/refused.kvproj"}));
+    EXPECT_TRUE(refused->MainFrame()->isVisible());
+    EXPECT_EQ(document->newDocuments, 1);
+    EXPECT_EQ(view->intros, 1);
+    EXPECT_EQ(CProfile().RecentFiles(), std::vector<std::string> {"/projects/a.kvproj"});
 }
 
 TEST_F(KivAppTest, RecentFilesAndDropsOpenThroughTheDocument)
@@ -114,14 +116,15 @@ TEST_F(KivAppTest, RecentFilesAndDropsOpenThroughTheDocument)
     ASSERT_TRUE(app->InitInstance({"velunor"}));
     CCommandRegistry& commands = app->MainFrame()->Commands();
 
-    EXPECT_TRUE(commands.Execute(ID_FILE_MRU_FILE1 + 1));  // the refused one leaves the list
-    EXPECT_EQ(profile.RecentFiles(), std::vector<std::string>{"/p/b.kvproj"});
+    // One that does not open keeps its place (the document told the user why).
+    EXPECT_TRUE(commands.Execute(ID_FILE_MRU_FILE1 + 1));
+    EXPECT_EQ(profile.RecentFiles(), (std::vector<std::string> {"/p/b.kvproj", "/p/refused.kvproj"}));
     EXPECT_TRUE(commands.Execute(ID_FILE_MRU_FILE1));
-    EXPECT_EQ(document->opened, (std::vector<std::string>{"/p/refused.kvproj", "/p/b.kvproj"}));
+    EXPECT_EQ(document->opened, (std::vector<std::string> {"/p/refused.kvproj", "/p/b.kvproj"}));
 
     emit app->MainFrame()->FileDropped("/drop/c.kvproj");
     emit app->MainFrame()->FileDropped("/drop/picture.png");
-    EXPECT_EQ(profile.RecentFiles(), (std::vector<std::string>{"/drop/c.kvproj", "/p/b.kvproj"}));
+    EXPECT_EQ(profile.RecentFiles(), (std::vector<std::string> {"/drop/c.kvproj", "/p/b.kvproj", "/p/refused.kvproj"}));
 }
 
 TEST_F(KivAppTest, WithoutADocumentTheWindowStillStarts)

@@ -1,16 +1,8 @@
-#include "KivDoc.h"
-
-#include <fstream>
-
-#include <QSettings>
-#include <QStringList>
-
-#include <gtest/gtest.h>
-
 #include "Data/DataFolder.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
 #include "KivApp.h"
+#include "KivDoc.h"
 #include "KivThread.h"
 #include "LoadingDialog.h"
 #include "MainFrm.h"
@@ -19,6 +11,14 @@
 #include "Platform/ScopedProfile.h"
 #include "Platform/ShellOpener.h"
 #include "Shell/ShellFakes.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace {
 
@@ -49,7 +49,7 @@ struct FakeThemeCheck : IThemeDataCheck {
         return !problems.empty();
     }
 
-    std::string problems;  // the lines the check appends
+    std::string problems; // the lines the check appends
     int brightnessSettings = 0;
     int checks = 0;
 };
@@ -111,7 +111,7 @@ protected:
         view = std::make_unique<FakeView>();
         frame = std::make_unique<CMainFrame>(profile, &log);
         frame->AttachView(*view);
-        log.lines.clear();  // the frame's own lines
+        log.lines.clear(); // the frame's own lines
         DocumentParts parts;
         if (withParts) {
             parts.packaging = std::unique_ptr<IThemePackaging>(packaging = new FakePackaging);
@@ -146,9 +146,9 @@ protected:
         const bool nonTouch = type == PROJECT_NONTOUCH;
         const std::string themeRoot = nonTouch ? "ZorvaneTheme" : "ZorvaneThemePallatix3";
         const std::string projectRoot = nonTouch ? "ThemeProject" : "ThemePallatix3Project";
-        data.Write("MyProjects/Demo/ThemeData/theme.xml",
-                   "<" + themeRoot + "><Name>old</Name><Lcd width=\"" + std::to_string(lcdWidth) + "\" height=\"" +
-                       std::to_string(lcdHeight) + "\"/></" + themeRoot + ">");
+        data.Write("MyProjects/Demo/ThemeData/theme.xml", "<" + themeRoot + "><Name>old</Name><Lcd width=\"" +
+                                                              std::to_string(lcdWidth) + "\" height=\"" +
+                                                              std::to_string(lcdHeight) + "\"/></" + themeRoot + ">");
         data.Write("MyProjects/Demo/Demo.kvproj",
                    "<" + projectRoot + "><ProjectInfo><Name>old</Name></ProjectInfo><TargetInfo><Platform>" + platform +
                        "</Platform></TargetInfo></" + projectRoot + ">");
@@ -182,10 +182,10 @@ protected:
     CProfile profile;
     RecordingLog log;
     CScriptedPrompter prompter;
-    CScopedPrompter prompts{prompter};
+    CScopedPrompter prompts {prompter};
     CRecordingShellOpener opener;
-    CScopedShellOpener opens{opener};
-    std::unique_ptr<FakeView> view;  // its widget belongs to the frame
+    CScopedShellOpener opens {opener};
+    std::unique_ptr<FakeView> view; // its widget belongs to the frame
     FakePackaging* packaging = nullptr;
     FakeThemeCheck* check = nullptr;
     FakeTutorial* tutorial = nullptr;
@@ -264,8 +264,42 @@ TEST_F(KivDocTest, WithoutAProfileFolderThePerUserFolderIsFilledFromTheShippedOn
     const std::string told = prompter.AskedPrompts()[0].text;
     EXPECT_NE(told.find((shipped / "gone").string()), std::string::npos);
     EXPECT_EQ(prompter.AskedPrompts()[0].icon, PromptIcon::Warning);
-    EXPECT_EQ(log.lines, std::vector<std::string>{"Error: " + told + " (File:KivDoc)"});
+    EXPECT_EQ(log.lines, std::vector<std::string> {"Error: " + told + " (File:KivDoc)"});
     EXPECT_EQ(frame->SharedValues().GetProgramPath(), user);
+}
+
+TEST_F(KivDocTest, WithoutAnyDataTheUserIsToldOnceWhereTheDataFolderIs)
+{
+    QSettings(QStringLiteral("Zorvane"), QStringLiteral("Velunor")).remove(QStringLiteral("Settings/ProgramPath"));
+    const ScopedUserDataHome home;
+    const std::filesystem::path user = UserDataFolder();
+    TempFolder emptyShipped;
+    struct Case {
+        bool shipped;   // a shipped folder exists, but holds nothing
+        bool userData;  // the per-user folder already holds the data
+        bool told;
+    };
+    const Case cases[] = {{false, false, true}, {true, false, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(user);
+        if (c.userData)
+            std::filesystem::create_directories(user / "Resources");
+        prompter.Reset();
+        log.lines.clear();
+        CKivDoc& doc = MakeDocument();
+        doc.SetShippedDataFolder(c.shipped ? std::optional<std::filesystem::path>(emptyShipped.Path())
+                                           : std::nullopt);
+        EXPECT_TRUE(doc.OnNewDocument());
+        EXPECT_TRUE(doc.OnNewDocument());  // once per run, not once per new document
+        ASSERT_EQ(prompter.AskedPrompts().size(), c.told ? 1u : 0u) << c.shipped << c.userData;
+        if (!c.told)
+            continue;
+        const std::string told = prompter.AskedPrompts()[0].text;
+        EXPECT_NE(told.find("data is missing"), std::string::npos);
+        EXPECT_NE(told.find(user.string()), std::string::npos);
+        EXPECT_EQ(prompter.AskedPrompts()[0].icon, PromptIcon::Warning);
+        EXPECT_EQ(log.lines, std::vector<std::string>{"Error: " + told + " (File:KivDoc)"});
+    }
 }
 
 TEST_F(KivDocTest, OnlyProjectFilesThatCanBeOpenedReachTheView)
@@ -274,24 +308,41 @@ TEST_F(KivDocTest, OnlyProjectFilesThatCanBeOpenedReachTheView)
     data.Write("p/a.kvtpl", "<ThemeProject/>");
     data.Write("p/a.kvproj.png", "png");
     std::filesystem::create_directories(data / "p/folder.kvproj");
+    ASSERT_EQ(::mkfifo((data / "p/fifo.kvproj").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", data / "p/zero.kvproj");
+    const std::string notFound = "Can not find project file.\n\n";
+    const std::string cannotOpen = "Can not open project.\n\n";
     struct Case {
-        const char* name;
-        bool accepted;
+        std::string path;
+        std::string message; // before the path; empty: accepted
     };
     const Case cases[] = {
-        {"p/a.kvproj", true},      {"p/a.kvtpl", false},        {"p/a.kvproj.png", false},
-        {"p/missing.kvproj", false}, {"p/folder.kvproj", false},
+        {(data / "p/a.kvproj").string(), ""},
+        {(data / "p/a.kvtpl").string(), cannotOpen},
+        {(data / "p/a.kvproj.png").string(), cannotOpen},
+        {(data / "p/missing.kvproj").string(), notFound},
+        {(data / "p/folder.kvproj").string(), cannotOpen},
+        // Neither blocks: a pipe and a device are refused without being read.
+        {(data / "p/fifo.kvproj").string(), cannotOpen},
+        {(data / "p/zero.kvproj").string(), cannotOpen},
+        {"/dev/zero", cannotOpen},
     };
     CKivDoc& doc = MakeDocument();
     bool shellFlagWhileOpening = false;
     view->whileOpening = [&] { shellFlagWhileOpening = doc.IsOpenedByShell(); };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         view->openedProjects.clear();
-        const std::string path = (data / c.name).string();
-        EXPECT_EQ(doc.OnOpenDocument(path), c.accepted) << c.name;
-        EXPECT_EQ(view->openedProjects, c.accepted ? std::vector<std::string>{path} : std::vector<std::string>{})
-            << c.name;
+        prompter.Reset();
+        const bool accepted = c.message.empty();
+        EXPECT_EQ(doc.OnOpenDocument(c.path), accepted);
+        EXPECT_EQ(view->openedProjects, accepted ? std::vector<std::string> {c.path} : std::vector<std::string> {});
+        EXPECT_EQ(prompter.Texts(),
+                  accepted ? std::vector<std::string> {} : std::vector<std::string> {c.message + c.path});
     }
+    // The view's answer is the open's: a project it could not open is not reported as opened.
+    view->openSucceeds = false;
+    EXPECT_FALSE(doc.OnOpenDocument(cases[0].path));
     EXPECT_TRUE(shellFlagWhileOpening);
     EXPECT_FALSE(doc.IsOpenedByShell());
     EXPECT_EQ(frame->SharedValues().GetProgramPath(), DataFolder());
@@ -303,7 +354,7 @@ TEST_F(KivDocTest, TheCommandLineAndDroppedProjectsReachTheViewsOpen)
     data.Write("b.kvproj", "<ThemeProject/>");
     data.Write("c.png", "png");
     TempFolder locks;
-    std::vector<std::unique_ptr<FakeView>> views;  // their widgets belong to the frames
+    std::vector<std::unique_ptr<FakeView>> views; // their widgets belong to the frames
     CDocumentTemplate documentTemplate;
     documentTemplate.createDocument = [this](CMainFrame& madeFrame) {
         return std::make_unique<CKivDoc>(madeFrame, &log);
@@ -317,36 +368,39 @@ TEST_F(KivDocTest, TheCommandLineAndDroppedProjectsReachTheViewsOpen)
         CKivApp app(documentTemplate, &log, locks.Path().string());
         ASSERT_TRUE(app.InitInstance({"velunor", QString::fromStdString((data / "a.kvproj").string())}));
         FakeView& started = *views.back();
-        EXPECT_EQ(started.openedProjects, std::vector<std::string>{(data / "a.kvproj").string()});
+        EXPECT_EQ(started.openedProjects, std::vector<std::string> {(data / "a.kvproj").string()});
         EXPECT_EQ(started.intros, 0);
 
         emit app.MainFrame()->FileDropped(QString::fromStdString((data / "b.kvproj").string()));
         emit app.MainFrame()->FileDropped(QString::fromStdString((data / "c.png").string()));
         EXPECT_EQ(started.openedProjects,
-                  (std::vector<std::string>{(data / "a.kvproj").string(), (data / "b.kvproj").string()}));
+                  (std::vector<std::string> {(data / "a.kvproj").string(), (data / "b.kvproj").string()}));
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Can not open project.\n\n" + (data / "c.png").string()})
+            << "a dropped file that is no project is named";
+        prompter.Reset();
     }
-    // A file that is no project ends the start-up.
+    // A file that is no project is named in a message, and the designer starts without it.
     CKivApp refused(documentTemplate, &log, locks.Path().string());
-    EXPECT_FALSE(refused.InitInstance({"velunor", QString::fromStdString((data / "c.png").string())}));
-    EXPECT_EQ(refused.MainFrame(), nullptr);
+    ASSERT_TRUE(refused.InitInstance({"velunor", QString::fromStdString((data / "c.png").string())}));
+    EXPECT_TRUE(refused.MainFrame()->isVisible());
     EXPECT_TRUE(views.back()->openedProjects.empty());
-    EXPECT_TRUE(prompter.AskedPrompts().empty());
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Can not open project.\n\n" + (data / "c.png").string()});
 }
 
 TEST_F(KivDocTest, CommandsAreEnabledByTheirPartsAndTheOpenProject)
 {
     struct Case {
         int id;
-        bool withoutParts;  // enabled: no parts, no project
-        bool noProject;     // enabled: every part, no project
-        bool project;       // enabled: every part, a project open
+        bool withoutParts; // enabled: no parts, no project
+        bool noProject;    // enabled: every part, no project
+        bool project;      // enabled: every part, a project open
     };
     const Case cases[] = {
-        {ID_THEME_EXPORT, false, false, true},       {ID_HELP_CONTENTS, true, true, true},
-        {ID_HELP_SEARCH, true, true, true},          {ID_HELP_CONTENTS_INDEX, true, true, true},
-        {ID_HELP_USER_GUIDE, true, true, true},      {ID_HELP_TUTORIAL, false, true, true},
-        {ID_CHECK_UPDATE, false, true, true},        {ID_CONNECT_HOME, true, true, true},
-        {ID_UPDATE_AUTO_CHECK, true, true, true},    {ID_UPDATE_MANUAL_CHECK, true, true, true},
+        {ID_THEME_EXPORT, false, false, true},    {ID_HELP_CONTENTS, true, true, true},
+        {ID_HELP_SEARCH, true, true, true},       {ID_HELP_CONTENTS_INDEX, true, true, true},
+        {ID_HELP_USER_GUIDE, true, true, true},   {ID_HELP_TUTORIAL, false, true, true},
+        {ID_CHECK_UPDATE, false, true, true},     {ID_CONNECT_HOME, true, true, true},
+        {ID_UPDATE_AUTO_CHECK, true, true, true}, {ID_UPDATE_MANUAL_CHECK, true, true, true},
     };
     CKivDoc& bare = MakeDocument(false);
     for (const auto& c : cases)
@@ -365,8 +419,8 @@ TEST_F(KivDocTest, CommandsAreEnabledByTheirPartsAndTheOpenProject)
     EXPECT_FALSE(frame->Commands().Execute(ID_THEME_EXPORT));
     EXPECT_TRUE(prompter.AskedPrompts().empty());
     doc.OnThemeExport();
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kNoProject});
-    std::vector<std::string> expected{"process: Export Theme Start.", "Error: " + kNoProject + " (File:KivDoc)"};
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {kNoProject});
+    std::vector<std::string> expected {"process: Export Theme Start.", "Error: " + kNoProject + " (File:KivDoc)"};
     const auto paths = PathLines("", "", "", "", "");
     expected.insert(expected.end(), paths.begin(), paths.end());
     EXPECT_EQ(log.lines, expected);
@@ -390,7 +444,7 @@ TEST_F(KivDocTest, TheUpdateChoiceIsStoredAndChecked)
     EXPECT_TRUE(commands.IsChecked(ID_UPDATE_MANUAL_CHECK));
 
     EXPECT_TRUE(commands.Execute(ID_CHECK_UPDATE));
-    EXPECT_EQ(updateCheck->checks, std::vector<bool>{false});
+    EXPECT_EQ(updateCheck->checks, std::vector<bool> {false});
 }
 
 TEST_F(KivDocTest, HelpOpensItsFileOfTheDataFolder)
@@ -400,14 +454,14 @@ TEST_F(KivDocTest, HelpOpensItsFileOfTheDataFolder)
         const char* file;
         bool present;
         bool opens;
-        const char* message;  // null: none
+        const char* message; // null: none
     };
     const Case cases[] = {
-        {ID_HELP_CONTENTS, "Kiv.chm", true, true, nullptr},
-        {ID_HELP_SEARCH, "Kiv.chm", true, true, nullptr},
-        {ID_HELP_CONTENTS_INDEX, "Kiv.chm", true, true, nullptr},
-        {ID_HELP_CONTENTS, "Kiv.chm", false, true, "Can't open Help file(.chm)."},
-        {ID_HELP_CONTENTS, "Kiv.chm", true, false, "Can't open Help file(.chm)."},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, true, nullptr},
+        {ID_HELP_SEARCH, "Velunor_User_Guide.html", true, true, nullptr},
+        {ID_HELP_CONTENTS_INDEX, "Velunor_User_Guide.html", true, true, nullptr},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", false, true, "Can't open Help file(.html)."},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, false, "Can't open Help file(.html)."},
         {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, true, nullptr},
         {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", false, true, "Can't open Quick Start Guide file(.pdf)."},
         {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, false, "Please, install pdf file reader."},
@@ -422,11 +476,14 @@ TEST_F(KivDocTest, HelpOpensItsFileOfTheDataFolder)
         CKivDoc& doc = MakeDocument();
         doc.OnNewDocument();
         EXPECT_TRUE(frame->Commands().Execute(c.id));
-        EXPECT_EQ(recording.Opened(), c.present ? std::vector<std::string>{(data / c.file).string()}
-                                                : std::vector<std::string>{})
+        EXPECT_EQ(recording.Opened(),
+                  c.present ? std::vector<std::string> {(data / c.file).string()} : std::vector<std::string> {})
             << c.id << c.present << c.opens;
-        EXPECT_EQ(prompter.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
-            << c.id << c.present << c.opens;
+        // The message names the file it could not open.
+        const std::vector<std::string> told = c.message
+            ? std::vector<std::string>{c.message + ("\n" + (data / c.file).string())}
+            : std::vector<std::string>{};
+        EXPECT_EQ(prompter.Texts(), told) << c.id << c.present << c.opens;
     }
 }
 
@@ -438,9 +495,9 @@ TEST_F(KivDocTest, ConnectHomeOpensTheDeveloperSite)
         prompter.Reset();
         MakeDocument();
         EXPECT_TRUE(frame->Commands().Execute(ID_CONNECT_HOME));
-        EXPECT_EQ(recording.Opened(), std::vector<std::string>{"http://developer.zorvane.example/"});
+        EXPECT_EQ(recording.Opened(), std::vector<std::string> {"http://developer.zorvane.example/"});
         EXPECT_EQ(prompter.Texts(),
-                  opens ? std::vector<std::string>{} : std::vector<std::string>{"Failed to connect to homepage!"});
+                  opens ? std::vector<std::string> {} : std::vector<std::string> {"Failed to connect to homepage!"});
     }
 }
 
@@ -458,7 +515,7 @@ TEST_F(KivDocTest, TheTutorialWindowIsMadeOnce)
     tutorial->window = false;
     tutorial->createSucceeds = false;
     doc.OnHelpTutorial();
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Not install FlashPlyer"});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Not install FlashPlayer"});
     EXPECT_EQ(tutorial->shows, 1);
 }
 
@@ -473,13 +530,13 @@ TEST_F(KivDocTest, EveryBusyStartHasItsStop)
         EXPECT_EQ(doc.BusyThread()->m_nKind, 0);
         ASSERT_NE(doc.BusyThread()->Dialog(), nullptr);
         EXPECT_TRUE(doc.BusyThread()->Dialog()->isVisible());
-        doc.StartBusyThread();  // one indicator at a time
+        doc.StartBusyThread(); // one indicator at a time
         EXPECT_NE(doc.BusyThread()->Dialog(), nullptr);
 
         doc.StopBusyThread();
         EXPECT_FALSE(doc.IsBusy());
         EXPECT_EQ(doc.BusyThread(), nullptr);
-        doc.StopBusyThread();  // nothing runs: nothing happens
+        doc.StopBusyThread(); // nothing runs: nothing happens
         EXPECT_FALSE(doc.IsBusy());
     }
 }
@@ -501,8 +558,8 @@ TEST_F(KivDocTest, LogsAnErrorWithItsModuleAndLine)
 {
     CKivDoc& doc = MakeDocument();
     doc.LogError(6003, 321);
-    EXPECT_EQ(log.lines, std::vector<std::string>{"Error: Can't publish Showcase project. (File:KivDoc)"});
-    EXPECT_EQ(log.sourceLines, std::vector<int>{321});
+    EXPECT_EQ(log.lines, std::vector<std::string> {"Error: Can't publish Showcase project. (File:KivDoc)"});
+    EXPECT_EQ(log.sourceLines, std::vector<int> {321});
 }
 
 TEST_F(KivDocTest, ExportSavesTheProjectAndSetsTheDialogUpForItsFamily)
@@ -512,18 +569,15 @@ TEST_F(KivDocTest, ExportSavesTheProjectAndSetsTheDialogUpForItsFamily)
         const char* platform;
         int lcdWidth;
         int lcdHeight;
-        bool icons;     // main-menu icon and launch image named
-        bool manifest;  // manifest named
-        int screenClass;  // -1: not set
-        int ormoOffered;  // -1: not set
+        bool icons;      // main-menu icon and launch image named
+        bool manifest;   // manifest named
+        int screenClass; // -1: not set
+        int ormoOffered; // -1: not set
     };
     const Case cases[] = {
-        {0, "TOV1", 128, 160, false, false, -1, -1},
-        {1, "KEL3", 240, 400, true, true, 3, 0},
-        {2, "KEL1", 240, 320, true, true, 2, 1},
-        {2, "KEL2", 320, 480, true, false, 4, 0},
-        {3, "KEL4", 480, 800, false, true, 5, 1},
-        {3, "KEL4", 320, 480, true, false, 4, 0},
+        {0, "TOV1", 128, 160, false, false, -1, -1}, {1, "KEL3", 240, 400, true, true, 3, 0},
+        {2, "KEL1", 240, 320, true, true, 2, 1},     {2, "KEL2", 320, 480, true, false, 4, 0},
+        {3, "KEL4", 480, 800, false, true, 5, 1},    {3, "KEL4", 320, 480, true, false, 4, 0},
     };
     for (const auto& c : cases) {
         const std::string label = std::to_string(c.type) + c.platform + std::to_string(c.lcdWidth);
@@ -560,7 +614,7 @@ TEST_F(KivDocTest, ExportSavesTheProjectAndSetsTheDialogUpForItsFamily)
         EXPECT_NE(ProjectFile().find("<Name>saved</Name>"), std::string::npos) << label;
         EXPECT_EQ(check->checks, 1) << label;
         EXPECT_EQ(check->brightnessSettings, c.type == 0 ? 1 : 0) << label;
-        EXPECT_EQ(log.lines, (std::vector<std::string>{"process: Export Theme Start.", "process: Export Theme End."}))
+        EXPECT_EQ(log.lines, (std::vector<std::string> {"process: Export Theme Start.", "process: Export Theme End."}))
             << label;
         EXPECT_TRUE(prompter.AskedPrompts().empty()) << label;
     }
@@ -570,7 +624,7 @@ TEST_F(KivDocTest, ExportIsRefusedWithoutSavingAnything)
 {
     const std::string head = "  Please check your theme data." + std::string(23, ' ') + "\n";
     struct Case {
-        const char* problems;  // the check's report lines
+        const char* problems; // the check's report lines
         bool templateOpen;
         const char* themeFile;
         std::string message;
@@ -593,10 +647,10 @@ TEST_F(KivDocTest, ExportIsRefusedWithoutSavingAnything)
         doc.NonTouchProject()->ProjectInfo.Name.Assign("saved");
 
         doc.OnThemeExport();
-        EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.message});
-        std::vector<std::string> expected{"process: Export Theme Start.", "Error: " + c.message + " (File:KivDoc)"};
-        const auto paths = PathLines(projectFolder.string(), (projectFolder / "ThemeData" / "").string(),
-                                     "Demo.kvproj", c.themeFile, "Demo.kvproj");
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string> {c.message});
+        std::vector<std::string> expected {"process: Export Theme Start.", "Error: " + c.message + " (File:KivDoc)"};
+        const auto paths = PathLines(projectFolder.string(), (projectFolder / "ThemeData" / "").string(), "Demo.kvproj",
+                                     c.themeFile, "Demo.kvproj");
         expected.insert(expected.end(), paths.begin(), paths.end());
         EXPECT_EQ(log.lines, expected) << c.message;
         EXPECT_EQ(packaging->runs, 0);
@@ -607,4 +661,18 @@ TEST_F(KivDocTest, ExportIsRefusedWithoutSavingAnything)
         EXPECT_EQ(ThemeFile().find("saved"), std::string::npos);
         EXPECT_EQ(ProjectFile().find("saved"), std::string::npos);
     }
+}
+
+TEST_F(KivDocTest, ExportSaysWhyTheProjectCouldNotBeSaved)
+{
+    CKivDoc& doc = MakeDocument();
+    OpenDemoProject(PROJECT_NONTOUCH, "TOV1");
+    std::filesystem::permissions(projectFolder / "Demo.kvproj", std::filesystem::perms::owner_read);
+    doc.NonTouchProject()->ProjectInfo.Name.Assign("saved");
+
+    doc.OnThemeExport();
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string> {"Packaging fail.\n\n\"Demo.kvproj\": the file is read-only."});
+    EXPECT_EQ(ProjectFile().find("saved"), std::string::npos);
+    EXPECT_EQ(packaging->runs, 0);
 }

@@ -10,8 +10,10 @@
 #include "Screens/NonTouchProjectFixture.h"
 #include "Shell/ViewFakes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -358,6 +360,54 @@ TEST_F(KivViewTest, AnAnimationRowSelectsItsFrameOnEveryFeaturePhoneScreen)
     EXPECT_EQ(view->SubItem(), 10);
 }
 
+TEST_F(KivViewTest, TheRibbonTakesTheCommandStatesWithEveryPaint)
+{
+    QAction* undo = frame.Actions().Make(ID_THEME_UNDO, "Undo");
+    BindFixture();
+    (void)view->grab();
+    EXPECT_FALSE(undo->isEnabled());
+    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    (void)view->grab();
+    EXPECT_TRUE(undo->isEnabled());
+}
+
+TEST_F(KivViewTest, TheRightButtonSelectsAndOffersTheScenesMenu)
+{
+    BindFixture();
+    const auto texts = [](const QMenu* menu) {
+        std::vector<std::string> result;
+        for (const QAction* action : menu->actions())
+            result.push_back(action->text().toStdString());
+        return result;
+    };
+    Idle().hitKind = 9;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(400, 300), QPointF(400, 300), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &press);
+    EXPECT_EQ(view->ElementCode(), 0);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(400, 300), QPointF(400, 300), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(view->ElementCode(), 4);
+    EXPECT_EQ(panes->treeTexts.back(), "Idle Background");
+    const QMenu* idleMenu = view->findChild<QMenu*>();
+    ASSERT_NE(idleMenu, nullptr);
+    EXPECT_EQ(texts(idleMenu), (std::vector<std::string> {"Change Background Object", "Select Plmn objects...",
+                                                          "Select Date objects...", "Select Time objects..."}));
+    EXPECT_TRUE(idleMenu->actions()[0]->isEnabled());
+    idleMenu->actions()[2]->trigger();
+    EXPECT_EQ(view->SubItem(), 14);
+    EXPECT_EQ(view->ElementCode(), 5);
+    EXPECT_EQ(Idle().choices.back().nKind, 14);
+
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
+    const QMenu* dialMenu = view->ShowContextMenu({0, 0});
+    ASSERT_NE(dialMenu, nullptr);
+    EXPECT_EQ(texts(dialMenu), std::vector<std::string> {"Change Dial Background Image"});
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_SUBMENU));
+    EXPECT_EQ(view->ShowContextMenu({0, 0}), nullptr);
+}
+
 TEST_F(KivViewTest, DroppedFilesOpenProjectsOrReplaceTheSelectedImage)
 {
     FakeProjectFiles files;
@@ -385,6 +435,30 @@ TEST_F(KivViewTest, DroppedFilesOpenProjectsOrReplaceTheSelectedImage)
     view->DropFiles({"a.PNG"});
     EXPECT_EQ(panes->changedFrames, std::vector<std::filesystem::path> {"a.PNG"});
     EXPECT_TRUE(view->CanUndo());
+}
+
+TEST_F(KivViewTest, AnImageDroppedOnTheDialBackgroundIsImportedWithOneUndoStep)
+{
+    BindFixture();
+    ASSERT_TRUE(frame.Commands().Execute(ID_SCENE_DIAL));
+    renderers->Screen(PROJECT_NONTOUCH, Scene::Dial).hitKind = 88;
+    Mouse(QEvent::MouseButtonPress, {400, 300});
+    Mouse(QEvent::MouseButtonRelease, {400, 300}, Qt::NoButton);
+    ASSERT_EQ(view->SubItem(), 88);
+    EXPECT_FALSE(view->CanUndo());
+
+    TempFolder outside;
+    QImage picture(6, 4, QImage::Format_ARGB32);
+    picture.fill(qRgb(10, 20, 30));
+    const std::filesystem::path file = outside / "NewDial.GIF";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+    view->DropFiles({file});
+    EXPECT_EQ(fixture.Theme().DialingImage.src, std::string_view("NewDial.GIF"));
+    EXPECT_EQ(FieldNumber(fixture.Theme().DialingImage.width), 6);
+    EXPECT_TRUE(std::filesystem::exists(fixture.ThemeData() / "NewDial.GIF"));
+    EXPECT_TRUE(view->CanUndo());
+    EXPECT_EQ(panes->shownElements.back(), 1);
+    EXPECT_TRUE(prompter.Texts().empty());
 }
 
 TEST_F(KivViewTest, ThePaintShowsTheScenesRendererCentredAndNothingWithoutAProject)

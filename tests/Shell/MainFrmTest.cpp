@@ -1,22 +1,5 @@
-#include "MainFrm.h"
-
-#include <functional>
-#include <set>
-
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QDropEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QTimer>
-#include <QToolButton>
-#include <QUrl>
-
-#include <gtest/gtest.h>
-
 #include "ApplicationLook.h"
+#include "MainFrm.h"
 #include "Panes/AnimationWnd.h"
 #include "Panes/PreviewWnd.h"
 #include "Panes/PropertyWnd.h"
@@ -32,6 +15,24 @@
 #include "ProgramVersion.h"
 #include "Shell/ShellFakes.h"
 #include "ZoomDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
     CProfile profile;
     RecordingLog log;
     CScriptedPrompter prompter;
-    CScopedPrompter prompts{prompter};
+    CScopedPrompter prompts {prompter};
     FakeView view;
 };
 
@@ -89,8 +90,8 @@ std::set<int> RibbonCommandIds(const CMainFrame& frame)
 TEST_F(MainFrmTest, TheStoredStyleHoldsOnlyForTheVersionThatStoredIt)
 {
     struct Case {
-        const char* version;  // null: none stored
-        int storedLook;       // 0: none stored
+        const char* version; // null: none stored
+        int storedLook;      // 0: none stored
         int look;
     };
     const std::string running = ProgramVersionText();
@@ -130,7 +131,7 @@ TEST_F(MainFrmTest, PlacesTheWindowItsPanesAndItsStatusBar)
     const Pane panes[] = {
         {&frame->TreePane(), 825, "Tree View Window", Qt::LeftDockWidgetArea, false},
         {&frame->PreviewPane(), 1017, "Preview Window", Qt::LeftDockWidgetArea, false},
-        {&frame->AnimationPane(), 1016, "", Qt::BottomDockWidgetArea, false},
+        {&frame->AnimationPane(), 1016, "Animation Window", Qt::BottomDockWidgetArea, false},
         {&frame->PropertyPane(), 1018, "Property Window", Qt::RightDockWidgetArea, true},
     };
     for (const auto& p : panes) {
@@ -139,8 +140,7 @@ TEST_F(MainFrmTest, PlacesTheWindowItsPanesAndItsStatusBar)
         EXPECT_EQ(frame->dockWidgetArea(p.pane), p.area) << p.id;
         EXPECT_EQ(p.pane->isHidden(), p.hidden) << p.id;
     }
-    EXPECT_EQ(frame->tabifiedDockWidgets(&frame->TreePane()),
-              QList<QDockWidget*>{&frame->PreviewPane()});
+    EXPECT_EQ(frame->tabifiedDockWidgets(&frame->TreePane()), QList<QDockWidget*> {&frame->PreviewPane()});
 
     const CRibbonStatusBar& status = frame->StatusBar();
     EXPECT_EQ(status.PaneText(CMainFrame::kProductPane), "Velunor");
@@ -158,22 +158,61 @@ TEST_F(MainFrmTest, TheRibbonCarriesEveryCommand)
 {
     auto frame = MakeFrame();
     const int expected[] = {
-        ID_THEME_NEW, ID_THEME_OPEN, ID_THEME_SAVE, ID_THEME_SAVE_AS, ID_THEME_EXPORT,
-        ID_RUN_EMULATOR, ID_APP_EXIT, ID_IMAGE_COPY, ID_IMAGE_CUT, ID_IMAGE_PASTE, ID_THEME_UNDO,
-        ID_THEME_REDO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_IMAGE_ADD, ID_IMAGE_DELETE, ID_IMAGE_CHANGE,
-        ID_RUN_NORMAL_EMULATOR, ID_RUN_APP_EMULATOR, ID_VIEW_STATUS_BAR, ID_ZOOM_MAGNIFICATION,
-        ID_ZOOM_50, ID_ZOOM_75, ID_ZOOM_100, ID_ZOOM_125, ID_ZOOM_150, ID_ZOOM_200,
-        ID_VIEW_WORKING_WINDOW, ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_DIAL, ID_SCENE_SUBMENU,
-        ID_VIEW_TREE_PANE, ID_VIEW_PREVIEW_PANE, ID_VIEW_PROPERTY_PANE, ID_VIEW_ANIMATION_PANE,
-        ID_SHOW_INTRO_DIALOG, ID_TOGGLE_INTRO, ID_HELP_CONTENTS, ID_HELP_USER_GUIDE,
-        ID_HELP_TUTORIAL, ID_CHECK_UPDATE, ID_UPDATE_AUTO_CHECK, ID_UPDATE_MANUAL_CHECK,
-        ID_CONNECT_HOME, ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
-        ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_OFF_2007_AQUA, ID_APP_ABOUT,
+        ID_THEME_NEW,
+        ID_THEME_OPEN,
+        ID_THEME_SAVE,
+        ID_THEME_SAVE_AS,
+        ID_THEME_EXPORT,
+        ID_RUN_EMULATOR,
+        ID_APP_EXIT,
+        ID_IMAGE_COPY,
+        ID_IMAGE_CUT,
+        ID_IMAGE_PASTE,
+        ID_THEME_UNDO,
+        ID_THEME_REDO,
+        ID_ZOOM_IN,
+        ID_ZOOM_OUT,
+        ID_IMAGE_ADD,
+        ID_IMAGE_DELETE,
+        ID_IMAGE_CHANGE,
+        ID_RUN_NORMAL_EMULATOR,
+        ID_RUN_APP_EMULATOR,
+        ID_VIEW_STATUS_BAR,
+        ID_ZOOM_MAGNIFICATION,
+        ID_ZOOM_50,
+        ID_ZOOM_75,
+        ID_ZOOM_100,
+        ID_ZOOM_125,
+        ID_ZOOM_150,
+        ID_ZOOM_200,
+        ID_VIEW_WORKING_WINDOW,
+        ID_SCENE_IDLE,
+        ID_SCENE_MAINMENU,
+        ID_SCENE_DIAL,
+        ID_SCENE_SUBMENU,
+        ID_VIEW_TREE_PANE,
+        ID_VIEW_PREVIEW_PANE,
+        ID_VIEW_PROPERTY_PANE,
+        ID_VIEW_ANIMATION_PANE,
+        ID_SHOW_INTRO_DIALOG,
+        ID_TOGGLE_INTRO,
+        ID_HELP_CONTENTS,
+        ID_HELP_USER_GUIDE,
+        ID_HELP_TUTORIAL,
+        ID_CHECK_UPDATE,
+        ID_UPDATE_AUTO_CHECK,
+        ID_UPDATE_MANUAL_CHECK,
+        ID_CONNECT_HOME,
+        ID_VIEW_APPLOOK_OFF_2007_BLUE,
+        ID_VIEW_APPLOOK_OFF_2007_BLACK,
+        ID_VIEW_APPLOOK_OFF_2007_SILVER,
+        ID_VIEW_APPLOOK_OFF_2007_AQUA,
+        ID_APP_ABOUT,
     };
     const std::set<int> ids = RibbonCommandIds(*frame);
     for (int id : expected)
         EXPECT_TRUE(ids.count(id)) << id;
-    EXPECT_FALSE(ids.count(ID_SCENE_LOCK));  // only the scene menu of type 3 has it
+    EXPECT_FALSE(ids.count(ID_SCENE_LOCK)); // only the scene menu of type 3 has it
 
     const CRibbonBar& ribbon = frame->Ribbon();
     ASSERT_EQ(ribbon.CategoryCount(), 3);
@@ -196,7 +235,7 @@ TEST_F(MainFrmTest, TheWorkingWindowButtonsFollowTheProjectType)
         {0, "Animation Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_DIAL, ID_SCENE_SUBMENU}},
         {1, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
         {2, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
-        {7, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},  // unchanged
+        {7, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}}, // unchanged
     };
     for (const auto& c : cases) {
         frame->SetWorkingWindowMenu(c.type);
@@ -218,10 +257,10 @@ TEST_F(MainFrmTest, AcceleratorsNameTheirCommands)
     for (QAction* action : frame->actions())
         shortcuts[action->shortcut().toString()] = action->data().toInt();
     const std::pair<const char*, int> expected[] = {
-        {"Ctrl+C", ID_IMAGE_COPY}, {"Ctrl+X", ID_IMAGE_CUT},      {"Ctrl+V", ID_IMAGE_PASTE},
-        {"Ctrl+Z", ID_THEME_UNDO}, {"Ctrl+R", ID_THEME_REDO},     {"Ctrl+N", ID_THEME_NEW},
-        {"Ctrl+O", ID_THEME_OPEN}, {"Ctrl+S", ID_THEME_SAVE},     {"Ctrl+Shift+S", ID_THEME_SAVE_AS},
-        {"F1", ID_HELP_CONTENTS},  {"+", ID_ZOOM_IN},             {"-", ID_ZOOM_OUT},
+        {"Ctrl+C", ID_IMAGE_COPY}, {"Ctrl+X", ID_IMAGE_CUT},  {"Ctrl+V", ID_IMAGE_PASTE},
+        {"Ctrl+Z", ID_THEME_UNDO}, {"Ctrl+R", ID_THEME_REDO}, {"Ctrl+N", ID_THEME_NEW},
+        {"Ctrl+O", ID_THEME_OPEN}, {"Ctrl+S", ID_THEME_SAVE}, {"Ctrl+Shift+S", ID_THEME_SAVE_AS},
+        {"F1", ID_HELP_CONTENTS},  {"+", ID_ZOOM_IN},         {"-", ID_ZOOM_OUT},
     };
     for (const auto& [keys, id] : expected)
         EXPECT_EQ(shortcuts[QString::fromLatin1(keys)], id) << keys;
@@ -266,7 +305,7 @@ TEST_F(MainFrmTest, TheZoomSliderSetsTheViewsZoomInStepsOfTen)
         frame->SyncZoomControls(100);
         slider->SetPos(c.position);
         emit slider->Moved(c.position);
-        EXPECT_EQ(view.zooms, std::vector<float>{static_cast<float>(c.percent)}) << c.position;
+        EXPECT_EQ(view.zooms, std::vector<float> {static_cast<float>(c.percent)}) << c.position;
         EXPECT_EQ(slider->Pos(), c.percent) << c.position;
         EXPECT_EQ(slider->Minimum(), c.minimum) << c.position;
         EXPECT_EQ(slider->Maximum(), c.maximum) << c.position;
@@ -279,7 +318,7 @@ TEST_F(MainFrmTest, TheZoomSliderSetsTheViewsZoomInStepsOfTen)
     slider->ZoomInButton()->click();
     slider->ZoomOutButton()->click();
     slider->ZoomOutButton()->click();
-    EXPECT_EQ(view.zooms, (std::vector<float>{110.0f, 100.0f, 90.0f}));
+    EXPECT_EQ(view.zooms, (std::vector<float> {110.0f, 100.0f, 90.0f}));
     EXPECT_EQ(slider->Minimum(), 30);
 
     view.projectOpen = false;
@@ -296,7 +335,7 @@ TEST_F(MainFrmTest, CommandsThatNeedAProjectSayWhenNoneIsOpen)
     for (CMainFrame* frame : {withoutView.get(), withView.get()}) {
         prompter.Reset();
         EXPECT_TRUE(frame->Commands().Execute(ID_ZOOM_PANE));
-        EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"A project is not opened. Open a project first."});
+        EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"A project is not opened. Open a project first."});
     }
     EXPECT_TRUE(view.zooms.empty());
 }
@@ -315,7 +354,7 @@ TEST_F(MainFrmTest, TheZoomPaneAppliesThePercentOfTheZoomDialog)
     });
     EXPECT_TRUE(frame->Commands().Execute(ID_ZOOM_PANE));
     EXPECT_EQ(presetSeen, 130);
-    EXPECT_EQ(view.zooms, std::vector<float>{250.0f});
+    EXPECT_EQ(view.zooms, std::vector<float> {250.0f});
     EXPECT_EQ(frame->StatusBar().ZoomSlider()->Pos(), 250);
     EXPECT_EQ(frame->StatusBar().PaneText(ID_ZOOM_PANE), "250%");
     EXPECT_TRUE(prompter.Texts().empty());
@@ -374,8 +413,8 @@ TEST_F(MainFrmTest, ClosingAsksToSaveAModifiedProjectAndKeepsItWhenTheSaveFails)
 TEST_F(MainFrmTest, LogsItsCreationAndItsEnd)
 {
     auto frame = MakeFrame();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"<created>", "process: Create MainFrame start.",
-                                                   "process: Create MainFrame End."}));
+    EXPECT_EQ(log.lines, (std::vector<std::string> {"<created>", "process: Create MainFrame start.",
+                                                    "process: Create MainFrame End."}));
     frame.reset();
     ASSERT_EQ(log.lines.size(), 5u);
     EXPECT_EQ(log.lines[3], "Velunor close");
@@ -406,7 +445,7 @@ TEST_F(MainFrmTest, DroppedFilesAndRecentFilesReachTheirCommands)
     data.setUrls({QUrl::fromLocalFile("/tmp/a.kvproj"), QUrl("https://example.org/b.kvproj")});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     frame->dropEvent(&drop);
-    EXPECT_EQ(dropped, std::vector<QString>{"/tmp/a.kvproj"});
+    EXPECT_EQ(dropped, std::vector<QString> {"/tmp/a.kvproj"});
 
     frame->SetRecentFiles({"/p/one.kvproj", "/p/two.kvproj"});
     std::vector<std::pair<QString, int>> entries;
@@ -414,8 +453,8 @@ TEST_F(MainFrmTest, DroppedFilesAndRecentFilesReachTheirCommands)
         if (action->data().toInt() >= ID_FILE_MRU_FILE1 && action->data().toInt() < ID_FILE_MRU_FILE1 + 5)
             entries.emplace_back(action->text(), action->data().toInt());
     }
-    EXPECT_EQ(entries, (std::vector<std::pair<QString, int>>{{"&1 one.kvproj", ID_FILE_MRU_FILE1},
-                                                             {"&2 two.kvproj", ID_FILE_MRU_FILE1 + 1}}));
+    EXPECT_EQ(entries, (std::vector<std::pair<QString, int>> {{"&1 one.kvproj", ID_FILE_MRU_FILE1},
+                                                              {"&2 two.kvproj", ID_FILE_MRU_FILE1 + 1}}));
 }
 
 TEST_F(MainFrmTest, TheStatusBarCheckBoxShowsAndHidesTheStatusBar)
@@ -447,4 +486,138 @@ TEST_F(MainFrmTest, ThePaneLayoutIsKeptFromOneRunToTheNext)
     auto next = MakeFrame();
     EXPECT_FALSE(next->PropertyPane().isHidden());
     EXPECT_TRUE(next->AnimationPane().isHidden());
+}
+
+TEST_F(MainFrmTest, ALongStatusTipLeavesTheZoomControlsWhereTheyAre)
+{
+    auto frame = MakeFrame();
+    frame->show();
+    QApplication::processEvents();
+    CRibbonStatusBar& status = frame->StatusBar();
+    QToolButton* zoomPane = nullptr;
+    for (QToolButton* button : status.findChildren<QToolButton*>()) {
+        if (button->defaultAction() && button->defaultAction()->data().toInt() == ID_ZOOM_PANE)
+            zoomPane = button;
+    }
+    ASSERT_NE(zoomPane, nullptr);
+    const QRect paneBefore = zoomPane->geometry();
+    const QRect sliderBefore = status.ZoomSlider()->geometry();
+
+    const QString tip = QStringLiteral("Click here to create, open, save, or export your theme. ").repeated(8);
+    QStatusTipEvent show(tip);
+    QApplication::sendEvent(frame.get(), &show);
+    QApplication::processEvents();
+    EXPECT_EQ(zoomPane->geometry(), paneBefore);
+    EXPECT_EQ(status.ZoomSlider()->geometry(), sliderBefore);
+    // The tip is cut after a whole word and takes the room up to the zoom controls.
+    const QString shown = status.ShownTip();
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    EXPECT_TRUE(tip.startsWith(kept + QLatin1Char(' ')) || tip.startsWith(kept + QLatin1String(", ")))
+        << kept.toStdString();
+    EXPECT_GT(kept.size(), 40);
+
+    QStatusTipEvent clear {QString()};
+    QApplication::sendEvent(frame.get(), &clear);
+    QApplication::processEvents();
+    EXPECT_EQ(status.ShownTip(), "");
+    EXPECT_EQ(status.PaneText(CMainFrame::kProductPane), "Velunor");
+    EXPECT_EQ(zoomPane->geometry(), paneBefore);
+}
+
+TEST_F(MainFrmTest, TheViewTabShowsAndHidesEveryPaneWithoutAProject)
+{
+    auto frame = MakeFrame();
+    frame->show();
+    QApplication::processEvents();
+    const std::pair<int, QDockWidget*> panes[] = {
+        {ID_VIEW_TREE_PANE, &frame->TreePane()},
+        {ID_VIEW_PREVIEW_PANE, &frame->PreviewPane()},
+        {ID_VIEW_PROPERTY_PANE, &frame->PropertyPane()},
+        {ID_VIEW_ANIMATION_PANE, &frame->AnimationPane()},
+    };
+    // A pane behind its neighbour's tab comes to the front instead of closing.
+    ASSERT_TRUE(frame->TreePane().visibleRegion().isEmpty());
+    frame->Commands().Execute(ID_VIEW_TREE_PANE);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->TreePane().visibleRegion().isEmpty());
+    EXPECT_FALSE(frame->PreviewPane().isHidden());
+
+    for (const auto& [id, pane] : panes) {
+        pane->close();
+        ASSERT_TRUE(frame->Commands().IsEnabled(id)) << id;
+        EXPECT_FALSE(frame->Commands().IsChecked(id)) << id;
+        ASSERT_TRUE(frame->Commands().Execute(id)) << id;
+        EXPECT_TRUE(pane->isVisible()) << id;
+        EXPECT_TRUE(frame->Commands().IsChecked(id)) << id;
+        ASSERT_TRUE(frame->Commands().Execute(id)) << id;
+        EXPECT_TRUE(pane->isHidden()) << id;
+    }
+}
+
+TEST_F(MainFrmTest, PaneTabsShowTheirWholeCaptions)
+{
+    auto frame = MakeFrame();
+    frame->show();
+    QApplication::processEvents();
+    QTabBar* tabs = nullptr;
+    for (QTabBar* bar : frame->findChildren<QTabBar*>()) {
+        if (bar->count() == 2 && bar->tabText(0) == "Tree View Window")
+            tabs = bar;
+    }
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->elideMode(), Qt::ElideNone);
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i))) << i;
+        EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << i;
+    }
+}
+
+TEST_F(MainFrmTest, NarrowWindowsFoldTheLastGroupsAndCutNoLabel)
+{
+    auto frame = MakeFrame();
+    frame->show();
+    const auto panels = frame->Ribbon().Panels(0); // Home
+    ASSERT_EQ(panels.size(), 5u);
+    const auto labelsWhole = [&] {
+        for (CRibbonPanel* panel : panels) {
+            if (panel->IsFolded())
+                continue;
+            for (QToolButton* button : panel->findChildren<QToolButton*>()) {
+                if (button->isVisible() && button != panel->FoldedButton())
+                    EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            }
+        }
+    };
+    struct Case {
+        int width;
+        bool someFolded;
+    };
+    for (const Case& c : {Case {1152, false}, Case {700, true}, Case {500, true}, Case {1152, false}}) {
+        frame->resize(c.width, 864);
+        QApplication::processEvents();
+        std::size_t folded = 0;
+        for (CRibbonPanel* panel : panels)
+            folded += panel->IsFolded();
+        EXPECT_EQ(folded > 0, c.someFolded) << c.width;
+        // Folding starts at the last group: no open group follows a folded one.
+        for (std::size_t i = 1; i < panels.size(); ++i)
+            EXPECT_FALSE(panels[i - 1]->IsFolded() && !panels[i]->IsFolded()) << c.width << " " << i;
+        labelsWhole();
+    }
+    frame->resize(500, 864);
+    QApplication::processEvents();
+    CRibbonPanel* tools = panels.back();
+    ASSERT_TRUE(tools->IsFolded());
+    EXPECT_EQ(tools->FoldedButton()->text(), "Tools");
+    std::set<int> offered;
+    for (QAction* action : tools->FoldedButton()->menu()->actions()) {
+        if (action->data().isValid())
+            offered.insert(action->data().toInt());
+        if (action->menu()) {
+            for (QAction* item : action->menu()->actions())
+                offered.insert(item->data().toInt());
+        }
+    }
+    EXPECT_EQ(offered, (std::set<int> {ID_RUN_EMULATOR, ID_RUN_NORMAL_EMULATOR, ID_RUN_APP_EMULATOR, ID_THEME_EXPORT}));
 }

@@ -2,17 +2,17 @@
 
 // Stand-ins for the view, the document and the log, recording what the shell asks of them.
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <QWidget>
-
 #include "DocumentTemplate.h"
 #include "FrameView.h"
 #include "Platform/WindowMessage.h"
 #include "ShellLog.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 class FakeView : public IFrameView {
 public:
@@ -20,7 +20,7 @@ public:
     {
         messages.Bind(WM_AUTO_CHECK_VERSION, [this](MessageParam, MessageParam) {
             ++versionChecks;
-            return MessageResult{0};
+            return MessageResult {0};
         });
     }
 
@@ -41,11 +41,12 @@ public:
         return saveSucceeds;
     }
     void RestoreProjectSkin() override { ++skinRestores; }
-    void OpenProject(const std::string& path) override
+    bool OpenProject(const std::string& path) override
     {
         openedProjects.push_back(path);
         if (whileOpening)
             whileOpening();
+        return openSucceeds;
     }
     void SetZoomPercent(float percent) override { zooms.push_back(percent); }
     void OnFrameSized() override { ++frameSizes; }
@@ -58,10 +59,11 @@ public:
     bool modified = false;
     int projectType = 0;
     bool saveSucceeds = true;
+    bool openSucceeds = true;
     int saves = 0;
     int skinRestores = 0;
     std::vector<std::string> openedProjects;
-    std::function<void()> whileOpening;  // runs inside OpenProject
+    std::function<void()> whileOpening; // runs inside OpenProject
     std::vector<float> zooms;
     int frameSizes = 0;
     int repaints = 0;

@@ -4,7 +4,9 @@
 #include <variant>
 
 #include <QLinearGradient>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "Artwork.h"
 #include "DataWriter.h"
@@ -286,27 +288,20 @@ void DrawKey(QPainter& p, const QRect& rect, Key key, int digit)
     default: break;
     }
     if (digit >= 0) {
-        // Number keys carry dots in the pattern of a die face for 1 to 9, a ring for 0 and marks
-        // for * and #: no text, so the skins look the same on every machine.
+        // Number keys carry their label drawn as an outline of the one font that the set-up
+        // installs, so that the skins are the same bytes on every machine.
+        const QString label = digit == 10 ? QStringLiteral("*") : digit == 11 ? QStringLiteral("#") : QString::number(digit);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(std::max(8, int(g * 0.8)));
+        const QFontMetricsF metrics(font);
+        const QRectF bounds = metrics.tightBoundingRect(label);
+        const QPointF c = QRectF(rect).center();
+        QPainterPath text;
+        text.addText(c.x() - bounds.center().x(), c.y() - bounds.center().y(), font, label);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
-        const double r = std::max(1.5, g * 0.09);
-        const QPointF c = QRectF(rect).center();
-        const double d = g * 0.3;
-        const QPointF spots[9] = {c + QPointF(-d, -d), c + QPointF(0, -d), c + QPointF(d, -d),
-                                  c + QPointF(-d, 0),  c,                  c + QPointF(d, 0),
-                                  c + QPointF(-d, d),  c + QPointF(0, d),  c + QPointF(d, d)};
-        for (int k = 0; k < std::min(digit, 9); ++k)
-            p.drawEllipse(spots[k], r, r);
-        if (digit == 10)
-            DrawGlyph(p, Glyph::Star, box, ink);
-        else if (digit == 11)
-            DrawGlyph(p, Glyph::Grid, box, ink);
-        else if (digit == 0) {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(ink, r));
-            p.drawEllipse(c, d, d);
-        }
+        p.drawPath(text);
     } else {
         // Navigation keys: a small arrow.
         QPolygonF arrow;

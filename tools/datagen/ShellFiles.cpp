@@ -3,6 +3,8 @@
 // the folders the program writes into.
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -341,26 +343,65 @@ void WriteApplicationTemplate(CDataWriter& out, const names::ApplicationTemplate
 
 // --- Help and guide ------------------------------------------------------------------------
 
-// A one-page PDF with a few lines of text in a standard font; offsets computed as written.
+// Text for a PDF string: the three characters that the string syntax gives a meaning escaped.
+std::string PdfText(std::string_view text)
+{
+    std::string escaped;
+    for (char c : text) {
+        if (c == '(' || c == ')' || c == '\\')
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+// The quick-start guide's lines: a title (size 20), headings (size 13) and body lines (size 11),
+// each short enough for the page's width.
+struct GuideLine {
+    int size;
+    const char* text;
+};
+
+constexpr GuideLine kQuickStart[] = {
+    {20, "Velunor Quick Start"},
+    {11, "Velunor designs themes for mobile phones: one theme for one handset model."},
+    {13, "1. Create a theme"},
+    {11, "Open the application button (top left) and choose Create New Theme (Ctrl+N)."},
+    {11, "Pick the phone family, the handset model and a showcase to start from, then"},
+    {11, "name the project. It is saved as a .kvproj file with a ThemeData folder."},
+    {13, "2. Edit the theme"},
+    {11, "Choose the screen with View > Working Window or in the Preview Window."},
+    {11, "Click an element on the canvas or in the Tree View Window; drag it to move it."},
+    {11, "Change its images, colours, fonts and positions in the Property Window, and its"},
+    {11, "frames in the Animation Window. Undo is Ctrl+Z, Redo Ctrl+R, Save Ctrl+S."},
+    {13, "3. Try the theme"},
+    {11, "Home > Run Emulator shows the theme inside the handset; click its keys to move"},
+    {11, "between the idle screen, the main menu and the lists."},
+    {13, "4. Export the theme"},
+    {11, "Home > Export Theme checks the theme, then writes the .qhx theme file (and, for"},
+    {11, "ormo phones, the application package) with every picture converted to QMG."},
+    {13, "More help"},
+    {11, "Help > Contents (F1) opens the user guide. View > Tree View Window, Preview"},
+    {11, "Window, Property Window and Animation Window bring back a closed pane."},
+    {11, "Style (right of the tabs) switches between Blue, Black, Silver and Aqua."},
+};
+
+// A one-page PDF of the quick-start lines in a standard font; offsets computed as written.
 std::string QuickStartPdf()
 {
-    const char* lines[] = {
-        "Velunor Quick Start",
-        "1. Choose File > New, pick the kind of phone, a handset model and a showcase.",
-        "2. Select an element in the tree or on the canvas and edit it in the property pane.",
-        "3. Drop images on the animation strip to change frames and image slots.",
-        "4. Run the emulator to try the theme inside the handset's skin.",
-        "5. Choose Export Theme to write the theme file for the phone.",
-    };
-    std::string content = "BT /F1 20 Tf 56 780 Td (" + std::string(lines[0]) + ") Tj /F1 12 Tf";
-    for (std::size_t i = 1; i < std::size(lines); ++i)
-        content += " 0 -28 Td (" + std::string(lines[i]) + ") Tj";
+    std::string content = "BT 56 790 Td";
+    for (const GuideLine& line : kQuickStart) {
+        const int advance = line.size == 13 ? 30 : line.size + 7;
+        content += " /F1 " + std::to_string(line.size) + " Tf 0 -" + std::to_string(advance) + " Td (" +
+                   PdfText(line.text) + ") Tj";
+    }
     content += " ET";
     const std::string objects[] = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R "
+        ">>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
         "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream",
     };
     std::string pdf = "%PDF-1.4\n";
@@ -381,11 +422,12 @@ std::string QuickStartPdf()
     return pdf;
 }
 
-constexpr const char* kHelpPlaceholder =
-    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Velunor Help</title></head>\n"
-    "<body><h1>Velunor Help</h1>\n"
-    "<p>The help topics are not part of this build. The quick start guide beside this file describes how to\n"
-    "create, edit, try and export a theme.</p></body></html>\n";
+// A file of the repository's Data folder as it ships; empty when it cannot be read.
+std::string KeptFile(std::string_view name)
+{
+    std::ifstream in(fs::path(VELUNOR_GENERATOR_INPUTS) / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 } // namespace
 
@@ -438,7 +480,10 @@ void WriteApplicationTemplates(CDataWriter& out)
 
 void WriteHelpFiles(CDataWriter& out)
 {
-    out.WriteBytes(names::kHelpFile, kHelpPlaceholder);
+    const std::string guide = KeptFile(names::kHelpFile);
+    if (guide.empty())
+        out.Fail("The user guide \"" + std::string(names::kHelpFile) + "\" is missing from the Data folder.");
+    out.WriteBytes(names::kHelpFile, guide);
     out.WriteBytes(names::kQuickStartGuide, QuickStartPdf());
 }
 

@@ -34,22 +34,136 @@ QToolButton* MakeButton(QAction* action, QMenu* menu, Qt::ToolButtonStyle style,
     return button;
 }
 
+// The page of one category: its panels side by side. The page may become narrower than its
+// panels need (the window's width decides, not the panels); it then folds panels from the last
+// one on until the rest fit, so that no button label is ever cut.
+class CRibbonCategoryPage : public QWidget {
+public:
+    CRibbonCategoryPage()
+    {
+        m_layout = new QHBoxLayout(this);
+        m_layout->setContentsMargins(2, 2, 2, 2);
+        m_layout->setSpacing(3);
+        m_layout->addStretch(1);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    void AddPanel(CRibbonPanel* panel)
+    {
+        m_layout->insertWidget(m_layout->count() - 1, panel);
+        m_panels.push_back(panel);
+    }
+
+    const std::vector<CRibbonPanel*>& Panels() const { return m_panels; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        Fold();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        Fold();
+    }
+
+private:
+    void Fold()
+    {
+        const QMargins margins = m_layout->contentsMargins();
+        const int available = width() - margins.left() - margins.right();
+        int needed = m_panels.empty() ? 0 : m_layout->spacing() * static_cast<int>(m_panels.size() - 1);
+        for (const CRibbonPanel* panel : m_panels)
+            needed += panel->OpenWidth();
+        std::size_t open = m_panels.size();
+        while (open > 0 && needed > available) {
+            --open;
+            needed -= m_panels[open]->OpenWidth() - m_panels[open]->FoldedWidth();
+        }
+        for (std::size_t i = 0; i < m_panels.size(); ++i)
+            m_panels[i]->SetFolded(i >= open);
+    }
+
+    QHBoxLayout* m_layout = nullptr;
+    std::vector<CRibbonPanel*> m_panels;
+};
+
 } // namespace
 
-CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent)
-    : QFrame(parent), m_caption(caption)
+CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent) : QFrame(parent), m_caption(caption)
 {
     setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_open = new QWidget;
+    auto* openLayout = new QVBoxLayout(m_open);
+    openLayout->setContentsMargins(4, 2, 4, 2);
+    openLayout->setSpacing(1);
     m_grid = new QGridLayout;
     m_grid->setSpacing(1);
-    layout->addLayout(m_grid, 1);
+    openLayout->addLayout(m_grid, 1);
     auto* label = new QLabel(caption);
     label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);  // drawn in the palette's muted text colour
-    layout->addWidget(label);
+    label->setEnabled(false); // drawn in the palette's muted text colour
+    openLayout->addWidget(label);
+    layout->addWidget(m_open);
+
+    m_foldedMenu = new QMenu(this);
+    m_folded = new QToolButton;
+    m_folded->setText(caption);
+    m_folded->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_folded->setIconSize(QSize(kLargeIcon, kLargeIcon));
+    m_folded->setAutoRaise(true);
+    m_folded->setPopupMode(QToolButton::InstantPopup);
+    m_folded->setMenu(m_foldedMenu);
+    m_folded->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_folded->hide();
+    layout->addWidget(m_folded);
+}
+
+void CRibbonPanel::SetFolded(bool folded)
+{
+    if (folded == IsFolded())
+        return;
+    m_open->setVisible(!folded);
+    m_folded->setVisible(folded);
+}
+
+bool CRibbonPanel::IsFolded() const
+{
+    return !m_folded->isHidden();
+}
+
+int CRibbonPanel::OpenWidth() const
+{
+    return WidthAround(*m_open);
+}
+
+int CRibbonPanel::FoldedWidth() const
+{
+    return WidthAround(*m_folded);
+}
+
+int CRibbonPanel::WidthAround(const QWidget& content) const
+{
+    return content.sizeHint().width() + 2 * frameWidth();
+}
+
+void CRibbonPanel::RebuildFoldedMenu()
+{
+    m_foldedMenu->clear(); // the actions and menus belong to their makers
+    for (const Entry& entry : m_entries) {
+        m_foldedMenu->addAction(entry.action);
+        if (entry.menu) {
+            QAction* submenu = m_foldedMenu->addMenu(entry.menu);
+            submenu->setText(entry.action->text());
+            submenu->setIcon(QIcon());
+        }
+    }
+    if (!m_entries.empty())
+        m_folded->setIcon(m_entries.front().action->icon());
 }
 
 QString CRibbonPanel::Caption() const
@@ -66,6 +180,8 @@ QToolButton* CRibbonPanel::AddLarge(QAction* action, QMenu* menu)
     QToolButton* button = MakeButton(action, menu, Qt::ToolButtonTextUnderIcon, kLargeIcon);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_grid->addWidget(button, 0, m_column++, kSmallRows, 1);
+    m_entries.push_back({action, menu});
+    RebuildFoldedMenu();
     return button;
 }
 
@@ -74,13 +190,15 @@ QToolButton* CRibbonPanel::AddSmall(QAction* action, QMenu* menu)
     QToolButton* button = MakeButton(action, menu, Qt::ToolButtonTextBesideIcon, kSmallIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     PlaceSmall(button);
+    m_entries.push_back({action, menu});
+    RebuildFoldedMenu();
     return button;
 }
 
 QCheckBox* CRibbonPanel::AddCheckBox(QAction* action)
 {
     auto* box = new QCheckBox(action->text());
-    box->addAction(action);  // so that the box can be asked which command it shows
+    box->addAction(action); // so that the box can be asked which command it shows
     const auto follow = [box, action] {
         box->setEnabled(action->isEnabled());
         box->setChecked(action->isChecked());
@@ -94,6 +212,8 @@ QCheckBox* CRibbonPanel::AddCheckBox(QAction* action)
         follow();
     });
     PlaceSmall(box);
+    m_entries.push_back({action, nullptr});
+    RebuildFoldedMenu();
     return box;
 }
 
@@ -147,12 +267,11 @@ CRibbonBar::CRibbonBar(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void CRibbonBar::SetApplicationButton(const QIcon& icon, const QString& tooltip,
-                                      const QString& description)
+void CRibbonBar::SetApplicationButton(const QIcon& icon, const QString& tooltip, const QString& description)
 {
     m_appButton->setIcon(icon);
-    m_appButton->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(tooltip.toHtmlEscaped(),
-                                                                  description.toHtmlEscaped()));
+    m_appButton->setToolTip(
+        QStringLiteral("<b>%1</b><br>%2").arg(tooltip.toHtmlEscaped(), description.toHtmlEscaped()));
     m_appButton->setStatusTip(description);
 }
 
@@ -183,7 +302,7 @@ void CRibbonBar::SetExitCommand(QAction* action)
 
 void CRibbonBar::RebuildApplicationMenu()
 {
-    m_appMenu->clear();  // the actions belong to their maker, not to the menu
+    m_appMenu->clear(); // the actions belong to their maker, not to the menu
     for (QAction* action : m_appCommands) {
         if (action)
             m_appMenu->addAction(action);
@@ -209,22 +328,20 @@ void CRibbonBar::AddQuickAccess(QAction* action)
 
 int CRibbonBar::AddCategory(const QString& name)
 {
-    auto* page = new QWidget;
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(3);
-    layout->addStretch(1);
-    m_categories->addWidget(page);
+    m_categories->addWidget(new CRibbonCategoryPage);
     return m_tabs->addTab(name);
 }
 
 CRibbonPanel* CRibbonBar::AddPanel(int category, const QString& caption)
 {
-    QWidget* page = m_categories->widget(category);
-    auto* layout = static_cast<QHBoxLayout*>(page->layout());
     auto* panel = new CRibbonPanel(caption);
-    layout->insertWidget(layout->count() - 1, panel);
+    static_cast<CRibbonCategoryPage*>(m_categories->widget(category))->AddPanel(panel);
     return panel;
+}
+
+std::vector<CRibbonPanel*> CRibbonBar::Panels(int category) const
+{
+    return static_cast<CRibbonCategoryPage*>(m_categories->widget(category))->Panels();
 }
 
 void CRibbonBar::AddTabRowButton(QToolButton* button)

@@ -3,15 +3,16 @@
 // The ribbon: an application button with its menu (commands, the recent files, Exit), a
 // quick-access toolbar, a row of category tabs with buttons at its right end, and under it the
 // panels of the current category, each a group of large and small tool buttons, split buttons
-// and check boxes with a caption below.
+// and check boxes with a caption below. A panel that does not fit the ribbon's width folds into
+// one drop-down button that offers the panel's commands, starting with the last panel.
 //
 // The ribbon lays out actions that its owner made with CCommandActions; it runs no command
 // itself, so every button follows its command's state.
 
-#include <vector>
-
 #include <QFrame>
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -38,11 +39,31 @@ public:
     // A check box for a checkable action.
     QCheckBox* AddCheckBox(QAction* action);
 
-private:
-    void PlaceSmall(QWidget* widget);
+    // Folded, the panel is one button whose menu holds the panel's commands (those with a menu
+    // of their own as a submenu beside them).
+    void SetFolded(bool folded);
+    bool IsFolded() const;
+    QToolButton* FoldedButton() const { return m_folded; }
+    // The widths the panel needs open and folded, in pixels.
+    int OpenWidth() const;
+    int FoldedWidth() const;
 
+private:
+    struct Entry {
+        QAction* action;
+        QMenu* menu; // null: none
+    };
+
+    void PlaceSmall(QWidget* widget);
+    void RebuildFoldedMenu();
+    int WidthAround(const QWidget& content) const;
+
+    QWidget* m_open = nullptr;
+    QToolButton* m_folded = nullptr;
+    QMenu* m_foldedMenu = nullptr;
     QGridLayout* m_grid = nullptr;
     QString m_caption;
+    std::vector<Entry> m_entries;
     int m_column = 0;
     int m_smallRow = 0;
 };
@@ -73,6 +94,7 @@ public:
 
     int CategoryCount() const;
     QString CategoryName(int category) const;
+    std::vector<CRibbonPanel*> Panels(int category) const;
 
 private:
     void RebuildApplicationMenu();
@@ -84,7 +106,7 @@ private:
     QTabBar* m_tabs = nullptr;
     QHBoxLayout* m_tabRowButtons = nullptr;
     QStackedWidget* m_categories = nullptr;
-    std::vector<QAction*> m_appCommands;   // null entries are separators
+    std::vector<QAction*> m_appCommands; // null entries are separators
     QString m_recentLabel;
     std::vector<QAction*> m_recentFiles;
     QAction* m_exit = nullptr;

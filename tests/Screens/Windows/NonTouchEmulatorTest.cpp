@@ -1,12 +1,8 @@
+#include "BoundNonTouchScreens.h"
 #include "Data/EmulatorSkinDB.h"
 #include "Data/ThemeCommon.h"
 #include "Screens/EmulatorTimers.h"
-#include "Screens/NonTouchDialScreen.h"
 #include "Screens/NonTouchEmulator.h"
-#include "Screens/NonTouchIdleScreen.h"
-#include "Screens/NonTouchListScreen.h"
-#include "Screens/NonTouchMainMenuScreen.h"
-#include "Screens/NonTouchProjectFixture.h"
 #include "Screens/VirtualKeys.h"
 
 #include <QImage>
@@ -39,13 +35,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fixture.IsLoaded());
-        fixture.Bind(idle);
-        fixture.Bind(menu);
-        fixture.Bind(dial);
-        fixture.Bind(list);
-        menu.SetMenuKeys(&fixture.MenuKeys());
-        menu.SetItemCount(fixture.MenuItems());
-        menu.ResetItems();
         emulator.SetEmulatorFolder(GeneratedData() / names::kResources);
         const EmulatorSkinProblem problem = emulator.InitEmulator(skins, fixture.Project(), 1);
         ASSERT_FALSE(problem.bFailed) << problem.strMessage;
@@ -58,14 +47,14 @@ protected:
             emulator.PressSkinKey(key);
     }
 
-    NonTouchProjectFixture fixture;
-    CNonTouchIdleScreen idle;
-    CNonTouchMainMenuScreen menu;
-    CNonTouchDialScreen dial;
-    CNonTouchListScreen list;
+    BoundNonTouchScreens screens;
+    NonTouchProjectFixture& fixture = screens.fixture;
+    CNonTouchIdleScreen& idle = screens.idle;
+    CNonTouchMainMenuScreen& menu = screens.menu;
+    CNonTouchDialScreen& dial = screens.dial;
     CRecordingTimers timers;
     CEmulatorSkinDB skins {GeneratedData() / names::kDataBase};
-    CNonTouchEmulator emulator {{&idle, &menu, &dial, &list}, timers};
+    CNonTouchEmulator emulator {screens.Screens(), timers};
 };
 
 } // namespace

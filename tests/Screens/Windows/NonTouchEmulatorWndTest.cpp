@@ -1,9 +1,5 @@
+#include "BoundNonTouchScreens.h"
 #include "Data/EmulatorSkinDB.h"
-#include "Screens/NonTouchDialScreen.h"
-#include "Screens/NonTouchIdleScreen.h"
-#include "Screens/NonTouchListScreen.h"
-#include "Screens/NonTouchMainMenuScreen.h"
-#include "Screens/NonTouchProjectFixture.h"
 #include "Screens/Windows/NonTouchEmulatorWnd.h"
 
 #include <QApplication>
@@ -19,18 +15,11 @@ class NonTouchEmulatorWndTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fixture.IsLoaded());
-        fixture.Bind(idle);
-        fixture.Bind(menu);
-        fixture.Bind(dial);
-        fixture.Bind(list);
-        menu.SetMenuKeys(&fixture.MenuKeys());
-        menu.SetItemCount(fixture.MenuItems());
-        menu.ResetItems();
+        ASSERT_TRUE(screens.fixture.IsLoaded());
         const std::filesystem::path data = VELUNOR_DATA_FOLDER;
         CEmulatorSkinDB skins(data / names::kDataBase);
         window.Core().SetEmulatorFolder(data / names::kResources);
-        ASSERT_FALSE(window.Core().InitEmulator(skins, fixture.Project(), 1).bFailed);
+        ASSERT_FALSE(window.Core().InitEmulator(skins, screens.fixture.Project(), 1).bFailed);
         window.ShowEmulator();
     }
 
@@ -40,12 +29,8 @@ protected:
         QApplication::sendEvent(&window, &press);
     }
 
-    NonTouchProjectFixture fixture;
-    CNonTouchIdleScreen idle;
-    CNonTouchMainMenuScreen menu;
-    CNonTouchDialScreen dial;
-    CNonTouchListScreen list;
-    CNonTouchEmulatorWnd window {{&idle, &menu, &dial, &list}};
+    BoundNonTouchScreens screens;
+    CNonTouchEmulatorWnd window {screens.Screens()};
 };
 
 } // namespace
@@ -67,7 +52,7 @@ TEST_F(NonTouchEmulatorWndTest, AHeldKeyPressesThePhonesKeyOnce)
     Key(Qt::Key_5, true);
     Key(Qt::Key_5, true);
     EXPECT_EQ(window.Core().State(), EmulatorState::Dial);
-    EXPECT_EQ(dial.GetDigitCount(), 1);
+    EXPECT_EQ(screens.dial.GetDigitCount(), 1);
 }
 
 TEST_F(NonTouchEmulatorWndTest, ClosingStopsTheTimers)

@@ -1,0 +1,51 @@
+#pragma once
+
+// The ids of Resource/StringTable.inc that the program reads, in one place, so that an id has one
+// name wherever it is used. ResourceString (Platform/StringTable.h) gives the text of an id.
+
+// ---- Words and names that stand in the table
+inline constexpr int kStringAnimated = 4062;          // "animated"
+inline constexpr int kStringImage = 4161;             // "image"
+inline constexpr int kStringWhite = 4184;             // "white"
+inline constexpr int kStringProjectExtension = 4269;  // "kvproj"
+inline constexpr int kStringLeft = 4305;              // "left"
+inline constexpr int kStringRight = 4306;             // "right"
+inline constexpr int kStringTop = 4308;               // "top"
+inline constexpr int kStringBottom = 4309;            // "bottom"
+inline constexpr int kStringFeatureTouchIcons = 4850; // + 1 to 50: "MainMenuIcon01_Keypad" ...
+inline constexpr int kStringOrmo1Icon34 = 4921;       // "MainMenuIcon34"
+inline constexpr int kStringForbiddenCharacters = 4932;
+inline constexpr int kStringDigits = 4933;
+inline constexpr int kStringHomePage = 6036;
+inline constexpr int kStringOrmo2Icons = 7550; // + 1 to 50: "MainMenuIcon01_Keypad" ...
+
+// ---- Messages
+inline constexpr int kStringNoFlashPlayer = 4596;
+inline constexpr int kStringIllegalFileName = 4934;
+inline constexpr int kStringSaveProject = 6000;
+inline constexpr int kStringNoProject = 6001;
+inline constexpr int kStringShowcaseProject = 6003;
+inline constexpr int kStringAnimCompressionFailed = 6006;
+inline constexpr int kStringImageCompressionFailed = 6007;
+inline constexpr int kStringFileNameError = 6008;
+inline constexpr int kStringImageCorrupted = 6009;
+inline constexpr int kStringAnimImageCorrupted = 6010;
+inline constexpr int kStringAnimImageNotLoaded = 6011;
+inline constexpr int kStringCannotFindImage = 6012; // followed by the file's path
+inline constexpr int kStringOverwriteTarget = 6014;
+inline constexpr int kStringProgramRunning = 6017;
+inline constexpr int kStringProjectNotFound = 6024;
+inline constexpr int kStringCannotOpenProject = 6030;
+inline constexpr int kStringPackagingFailed = 6031;
+inline constexpr int kStringNotSupportedFormat = 6032;
+inline constexpr int kStringCannotCreateLogFile = 6060;
+inline constexpr int kStringHomePageFailed = 6066;
+inline constexpr int kStringHelpMissing = 6068;
+inline constexpr int kStringGuideMissing = 6069;
+inline constexpr int kStringNoPdfReader = 6070;
+inline constexpr int kStringNoData = 6071; // neither the shipped nor the per-user data folder holds the data
+inline constexpr int kStringCheckThemeData = 7032;
+// The place of a parse error: "Error on line" N, "position" N "in" "file".
+inline constexpr int kStringErrorOnLine = 7048;
+inline constexpr int kStringPosition = 7049;
+inline constexpr int kStringIn = 7050;

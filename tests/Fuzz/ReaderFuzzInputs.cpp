@@ -1,0 +1,78 @@
+#include "Fuzz/ReaderFuzzInputs.h"
+
+#include "Fuzz/FuzzFile.h"
+#include "Platform/Workbook.h"
+#include "Platform/WorkbookCompound.h"
+#include "Platform/WorkbookXlsx.h"
+#include "Platform/XmlDocument.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string_view Bytes(const std::uint8_t* data, std::size_t size)
+{
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+} // namespace
+
+void XmlDocumentFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    XmlDocument document;
+    if (!document.LoadText(Bytes(data, size), "fuzz.xml"))
+        return;
+    constexpr const char* kPaths[] = {"/ThemeProject/TargetInfo/Platform", "//AnimImage", "/*/*[@index='1']"};
+    // No reference in the text can make it longer than the file.
+    if (document.Root().Text().size() > size)
+        std::abort();
+    for (const char* path : kPaths)
+        (void)document.SelectNode(path).Text();
+    // What was read must be written so that it reads again.
+    XmlDocument again;
+    if (!again.LoadText(document.ToText()))
+        std::abort();
+}
+
+void XlsxFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return;
+    // The first byte names the sheet: the program's own workbooks and the usual first sheet.
+    constexpr const char* kSheets[] = {"Sheet1", "EmulatorSkinDB", "ZorvaneNonTouchModelDB", "ZorvanePallatix3ModelDB",
+                                       "ZorvanePallatix4ModelDB"};
+    const char* sheetName = kSheets[data[0] % std::size(kSheets)];
+    const CFuzzFile file("fuzz.xlsx", Bytes(data + 1, size - 1));
+    // Small limits keep each run short; they are the same checks at a smaller scale.
+    WorkbookLimits limits;
+    limits.maxPartBytes = 1u << 20;
+    limits.maxCells = 1u << 14;
+    limits.maxTextBytes = 1u << 20;
+    Worksheet sheet;
+    std::string error;
+    if (ReadXlsxWorksheet(file.Path(), sheetName, limits, sheet, error)) {
+        for (std::size_t row = 0; row < sheet.RowCount(); ++row)
+            for (int column = 0; column < static_cast<int>(sheet.Columns().size()); ++column) {
+                (void)sheet.Integer(row, column);
+                (void)sheet.Text(row, column);
+            }
+    } else if (error.empty()) {
+        std::abort();
+    }
+}
+
+void CompoundFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> streams;
+    std::string reason;
+    if (!ReadCompoundWorkbookStreams(Bytes(data, size), streams, reason)) {
+        if (reason.empty())
+            std::abort();
+        return;
+    }
+    for (const std::string& stream : streams)
+        (void)DeclaredCellCount(stream);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// One fuzz input through each reader of outside files. Shared by the libFuzzer targets and by the
+// unit tests that replay the inputs kept in tests/Fuzz/regressions/<target>. A reader may refuse
+// an input; it must neither crash nor leak, and what it accepts must survive its own writer.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// XmlDocument: parse, select, take texts, write and parse again.
+void XmlDocumentFuzzInput(const std::uint8_t* data, std::size_t size);
+// The xlsx reader: the first byte chooses the sheet's name, the rest is the workbook file.
+void XlsxFuzzInput(const std::uint8_t* data, std::size_t size);
+// The compound-document reader and the declared-cell count of its workbook streams.
+void CompoundFuzzInput(const std::uint8_t* data, std::size_t size);

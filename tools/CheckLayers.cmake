@@ -1,0 +1,81 @@
+# Refuses an include that climbs a layer. Every library exports Source/ as its include root, so
+# the compiler would accept any header anywhere; this check holds the layer order instead:
+#   Qmg                 Qmg only, and no Qt
+#   Platform            Platform (not its Widgets)
+#   Platform/Widgets    Platform
+#   Data                Platform, Qmg, Data
+#   Screens             Platform, Qmg, Data, Screens
+#   Panes               Platform with Widgets, Qmg, Data, Screens, Panes
+#   Export              Platform, Qmg, Data, Screens, Export
+#   the shell (Source/) anything
+# "Resource/..." (the string table) may be included from any layer. A quoted include without a
+# folder names a shell header, so only the shell may use one.
+#
+# Run as: cmake -DSOURCE_DIR=<repo>/Source -P CheckLayers.cmake
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckLayers: SOURCE_DIR is not set")
+endif()
+
+set(allowed_Qmg Qmg)
+set(allowed_Platform Platform)
+set(allowed_Widgets Platform Widgets)
+set(allowed_Data Platform Qmg Data)
+set(allowed_Screens Platform Qmg Data Screens)
+set(allowed_Panes Platform Widgets Qmg Data Screens Panes)
+set(allowed_Export Platform Qmg Data Screens Export)
+
+# The layer of a file, from its path below Source/; empty for the shell.
+function(layer_of relative out)
+  if(relative MATCHES "^Platform/Widgets/")
+    set(${out} Widgets PARENT_SCOPE)
+  elseif(relative MATCHES "^([A-Za-z]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The layer an included name belongs to; "Shell" for a name without a folder.
+function(layer_of_include name out)
+  if(name MATCHES "^Platform/Widgets/")
+    set(${out} Widgets PARENT_SCOPE)
+  elseif(name MATCHES "^([A-Za-z]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} Shell PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.inc)
+set(faults 0)
+foreach(relative IN LISTS sources)
+  layer_of(${relative} layer)
+  if(layer STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${relative} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(name ${CMAKE_MATCH_1})
+      layer_of_include(${name} target)
+      if(target STREQUAL "Resource")
+        continue()
+      endif()
+      list(FIND allowed_${layer} ${target} found)
+      if(found EQUAL -1)
+        message(NOTICE "${relative}: the ${layer} layer may not include \"${name}\"")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    elseif(layer STREQUAL "Qmg" AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*[^>]*)>")
+      message(NOTICE "${relative}: the Qmg layer may not include Qt's <${CMAKE_MATCH_1}>")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH sources checked)
+if(faults GREATER 0)
+  message(FATAL_ERROR "CheckLayers: ${faults} include(s) climb a layer")
+endif()
+message(STATUS "CheckLayers: the includes of ${checked} files keep the layer order")
