@@ -203,6 +203,7 @@ std::unique_ptr<CProjectWorkflow::LoadedProject> CProjectWorkflow::LoadProjectFi
                                                                                     ProjectType type, LoadKind kind,
                                                                                     const CHandsetModelDB* model)
 {
+    m_bLoadFailureShown = false;
     auto project = std::make_unique<LoadedProject>();
     project->type = type;
     project->location = location;
@@ -229,18 +230,17 @@ bool CProjectWorkflow::LoadThemeFile(LoadedProject& project, LoadKind kind, cons
     const ProjectType type = project.type;
     std::string themeFile(names::kThemeFile);
     if (kind == LoadKind::Open) {
-        const std::string_view stored =
-            type == PROJECT_NONTOUCH  ? project.projectXml->NonTouchRecord()->ProjectInfo.FileName.Text()
-            : type == PROJECT_ORMO_2X ? project.projectXml->Pallatix4Record()->ProjectInfo.FileName.Text()
-                                      : project.projectXml->Pallatix3Record()->ProjectInfo.FileName.Text();
+        // The reader drops a name that leaves the folder; the file's own text says whether it did.
+        const std::string stored = project.projectXml->Document().SelectNode("/*/ProjectInfo/FileName").Text();
         if (!stored.empty()) {
             // The theme file is read and later written under this name: it must not leave ThemeData.
             if (!IsBareName(stored) || !IsSafeStoredName(stored)) {
                 ShowError(kIdNameOutside, PromptIcon::Warning);
+                m_bLoadFailureShown = true;
                 return false;
             }
             const auto resolved = ResolveStoredName(project.location.ThemeDataFolder(), stored);
-            themeFile = resolved ? resolved->filename().string() : std::string(stored);
+            themeFile = resolved ? resolved->filename().string() : stored;
         }
         if (const auto* record = project.projectXml->Pallatix3Record())
             m_shared.SetPlatformIndex(record->TargetInfo.Platform.Text());
@@ -376,9 +376,9 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
     if (m_pHost)
         m_pHost->StopBusy();
     if (!loaded || migration == MigrationResult::Refused) {
-        if (!loaded)
+        if (!loaded && !m_bLoadFailureShown)
             ShowError(kIdNotSupported);
-        else
+        else if (loaded)
             ShowError(kIdTooOld, PromptIcon::Warning);
         WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;

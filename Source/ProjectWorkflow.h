@@ -144,4 +144,6 @@ private:
     std::string m_strThemeFile;
     std::string m_strSkinName;
     bool m_bTemplateOpen = false;
+    // The last load told the user why it failed; the general message would only repeat it.
+    bool m_bLoadFailureShown = false;
 };

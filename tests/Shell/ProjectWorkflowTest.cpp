@@ -344,6 +344,9 @@ TEST_F(ProjectWorkflowTest, DamagedOrHostileProjectFilesAreRefused)
 
         EXPECT_FALSE(bench.workflow.OpenProject(ProjectFile("Victim")));
         EXPECT_THAT(prompter.Texts(), testing::Contains(Message(c.message)));
+        if (c.message == 6091) {
+            EXPECT_EQ(prompter.Texts().size(), 1u);
+        }
         EXPECT_EQ(bench.canvas.binds, binds);
         EXPECT_EQ(bench.workflow.Location().ProjectPath(), ProjectFile("Open"));
         EXPECT_EQ(FilesBelow(temp.Path()), before);

@@ -45,7 +45,7 @@ TEST_F(WorkflowShellTest, TheViewsOpenAndSaveGoThroughTheWorkflow)
         ASSERT_TRUE(creator.CreateProject(type, 240, 400, temp.Path(), name));
         const fs::path file = temp.Path() / name / (name + ".kvproj");
 
-        view->OpenProject(file.string());
+        EXPECT_TRUE(view->OpenProject(file.string()));
         EXPECT_TRUE(view->IsProjectOpen());
         EXPECT_EQ(view->ProjectType(), type);
         EXPECT_EQ(frame.windowTitle(), QString::fromStdString(name + ".kvproj - Velunor"));
@@ -78,7 +78,7 @@ TEST_F(WorkflowShellTest, DiscardingChangesPutsBackTheSavedSkin)
 {
     WorkflowBench creator;
     ASSERT_TRUE(creator.CreateProject(2, 240, 400, temp.Path(), "Skinned"));
-    view->OpenProject((temp.Path() / "Skinned" / "Skinned.kvproj").string());
+    ASSERT_TRUE(view->OpenProject((temp.Path() / "Skinned" / "Skinned.kvproj").string()));
     Pallatix3ThemeRecord& theme = *shell->Workflow().Records().pPallatix3Theme;
     const ColorStyleRecord saved = theme.Style[5];
     theme.Style[5].color.Assign("0xABCDEF");
