@@ -38,7 +38,9 @@ int main(int argc, char** argv)
     };
     documentTemplate.createView = [](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
-        parts.renderers = std::make_unique<CKivRenderers>();
+        auto renderers = std::make_unique<CKivRenderers>();
+        renderers->SetFrameValues(&frame.SharedValues());
+        parts.renderers = std::move(renderers);
         if (auto* kivDocument = dynamic_cast<CKivDoc*>(&document))
             parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
         return new CKivView(frame, std::move(parts));
