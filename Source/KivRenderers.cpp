@@ -28,6 +28,19 @@ IScreenRenderer* CKivRenderers::Renderer(ProjectType type, Scene scene)
             return nullptr;
         }
     }
+    if (type == PROJECT_ORMO_2X) {
+        switch (scene) {
+        case Scene::Idle:
+        case Scene::Lock:
+            return &m_Pallatix4Idle;
+        case Scene::MainMenu:
+            return &m_Pallatix4MainMenu;
+        case Scene::Submenu:
+            return &m_Pallatix4Submenu;
+        case Scene::Dial:
+            return nullptr;
+        }
+    }
     if (type != PROJECT_NONTOUCH)
         return nullptr;
     switch (scene) {
@@ -70,4 +83,20 @@ void CKivRenderers::BindRecords(const OpenProjectRecords& project)
     m_Pallatix3MainMenu.SetEntryCount(project.type == PROJECT_FEATURE_TOUCH && !shortcutBar ? kFeatureTouchMenuEntries
                                                                                             : kOrmo1MenuEntries);
     m_Pallatix3Submenu.SetProjectFileName(project.projectFile.filename().string());
+
+    const auto bindPallatix4 = [&](auto& screen) {
+        screen.m_pThemeRecord = project.pPallatix4Theme;
+        screen.m_pProjectRecord = project.pPallatix4Project;
+    };
+    bindPallatix4(m_Pallatix4Idle);
+    bindPallatix4(m_Pallatix4MainMenu);
+    bindPallatix4(m_Pallatix4Submenu);
+    m_Pallatix4Submenu.SetProjectFileName(project.projectFile.filename().string());
+}
+
+void CKivRenderers::SetFrameValues(const CFrameSharedValues* values)
+{
+    m_Pallatix4Idle.SetFrameValues(values);
+    m_Pallatix4MainMenu.SetFrameValues(values);
+    m_Pallatix4Submenu.SetFrameValues(values);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-// The design view's screen renderers, by project family and scene. The Pallatix 4.0 row stays
-// empty (nothing is drawn) until its renderers are built in.
+// The design view's screen renderers, by project family and scene.
 
 #include "Screens/NonTouchDialScreen.h"
 #include "Screens/NonTouchIdleScreen.h"
@@ -10,12 +9,19 @@
 #include "Screens/Pallatix3IdleScreen.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
 #include "Screens/Pallatix3SubmenuScreen.h"
+#include "Screens/Pallatix4IdleScreen.h"
+#include "Screens/Pallatix4MainMenuScreen.h"
+#include "Screens/Pallatix4SubmenuScreen.h"
 #include "ViewRenderers.h"
+
+class CFrameSharedValues;
 
 class CKivRenderers : public IViewRenderers {
 public:
     IScreenRenderer* Renderer(ProjectType type, Scene scene) override;
     void BindRecords(const OpenProjectRecords& project) override;
+    // The frame's values (main-menu layout, dock entries) the Pallatix 4.0 screens read; not owned.
+    void SetFrameValues(const CFrameSharedValues* values);
 
     CNonTouchIdleScreen m_NonTouchIdle;
     CNonTouchMainMenuScreen m_NonTouchMainMenu;
@@ -24,4 +30,7 @@ public:
     CPallatix3IdleScreen m_Pallatix3Idle;
     CPallatix3MainMenuScreen m_Pallatix3MainMenu;
     CPallatix3SubmenuScreen m_Pallatix3Submenu;
+    CPallatix4IdleScreen m_Pallatix4Idle; // the idle and the lock screen
+    CPallatix4MainMenuScreen m_Pallatix4MainMenu;
+    CPallatix4SubmenuScreen m_Pallatix4Submenu;
 };

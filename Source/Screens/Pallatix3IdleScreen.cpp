@@ -15,7 +15,7 @@ constexpr ArgbColor kSelectionColour = 0xFF4AFFFFu;
 // The top-left corners of the sample widgets of pages 0 to 4, by screen class.
 struct WidgetRow {
     int screenClass;
-    std::array<ThemePoint, kIdlePages> widgets;
+    std::array<ThemePoint, kPallatix3IdlePages> widgets;
 };
 
 constexpr WidgetRow kWidgetRows[] = {
@@ -92,10 +92,10 @@ void CPallatix3IdleScreen::DrawChrome(CThemeCommon& chrome, int page, bool noFra
 {
     chrome.DrawPallatix3StatusBar(painter, noFrame);
     if (IsKel3()) {
-        chrome.DrawPallatix3IdlePageBar(page, kIdlePages, painter);
+        chrome.DrawPallatix3IdlePageBar(page, kPallatix3IdlePages, painter);
         chrome.DrawPallatix3ShortcutMenu(false, true, false, painter);
     } else {
-        chrome.DrawPallatix3PageBar(page, kIdlePages, false, painter);
+        chrome.DrawPallatix3PageBar(page, kPallatix3IdlePages, false, painter);
         chrome.DrawPallatix3ShortcutMenuItems(false, true, painter);
     }
 }
@@ -219,7 +219,7 @@ void CPallatix3IdleScreen::DrawEmulator(CPainter& painter)
 
 void CPallatix3IdleScreen::DrawWidget(CPainter& painter, int page, int x) const
 {
-    if (page < 1 || page > kIdlePages)
+    if (page < 1 || page > kPallatix3IdlePages)
         return;
     char name[32];
     std::snprintf(name, sizeof name, "widget_%02d.png", page);
@@ -231,7 +231,7 @@ void CPallatix3IdleScreen::DrawWidgets(CPainter& painter)
     const IdleLayout& l = m_Layout;
     const int n = m_nEmulatorPage + 1;
     const int d = l.ww - l.W;
-    const auto widgetX = [&](int page) { return page >= 1 && page <= kIdlePages ? l.widgets[page - 1].x : 0; };
+    const auto widgetX = [&](int page) { return page >= 1 && page <= kPallatix3IdlePages ? l.widgets[page - 1].x : 0; };
     int px = PageWallpaperX(m_nEmulatorPage);
 
     if (m_bDragging) {
@@ -242,21 +242,21 @@ void CPallatix3IdleScreen::DrawWidgets(CPainter& painter)
         painter.DrawImage(l.wallpaper, px, l.centre.y);
         const int o = Truncated(dx / m_fEmulatorScale);
         DrawWidget(painter, n, widgetX(n) + o);
-        if (o < 0 && n != kIdlePages)
+        if (o < 0 && n != kPallatix3IdlePages)
             DrawWidget(painter, n + 1, widgetX(n + 1) + l.W + o);
         else if (o > 0 && n != 1)
             DrawWidget(painter, n - 1, widgetX(n - 1) + o - l.W);
         return;
     }
     if (m_nSwipeFramesLeft > 0) {
-        const int frame = kSwipeFrames - m_nSwipeFramesLeft;
+        const int frame = kPallatix3SwipeFrames - m_nSwipeFramesLeft;
         painter.DrawImage(l.wallpaper, m_anSwipeFrame[frame], l.centre.y);
         const int released = m_ptRelease.x - m_ptPress.x;
         const int o = Truncated(released / m_fEmulatorScale) + m_anWidgetSwipeFrame[frame];
         switch (m_eSwipeDirection) {
         case SwipeDirection::Back:
             DrawWidget(painter, n, widgetX(n) + o);
-            if (released < 0 && n != kIdlePages)
+            if (released < 0 && n != kPallatix3IdlePages)
                 DrawWidget(painter, n + 1, widgetX(n + 1) + l.W + o);
             else if (released > 0 && n != 1)
                 DrawWidget(painter, n - 1, widgetX(n - 1) + o - l.W);
@@ -280,7 +280,7 @@ void CPallatix3IdleScreen::DrawWidgets(CPainter& painter)
 void CPallatix3IdleScreen::FlipPage(int direction)
 {
     m_nPreviousPage = m_nEmulatorPage;
-    m_nEmulatorPage = std::clamp(m_nEmulatorPage + (direction == 1 ? 1 : -1), 0, kIdlePages - 1);
+    m_nEmulatorPage = std::clamp(m_nEmulatorPage + (direction == 1 ? 1 : -1), 0, kPallatix3IdlePages - 1);
 }
 
 void CPallatix3IdleScreen::StartSwipe(int x, int y)
@@ -289,7 +289,7 @@ void CPallatix3IdleScreen::StartSwipe(int x, int y)
     const IdleLayout& l = m_Layout;
     m_ptRelease = {x, y};
     m_bDragging = false;
-    m_nSwipeFramesLeft = kSwipeFrames;
+    m_nSwipeFramesLeft = kPallatix3SwipeFrames;
     const int t = Truncated((x - m_ptPress.x) / m_fEmulatorScale);
     const int d = l.ww - l.W;
     const int q = d / -6;

@@ -17,8 +17,8 @@ inline constexpr int kIdleCodeWallpaper = 2;
 inline constexpr int kIdleCodeSignal = 3;
 inline constexpr int kIdleCodeBattery = 4;
 
-inline constexpr int kIdlePages = 5;
-inline constexpr int kSwipeFrames = 6;
+inline constexpr int kPallatix3IdlePages = 5;
+inline constexpr int kPallatix3SwipeFrames = 6;
 
 // Where a swipe goes once the button is up.
 enum class SwipeDirection { Back = 0, Forward = 1, Backward = 2 };
@@ -34,7 +34,7 @@ public:
         int wh = 0;
         ThemePoint centre; // the wallpaper position that centres it on the screen
         ThemePoint first;  // the wallpaper position of idle page 0
-        std::array<ThemePoint, kIdlePages> widgets {};
+        std::array<ThemePoint, kPallatix3IdlePages> widgets {};
     };
 
     void Layout();
@@ -62,8 +62,8 @@ public:
     void StepIcons();
 
     int GetEmulatorPage() const { return m_nEmulatorPage; }
-    const std::array<int, kSwipeFrames>& GetSwipeFrames() const { return m_anSwipeFrame; }
-    const std::array<int, kSwipeFrames>& GetWidgetSwipeFrames() const { return m_anWidgetSwipeFrame; }
+    const std::array<int, kPallatix3SwipeFrames>& GetSwipeFrames() const { return m_anSwipeFrame; }
+    const std::array<int, kPallatix3SwipeFrames>& GetWidgetSwipeFrames() const { return m_anWidgetSwipeFrame; }
     int GetSwipeFramesLeft() const { return m_nSwipeFramesLeft; }
     SwipeDirection GetSwipeDirection() const { return m_eSwipeDirection; }
 
@@ -92,8 +92,8 @@ private:
     int m_nEmulatorPage = 0;
     int m_nPreviousPage = 0;
     ThemePoint m_ptRelease;
-    std::array<int, kSwipeFrames> m_anSwipeFrame {};
-    std::array<int, kSwipeFrames> m_anWidgetSwipeFrame {};
+    std::array<int, kPallatix3SwipeFrames> m_anSwipeFrame {};
+    std::array<int, kPallatix3SwipeFrames> m_anWidgetSwipeFrame {};
     int m_nSwipeFramesLeft = 0;
     SwipeDirection m_eSwipeDirection = SwipeDirection::Back;
 };

@@ -27,7 +27,7 @@ constexpr int kPageSteps = 9;
 
 } // namespace
 
-std::array<int, kSwipeFrames> IdleSwipeFrames(int start, int target)
+std::array<int, kPallatix4SwipeFrames> IdleSwipeFrames(int start, int target)
 {
     if (start == target)
         return {};
@@ -35,7 +35,7 @@ std::array<int, kSwipeFrames> IdleSwipeFrames(int start, int target)
     const bool small = std::abs(step) < 6;
     const int overshoot = small ? step : 6;
     const int rebound = small ? static_cast<int>(4 * step / 6.0) : 4;
-    std::array<int, kSwipeFrames> frames {start + step, start + 2 * step, start + 3 * step, start + 4 * step};
+    std::array<int, kPallatix4SwipeFrames> frames {start + step, start + 2 * step, start + 3 * step, start + 4 * step};
     // The overshoot runs on in the direction of travel (the step's sign), the rebound back.
     const bool movesLeft = start > target;
     frames[4] = movesLeft ? target - overshoot : target + overshoot;
@@ -96,7 +96,7 @@ void CPallatix4IdleScreen::DrawIdleChrome(CThemeCommon& chrome, CPainter& painte
 {
     BindChrome(chrome, PallatixStatusScreen::Idle);
     chrome.DrawPallatix4StatusBar(painter);
-    chrome.DrawPallatix4PageIndicator(painter, pageFocus, kIdlePages, true);
+    chrome.DrawPallatix4PageIndicator(painter, pageFocus, kPallatix4IdlePages, true);
     chrome.DrawPallatix4ShortcutIcons(DockEntries(), false, true, painter);
 }
 
@@ -313,7 +313,7 @@ void CPallatix4IdleScreen::DrawEmulatorPage(CPainter& painter)
             const float dragged = static_cast<float>(m_ptCurrent.x - m_ptPress.x) / m_fEmulatorScale;
             wallpaperX = ClampWallpaperX(wallpaperX + DragTravel(dragged));
         } else if (m_nSwipeFramesLeft > 0) {
-            wallpaperX = m_anSwipeFrame[kSwipeFrames - m_nSwipeFramesLeft];
+            wallpaperX = m_anSwipeFrame[kPallatix4SwipeFrames - m_nSwipeFramesLeft];
             --m_nSwipeFramesLeft;
         }
     }
@@ -353,14 +353,14 @@ void CPallatix4IdleScreen::MoveEmulator(ThemePoint point)
 void CPallatix4IdleScreen::FlipPage(int direction)
 {
     m_nPreviousPage = m_nEmulatorPage;
-    m_nEmulatorPage = std::clamp(m_nEmulatorPage + (direction == 1 ? 1 : -1), 0, kIdlePages - 1);
+    m_nEmulatorPage = std::clamp(m_nEmulatorPage + (direction == 1 ? 1 : -1), 0, kPallatix4IdlePages - 1);
 }
 
 void CPallatix4IdleScreen::StartSwipe(int x, int y)
 {
     m_ptRelease = {x, y};
     m_bDragging = false;
-    m_nSwipeFramesLeft = kSwipeFrames;
+    m_nSwipeFramesLeft = kPallatix4SwipeFrames;
     if (IsBound())
         Layout();
     const int target = PagePosition(m_nEmulatorPage);

@@ -15,12 +15,12 @@
 inline constexpr int kCodeLockScreen = 2; // 1 and 2 select it
 inline constexpr int kCodeIdleScreen = 4; // 3 and 4 select it
 
-inline constexpr int kIdlePages = 8;
-inline constexpr int kSwipeFrames = 6;
+inline constexpr int kPallatix4IdlePages = 8;
+inline constexpr int kPallatix4SwipeFrames = 6;
 
 // The six wallpaper x positions of a swipe from start to target, first shown first: four even
 // steps, an overshoot past the target and a rebound before it. All 0 when start equals target.
-std::array<int, kSwipeFrames> IdleSwipeFrames(int start, int target);
+std::array<int, kPallatix4SwipeFrames> IdleSwipeFrames(int start, int target);
 
 class CPallatix4IdleScreen : public CPallatix4Screen {
 public:
@@ -55,7 +55,7 @@ public:
     void StartSwipe(int x, int y);
     int GetEmulatorPage() const { return m_nEmulatorPage; }
     int GetSwipeFramesLeft() const { return m_nSwipeFramesLeft; }
-    const std::array<int, kSwipeFrames>& GetSwipeFrames() const { return m_anSwipeFrame; }
+    const std::array<int, kPallatix4SwipeFrames>& GetSwipeFrames() const { return m_anSwipeFrame; }
     // The emulator window clears the swipe when it closes.
     void StopSwipe() { m_nSwipeFramesLeft = 0; }
 
@@ -105,6 +105,6 @@ private:
     ThemePoint m_ptCurrent;
     ThemePoint m_ptRelease;
     bool m_bDragging = false;
-    std::array<int, kSwipeFrames> m_anSwipeFrame {};
+    std::array<int, kPallatix4SwipeFrames> m_anSwipeFrame {};
     int m_nSwipeFramesLeft = 0;
 };

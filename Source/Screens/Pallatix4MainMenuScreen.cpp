@@ -177,7 +177,7 @@ int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
             }
         }
         RecordDock();
-        if (m_Chrome.HitTestPallatix4ShortcutIcon(zoom.Factor(), point.x, point.y))
+        if (m_Chrome.HitTestPallatix4ShortcutIcon(zoom, point.x, point.y))
             m_nSelectedIcon = -1;
     } else {
         for (int slot = 0; slot < pages.pageCount; ++slot) {

@@ -37,7 +37,7 @@ TEST(Pallatix3IdleScreenTest, LayoutCentresTheWallpaperAndPlacesPageZeroAndTheWi
         ThemePoint centre;
         ThemePoint first;
         int offset;
-        std::array<int, kIdlePages> pages;
+        std::array<int, kPallatix3IdlePages> pages;
     };
     // 240 x 400: the wallpaper exactly the screen, then 720 wide (five pages across it).
     const Case cases[] = {
@@ -56,7 +56,7 @@ TEST(Pallatix3IdleScreenTest, LayoutCentresTheWallpaperAndPlacesPageZeroAndTheWi
         EXPECT_EQ(idle.GetLayout().centre, c.centre);
         EXPECT_EQ(idle.GetLayout().first, c.first);
         EXPECT_EQ(idle.ChromeOffset(), c.offset);
-        for (int page = 0; page < kIdlePages; ++page)
+        for (int page = 0; page < kPallatix3IdlePages; ++page)
             EXPECT_EQ(idle.PageWallpaperX(page), c.pages[page]);
         EXPECT_EQ(idle.GetLayout().widgets[0], (ThemePoint {110, 75}));
         EXPECT_EQ(idle.GetLayout().widgets[4], (ThemePoint {4, 50}));
@@ -87,8 +87,8 @@ TEST(Pallatix3IdleScreenTest, SwipeFramesOvershootAndReboundByTheStep)
         int ww;
         int flip; // 0 none, 1 forward, 2 back
         int drag; // release x minus press x
-        std::array<int, kSwipeFrames> wallpaper;
-        std::array<int, kSwipeFrames> widget;
+        std::array<int, kPallatix3SwipeFrames> wallpaper;
+        std::array<int, kPallatix3SwipeFrames> widget;
         SwipeDirection direction;
     };
     const Case cases[] = {
@@ -116,10 +116,10 @@ TEST(Pallatix3IdleScreenTest, SwipeFramesOvershootAndReboundByTheStep)
         EXPECT_EQ(idle.GetSwipeFrames(), c.wallpaper);
         EXPECT_EQ(idle.GetWidgetSwipeFrames(), c.widget);
         EXPECT_EQ(idle.GetSwipeDirection(), c.direction);
-        EXPECT_EQ(idle.GetSwipeFramesLeft(), kSwipeFrames);
+        EXPECT_EQ(idle.GetSwipeFramesLeft(), kPallatix3SwipeFrames);
         // Each emulator draw shows one frame, then the page rests.
         QImage window = NewScreenImage(240, 400);
-        for (int k = 0; k < kSwipeFrames + 1; ++k)
+        for (int k = 0; k < kPallatix3SwipeFrames + 1; ++k)
             idle.DrawEmulatorScreen(window, 1.0f, {0, 0});
         EXPECT_EQ(idle.GetSwipeFramesLeft(), 0);
     }

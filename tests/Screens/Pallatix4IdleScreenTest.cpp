@@ -133,7 +133,7 @@ TEST(Pallatix4IdleSwipeTest, FramesRunFromStartToTarget)
     struct Case {
         int start;
         int target;
-        std::array<int, kSwipeFrames> frames;
+        std::array<int, kPallatix4SwipeFrames> frames;
     };
     const Case cases[] = {
         {-35, -70, {-42, -49, -56, -63, -76, -66}}, // left: past the target, then short of it
@@ -152,12 +152,12 @@ TEST_F(Pallatix4IdleScreenTest, WideWallpaperSlidesANinthOfItsOverhangPerPage)
     FlipAndRelease(1);
     EXPECT_EQ(m_idle.GetEmulatorPage(), 1);
     EXPECT_EQ(m_idle.GetSwipeFrames(), IdleSwipeFrames(-35, -70));
-    EXPECT_EQ(m_idle.GetSwipeFramesLeft(), kSwipeFrames);
+    EXPECT_EQ(m_idle.GetSwipeFramesLeft(), kPallatix4SwipeFrames);
 
     for (int i = 0; i < 10; ++i)
         FlipAndRelease(1);
     EXPECT_EQ(m_idle.GetEmulatorPage(), 7);                                 // page 7 lies at -8 x 35, inside the clamp
-    EXPECT_EQ(m_idle.GetSwipeFrames(), (std::array<int, kSwipeFrames> {})); // no travel: nothing moves
+    EXPECT_EQ(m_idle.GetSwipeFrames(), (std::array<int, kPallatix4SwipeFrames> {})); // no travel: nothing moves
 
     // A drag of 90 pixels to the left on the last page carries the wallpaper 9 further; the
     // swipe brings it back.
@@ -177,7 +177,7 @@ TEST_F(Pallatix4IdleScreenTest, WallpaperOfTheScreensWidthDoesNotSlide)
     m_idle.PressEmulator({200, 0});
     m_idle.FlipPage(1);
     m_idle.StartSwipe(20, 0);
-    EXPECT_EQ(m_idle.GetSwipeFrames(), (std::array<int, kSwipeFrames> {}));
+    EXPECT_EQ(m_idle.GetSwipeFrames(), (std::array<int, kPallatix4SwipeFrames> {}));
 }
 
 TEST_F(Pallatix4IdleScreenTest, EmptyScreenSizeDrawsNothingAndDividesByNothing)
