@@ -84,6 +84,6 @@ SkinResult ApplySkin(const fs::path& resourceFolder, const fs::path& themeDataFo
     skinXml.Free();
 
     // Missing images are left out; the colours stand on their own.
-    (void)CopyFolderFiles(folder, themeDataFolder, {names::kSkinColorFile});
+    (void)CopyFolderFilesExcept(folder, themeDataFolder, {names::kSkinColorFile});
     return SkinResult::Applied;
 }

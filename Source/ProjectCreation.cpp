@@ -159,7 +159,7 @@ bool CProjectWorkflow::CopyShowcase(const NewProjectChoice& choice, const Projec
     const fs::path templateData = choice.showcaseFolder / names::kThemeData;
     const fs::path themeData = project.ThemeDataFolder();
     // Files the template lacks are left out; a project without its theme file fails to load.
-    (void)CopyFolderFiles(templateData, themeData);
+    (void)CopyFolderFilesExcept(templateData, themeData);
     for (std::string_view folder : names::kFlashResourceFolders) {
         std::error_code error;
         if (fs::is_directory(templateData / folder, error))
@@ -325,7 +325,7 @@ bool CProjectWorkflow::SaveAsInto(const fs::path& location, const std::string& n
     bool copied = WriteCopy(target, name);
     if (copied && !sameFolder) {
         const fs::path from = m_location.ThemeDataFolder();
-        copied = CopyFolderFiles(from, target.ThemeDataFolder(), {names::kThemeFile, m_strThemeFile});
+        copied = CopyFolderFilesExcept(from, target.ThemeDataFolder(), {names::kThemeFile, m_strThemeFile});
         for (std::string_view folder : names::kFlashResourceFolders) {
             if (fs::is_directory(from / folder, error))
                 copied = CopyFolderTree(from / folder, target.ThemeDataFolder() / folder) && copied;

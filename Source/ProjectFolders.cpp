@@ -45,7 +45,7 @@ bool ReplaceFileWith(const fs::path& source, const fs::path& target)
     return true;
 }
 
-bool CopyFolderFiles(const fs::path& from, const fs::path& to, std::initializer_list<std::string_view> except)
+bool CopyFolderFilesExcept(const fs::path& from, const fs::path& to, std::initializer_list<std::string_view> except)
 {
     std::error_code error;
     bool allCopied = true;
@@ -67,50 +67,9 @@ bool CopyFolderFiles(const fs::path& from, const fs::path& to, std::initializer_
     return allCopied;
 }
 
-bool CopyFolderTree(const fs::path& from, const fs::path& to)
-{
-    std::error_code error;
-    fs::create_directories(to, error);
-    if (error)
-        return false;
-    bool allCopied = true;
-    fs::recursive_directory_iterator it(from, fs::directory_options::none, error);
-    if (error)
-        return false;
-    for (fs::recursive_directory_iterator end; it != end; it.increment(error)) {
-        if (error)
-            return false;
-        if (it->is_symlink(error))
-            continue;
-        const fs::path target = to / fs::relative(it->path(), from, error);
-        if (it->is_directory(error))
-            fs::create_directories(target, error);
-        else if (it->is_regular_file(error) && !fs::exists(target, error))
-            fs::copy_file(it->path(), target, error);
-        if (error) {
-            allCopied = false;
-            error.clear();
-        }
-    }
-    return allCopied;
-}
-
-bool DeleteFolderTree(const fs::path& folder)
-{
-    std::error_code error;
-    fs::remove_all(folder, error);
-    return !error;
-}
-
 bool IsSameFolder(const fs::path& a, const fs::path& b)
 {
     std::error_code error;
     const bool same = fs::equivalent(a, b, error);
     return !error && same;
-}
-
-bool IsBareName(std::string_view name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos;
 }

@@ -4,6 +4,10 @@
 // case-insensitive systems), flat and tree copies, and removal of a half-made project. Paths are
 // absolute; nothing here changes the process's current folder.
 
+// The folder helpers that the export shares with the workflow: DeleteFolderTree, CopyFolderTree,
+// IsBareName.
+#include "Export/ExportFolders.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
@@ -19,21 +23,12 @@ std::filesystem::path WithTrailingSeparator(const std::filesystem::path& folder)
 // Copies every regular file of from (not its sub-folders) into to under the same name, replacing
 // files there, except the names listed (compared without case). Symbolic links are skipped. False
 // when from cannot be read or a copy failed; the copies before stay.
-[[nodiscard]] bool CopyFolderFiles(const std::filesystem::path& from, const std::filesystem::path& to,
-                                   std::initializer_list<std::string_view> except = {});
-
-// Copies the tree of from into to; files that exist in to are kept. Symbolic links are skipped.
-[[nodiscard]] bool CopyFolderTree(const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] bool CopyFolderFilesExcept(const std::filesystem::path& from, const std::filesystem::path& to,
+                                         std::initializer_list<std::string_view> except = {});
 
 // Replaces target by a copy of source through a temporary file in target's folder, so that a
 // failed copy leaves target as it was.
 [[nodiscard]] bool ReplaceFileWith(const std::filesystem::path& source, const std::filesystem::path& target);
-
-// Removes folder and everything in it; false when something could not be removed.
-bool DeleteFolderTree(const std::filesystem::path& folder);
-
-// A bare file or folder name: not empty, no folder step in either separator, not "." or "..".
-bool IsBareName(std::string_view name);
 
 // The same folder on disk (both exist and resolve to one place).
 bool IsSameFolder(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -51,7 +51,7 @@ TEST(ProjectFoldersTest, FlatCopyLeavesSubFoldersAndTheExceptedNames)
     from.Write("Theme.XML", "theme");
     from.Write("sub/b.png", "b");
     to.Write("a.png", "old");
-    ASSERT_TRUE(CopyFolderFiles(from.Path(), to.Path(), {"theme.xml"}));
+    ASSERT_TRUE(CopyFolderFilesExcept(from.Path(), to.Path(), {"theme.xml"}));
     EXPECT_EQ(ReadFileBytes(to / "a.png"), "new");
     EXPECT_FALSE(fs::exists(to / "Theme.XML"));
     EXPECT_FALSE(fs::exists(to / "sub"));
