@@ -1,11 +1,11 @@
 #include "AboutDlg.h"
 
+#include "Platform/ResourceText.h"
+#include "ProgramVersion.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-
-#include "Platform/ResourceText.h"
-#include "ProgramVersion.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {

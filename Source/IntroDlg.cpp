@@ -153,8 +153,8 @@ void CIntroDlg::DrawGuideMenu(QImage& target)
                                                             : kGuidePictures + k;
         painter.DrawImageScaled(Picture(picture), 1.0, r.x, r.y);
         painter.SetFont(ResourceString(kStringFont), kTextSize, kBlack, kFontStyleNormal);
-        painter.DrawTextAligned(IntroGuideLabel(ResourceString(kStringFirstGuide + k)), TextAlign::Centre, r.x, r.y + r.height - 30,
-                                r.width, 30);
+        painter.DrawTextAligned(IntroGuideLabel(ResourceString(kStringFirstGuide + k)), TextAlign::Centre, r.x,
+                                r.y + r.height - 30, r.width, 30);
     }
 }
 

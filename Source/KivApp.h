@@ -19,7 +19,6 @@ class IShellLog;
 
 class CKivApp {
 public:
-
     // log may be null while the program has no log. lockFolder: where the single-instance lock
     // lives; empty for the user's runtime folder.
     explicit CKivApp(CDocumentTemplate documentTemplate = {}, IShellLog* log = nullptr, std::string lockFolder = {});

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kSourceName = "KivDoc";
 
-
 constexpr int kPlatformKel3 = 2;
 
 // The text after the last "." of a path; empty without one.

@@ -1,10 +1,10 @@
 #include "KivThread.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
-
 #include "LoadingDialog.h"
 #include "Platform/BusyPoint.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 

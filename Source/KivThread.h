@@ -13,11 +13,11 @@
 // The starter sets m_nKind and m_bRunning and calls Resume; the stopper calls Stop, after which
 // the window is gone. A stop may come at any moment after the start.
 
+#include <QObject>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include <QObject>
 
 class CLoadingDialog;
 class QTimer;
@@ -35,8 +35,8 @@ public:
     explicit CKivThread(QWidget* mainWindow, Clock clock = {});
     ~CKivThread() override;
 
-    int m_bRunning = 0;  // 1 while the animation goes on
-    int m_nKind = 0;     // the indicator kind handed to the window
+    int m_bRunning = 0; // 1 while the animation goes on
+    int m_nKind = 0;    // the indicator kind handed to the window
 
     // Shows the window with frame 0 and starts the animation (when m_bRunning is set).
     void Resume();

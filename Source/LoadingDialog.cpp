@@ -1,13 +1,13 @@
 #include "LoadingDialog.h"
 
-#include <QImage>
-#include <QImageReader>
-#include <QPainter>
-
 #include "Data/DataFolder.h"
 #include "Data/DataFolderNames.h"
 #include "Platform/Profile.h"
 #include "Platform/ResourceText.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
 
 namespace {
 

@@ -16,8 +16,8 @@ public:
 
     explicit CLoadingDialog(QWidget* mainWindow);
 
-    int m_nFrame = 0;  // the frame shown next, 0 to 9
-    int m_nKind = 0;   // the indicator kind; 0 is the loading animation
+    int m_nFrame = 0; // the frame shown next, 0 to 9
+    int m_nKind = 0;  // the indicator kind; 0 is the loading animation
 
     // The window's place for a main window at mainGeometry: centred, halves truncated.
     static QRect PlaceOn(const QRect& mainGeometry);

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 } // namespace
 
 CNoProjectView::CNoProjectView(const CMainFrame& frame) : m_frame(frame)

@@ -1,7 +1,7 @@
 #include "ZoomDlg.h"
 
-#include <algorithm>
-#include <iterator>
+#include "Platform/FixedField.h"
+#include "Platform/Prompter.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -16,8 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Platform/FixedField.h"
-#include "Platform/Prompter.h"
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -152,8 +152,7 @@ void CZoomDlg::accept()
     const QString text = m_edit->text();
     const int value = EditValue();
     if (text.isEmpty() || value < kMinimum || value > kMaximum) {
-        Prompt(text.isEmpty() ? "Please enter an integer."
-                              : "Please enter an integer between 30 and 400.",
+        Prompt(text.isEmpty() ? "Please enter an integer." : "Please enter an integer between 30 and 400.",
                PromptButtons::Ok, PromptIcon::Warning);
         m_edit->setFocus();
         m_edit->selectAll();

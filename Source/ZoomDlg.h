@@ -4,9 +4,9 @@
 // with the arrows or picked from seven presets. The caller sets m_nZoomPercent before showing it
 // and reads it after OK; Cancel leaves it as it was.
 
-#include <array>
-
 #include <QDialog>
+
+#include <array>
 
 class QLineEdit;
 class QRadioButton;
@@ -46,6 +46,6 @@ private:
     QLineEdit* m_edit = nullptr;
     QToolButton* m_up = nullptr;
     QToolButton* m_down = nullptr;
-    std::array<QRadioButton*, 7> m_presets{};
+    std::array<QRadioButton*, 7> m_presets {};
     bool m_initialised = false;
 };

@@ -32,8 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct NullSink : IProgressSink, INotifier {
-    void PostProgress(const std::string&) override {}
-    void EnableOk() override {}
+    void PostProgress(const std::string&) override { }
+    void EnableOk() override { }
     void Notify(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
 };
 
@@ -84,8 +84,8 @@ Project& TheProject()
         if (entry.path().extension() == ".kvtpl")
             projectFile = entry.path().filename().string();
     project.projectXml.SetBaseFolder(project.folder);
-    if (!project.projectXml.DetectProjectType(projectFile, project.family) || !project.projectXml.Create(project.family)
-        || !project.projectXml.Load(projectFile))
+    if (!project.projectXml.DetectProjectType(projectFile, project.family) ||
+        !project.projectXml.Create(project.family) || !project.projectXml.Load(projectFile))
         std::abort();
     project.themeXml.SetBaseFolder(project.folder / "ThemeData");
     if (!project.themeXml.Create(project.family) || !project.themeXml.Load("theme.xml"))
@@ -172,7 +172,8 @@ void BM_PngAndZip(benchmark::State& state)
     for (auto _ : state) {
         fs::create_directories(work);
         for (const fs::path& image : project.images) {
-            const QImage pixels = QImage(QString::fromStdString(image.string())).convertToFormat(QImage::Format_RGBA8888);
+            const QImage pixels =
+                QImage(QString::fromStdString(image.string())).convertToFormat(QImage::Format_RGBA8888);
             const std::string png = EncodePng(pixels);
             std::FILE* file = std::fopen((work / image.filename()).c_str(), "wb");
             std::fwrite(png.data(), 1, png.size(), file);

@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 #include <png.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,14 +60,12 @@ Bytes Bmp(const Bytes& rgb, int width, int height)
 {
     const int stride = (width * 3 + 3) / 4 * 4;
     Bytes out;
-    auto u16 = [&](std::uint32_t v) {
-        out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
-    };
+    auto u16 = [&](std::uint32_t v) { out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
     auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
     out.insert(out.end(), {'B', 'M'});
     u32(std::uint32_t(54 + stride * height)), u32(0), u32(54);
-    u32(40), u32(std::uint32_t(width)), u32(std::uint32_t(height)), u16(1), u16(24), u32(0), u32(0),
-        u32(2835), u32(2835), u32(0), u32(0);
+    u32(40), u32(std::uint32_t(width)), u32(std::uint32_t(height)), u16(1), u16(24), u32(0), u32(0), u32(2835),
+        u32(2835), u32(0), u32(0);
     for (int y = height - 1; y >= 0; --y) {
         const std::size_t start = out.size();
         for (int x = 0; x < width; ++x) {
@@ -95,8 +92,7 @@ const std::vector<Bytes>& FrameBmps()
     static const std::vector<Bytes> frames = [] {
         std::vector<Bytes> out;
         for (int i = 0; i < kFrames; ++i)
-            out.push_back(
-                Bmp(PhotoPixels(kFrameWidth, kFrameHeight, i), kFrameWidth, kFrameHeight));
+            out.push_back(Bmp(PhotoPixels(kFrameWidth, kFrameHeight, i), kFrameWidth, kFrameHeight));
         return out;
     }();
     return frames;
@@ -127,8 +123,7 @@ constexpr std::uint64_t kFnvStart = 0xCBF29CE484222325ull;
 std::size_t EncodeStill(const QmgEncodeOptions& options, std::uint64_t* hash = nullptr)
 {
     std::int32_t size = 0;
-    unsigned char* qmg
-        = QmgEncodeImage(PhotoBmp().data(), std::int32_t(PhotoBmp().size()), &size, options);
+    unsigned char* qmg = QmgEncodeImage(PhotoBmp().data(), std::int32_t(PhotoBmp().size()), &size, options);
     if (qmg == nullptr)
         std::abort();
     if (hash != nullptr)
@@ -139,13 +134,12 @@ std::size_t EncodeStill(const QmgEncodeOptions& options, std::uint64_t* hash = n
 
 std::size_t EncodeAnimation(std::uint64_t* hash = nullptr)
 {
-    QmgAnimation* animation
-        = QmgCreateAnimation(kFrameWidth, kFrameHeight, 0, kFrames, 1, 8, 8, 100, 0);
+    QmgAnimation* animation = QmgCreateAnimation(kFrameWidth, kFrameHeight, 0, kFrames, 1, 8, 8, 100, 0);
     std::size_t total = 0;
     for (const Bytes& frame : FrameBmps()) {
         std::int32_t size = 0;
-        unsigned char* qmg = QmgEncodeAnimationFrame(
-            frame.data(), std::int32_t(frame.size()), animation, &size, kLossy);
+        unsigned char* qmg =
+            QmgEncodeAnimationFrame(frame.data(), std::int32_t(frame.size()), animation, &size, kLossy);
         if (qmg == nullptr)
             std::abort();
         if (hash != nullptr)
@@ -172,8 +166,8 @@ std::size_t EncodePng()
     if (setjmp(png_jmpbuf(png)))
         std::abort();
     png_set_write_fn(png, &out, AppendPng, nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < kHeight; ++y)
         png_write_row(png, const_cast<png_bytep>(Photo().data() + std::size_t(y) * kWidth * 3));
@@ -188,8 +182,7 @@ void Run(benchmark::State& state, const char* name, double pixels, Encode encode
     std::size_t bytes = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(bytes = encode());
-    state.counters["MP/s"] = benchmark::Counter(
-        pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["MP/s"] = benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
     state.counters["bytes"] = double(bytes);
     g_bytes[name] = double(bytes);
 }
@@ -204,8 +197,7 @@ void BM_QmgLossy(benchmark::State& state)
 }
 void BM_QmgAnimation(benchmark::State& state)
 {
-    Run(state, "QmgAnimation", double(kFrameWidth) * kFrameHeight * kFrames,
-        [] { return EncodeAnimation(); });
+    Run(state, "QmgAnimation", double(kFrameWidth) * kFrameHeight * kFrames, [] { return EncodeAnimation(); });
 }
 void BM_PngDefault(benchmark::State& state)
 {
@@ -240,7 +232,7 @@ long PeakMemoryKb()
     if (child == 0) {
         EncodeStill(kLossless);
         EncodeStill(kLossy);
-        rusage usage{};
+        rusage usage {};
         getrusage(RUSAGE_SELF, &usage);
         _exit(int(usage.ru_maxrss / 1024)); // MB fits an exit status
     }
@@ -264,23 +256,20 @@ int main(int argc, char** argv)
     const double png = rate("BM_PngDefault");
     std::printf("\nMegapixels per second: QMG lossless %.1f, QMG lossy %.1f, QMG animation %.1f, "
                 "PNG %.1f\n",
-        rate("BM_QmgLossless"), rate("BM_QmgLossy"), rate("BM_QmgAnimation"), png);
+                rate("BM_QmgLossless"), rate("BM_QmgLossy"), rate("BM_QmgAnimation"), png);
     if (png > 0) {
         std::printf("Speed QMG/PNG: lossless %.2f (target >= 1), lossy %.2f (target >= 0.5)\n",
-            rate("BM_QmgLossless") / png, rate("BM_QmgLossy") / png);
-        std::printf("Size QMG/PNG: lossless %.2f, lossy %.2f\n",
-            g_bytes["QmgLossless"] / g_bytes["PngDefault"],
-            g_bytes["QmgLossy"] / g_bytes["PngDefault"]);
+                    rate("BM_QmgLossless") / png, rate("BM_QmgLossy") / png);
+        std::printf("Size QMG/PNG: lossless %.2f, lossy %.2f\n", g_bytes["QmgLossless"] / g_bytes["PngDefault"],
+                    g_bytes["QmgLossy"] / g_bytes["PngDefault"]);
     }
-    std::printf(
-        "Peak memory of a 480 x 800 lossless and lossy encode: %ld kB (target < 65536 kB)\n",
-        peakKb);
+    std::printf("Peak memory of a 480 x 800 lossless and lossy encode: %ld kB (target < 65536 kB)\n", peakKb);
     std::uint64_t lossless = 0, lossy = 0, animation = 0;
     EncodeStill(kLossless, &lossless);
     EncodeStill(kLossy, &lossy);
     EncodeAnimation(&animation);
     std::printf("Output hashes: lossless %016llX, lossy %016llX, animation %016llX\n",
-        static_cast<unsigned long long>(lossless), static_cast<unsigned long long>(lossy),
-        static_cast<unsigned long long>(animation));
+                static_cast<unsigned long long>(lossless), static_cast<unsigned long long>(lossy),
+                static_cast<unsigned long long>(animation));
     return 0;
 }

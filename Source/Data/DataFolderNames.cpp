@@ -1,8 +1,8 @@
 #include "Data/DataFolderNames.h"
 
-#include <cstdio>
-
 #include "Data/ProjectType.h"
+
+#include <cstdio>
 
 namespace DataFolderNames {
 
@@ -20,9 +20,15 @@ static_assert(std::size(kPallatixShowcases) == kPallatixShowcaseCount);
 
 } // namespace
 
-std::string ScreenFolderName(ScreenSize size) { return SizeText(size, 'X'); }
+std::string ScreenFolderName(ScreenSize size)
+{
+    return SizeText(size, 'X');
+}
 
-std::string ApplicationFolderName(ScreenSize size) { return SizeText(size, 'x'); }
+std::string ApplicationFolderName(ScreenSize size)
+{
+    return SizeText(size, 'x');
+}
 
 std::filesystem::path WorkbookFile(const std::filesystem::path& dataBasePath, std::string_view table)
 {
@@ -83,6 +89,9 @@ std::string_view IntroPictureName(int id)
     return {};
 }
 
-std::string FallbackSkinModel(ScreenSize size) { return ScreenFolderName(size) + "(Pallatix4.0)"; }
+std::string FallbackSkinModel(ScreenSize size)
+{
+    return ScreenFolderName(size) + "(Pallatix4.0)";
+}
 
 } // namespace DataFolderNames

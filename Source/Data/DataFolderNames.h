@@ -37,9 +37,9 @@ inline constexpr std::string_view kTutorialMovie = "Tutorial Movie";
 // The workbook folder that "DataBasePath" names by default: the four handset workbooks and one
 // picture per handset model.
 inline constexpr std::string_view kDataBase = "DataBase";
-inline constexpr std::string_view kHelpFile = "Velunor_User_Guide.html";         // string 6039
+inline constexpr std::string_view kHelpFile = "Velunor_User_Guide.html";              // string 6039
 inline constexpr std::string_view kQuickStartGuide = "Velunor_Quick_Start_Guide.pdf"; // string 6040
-inline constexpr std::string_view kLogFile = "LogFile.txt"; // written by the program
+inline constexpr std::string_view kLogFile = "LogFile.txt";                           // written by the program
 
 // --- The workbook folder ----------------------------------------------------------------------
 
@@ -49,8 +49,8 @@ inline constexpr std::string_view kEmulatorSkinTable = "EmulatorSkinDB";
 inline constexpr std::string_view kNonTouchModelTable = "ZorvaneNonTouchModelDB";
 inline constexpr std::string_view kPallatix3ModelTable = "ZorvanePallatix3ModelDB";
 inline constexpr std::string_view kPallatix4ModelTable = "ZorvanePallatix4ModelDB";
-inline constexpr std::string_view kWorkbookTables[] = {
-    kEmulatorSkinTable, kNonTouchModelTable, kPallatix3ModelTable, kPallatix4ModelTable};
+inline constexpr std::string_view kWorkbookTables[] = {kEmulatorSkinTable, kNonTouchModelTable, kPallatix3ModelTable,
+                                                       kPallatix4ModelTable};
 // The workbook of a table in the workbook folder: the table's name + ".kvdb".
 std::filesystem::path WorkbookFile(const std::filesystem::path& dataBasePath, std::string_view table);
 // A model's picture: its display name followed by this.
@@ -149,16 +149,26 @@ struct TutorialPanelImage {
 };
 inline constexpr TutorialPanelImage kTutorialPanelImages[] = {
     {"TutorialBG.png", {260, 92}},
-    {"TutorialStopNormal.png", {20, 19}},         {"TutorialStopOnMouse.png", {20, 19}},
-    {"TutorialStopPress.png", {20, 19}},          {"TutorialPrevNormal.png", {9, 9}},
-    {"TutorialPrevOnMouse.png", {9, 9}},          {"TutorialPrevPress.png", {9, 9}},
-    {"TutorialRewindNormal.png", {13, 8}},        {"TutorialRewindOnMouse.png", {13, 8}},
-    {"TutorialRewindPress.png", {13, 8}},         {"TutorialPlayNormal.png", {29, 29}},
-    {"TutorialPlayOnMouse.png", {29, 29}},        {"TutorialPlayPress.png", {29, 29}},
-    {"TutorialPauseNormal.png", {29, 29}},        {"TutorialPauseOnMouse.png", {29, 29}},
-    {"TutorialPausePress.png", {29, 29}},         {"TutorialFastForwardNormal.png", {14, 8}},
-    {"TutorialFastForwardOnMouse.png", {14, 8}},  {"TutorialFastForwardPress.png", {14, 8}},
-    {"TutorialNextNormal.png", {8, 9}},           {"TutorialNextOnMouse.png", {8, 9}},
+    {"TutorialStopNormal.png", {20, 19}},
+    {"TutorialStopOnMouse.png", {20, 19}},
+    {"TutorialStopPress.png", {20, 19}},
+    {"TutorialPrevNormal.png", {9, 9}},
+    {"TutorialPrevOnMouse.png", {9, 9}},
+    {"TutorialPrevPress.png", {9, 9}},
+    {"TutorialRewindNormal.png", {13, 8}},
+    {"TutorialRewindOnMouse.png", {13, 8}},
+    {"TutorialRewindPress.png", {13, 8}},
+    {"TutorialPlayNormal.png", {29, 29}},
+    {"TutorialPlayOnMouse.png", {29, 29}},
+    {"TutorialPlayPress.png", {29, 29}},
+    {"TutorialPauseNormal.png", {29, 29}},
+    {"TutorialPauseOnMouse.png", {29, 29}},
+    {"TutorialPausePress.png", {29, 29}},
+    {"TutorialFastForwardNormal.png", {14, 8}},
+    {"TutorialFastForwardOnMouse.png", {14, 8}},
+    {"TutorialFastForwardPress.png", {14, 8}},
+    {"TutorialNextNormal.png", {8, 9}},
+    {"TutorialNextOnMouse.png", {8, 9}},
     {"TutorialNextPress.png", {8, 9}},
 };
 
@@ -169,32 +179,19 @@ struct IntroPicture {
     ScreenSize size;
 };
 inline constexpr IntroPicture kIntroPictures[] = {
-    {334, "IntroBackground.png", {700, 480}},
-    {371, "IntroRecentIcon.png", {16, 16}},
-    {392, "IntroNewIcon.png", {16, 16}},
-    {368, "IntroOpenIcon.png", {16, 16}},
-    {376, "IntroRecentFocus.png", {170, 22}},
-    {377, "IntroRecentFocusPressed.png", {170, 22}},
-    {393, "IntroNewFocus.png", {170, 22}},
-    {391, "IntroNewFocusPressed.png", {170, 22}},
-    {374, "IntroOpenFocus.png", {170, 22}},
-    {375, "IntroOpenFocusPressed.png", {170, 22}},
-    {400, "IntroGuideGuide.png", {74, 73}},
-    {401, "IntroGuideTutorial.png", {74, 73}},
-    {402, "IntroGuideHelp.png", {74, 73}},
-    {403, "IntroGuideUpdate.png", {74, 73}},
-    {404, "IntroGuideGuideHot.png", {74, 73}},
-    {405, "IntroGuideTutorialHot.png", {74, 73}},
-    {406, "IntroGuideHelpHot.png", {74, 73}},
-    {407, "IntroGuideUpdateHot.png", {74, 73}},
-    {408, "IntroGuideGuidePressed.png", {74, 73}},
-    {409, "IntroGuideTutorialPressed.png", {74, 73}},
-    {410, "IntroGuideHelpPressed.png", {74, 73}},
-    {411, "IntroGuideUpdatePressed.png", {74, 73}},
-    {344, "IntroBoxTicked.png", {13, 13}},
-    {345, "IntroBoxClear.png", {13, 13}},
-    {343, "IntroRecentTip.png", {380, 20}},
-    {366, "IntroTip.png", {220, 20}},
+    {334, "IntroBackground.png", {700, 480}},      {371, "IntroRecentIcon.png", {16, 16}},
+    {392, "IntroNewIcon.png", {16, 16}},           {368, "IntroOpenIcon.png", {16, 16}},
+    {376, "IntroRecentFocus.png", {170, 22}},      {377, "IntroRecentFocusPressed.png", {170, 22}},
+    {393, "IntroNewFocus.png", {170, 22}},         {391, "IntroNewFocusPressed.png", {170, 22}},
+    {374, "IntroOpenFocus.png", {170, 22}},        {375, "IntroOpenFocusPressed.png", {170, 22}},
+    {400, "IntroGuideGuide.png", {74, 73}},        {401, "IntroGuideTutorial.png", {74, 73}},
+    {402, "IntroGuideHelp.png", {74, 73}},         {403, "IntroGuideUpdate.png", {74, 73}},
+    {404, "IntroGuideGuideHot.png", {74, 73}},     {405, "IntroGuideTutorialHot.png", {74, 73}},
+    {406, "IntroGuideHelpHot.png", {74, 73}},      {407, "IntroGuideUpdateHot.png", {74, 73}},
+    {408, "IntroGuideGuidePressed.png", {74, 73}}, {409, "IntroGuideTutorialPressed.png", {74, 73}},
+    {410, "IntroGuideHelpPressed.png", {74, 73}},  {411, "IntroGuideUpdatePressed.png", {74, 73}},
+    {344, "IntroBoxTicked.png", {13, 13}},         {345, "IntroBoxClear.png", {13, 13}},
+    {343, "IntroRecentTip.png", {380, 20}},        {366, "IntroTip.png", {220, 20}},
 };
 // The file of an intro picture; empty for a number the screen does not use.
 std::string_view IntroPictureName(int id);
@@ -214,40 +211,100 @@ std::string FallbackSkinModel(ScreenSize size);
 
 // Family 0: Handset/NonTouch/ (one set; the chrome is scaled by LCD width / 240).
 inline constexpr std::string_view kNonTouchHandsetFiles[] = {
-    "RSSIImage.png", "RSSIWhiteOutline.png", "RSSIBlackOutline.png", "TimeAndBatteryImage.png",
-    "CenterCheck.png", "AnimationStyle.png",
+    "RSSIImage.png",           "RSSIWhiteOutline.png", "RSSIBlackOutline.png",
+    "TimeAndBatteryImage.png", "CenterCheck.png",      "AnimationStyle.png",
 };
 
 // Families 1 and 2: Handset/Pallatix3.0/{W}X{H}/ and, for family 1, its KEL3/ folder, which holds
 // these and the files below.
 inline constexpr std::string_view kPallatix3HandsetFiles[] = {
-    "PallatixBG.png", "TimeImage.png", "StatusBarVertical_Default.png", "StatusBarHorizontal_Default.png",
-    "StatusBarVerticalIdle_Default.png", "StatusBarHorizontalIdle_Default.png", "Edit_Button.png",
-    "Page_Focus_01.png", "Page_Focus_02.png", "Page_Focus_03.png", "Page_Focus_04.png", "Page_Focus_05.png",
-    "Page_Focus_06.png", "Page_Unfocus.png", "ShortCutmenu_BG.png", "widget_01.png", "widget_02.png",
-    "widget_03.png", "widget_04.png", "widget_05.png", "Softkey_Add.png", "Softkey_Zoom.png",
-    "TabLeftLighting.png", "TabRightLighting.png", "VerticalInputMode.png", "MorePanel_Menu_Press.png",
-    "Quickpanel_BG.png", "Quickpanel_Press.png", "Quickpanel_Noti.png", "Idle_Normal.png", "Idle_Pressed.png",
-    "Menu_Normal.png", "Menu_Pressed.png", "List_Normal.png", "List_Pressed.png", "00_button_normal_bg.9.png",
+    "PallatixBG.png",
+    "TimeImage.png",
+    "StatusBarVertical_Default.png",
+    "StatusBarHorizontal_Default.png",
+    "StatusBarVerticalIdle_Default.png",
+    "StatusBarHorizontalIdle_Default.png",
+    "Edit_Button.png",
+    "Page_Focus_01.png",
+    "Page_Focus_02.png",
+    "Page_Focus_03.png",
+    "Page_Focus_04.png",
+    "Page_Focus_05.png",
+    "Page_Focus_06.png",
+    "Page_Unfocus.png",
+    "ShortCutmenu_BG.png",
+    "widget_01.png",
+    "widget_02.png",
+    "widget_03.png",
+    "widget_04.png",
+    "widget_05.png",
+    "Softkey_Add.png",
+    "Softkey_Zoom.png",
+    "TabLeftLighting.png",
+    "TabRightLighting.png",
+    "VerticalInputMode.png",
+    "MorePanel_Menu_Press.png",
+    "Quickpanel_BG.png",
+    "Quickpanel_Press.png",
+    "Quickpanel_Noti.png",
+    "Idle_Normal.png",
+    "Idle_Pressed.png",
+    "Menu_Normal.png",
+    "Menu_Pressed.png",
+    "List_Normal.png",
+    "List_Pressed.png",
+    "00_button_normal_bg.9.png",
     "00_button_gray_bg.9.png",
 };
 inline constexpr std::string_view kKel3HandsetFiles[] = {
-    "StatusBarVertical_KEL3.png", "StatusBarHorizontal_KEL3.png", "Edit_Button_Idle.png",
-    "Page_Focus_01_Idle.png", "Page_Focus_02_Idle.png", "Page_Focus_03_Idle.png", "Page_Focus_04_Idle.png",
-    "Page_Focus_05_Idle.png", "Page_Unfocus_Idle.png", "ShortCutMenu_Mainmenu_BG.png",
-    "ShortCutMenu_Mainmenu_Pressed_BG.png", "ShortCutMenu_Mainmenu_Line.png", "ShortCutMenu_Idle_BG.png",
-    "ShortCutMenu_Idle_Line.png", "Mainmenu_Icon_top_BG.png", "Mainmenu_Icon_bottom_BG.png",
+    "StatusBarVertical_KEL3.png",
+    "StatusBarHorizontal_KEL3.png",
+    "Edit_Button_Idle.png",
+    "Page_Focus_01_Idle.png",
+    "Page_Focus_02_Idle.png",
+    "Page_Focus_03_Idle.png",
+    "Page_Focus_04_Idle.png",
+    "Page_Focus_05_Idle.png",
+    "Page_Unfocus_Idle.png",
+    "ShortCutMenu_Mainmenu_BG.png",
+    "ShortCutMenu_Mainmenu_Pressed_BG.png",
+    "ShortCutMenu_Mainmenu_Line.png",
+    "ShortCutMenu_Idle_BG.png",
+    "ShortCutMenu_Idle_Line.png",
+    "Mainmenu_Icon_top_BG.png",
+    "Mainmenu_Icon_bottom_BG.png",
 };
 
 // Family 3: Handset/Pallatix4.0/{W}X{H}/.
 inline constexpr std::string_view kPallatix4HandsetFiles[] = {
-    "PallatixBG.png", "PallatixBGCloudy.png", "StatusBarVertical.png", "StatusBarHorizontal.png",
-    "PageDotFocus.png", "PageDotUnfocus.png", "PageBoxFocus.png", "PageBoxUnfocus.png", "LockscreenClock.png",
-    "ContactsHeaderBG.png", "ContactsHeaderButton.png", "ContactsListTop.png", "ContactsListBottom.png",
-    "ContactsFooterBG.png", "ContactsFooterTab.png", "MessagesFooterButton.png",
-    "MessagesFooterSegmentLeft.png", "MessagesFooterSegmentRight.png", "MessagesList.png",
-    "MyFilesFooterButton.png", "MyFilesList.png", "Idle_Normal.png", "Idle_Pressed.png", "Menu_Normal.png",
-    "Menu_Pressed.png", "List_Normal.png", "List_Pressed.png", "00_button_normal_bg.9.png",
+    "PallatixBG.png",
+    "PallatixBGCloudy.png",
+    "StatusBarVertical.png",
+    "StatusBarHorizontal.png",
+    "PageDotFocus.png",
+    "PageDotUnfocus.png",
+    "PageBoxFocus.png",
+    "PageBoxUnfocus.png",
+    "LockscreenClock.png",
+    "ContactsHeaderBG.png",
+    "ContactsHeaderButton.png",
+    "ContactsListTop.png",
+    "ContactsListBottom.png",
+    "ContactsFooterBG.png",
+    "ContactsFooterTab.png",
+    "MessagesFooterButton.png",
+    "MessagesFooterSegmentLeft.png",
+    "MessagesFooterSegmentRight.png",
+    "MessagesList.png",
+    "MyFilesFooterButton.png",
+    "MyFilesList.png",
+    "Idle_Normal.png",
+    "Idle_Pressed.png",
+    "Menu_Normal.png",
+    "Menu_Pressed.png",
+    "List_Normal.png",
+    "List_Pressed.png",
+    "00_button_normal_bg.9.png",
     "00_button_gray_bg.9.png",
 };
 
@@ -269,10 +326,10 @@ struct ApplicationTemplate {
 };
 inline constexpr ApplicationTemplate kApplicationTemplates[] = {{"KEL1", 2}, {"KEL2", 2}, {"KEL4", 3}};
 inline constexpr std::string_view kApplicationFolders[] = {"Bin", "Data", "Info", "Res"};
-inline constexpr std::string_view kApplicationThemeFolder = "Res/Theme";               // family 2
+inline constexpr std::string_view kApplicationThemeFolder = "Res/Theme";                    // family 2
 inline constexpr std::string_view kApplicationNormalScreenFolder = "Res/ScreenSize-Normal"; // family 3
-inline constexpr std::string_view kApplicationExecutable = "Bin/MyApplication.ex_";        // KEL1, KEL2
-inline constexpr std::string_view kApplicationSignature = "signature.xml";                 // KEL2
+inline constexpr std::string_view kApplicationExecutable = "Bin/MyApplication.ex_";         // KEL1, KEL2
+inline constexpr std::string_view kApplicationSignature = "signature.xml";                  // KEL2
 inline constexpr std::string_view kApplicationHelp = "Info/MyApplication.htb";
 inline constexpr std::string_view kApplicationDescription = "Info/application.xml";
 inline constexpr std::string_view kApplicationManifest = "Info/manifest.xml";

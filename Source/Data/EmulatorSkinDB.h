@@ -6,12 +6,12 @@
 // the rectangle of each key, all in window pixels. Text members hold at most 255 characters;
 // integer members read an empty cell as 0.
 
+#include "Platform/WorkbookRecordset.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "Platform/WorkbookRecordset.h"
 
 // The keys of a skin, in the table's column order.
 enum SkinKey : int {
@@ -43,29 +43,9 @@ enum SkinKey : int {
 
 // The column prefix of each key, by SkinKey.
 inline constexpr const char* kSkinKeyNames[SKIN_KEY_COUNT] = {
-    "Select",
-    "Back",
-    "Send",
-    "End",
-    "NaviUp",
-    "NaviDown",
-    "NaviLeft",
-    "NaviRight",
-    "Num1",
-    "Num2",
-    "Num3",
-    "Num4",
-    "Num5",
-    "Num6",
-    "Num7",
-    "Num8",
-    "Num9",
-    "NumStar",
-    "Num0",
-    "NumSharp",
-    "HomeMenu",
-    "Lock",
-    "UnLock",
+    "Select", "Back",    "Send", "End",      "NaviUp",   "NaviDown", "NaviLeft", "NaviRight",
+    "Num1",   "Num2",    "Num3", "Num4",     "Num5",     "Num6",     "Num7",     "Num8",
+    "Num9",   "NumStar", "Num0", "NumSharp", "HomeMenu", "Lock",     "UnLock",
 };
 
 // The columns <key>X, <key>Y, <key>Width and <key>Height: left, top, width and height.

@@ -5,11 +5,11 @@
 // A plain object without a window; the values of the last project remain until the next one
 // sets them.
 
+#include "Data/MainMenuLayout.h"
+
 #include <filesystem>
 #include <string_view>
 #include <vector>
-
-#include "Data/MainMenuLayout.h"
 
 class CFrameSharedValues {
 public:

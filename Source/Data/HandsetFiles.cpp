@@ -1,10 +1,10 @@
 #include "Data/HandsetFiles.h"
 
-#include <system_error>
-
 #include "Data/ProjectType.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/AtomicFile.h"
+
+#include <system_error>
 
 namespace {
 
@@ -20,14 +20,10 @@ struct HandsetScreenRow {
 };
 
 constexpr HandsetScreenRow kHandsetScreens[] = {
-    {PROJECT_FEATURE_TOUCH, 2, {240, 320}, true},
-    {PROJECT_FEATURE_TOUCH, 3, {240, 400}, true},
-    {PROJECT_ORMO_1X, 2, {240, 320}, false},
-    {PROJECT_ORMO_1X, 3, {240, 400}, false},
-    {PROJECT_ORMO_1X, 5, {480, 800}, false},
-    {PROJECT_ORMO_2X, 3, {240, 400}, false},
-    {PROJECT_ORMO_2X, 4, {320, 480}, false},
-    {PROJECT_ORMO_2X, 5, {480, 800}, false},
+    {PROJECT_FEATURE_TOUCH, 2, {240, 320}, true}, {PROJECT_FEATURE_TOUCH, 3, {240, 400}, true},
+    {PROJECT_ORMO_1X, 2, {240, 320}, false},      {PROJECT_ORMO_1X, 3, {240, 400}, false},
+    {PROJECT_ORMO_1X, 5, {480, 800}, false},      {PROJECT_ORMO_2X, 3, {240, 400}, false},
+    {PROJECT_ORMO_2X, 4, {320, 480}, false},      {PROJECT_ORMO_2X, 5, {480, 800}, false},
 };
 
 } // namespace

@@ -7,10 +7,10 @@
 // created or opened), so that the renderers and their chrome find them beside the theme's own
 // images.
 
+#include "Data/DataFolderNames.h"
+
 #include <filesystem>
 #include <string>
-
-#include "Data/DataFolderNames.h"
 
 // The handset folder of a project type and LCD size inside a "Resources" folder, ending with a
 // separator:

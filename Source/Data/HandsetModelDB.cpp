@@ -23,8 +23,7 @@ void ExchangeRect(CWorkbookFieldExchange& exchange, std::string_view area, Model
     exchange.Integer(Column(area, "Height"), rect.Height);
 }
 
-void ExchangeFont(CWorkbookFieldExchange& exchange, std::string_view font, ModelFontColumns& value,
-                  FontColor color)
+void ExchangeFont(CWorkbookFieldExchange& exchange, std::string_view font, ModelFontColumns& value, FontColor color)
 {
     exchange.Text(Column(font, "Name"), value.Name);
     exchange.Integer(Column(font, "Size"), value.Size);
@@ -36,8 +35,7 @@ void ExchangeFont(CWorkbookFieldExchange& exchange, std::string_view font, Model
     exchange.Integer(Column(font, "Color(Blue)"), value.ColorBlue);
 }
 
-void ExchangeColor(CWorkbookFieldExchange& exchange, std::string_view area,
-                   ModelColorColumns& color)
+void ExchangeColor(CWorkbookFieldExchange& exchange, std::string_view area, ModelColorColumns& color)
 {
     exchange.Integer(Column(area, "Color(Red)"), color.Red);
     exchange.Integer(Column(area, "Color(Green)"), color.Green);

@@ -10,11 +10,11 @@
 // with its opacity) is one member of a group type below. Text members hold at most 255 characters;
 // integer members read an empty cell as 0.
 
+#include "Platform/WorkbookRecordset.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "Platform/WorkbookRecordset.h"
 
 // The columns <area>XPos, <area>YPos, <area>Width and <area>Height (the two Pallatix tables spell
 // the first "Xpos").
@@ -54,8 +54,7 @@ void ExchangeRect(CWorkbookFieldExchange& exchange, std::string_view area, Model
 enum class FontColor { With, Without };
 void ExchangeFont(CWorkbookFieldExchange& exchange, std::string_view font, ModelFontColumns& value,
                   FontColor color = FontColor::With);
-void ExchangeColor(CWorkbookFieldExchange& exchange, std::string_view area,
-                   ModelColorColumns& color);
+void ExchangeColor(CWorkbookFieldExchange& exchange, std::string_view area, ModelColorColumns& color);
 
 class CHandsetModelDB : public CWorkbookRecordset {
 public:

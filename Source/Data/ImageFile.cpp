@@ -34,15 +34,15 @@ constexpr FormatRow kFormats[] = {
 
 const FormatRow* FindFormat(ImageFormat format)
 {
-    const auto row = std::find_if(std::begin(kFormats), std::end(kFormats),
-                                  [&](const FormatRow& r) { return r.format == format; });
+    const auto row =
+        std::find_if(std::begin(kFormats), std::end(kFormats), [&](const FormatRow& r) { return r.format == format; });
     return row != std::end(kFormats) ? row : nullptr;
 }
 
 int WriteToString(GifFileType* gif, const GifByteType* data, int length)
 {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data),
-                                                     static_cast<std::size_t>(length));
+    static_cast<std::string*>(gif->UserData)
+        ->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
     return length;
 }
 
@@ -111,8 +111,8 @@ bool IndexPixels(const QImage& image, int transparentIndex, std::vector<GifByteT
     }
     std::vector<GifByteType> reduced(where.size());
     int size = mapSize;
-    if (GifQuantizeBuffer(static_cast<unsigned>(where.size()), 1, &size, red.data(), green.data(),
-                          blue.data(), reduced.data(), colours.data()) != GIF_OK)
+    if (GifQuantizeBuffer(static_cast<unsigned>(where.size()), 1, &size, red.data(), green.data(), blue.data(),
+                          reduced.data(), colours.data()) != GIF_OK)
         return false;
     for (std::size_t i = 0; i < where.size(); ++i)
         indices[where[i]] = reduced[i];
@@ -196,8 +196,7 @@ bool EncodeGif(const QImage& source, std::string& bytes)
 
     ok = ok && EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < image.height(); ++y) {
-        ok = EGifPutLine(gif, indices.data() + static_cast<std::size_t>(y) * image.width(),
-                         image.width()) == GIF_OK;
+        ok = EGifPutLine(gif, indices.data() + static_cast<std::size_t>(y) * image.width(), image.width()) == GIF_OK;
     }
     ok = (EGifCloseFile(gif, &error) == GIF_OK) && ok;
     GifFreeMapObject(map);
@@ -220,8 +219,8 @@ bool SaveImageFile(const QImage& image, const std::filesystem::path& path, Image
         QImageWriter writer(&buffer, row->qtName);
         // JPEG and BMP files of the designer hold no alpha.
         const QImage opaque = format == ImageFormat::Jpeg || format == ImageFormat::Bmp
-            ? image.convertToFormat(QImage::Format_RGB32)
-            : image;
+                                  ? image.convertToFormat(QImage::Format_RGB32)
+                                  : image;
         if (!writer.write(opaque))
             return false;
         bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));

@@ -3,12 +3,12 @@
 // Image files: loading with the format decided from the content (never from the name), and
 // saving in one of the four formats the designer writes.
 
+#include <QImage>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <QImage>
 
 enum class ImageFormat { Other, Bmp, Png, Jpeg, Gif };
 
@@ -30,8 +30,7 @@ std::optional<ImageFormat> ImageFormatFromMimeType(std::string_view mimeType);
 
 // Encodes the image in a format (Other is written as PNG) and replaces the file with the result
 // in one step: a failed save writes nothing and leaves an existing file as it was.
-[[nodiscard]] bool SaveImageFile(const QImage& image, const std::filesystem::path& path,
-                                 ImageFormat format);
+[[nodiscard]] bool SaveImageFile(const QImage& image, const std::filesystem::path& path, ImageFormat format);
 
 // GIF bytes of an image: colours exact when it has at most 255 (one index is kept for
 // transparency), reduced otherwise; pixels with alpha below 128 are transparent.

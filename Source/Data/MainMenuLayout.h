@@ -3,9 +3,9 @@
 // The main-menu layout of a screen class (Pallatix 4.0 handsets): one entry per main-menu icon
 // slot MainMenuIcon01 to MainMenuIcon50, telling whether and where the application shows.
 
-#include <array>
-
 #include "Data/PallatixThemeRecords.h"
+
+#include <array>
 
 enum MainMenuEntry : int {
     MENU_ENTRY_NONE = 0, // the application does not exist on this resolution

@@ -14,7 +14,8 @@ constexpr QRgb kMark = 0xFF000000u;
 bool HasNinePatchSuffix(const std::string& name)
 {
     constexpr std::string_view suffix = ".9.png";
-    return name.size() >= suffix.size() && EqualsNoCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
+    return name.size() >= suffix.size() &&
+           EqualsNoCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
 }
 
 // The widths of a patch list's first row: the total width of its columns.
@@ -75,8 +76,7 @@ void CNinePatchImage::CleanBorder()
     }
 }
 
-std::vector<CNinePatchImage::Run> CNinePatchImage::SplitRuns(const std::vector<QRgb>& line,
-                                                             bool& startsStretchable)
+std::vector<CNinePatchImage::Run> CNinePatchImage::SplitRuns(const std::vector<QRgb>& line, bool& startsStretchable)
 {
     std::vector<Run> runs;
     const int last = static_cast<int>(line.size()) - 2;

@@ -7,13 +7,13 @@
 // column give the content width and height. The four corners never count. A rendering keeps
 // the fixed patches at their size and shares the room left among the stretchable ones.
 
+#include <QImage>
+#include <QRect>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <QRect>
 
 class CNinePatchImage {
 public:

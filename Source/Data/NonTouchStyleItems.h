@@ -1,8 +1,8 @@
 #pragma once
 
-#include <iterator>
-
 #include "Data/NonTouchThemeRecord.h"
+
+#include <iterator>
 
 // The style elements of the feature-phone theme, named as the record's fields (their element
 // names in the file): 39 colour styles and 8 fonts, each list in the order of the file. Readers
@@ -13,7 +13,10 @@ struct NonTouchStyleRow {
     Item NonTouchThemeRecord::*field;
 };
 
-#define ROW(field) {#field, &NonTouchThemeRecord::field}
+#define ROW(field)                                                                                                     \
+    {                                                                                                                  \
+#field, &NonTouchThemeRecord::field                                                                            \
+    }
 
 constexpr NonTouchStyleRow<NonTouchStyleItem> kNonTouchStyleItems[] = {
     ROW(BackgroundOverlay),
@@ -58,14 +61,8 @@ constexpr NonTouchStyleRow<NonTouchStyleItem> kNonTouchStyleItems[] = {
 };
 
 constexpr NonTouchStyleRow<NonTouchFontItem> kNonTouchFontItems[] = {
-    ROW(TitleFont),
-    ROW(ListFont),
-    ROW(FocusListFont),
-    ROW(SoftkeyFont),
-    ROW(PopupTitleFont),
-    ROW(PopupListFont),
-    ROW(PopupFocusListFont),
-    ROW(PopupSoftkeyFont),
+    ROW(TitleFont),      ROW(ListFont),      ROW(FocusListFont),      ROW(SoftkeyFont),
+    ROW(PopupTitleFont), ROW(PopupListFont), ROW(PopupFocusListFont), ROW(PopupSoftkeyFont),
 };
 
 #undef ROW

@@ -57,8 +57,8 @@ struct Pallatix3ProjectRecord {
 };
 
 struct Pallatix4IdleWallpaperInfo {
-    ShortField type; // "flash" (any case) for a Flash movie
-    ImageSlotRecord IdleWallpaperFlash;        // with subDir
+    ShortField type;                    // "flash" (any case) for a Flash movie
+    ImageSlotRecord IdleWallpaperFlash; // with subDir
     ImageSlotRecord IdleWallpaperImage;
     ImageSlotRecord IdleWallpaperSettingFlash; // with subDir
     friend bool operator==(const Pallatix4IdleWallpaperInfo&, const Pallatix4IdleWallpaperInfo&) = default;

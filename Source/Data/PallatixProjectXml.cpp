@@ -1,10 +1,8 @@
 // The Pallatix project file (root "ThemePallatix3Project"): CThemeProjectXml's readers and
 // writers of Pallatix3ProjectRecord and Pallatix4ProjectRecord, and the default icon grid.
 
-#include "Data/ThemeProjectXml.h"
-
-
 #include "Data/RecordXmlVisitors.h"
+#include "Data/ThemeProjectXml.h"
 
 namespace {
 

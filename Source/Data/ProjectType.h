@@ -9,4 +9,7 @@ enum ProjectType : int {
     PROJECT_ORMO_2X = 3,       // ormo 2.x phones (Pallatix 4.0)
 };
 
-inline constexpr bool IsValidProjectType(int type) { return type >= PROJECT_NONTOUCH && type <= PROJECT_ORMO_2X; }
+inline constexpr bool IsValidProjectType(int type)
+{
+    return type >= PROJECT_NONTOUCH && type <= PROJECT_ORMO_2X;
+}

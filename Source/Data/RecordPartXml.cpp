@@ -1,11 +1,11 @@
 #include "Data/RecordPartXml.h"
 
+#include "Data/ImageFile.h"
+#include "Platform/StoredPath.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
-
-#include "Data/ImageFile.h"
-#include "Platform/StoredPath.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::string Numbered(std::string_view path, std::string_view attribute, int numb
 
 // Reads the named attributes of the element at path into the fields, in order.
 template <typename... Fields>
-void ReadAttributes(const XmlReadContext& context, std::string_view path,
-                    std::initializer_list<std::string_view> names, Fields&... fields)
+void ReadAttributes(const XmlReadContext& context, std::string_view path, std::initializer_list<std::string_view> names,
+                    Fields&... fields)
 {
     const XmlNode element = context.document.SelectNode(path);
     if (!element)
@@ -29,8 +29,8 @@ void ReadAttributes(const XmlReadContext& context, std::string_view path,
 }
 
 template <typename... Fields>
-void WriteAttributes(XmlReadContext& context, std::string_view path,
-                     std::initializer_list<std::string_view> names, const Fields&... fields)
+void WriteAttributes(XmlReadContext& context, std::string_view path, std::initializer_list<std::string_view> names,
+                     const Fields&... fields)
 {
     XmlNode element = context.document.SelectNode(path);
     if (!element)
@@ -44,8 +44,7 @@ int FrameCount(const NumberField& frame)
     return static_cast<int>(std::clamp<long>(LeadingDecimal(frame.Text()), 1, kMaxFrames));
 }
 
-void ReadFrameAttributes(const XmlReadContext& context, const std::string& path, AnimFrameRecord& frame,
-                         ListMode mode)
+void ReadFrameAttributes(const XmlReadContext& context, const std::string& path, AnimFrameRecord& frame, ListMode mode)
 {
     ReadNamedAttribute(context, path, "index", frame.index);
     if (mode == ListMode::ThemeFile)
@@ -114,7 +113,8 @@ void ReadColorNode(const XmlReadContext& context, std::string_view path, RgbReco
 
 void WriteColorNode(XmlReadContext& context, std::string_view path, const RgbRecord& color)
 {
-    WriteAttributes(context, std::string(path) + "/Color", {"red", "green", "blue"}, color.red, color.green, color.blue);
+    WriteAttributes(context, std::string(path) + "/Color", {"red", "green", "blue"}, color.red, color.green,
+                    color.blue);
 }
 
 void ReadFontNode(const XmlReadContext& context, std::string_view path, FontRecord& font)
@@ -159,7 +159,8 @@ void ReadImageSlotWithSubDir(const XmlReadContext& context, std::string_view pat
 
 void WriteImageSlotWithSubDir(XmlReadContext& context, std::string_view path, const ImageSlotRecord& slot)
 {
-    WriteAttributes(context, path, {"src", "width", "height", "subDir"}, slot.src, slot.width, slot.height, slot.subDir);
+    WriteAttributes(context, path, {"src", "width", "height", "subDir"}, slot.src, slot.width, slot.height,
+                    slot.subDir);
 }
 
 void ReadAnimImage(const XmlReadContext& context, std::string_view path, NonTouchImageRecord& image)
@@ -169,7 +170,8 @@ void ReadAnimImage(const XmlReadContext& context, std::string_view path, NonTouc
 
 void WriteAnimImage(XmlReadContext& context, std::string_view path, const NonTouchImageRecord& image)
 {
-    WriteAttributes(context, path, {"src", "type", "width", "height"}, image.src, image.type, image.width, image.height);
+    WriteAttributes(context, path, {"src", "type", "width", "height"}, image.src, image.type, image.width,
+                    image.height);
 }
 
 bool ReadNonTouchImage(const XmlReadContext& context, std::string_view path, NonTouchImageRecord& image)
@@ -202,7 +204,7 @@ void WriteAnimObjectHeader(XmlReadContext& context, std::string_view path, const
 void ReadAnimFrames(const XmlReadContext& context, std::string_view path, AnimObjectHeader& header, ListMode mode)
 {
     const int count = mode == ListMode::ThemeFile ? 1 : FrameCount(header.frame);
-    header.frames.assign(static_cast<std::size_t>(count), AnimFrameRecord{});
+    header.frames.assign(static_cast<std::size_t>(count), AnimFrameRecord {});
     const std::string images = std::string(path) + "/AnimImage";
     for (int i = 1; i <= count; ++i) {
         const std::string image = Numbered(images, "index", i);
@@ -256,7 +258,7 @@ void ReadMenuAnimList(const XmlReadContext& context, std::string_view path, Menu
         ReadAnimObjectHeader(context, item, entry.anim);
 
         const int frames = FrameCount(entry.anim.frame);
-        entry.anim.frames.assign(static_cast<std::size_t>(frames), AnimFrameRecord{});
+        entry.anim.frames.assign(static_cast<std::size_t>(frames), AnimFrameRecord {});
         if (mode == ListMode::ThemeFile) {
             const std::string image = item + "/AnimImage";
             if (context.document.SelectNode(image))

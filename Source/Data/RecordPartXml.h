@@ -7,10 +7,10 @@
 // element that exists. Neither reports anything: a file that lacks an element simply leaves the
 // field empty or keeps it out of the file.
 
-#include <string_view>
-
 #include "Data/RecordParts.h"
 #include "Data/XmlLayer.h"
+
+#include <string_view>
 
 // Which kind of file a frame or menu list belongs to: theme files keep one stored frame per
 // list item, project files every frame with its size taken from the image file.

@@ -8,9 +8,9 @@
 // frame array of an animation, a container, so copying a record (the undo history does) copies
 // its frames too.
 
-#include <vector>
-
 #include "Platform/FixedField.h"
+
+#include <vector>
 
 struct PositionRecord {
     NumberField posx;

@@ -4,13 +4,13 @@
 // each field with its location path and form, in the file's order. The reading and the writing
 // visitor below turn that one list into the reader and the writer, so the two cannot drift apart.
 
-#include <string_view>
-
 #include "Data/RecordPartXml.h"
+
+#include <string_view>
 
 class CRecordReader {
 public:
-    explicit CRecordReader(const XmlReadContext& context) : m_context(context) {}
+    explicit CRecordReader(const XmlReadContext& context) : m_context(context) { }
 
     void Text(std::string_view path, FieldRef field) { ReadNodeText(m_context.document, path, field); }
     void Attribute(std::string_view path, std::string_view name, FieldRef field)
@@ -46,7 +46,7 @@ private:
 
 class CRecordWriter {
 public:
-    explicit CRecordWriter(XmlReadContext& context) : m_context(context) {}
+    explicit CRecordWriter(XmlReadContext& context) : m_context(context) { }
 
     void Text(std::string_view path, FieldRef field) { WriteNodeText(m_context.document, path, field.Text()); }
     void Attribute(std::string_view path, std::string_view name, FieldRef field)

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 QmgConversionResult Succeeded()
 {
     return {true, 0, {}};

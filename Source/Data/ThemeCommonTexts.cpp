@@ -1,8 +1,7 @@
 // The text services of CThemeCommon: main-menu application names, the idle date and clock, and
 // the text areas of the feature-phone screens.
-#include "Data/ThemeCommon.h"
-
 #include "Data/Painter.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/StringTable.h"
 
 #include <cstdio>
@@ -120,14 +119,12 @@ PixelSize CThemeCommon::MeasureIdleTimeText(const FontRecord* timeFont, const CP
     return MeasureIn(timeFont, FormatIdleTime(CurrentClock().Now()), painter);
 }
 
-PixelSize CThemeCommon::MeasureMainMenuTitle(const FontRecord* titleFont, std::string_view key,
-                                             const CPainter& painter)
+PixelSize CThemeCommon::MeasureMainMenuTitle(const FontRecord* titleFont, std::string_view key, const CPainter& painter)
 {
     return MeasureIn(titleFont, GetMainMenuAppName(key), painter);
 }
 
-PixelSize CThemeCommon::MeasureMenuItemText(const FontRecord* titleFont, std::string_view text,
-                                            const CPainter& painter)
+PixelSize CThemeCommon::MeasureMenuItemText(const FontRecord* titleFont, std::string_view text, const CPainter& painter)
 {
     return MeasureIn(titleFont, text, painter);
 }
@@ -138,8 +135,8 @@ void CThemeCommon::UpdateIdleDateTextSize(const FontRecord* dateFont, NumberFiel
     WriteSize(MeasureIdleDateText(dateFont, painter), width, height);
 }
 
-void CThemeCommon::UpdateIdleTimeTextSize(const FontRecord* timeFont, std::string_view timeInfoType,
-                                          NumberField& width, NumberField& height, const CPainter& painter)
+void CThemeCommon::UpdateIdleTimeTextSize(const FontRecord* timeFont, std::string_view timeInfoType, NumberField& width,
+                                          NumberField& height, const CPainter& painter)
 {
     WriteSize(IsIdleTimeImage(timeInfoType) ? PixelSize {} : MeasureIdleTimeText(timeFont, painter), width, height);
 }

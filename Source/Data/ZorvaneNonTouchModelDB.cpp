@@ -6,7 +6,7 @@
 
 CZorvaneNonTouchModelDB::CZorvaneNonTouchModelDB(const std::filesystem::path& dataBasePath)
     : CHandsetModelDB(DataFolderNames::WorkbookFile(dataBasePath, DataFolderNames::kNonTouchModelTable),
-                         std::string(DataFolderNames::kNonTouchModelTable))
+                      std::string(DataFolderNames::kNonTouchModelTable))
 {
 }
 

@@ -27,7 +27,7 @@ constexpr FontColumns kFonts[] = {
 
 CZorvanePallatix3ModelDB::CZorvanePallatix3ModelDB(const std::filesystem::path& dataBasePath)
     : CHandsetModelDB(DataFolderNames::WorkbookFile(dataBasePath, DataFolderNames::kPallatix3ModelTable),
-                         std::string(DataFolderNames::kPallatix3ModelTable))
+                      std::string(DataFolderNames::kPallatix3ModelTable))
 {
 }
 

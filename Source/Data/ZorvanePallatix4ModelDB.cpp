@@ -4,7 +4,7 @@
 
 CZorvanePallatix4ModelDB::CZorvanePallatix4ModelDB(const std::filesystem::path& dataBasePath)
     : CHandsetModelDB(DataFolderNames::WorkbookFile(dataBasePath, DataFolderNames::kPallatix4ModelTable),
-                         std::string(DataFolderNames::kPallatix4ModelTable))
+                      std::string(DataFolderNames::kPallatix4ModelTable))
 {
 }
 

@@ -329,7 +329,7 @@ bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon
             Post(step.startLine);
         for (std::size_t i = 0; i < step.conversions.size(); ++i) {
             const std::shared_future<QmgConversionResult>& result = results[s][i];
-            if (!FinishConversion(step.conversions[i], result.valid() ? result.get() : QmgConversionResult {true}))
+            if (!FinishConversion(step.conversions[i], result.valid() ? result.get() : QmgConversionResult {true, 0, {}}))
                 return false;
             if (step.doneAfterEach)
                 Post(Text(kStringDone));

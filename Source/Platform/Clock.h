@@ -36,7 +36,7 @@ std::string_view MonthAbbreviation(int month);
 // A clock that always tells the same time (tests).
 class CFixedClock : public IClock {
 public:
-    explicit CFixedClock(const LocalTime& time) : m_time(time) {}
+    explicit CFixedClock(const LocalTime& time) : m_time(time) { }
     LocalTime Now() const override { return m_time; }
     void Set(const LocalTime& time) { m_time = time; }
 

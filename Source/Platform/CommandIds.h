@@ -89,7 +89,7 @@ inline constexpr int ID_RUN_APP_EMULATOR = 33008;
 // Application commands.
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
-inline constexpr int ID_FILE_MRU_FILE1 = 57616;  // the recent files, 57616 to 57620
+inline constexpr int ID_FILE_MRU_FILE1 = 57616; // the recent files, 57616 to 57620
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_VIEW_STATUS_BAR = 59393;

@@ -41,4 +41,3 @@ bool CCommandRegistry::Execute(int id) const
     run();
     return true;
 }
-

@@ -15,7 +15,7 @@
 // A writable view of any field, for the functions that take "a field" whatever its width.
 class FieldRef {
 public:
-    FieldRef(char* data, std::size_t width) : m_data(data), m_width(width) {}
+    FieldRef(char* data, std::size_t width) : m_data(data), m_width(width) { }
 
     std::size_t Width() const { return m_width; }
     std::string_view Text() const { return {m_data, ::strnlen(m_data, m_width)}; }
@@ -56,10 +56,10 @@ struct FixedField {
 };
 
 // The widths in use.
-using NumberField = FixedField<5>;    // a decimal number, -999 to 9999
-using ShortField = FixedField<20>;    // version, type and colour texts
-using NameField = FixedField<128>;    // model, platform, input type, skin, font and key names
-using PathField = FixedField<255>;    // names, paths and file names
+using NumberField = FixedField<5>; // a decimal number, -999 to 9999
+using ShortField = FixedField<20>; // version, type and colour texts
+using NameField = FixedField<128>; // model, platform, input type, skin, font and key names
+using PathField = FixedField<255>; // names, paths and file names
 
 // Byte length of the longest prefix of text that fits in maxBytes without splitting a UTF-8
 // character.

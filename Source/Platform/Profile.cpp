@@ -1,11 +1,11 @@
 #include "Platform/Profile.h"
 
-#include <algorithm>
+#include "Platform/CommandIds.h"
 
 #include <QSettings>
 #include <QString>
 
-#include "Platform/CommandIds.h"
+#include <algorithm>
 
 namespace {
 

@@ -17,11 +17,11 @@
 // come with the installation. Each call reads or writes the settings store afresh, so every
 // CProfile sees the same values. Texts are UTF-8.
 
+#include <QByteArray>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QByteArray>
 
 class CProfile {
 public:

@@ -2,9 +2,9 @@
 
 // The string table and UTF-8 texts as QString, for the calls into Qt.
 
-#include <string_view>
-
 #include <QString>
+
+#include <string_view>
 
 inline QString ToQString(std::string_view text)
 {

@@ -1,11 +1,11 @@
 #include "Platform/ShellOpener.h"
 
-#include <atomic>
-
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QUrl>
+
+#include <atomic>
 
 namespace {
 
@@ -20,9 +20,8 @@ public:
         const QString text = QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
         const QUrl address(text, QUrl::StrictMode);
         const bool hasScheme = address.isValid() && address.scheme().size() > 1;
-        const QString argument = hasScheme
-            ? address.toString()
-            : QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()).toString();
+        const QString argument =
+            hasScheme ? address.toString() : QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()).toString();
         return QProcess::startDetached(QStringLiteral("xdg-open"), {argument});
     }
 };

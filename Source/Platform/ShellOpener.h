@@ -23,7 +23,7 @@ void SetCurrentShellOpener(IShellOpener* opener);
 // Records what it was asked to open and answers with a set result (tests).
 class CRecordingShellOpener : public IShellOpener {
 public:
-    explicit CRecordingShellOpener(bool answer = true) : m_bAnswer(answer) {}
+    explicit CRecordingShellOpener(bool answer = true) : m_bAnswer(answer) { }
     bool Open(std::string_view target) override
     {
         m_opened.emplace_back(target);

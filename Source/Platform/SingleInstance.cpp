@@ -5,9 +5,8 @@
 
 CSingleInstance::CSingleInstance(const std::string& name, const std::string& folder)
 {
-    const QString base = folder.empty()
-        ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-        : QString::fromStdString(folder);
+    const QString base = folder.empty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                        : QString::fromStdString(folder);
     m_path = QDir(base).filePath(QString::fromStdString(name) + QStringLiteral(".lock")).toStdString();
     m_lock = std::make_unique<QLockFile>(QString::fromStdString(m_path));
     // Only a lock whose process is gone is stale: a copy that runs for hours keeps its lock.

@@ -4,10 +4,10 @@
 // the user's runtime folder until it ends. A lock left behind by a copy that crashed names a
 // process that no longer runs and is taken over by the next start.
 
+#include <QLockFile>
+
 #include <memory>
 #include <string>
-
-#include <QLockFile>
 
 class CSingleInstance {
 public:

@@ -16,8 +16,7 @@ bool IsSafeStoredName(std::string_view name);
 // folder joined with name, "\" read as "/". The exact name is taken when it exists; otherwise each
 // step is matched without regard to case in its folder; a name that matches nothing is joined as
 // written (a file about to be created). nullopt when the name is not safe.
-std::optional<std::filesystem::path> ResolveStoredName(const std::filesystem::path& folder,
-                                                       std::string_view name);
+std::optional<std::filesystem::path> ResolveStoredName(const std::filesystem::path& folder, std::string_view name);
 
 // Compares two texts without regard to ASCII case.
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -10,4 +10,7 @@
 std::string_view ResourceString(int id);
 
 // The text as an owned string, for building messages.
-inline std::string LoadResourceString(int id) { return std::string(ResourceString(id)); }
+inline std::string LoadResourceString(int id)
+{
+    return std::string(ResourceString(id));
+}

@@ -12,8 +12,7 @@ bool CMessageTarget::Handles(WindowMessage message) const
     return m_handlers.count(message) != 0;
 }
 
-MessageResult CMessageTarget::Send(WindowMessage message, MessageParam wParam,
-                                   MessageParam lParam) const
+MessageResult CMessageTarget::Send(WindowMessage message, MessageParam wParam, MessageParam lParam) const
 {
     const auto handler = m_handlers.find(message);
     // A copy, so that a handler may rebind its own message while it runs.

@@ -11,14 +11,14 @@
 #include <map>
 
 enum WindowMessage : unsigned {
-    WM_SELECT_ELEMENT = 2000,      // element chosen in the tree; wParam the element code, -1 none
-    WM_ELEMENT_DBLCLK = 2001,      // element double-clicked in the tree; ignored
-    WM_SHOW_SCREEN = 2002,         // screen chosen in the preview pane; wParam the scene
+    WM_SELECT_ELEMENT = 2000, // element chosen in the tree; wParam the element code, -1 none
+    WM_ELEMENT_DBLCLK = 2001, // element double-clicked in the tree; ignored
+    WM_SHOW_SCREEN = 2002,    // screen chosen in the preview pane; wParam the scene
     // 2003 is not used.
-    WM_PROPERTY_APPLIED = 2004,    // after every applied property edit
-    WM_FRAME_SELECTED = 2005,      // strip selection or frame count changed; wParam the frame
-    WM_INTRO_COMMAND = 2006,       // intro-screen action; wParam the item
-    WM_AUTO_CHECK_VERSION = 2007,  // start-up update check
+    WM_PROPERTY_APPLIED = 2004,   // after every applied property edit
+    WM_FRAME_SELECTED = 2005,     // strip selection or frame count changed; wParam the frame
+    WM_INTRO_COMMAND = 2006,      // intro-screen action; wParam the item
+    WM_AUTO_CHECK_VERSION = 2007, // start-up update check
 };
 
 using MessageParam = std::intptr_t;

@@ -17,8 +17,7 @@ namespace {
 // A local file header, or the end record of an archive without entries.
 bool HasZipSignature(std::string_view head)
 {
-    return head.starts_with(std::string_view("PK\x03\x04", 4)) ||
-           head.starts_with(std::string_view("PK\x05\x06", 4));
+    return head.starts_with(std::string_view("PK\x03\x04", 4)) || head.starts_with(std::string_view("PK\x05\x06", 4));
 }
 
 bool HasCompoundSignature(std::string_view head)
@@ -57,8 +56,8 @@ bool ReadHead(const std::filesystem::path& file, std::string& head)
     return !in.bad();
 }
 
-bool ReadChecked(const std::filesystem::path& file, std::string_view sheetName, Worksheet& sheet,
-                 std::string& error, const WorkbookLimits& limits)
+bool ReadChecked(const std::filesystem::path& file, std::string_view sheetName, Worksheet& sheet, std::string& error,
+                 const WorkbookLimits& limits)
 {
     std::error_code status;
     if (!std::filesystem::exists(file, status)) {
@@ -79,8 +78,7 @@ bool ReadChecked(const std::filesystem::path& file, std::string_view sheetName, 
         return false;
     }
     if (size > limits.maxFileBytes) {
-        error = WorkbookFailure(file, "the file is larger than " +
-                                          std::to_string(limits.maxFileBytes) + " bytes");
+        error = WorkbookFailure(file, "the file is larger than " + std::to_string(limits.maxFileBytes) + " bytes");
         return false;
     }
     std::string head;
@@ -109,11 +107,9 @@ const Worksheet::Cell* Worksheet::Find(std::size_t row, int column) const
     if (row >= m_rows.size() || column < 0)
         return nullptr;
     const auto& cells = m_rows[row];
-    const auto found = std::lower_bound(
-        cells.begin(), cells.end(), static_cast<std::uint32_t>(column),
-        [](const Cell& cell, std::uint32_t wanted) { return cell.column < wanted; });
-    return found != cells.end() && found->column == static_cast<std::uint32_t>(column) ? &*found
-                                                                                       : nullptr;
+    const auto found = std::lower_bound(cells.begin(), cells.end(), static_cast<std::uint32_t>(column),
+                                        [](const Cell& cell, std::uint32_t wanted) { return cell.column < wanted; });
+    return found != cells.end() && found->column == static_cast<std::uint32_t>(column) ? &*found : nullptr;
 }
 
 std::string Worksheet::CellText(const Cell& cell) const
@@ -187,8 +183,7 @@ bool WorksheetBuilder::AddCell(std::uint32_t row, Worksheet::Cell cell)
 Worksheet WorksheetBuilder::Finish()
 {
     for (auto& [row, cells] : m_cells) {
-        std::stable_sort(cells.begin(), cells.end(),
-                         [](const auto& a, const auto& b) { return a.column < b.column; });
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.column < b.column; });
         // Of two cells at one place the later one counts.
         auto kept = cells.begin();
         for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
@@ -217,8 +212,7 @@ std::string WorkbookFailure(const std::filesystem::path& file, std::string_view 
 
 std::string WorkbookMissingSheet(const std::filesystem::path& file, std::string_view sheetName)
 {
-    return "The workbook \"" + file.string() + "\" has no sheet \"" + std::string(sheetName) +
-           "\".";
+    return "The workbook \"" + file.string() + "\" has no sheet \"" + std::string(sheetName) + "\".";
 }
 
 int FindSheetName(const std::vector<std::string>& names, std::string_view sheetName)
@@ -226,14 +220,13 @@ int FindSheetName(const std::vector<std::string>& names, std::string_view sheetN
     const auto exact = std::find(names.begin(), names.end(), sheetName);
     if (exact != names.end())
         return static_cast<int>(exact - names.begin());
-    const auto loose = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-        return EqualsNoCase(name, sheetName);
-    });
+    const auto loose = std::find_if(names.begin(), names.end(),
+                                    [&](const std::string& name) { return EqualsNoCase(name, sheetName); });
     return loose == names.end() ? -1 : static_cast<int>(loose - names.begin());
 }
 
-bool ReadWorksheet(const std::filesystem::path& file, std::string_view sheetName, Worksheet& sheet,
-                   std::string& error, const WorkbookLimits& limits)
+bool ReadWorksheet(const std::filesystem::path& file, std::string_view sheetName, Worksheet& sheet, std::string& error,
+                   const WorkbookLimits& limits)
 {
     try {
         return ReadChecked(file, sheetName, sheet, error, limits);

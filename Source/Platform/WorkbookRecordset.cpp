@@ -19,8 +19,8 @@ std::size_t CharacterPrefix(std::string_view text, std::size_t maxCharacters)
 std::string MissingColumnsMessage(const std::filesystem::path& file, std::string_view sheet,
                                   const std::vector<std::string>& missing)
 {
-    std::string message = "The workbook \"" + file.string() + "\" has no column \"" +
-                          missing.front() + "\" in its sheet \"" + std::string(sheet) + "\"";
+    std::string message = "The workbook \"" + file.string() + "\" has no column \"" + missing.front() +
+                          "\" in its sheet \"" + std::string(sheet) + "\"";
     const std::size_t others = missing.size() - 1;
     if (others == 1)
         message += " (nor one other column it needs)";
@@ -123,8 +123,7 @@ void CWorkbookRecordset::Load()
 {
     if (IsEOF())
         return;
-    CWorkbookFieldExchange load(CWorkbookFieldExchange::Mode::Load, m_sheet.get(), m_row,
-                                m_columns);
+    CWorkbookFieldExchange load(CWorkbookFieldExchange::Mode::Load, m_sheet.get(), m_row, m_columns);
     ExchangeFields(load);
 }
 

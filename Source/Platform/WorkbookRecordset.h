@@ -36,8 +36,7 @@ private:
 
     enum class Mode { Count, Bind, Load };
 
-    CWorkbookFieldExchange(Mode mode, const Worksheet* sheet, std::size_t row,
-                           std::vector<int>& columns)
+    CWorkbookFieldExchange(Mode mode, const Worksheet* sheet, std::size_t row, std::vector<int>& columns)
         : m_mode(mode), m_sheet(sheet), m_row(row), m_columns(columns)
     {
     }

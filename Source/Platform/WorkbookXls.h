@@ -16,5 +16,4 @@ struct WorkbookLimits;
 class Worksheet;
 
 [[nodiscard]] bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetName,
-                                    const WorkbookLimits& limits, Worksheet& sheet,
-                                    std::string& error);
+                                    const WorkbookLimits& limits, Worksheet& sheet, std::string& error);

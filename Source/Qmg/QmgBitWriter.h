@@ -9,10 +9,7 @@
 struct QmgBitWriter {
     // Writes into `bytes`, which must already have its full capacity as its size; Finish() cuts
     // it to the bytes written. Writing past the capacity sets the sticky overflow flag.
-    explicit QmgBitWriter(std::vector<std::uint8_t>& bytes)
-        : bytes(bytes)
-    {
-    }
+    explicit QmgBitWriter(std::vector<std::uint8_t>& bytes) : bytes(bytes) { }
 
     // Puts the low `count` (1..16) bits of value.
     void Put(std::uint32_t value, int count)

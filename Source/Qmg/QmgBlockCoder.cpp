@@ -34,8 +34,8 @@ int CandidateModes(int bx, int by, int* modes)
 }
 
 // Trials the candidate modes; returns the winning mode (3 for an all-zero left prediction).
-int BestTrial(const QmgBlockPlane& plane, const QmgBlockShape& shape, int bx, int by,
-    const std::uint16_t* source, bool quantised, QmgTrial* best)
+int BestTrial(const QmgBlockPlane& plane, const QmgBlockShape& shape, int bx, int by, const std::uint16_t* source,
+              bool quantised, QmgTrial* best)
 {
     const int width = plane.width;
     const std::uint16_t* values = plane.values;
@@ -72,8 +72,8 @@ int BestTrial(const QmgBlockPlane& plane, const QmgBlockShape& shape, int bx, in
     return bestMode;
 }
 
-void WriteBlock(const QmgBlockPlane& plane, const QmgBlockShape& shape, int mode, bool quantised,
-    const QmgTrial& trial, BlockStreams* s)
+void WriteBlock(const QmgBlockPlane& plane, const QmgBlockShape& shape, int mode, bool quantised, const QmgTrial& trial,
+                BlockStreams* s)
 {
     s->main.Put(std::uint32_t(mode), 2);
     if (mode == kModeFlatLeft)
@@ -109,28 +109,24 @@ void WriteBlock(const QmgBlockPlane& plane, const QmgBlockShape& shape, int mode
 
 } // namespace
 
-bool QmgBlockCoder(
-    const QmgBlockPlane& plane, int leading, std::vector<std::uint8_t>* part, bool* raiseEscape)
+bool QmgBlockCoder(const QmgBlockPlane& plane, int leading, std::vector<std::uint8_t>* part, bool* raiseEscape)
 {
     const int blocksPerRow = (plane.width + 3) / 4;
     const int blockRows = (plane.height + 3) / 4;
     const std::size_t blocks = std::size_t(blocksPerRow) * std::size_t(blockRows);
     // Worst cases per block: 2 + 1 + 16 x 8 main bits, 16 x 3 class bits, 17 words.
     std::vector<std::uint8_t> mainBytes(blocks * 17 + 8), classBytes(blocks * 6 + 8);
-    BlockStreams streams{QmgBitWriter(mainBytes), QmgBitWriter(classBytes), {}, 0, 0};
+    BlockStreams streams {QmgBitWriter(mainBytes), QmgBitWriter(classBytes), {}, 0, 0};
     streams.words.reserve(blocks * 17 + 2);
     bool keySticky = false;
     std::uint16_t source[16];
     for (int by = 0; by < blockRows; ++by) {
         for (int bx = 0; bx < blocksPerRow; ++bx) {
-            QmgBlockShape shape{bx * 4, by * 4, std::min(4, plane.width - bx * 4),
-                std::min(4, plane.height - by * 4)};
+            QmgBlockShape shape {bx * 4, by * 4, std::min(4, plane.width - bx * 4), std::min(4, plane.height - by * 4)};
             for (int dy = 0; dy < shape.height; ++dy)
                 for (int dx = 0; dx < shape.width; ++dx)
-                    source[dy * 4 + dx]
-                        = plane.values[std::size_t(shape.y0 + dy) * plane.width + shape.x0 + dx];
-            std::uint8_t* blockClass
-                = plane.alpha ? nullptr : &plane.classes[std::size_t(by) * blocksPerRow + bx];
+                    source[dy * 4 + dx] = plane.values[std::size_t(shape.y0 + dy) * plane.width + shape.x0 + dx];
+            std::uint8_t* blockClass = plane.alpha ? nullptr : &plane.classes[std::size_t(by) * blocksPerRow + bx];
             const bool keyCheck = !plane.alpha && plane.keyEnabled;
             // Once a quantised block reproduced the key, every later quantised block is coded exactly.
             if (keyCheck && keySticky && *blockClass == kQmgQuantisedClass)
@@ -139,11 +135,9 @@ bool QmgBlockCoder(
             int mode = 0;
             bool quantised = false;
             for (;;) {
-                quantised = blockClass != nullptr && plane.level != 0
-                    && *blockClass == kQmgQuantisedClass;
+                quantised = blockClass != nullptr && plane.level != 0 && *blockClass == kQmgQuantisedClass;
                 mode = BestTrial(plane, shape, bx, by, source, quantised, &best);
-                if (keyCheck && *blockClass == kQmgQuantisedClass
-                    && QmgTrialHas(best, shape, plane.key)) {
+                if (keyCheck && *blockClass == kQmgQuantisedClass && QmgTrialHas(best, shape, plane.key)) {
                     keySticky = true;
                     *blockClass = kQmgExactClass;
                     continue;
@@ -152,8 +146,8 @@ bool QmgBlockCoder(
             }
             for (int dy = 0; dy < shape.height; ++dy)
                 for (int dx = 0; dx < shape.width; ++dx)
-                    plane.values[std::size_t(shape.y0 + dy) * plane.width + shape.x0 + dx]
-                        = best.recon[std::size_t(dy * 4 + dx)];
+                    plane.values[std::size_t(shape.y0 + dy) * plane.width + shape.x0 + dx] =
+                        best.recon[std::size_t(dy * 4 + dx)];
             WriteBlock(plane, shape, mode, quantised, best, &streams);
         }
     }
@@ -167,8 +161,7 @@ bool QmgBlockCoder(
         return QmgFail(QMG_ERR_ENCODE_FAILED);
     const std::size_t mainLength = streams.main.Size();
     const std::size_t classLength = streams.classes.Size();
-    const std::size_t total
-        = std::size_t(leading) + 8 + mainLength + classLength + 2 * streams.words.size();
+    const std::size_t total = std::size_t(leading) + 8 + mainLength + classLength + 2 * streams.words.size();
     part->assign(total, 0);
     std::uint8_t* out = part->data();
     const std::size_t classOffset = std::size_t(leading) + 8 + mainLength;

@@ -11,7 +11,7 @@ struct QmgEncodeContext;
 
 struct QmgBlockPlane {
     std::uint16_t* values = nullptr; // reconstructed in place
-    int width = 0; // in values (alpha: pairs per row)
+    int width = 0;                   // in values (alpha: pairs per row)
     int height = 0;
     bool alpha = false; // alpha pairs: alpha book, no class bits, no escape mode, no key check
     int level = 0;
@@ -25,8 +25,7 @@ struct QmgBlockPlane {
 // a colour part); offsets inside the part count from its first byte. *raiseEscape tells whether
 // escapes outnumbered half the suffix-coded values. False when a stream overflowed; an
 // allocation failure throws std::bad_alloc, which the interface turns into an error code.
-bool QmgBlockCoder(
-    const QmgBlockPlane& plane, int leading, std::vector<std::uint8_t>* part, bool* raiseEscape);
+bool QmgBlockCoder(const QmgBlockPlane& plane, int leading, std::vector<std::uint8_t>* part, bool* raiseEscape);
 
 // Codes the colour plane of a lossy image (again in escape mode when the first pass asks for
 // it, still images only), falls back to the raw reconstruction when that is shorter, and

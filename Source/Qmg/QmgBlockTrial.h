@@ -9,7 +9,7 @@
 #include <cstdint>
 
 struct QmgBlockShape {
-    int x0 = 0, y0 = 0; // top-left value in the plane
+    int x0 = 0, y0 = 0;        // top-left value in the plane
     int width = 4, height = 4; // the part inside the plane
     int Count() const { return width * height; }
 };
@@ -17,16 +17,16 @@ struct QmgBlockShape {
 struct QmgTrial {
     int cost = 0;
     bool allZero = true;
-    std::array<QmgPixelCode, 16> codes{}; // in-block values in row order
-    std::array<std::uint16_t, 16> recon{}; // reconstruction at (y - y0) * 4 + (x - x0)
+    std::array<QmgPixelCode, 16> codes {};  // in-block values in row order
+    std::array<std::uint16_t, 16> recon {}; // reconstruction at (y - y0) * 4 + (x - x0)
 };
 
 // source: the block's values at (y - y0) * 4 + (x - x0). predict(x, y, recon) gives the
 // prediction of the value at (x, y), or -1 when there is none (the value is then escaped as it
 // is); it reads neighbours inside the block from recon, the trial's own reconstruction.
 template <typename Predict>
-void QmgRunTrial(const QmgBlockShape& shape, const std::uint16_t* source, bool quantised,
-    QmgBook book, Predict predict, QmgTrial* trial)
+void QmgRunTrial(const QmgBlockShape& shape, const std::uint16_t* source, bool quantised, QmgBook book, Predict predict,
+                 QmgTrial* trial)
 {
     trial->cost = 0;
     trial->allZero = true;

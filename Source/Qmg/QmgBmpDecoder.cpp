@@ -17,8 +17,7 @@ struct Channel {
     int shift = 0;
     int bits = 0;
 
-    explicit Channel(std::uint32_t m)
-        : mask(m)
+    explicit Channel(std::uint32_t m) : mask(m)
     {
         if (mask == 0)
             return;
@@ -88,21 +87,19 @@ bool ReadHeader(const std::uint8_t* data, std::size_t size, BmpHeader* header)
         return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
-    header->paletteOffset
-        = 14 + std::size_t(infoSize) + (infoSize == 40 && compression == kBitFields ? 12 : 0);
+    header->paletteOffset = 14 + std::size_t(infoSize) + (infoSize == 40 && compression == kBitFields ? 12 : 0);
     if (bits <= 8) {
         const std::uint32_t most = 1u << bits;
         header->paletteCount = colorsUsed == 0 || colorsUsed > most ? most : colorsUsed;
-        const std::uint64_t paletteEnd = header->paletteOffset
-            + std::uint64_t(header->paletteCount) * header->paletteEntryBytes;
+        const std::uint64_t paletteEnd =
+            header->paletteOffset + std::uint64_t(header->paletteCount) * header->paletteEntryBytes;
         if (paletteEnd > size)
             return false;
     }
     return QmgValidImageSize(header->width, header->height);
 }
 
-void ReadRow(
-    const BmpHeader& header, const std::uint8_t* data, const std::uint8_t* row, std::uint8_t* out)
+void ReadRow(const BmpHeader& header, const std::uint8_t* data, const std::uint8_t* row, std::uint8_t* out)
 {
     const int bits = header.bitsPerPixel;
     const std::uint32_t defaults16[4] = {0x7C00, 0x03E0, 0x001F, 0};
@@ -116,8 +113,7 @@ void ReadRow(
             const int shift = 8 - bits - int(bit % 8);
             const std::uint32_t index = (row[bit / 8] >> shift) & ((1u << bits) - 1);
             if (index < header.paletteCount) {
-                const std::uint8_t* entry
-                    = data + header.paletteOffset + index * header.paletteEntryBytes;
+                const std::uint8_t* entry = data + header.paletteOffset + index * header.paletteEntryBytes;
                 out[0] = entry[2], out[1] = entry[1], out[2] = entry[0];
             }
             out[3] = 0xFF;
@@ -136,8 +132,7 @@ void ReadRow(
 
 } // namespace
 
-QmgDecodeResult QmgDecodeBmp(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
+QmgDecodeResult QmgDecodeBmp(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
 {
     BmpHeader header;
     if (!ReadHeader(data, size, &header))
@@ -156,7 +151,7 @@ QmgDecodeResult QmgDecodeBmp(
     for (std::int64_t y = 0; y < header.height; ++y) {
         const std::int64_t fileRow = header.topDown ? y : header.height - 1 - y;
         ReadRow(header, data, data + header.pixelOffset + std::uint64_t(fileRow) * stride,
-            image->rgba.data() + std::uint64_t(y) * header.width * 4);
+                image->rgba.data() + std::uint64_t(y) * header.width * 4);
     }
     return QmgDecodeResult::Ok;
 }

@@ -91,7 +91,7 @@ constexpr std::int32_t kAlphaBook[kQmgBookSize] = {
 // clang-format on
 // Residual -> index + 1 table per book; 0 means no code.
 struct BookIndex {
-    std::array<std::uint8_t, 131071> indexOf{};
+    std::array<std::uint8_t, 131071> indexOf {};
     explicit BookIndex(const std::int32_t* book)
     {
         for (int i = kQmgBookSize - 1; i >= 1; --i)
@@ -106,8 +106,6 @@ int QmgFindInBook(QmgBook book, int residual)
     static const BookIndex exact(kExactColorBook);
     static const BookIndex quantised(kQuantisedColorBook);
     static const BookIndex alpha(kAlphaBook);
-    const BookIndex& table = book == QmgBook::ExactColor ? exact
-        : book == QmgBook::Alpha                         ? alpha
-                                                         : quantised;
+    const BookIndex& table = book == QmgBook::ExactColor ? exact : book == QmgBook::Alpha ? alpha : quantised;
     return table.indexOf[std::size_t(residual + 65535)];
 }

@@ -53,8 +53,8 @@ inline QmgPixelCode QmgCodeFromIndex(int index)
 
 // Codes v against its prediction p; *reconstructed receives what a decoder rebuilds (for an
 // escape the caller stores that value).
-inline QmgPixelCode QmgCodePixel(
-    std::uint16_t v, std::uint16_t p, bool quantised, QmgBook book, std::uint16_t* reconstructed)
+inline QmgPixelCode QmgCodePixel(std::uint16_t v, std::uint16_t p, bool quantised, QmgBook book,
+                                 std::uint16_t* reconstructed)
 {
     int residual = int(v) - int(p);
     if (residual == 0) {

@@ -10,7 +10,7 @@ thread_local std::int32_t g_qmgLastError = 0;
 namespace {
 
 struct LevelRow {
-    int edgeLimit; // a block with more edges than this is quantised
+    int edgeLimit;     // a block with more edges than this is quantised
     int edgeThreshold; // a channel step of at least this is an edge
 };
 
@@ -43,7 +43,8 @@ constexpr PixelOrderRow kPixelOrders[8] = {
 };
 // clang-format on
 
-template <typename T> void Allocate(std::vector<T>& plane, std::size_t count)
+template <typename T>
+void Allocate(std::vector<T>& plane, std::size_t count)
 {
     plane.assign(count, T(0));
 }
@@ -61,15 +62,13 @@ void AppendExtraColumns(QmgEncodeContext* context, std::uint8_t* plane, int pixe
 void ReorderAndSplit(QmgEncodeContext* context, int pixelBytes)
 {
     const PixelOrderRow& row = kPixelOrders[context->decodePixelType];
-    const bool identity
-        = row.order[0] == 0 && row.order[1] == 1 && (pixelBytes < 3 || row.order[2] == 2);
+    const bool identity = row.order[0] == 0 && row.order[1] == 1 && (pixelBytes < 3 || row.order[2] == 2);
     if (!context->hasAlpha) {
         if (identity)
             return;
         std::uint8_t* pixel = context->decodedColor.data();
         for (std::size_t i = 0; i < context->Pixels(); ++i, pixel += pixelBytes) {
-            const std::uint8_t in[4]
-                = {pixel[0], pixel[1], pixel[2], std::uint8_t(pixelBytes > 3 ? pixel[3] : 0)};
+            const std::uint8_t in[4] = {pixel[0], pixel[1], pixel[2], std::uint8_t(pixelBytes > 3 ? pixel[3] : 0)};
             for (int b = 0; b < pixelBytes; ++b)
                 pixel[b] = in[row.order[b]];
         }
@@ -81,8 +80,7 @@ void ReorderAndSplit(QmgEncodeContext* context, int pixelBytes)
     for (int y = 0; y < context->height; ++y) {
         std::uint8_t* alpha = context->decodedAlpha.data() + std::size_t(y) * stride;
         for (int x = 0; x < context->codedWidth; ++x, pixel += pixelBytes) {
-            const std::uint8_t in[4]
-                = {pixel[0], pixel[1], pixel[2], std::uint8_t(pixelBytes > 3 ? pixel[3] : 0)};
+            const std::uint8_t in[4] = {pixel[0], pixel[1], pixel[2], std::uint8_t(pixelBytes > 3 ? pixel[3] : 0)};
             for (int b = 0; b < pixelBytes; ++b) {
                 pixel[b] = in[row.order[b]];
                 if (b == row.alphaAt) {
@@ -111,15 +109,13 @@ void QmgLoadLevel(QmgEncodeContext* context)
 
 bool QmgOptionsInBounds(const QmgEncodeOptions& options)
 {
-    return options.mode >= 0 && options.mode <= 1 && options.level >= 0
-        && options.level <= kQmgMaxLevel && options.ditherStrength >= 0
-        && options.ditherStrength <= kQmgMaxDither && options.pixelType >= 0
-        && options.pixelType <= 7 && options.extraColumns >= 0
-        && options.extraColumns <= kQmgMaxExtraColumns;
+    return options.mode >= 0 && options.mode <= 1 && options.level >= 0 && options.level <= kQmgMaxLevel &&
+           options.ditherStrength >= 0 && options.ditherStrength <= kQmgMaxDither && options.pixelType >= 0 &&
+           options.pixelType <= 7 && options.extraColumns >= 0 && options.extraColumns <= kQmgMaxExtraColumns;
 }
 
-bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& options,
-    QmgAnimation* animation, QmgEncodeContext* context)
+bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& options, QmgAnimation* animation,
+                      QmgEncodeContext* context)
 {
     if (animation != nullptr) {
         if (animation->inputFormat == 0)
@@ -151,7 +147,7 @@ bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& optio
     c.animation = animation;
     QmgLoadLevel(&c);
     c.headerLength = animation != nullptr ? kQmgFrameHeaderLength
-        : c.hasAlpha                      ? kQmgAlphaHeaderLength
+                     : c.hasAlpha         ? kQmgAlphaHeaderLength
                                           : kQmgStillHeaderLength;
 
     return true;
@@ -202,8 +198,7 @@ bool QmgDecodeInput(const std::uint8_t* data, std::size_t size, QmgEncodeContext
         return false;
     const QmgLayout layout = kQmgPixelTypes[context->decodePixelType].layout;
     const int pixelBytes = QmgLayoutBytes(layout);
-    std::uint8_t* plane
-        = context->hasAlpha ? context->decodedPixels.data() : context->decodedColor.data();
+    std::uint8_t* plane = context->hasAlpha ? context->decodedPixels.data() : context->decodedColor.data();
     QmgPackImage(image, layout, plane, std::size_t(context->codedWidth) * pixelBytes);
     AppendExtraColumns(context, plane, pixelBytes);
     ReorderAndSplit(context, pixelBytes);

@@ -13,15 +13,15 @@
 struct QmgAnimation {
     std::vector<std::uint16_t> prevColor; // previous frame's reconstruction, RGB565, W x H
     std::vector<std::uint16_t> prevAlpha; // previous frame's alpha pairs, (W + 1) / 2 x H
-    int width = 0; // coded width of every frame
+    int width = 0;                        // coded width of every frame
     int height = 0;
     int inputFormat = 0; // of frame 1; 0 until frame 1 is encoded
     int frameCount = 0;
     int framesDone = 0;
-    int rangeX = 0; // at most the width and 128
-    int rangeY = 0; // at most the height and 64
+    int rangeX = 0;   // at most the width and 128
+    int rangeY = 0;   // at most the height and 64
     int duration = 0; // 0..65535
-    int repeat = 0; // 0..255
+    int repeat = 0;   // 0..255
 };
 
 struct QmgEncodeContext {
@@ -31,7 +31,7 @@ struct QmgEncodeContext {
     int level = 0;
     int ditherStrength = 0;
     // Image.
-    int width = 0; // without the extra columns
+    int width = 0;      // without the extra columns
     int codedWidth = 0; // W
     int height = 0;
     int pixelType = 0;
@@ -45,7 +45,7 @@ struct QmgEncodeContext {
     bool keyEnabled = false;
     bool keyReplace = false;
     std::uint32_t keyColorOption = 0; // 0xRRGGBB as given
-    std::uint32_t keyColor = 0; // 0xRRGGBB; the key target's colour after a key replace
+    std::uint32_t keyColor = 0;       // 0xRRGGBB; the key target's colour after a key replace
     std::uint16_t key565 = 0;
     std::uint16_t keyTarget = 0;
     QmgAnimation* animation = nullptr;
@@ -53,7 +53,7 @@ struct QmgEncodeContext {
     int edgeThreshold = 0;
     int edgeLimit = 0;
     // Coder state.
-    bool escape = false; // block coder escape mode, sticky for the whole call
+    bool escape = false;  // block coder escape mode, sticky for the whole call
     bool colorLz = false; // run/LZ coder: colour (or single) stream went through the LZ stage
     bool alphaLz = false;
     int headerLength = 0;
@@ -62,15 +62,15 @@ struct QmgEncodeContext {
 
     // Planes. Alpha rows are alphaStride = (W + 1) / 2 * 2 bytes, padded with a zero byte.
     std::vector<std::uint8_t> decodedPixels; // alpha types: interleaved, in the pixel type's order
-    std::vector<std::uint8_t> decodedColor; // colour bytes (types without alpha: whole pixels)
-    std::vector<std::uint8_t> decodedAlpha; // alpha types
-    std::vector<std::uint8_t> workRgb; // lossy: RGB888 being keyed and dithered
-    std::vector<std::uint16_t> color565; // lossy: the prepared RGB565 plane
-    std::vector<std::uint16_t> blockPlane; // lossy: block coder input, then its reconstruction
-    std::vector<std::uint16_t> alphaPairs; // alpha types: the alpha plane as pairs
-    std::vector<std::uint8_t> converted; // lossy: run/LZ coder input in the type's layout
-    std::vector<std::uint8_t> blockClasses; // lossy: 0 or 7 per 4x4 block
-    std::vector<std::uint8_t> ditherCells; // lossy with dithering: (W + 2) cells of 3 bytes
+    std::vector<std::uint8_t> decodedColor;  // colour bytes (types without alpha: whole pixels)
+    std::vector<std::uint8_t> decodedAlpha;  // alpha types
+    std::vector<std::uint8_t> workRgb;       // lossy: RGB888 being keyed and dithered
+    std::vector<std::uint16_t> color565;     // lossy: the prepared RGB565 plane
+    std::vector<std::uint16_t> blockPlane;   // lossy: block coder input, then its reconstruction
+    std::vector<std::uint16_t> alphaPairs;   // alpha types: the alpha plane as pairs
+    std::vector<std::uint8_t> converted;     // lossy: run/LZ coder input in the type's layout
+    std::vector<std::uint8_t> blockClasses;  // lossy: 0 or 7 per 4x4 block
+    std::vector<std::uint8_t> ditherCells;   // lossy with dithering: (W + 2) cells of 3 bytes
 
     std::size_t Pixels() const { return std::size_t(codedWidth) * std::size_t(height); }
     int AlphaStride() const { return (codedWidth + 1) / 2 * 2; }
@@ -84,8 +84,8 @@ bool QmgOptionsInBounds(const QmgEncodeOptions& options);
 
 // Fills the context for a measured input; with an animation, checks the input format against
 // frame 1's and refuses lossless mode. Sets the last error where a code applies.
-bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& options,
-    QmgAnimation* animation, QmgEncodeContext* context);
+bool QmgCreateContext(const QmgImageHeader& input, const QmgEncodeOptions& options, QmgAnimation* animation,
+                      QmgEncodeContext* context);
 
 // Allocates every plane at its full size (after a successful decode, so that broken input
 // costs no plane memory). False with QMG_ERR_OUT_OF_MEMORY.

@@ -9,14 +9,10 @@
 enum class QmgDecodeResult { Ok, Corrupt, OutOfMemory };
 
 // headerOnly: read the size (and for PNG the transparency) without decoding pixels.
-QmgDecodeResult QmgDecodeBmp(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
-QmgDecodeResult QmgDecodePng(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
-QmgDecodeResult QmgDecodeGif(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
-QmgDecodeResult QmgDecodeJpeg(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
+QmgDecodeResult QmgDecodeBmp(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
+QmgDecodeResult QmgDecodePng(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
+QmgDecodeResult QmgDecodeGif(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
+QmgDecodeResult QmgDecodeJpeg(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image);
 
 // Checks the size against 1..65535 and the work budget, then sizes the pixels (zero-filled).
 QmgDecodeResult QmgAllocateRgba(QmgRgbaImage* image);

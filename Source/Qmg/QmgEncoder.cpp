@@ -48,7 +48,7 @@ bool ReadRawHeader(const std::uint8_t* data, std::size_t size, QmgImageInfo* inf
 // QmgGetImageInfo's work; *header is filled for a decodable input.
 int ReadInfo(const std::uint8_t* data, std::size_t size, QmgImageInfo* info, QmgImageHeader* header)
 {
-    *info = QmgImageInfo{};
+    *info = QmgImageInfo {};
     if (ReadRawHeader(data, size, info))
         return 0;
     const int error = QmgReadImageHeader(data, size, header);
@@ -105,8 +105,8 @@ unsigned char* Deliver(const std::vector<std::uint8_t>& image, std::int32_t* out
 }
 
 // Context creation and decoding, with allocation failures as QMG_ERR_OUT_OF_MEMORY.
-bool Prepared(const std::uint8_t* data, std::size_t size, const QmgImageHeader& header,
-    const QmgEncodeOptions& options, QmgAnimation* animation, QmgEncodeContext* c)
+bool Prepared(const std::uint8_t* data, std::size_t size, const QmgImageHeader& header, const QmgEncodeOptions& options,
+              QmgAnimation* animation, QmgEncodeContext* c)
 {
     try {
         return QmgCreateContext(header, options, animation, c) && QmgDecodeInput(data, size, c);
@@ -116,7 +116,8 @@ bool Prepared(const std::uint8_t* data, std::size_t size, const QmgImageHeader& 
 }
 
 // Coding; an allocation failure fails the coder, which fails the image.
-template <typename Code> bool CodedSafely(Code code)
+template <typename Code>
+bool CodedSafely(Code code)
 {
     try {
         return code();
@@ -126,8 +127,7 @@ template <typename Code> bool CodedSafely(Code code)
     }
 }
 
-void CopyAlphaRows(
-    const std::uint8_t* alpha, int width, int height, int stride, std::vector<std::uint8_t>* out)
+void CopyAlphaRows(const std::uint8_t* alpha, int width, int height, int stride, std::vector<std::uint8_t>* out)
 {
     out->resize(std::size_t(width) * height);
     for (int y = 0; y < height; ++y)
@@ -140,7 +140,7 @@ int QmgGetImageInfo(const void* data, std::int32_t size, QmgImageInfo* info)
 {
     if (info == nullptr)
         return QmgFail(QMG_ERR_NULL_POINTER), 0;
-    *info = QmgImageInfo{};
+    *info = QmgImageInfo {};
     if (data == nullptr)
         return QmgFail(QMG_ERR_NULL_POINTER), 0;
     if (size <= 0)
@@ -149,8 +149,8 @@ int QmgGetImageInfo(const void* data, std::int32_t size, QmgImageInfo* info)
     return ReadInfo(Bytes(data), std::size_t(size), info, &header);
 }
 
-unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size,
-    std::int32_t* outSize, QmgEncodeOptions options, QmgReconstruction* reconstruction)
+unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size, std::int32_t* outSize,
+                                           QmgEncodeOptions options, QmgReconstruction* reconstruction)
 {
     if (!ArgumentsValid(data, size, outSize) || !QmgOptionsInBounds(options))
         return nullptr;
@@ -171,26 +171,23 @@ unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size,
         reconstruction->color = c.chosenCoder == 0 ? c.blockPlane : c.color565;
         reconstruction->alpha.clear();
         if (c.hasAlpha)
-            CopyAlphaRows(c.decodedAlpha.data(), c.codedWidth, c.height, c.AlphaStride(),
-                &reconstruction->alpha);
+            CopyAlphaRows(c.decodedAlpha.data(), c.codedWidth, c.height, c.AlphaStride(), &reconstruction->alpha);
     }
     return Deliver(image, outSize);
 }
 
-unsigned char* QmgEncodeImage(
-    const void* data, std::int32_t size, std::int32_t* outSize, QmgEncodeOptions options)
+unsigned char* QmgEncodeImage(const void* data, std::int32_t size, std::int32_t* outSize, QmgEncodeOptions options)
 {
     return QmgEncodeImageReconstructed(data, size, outSize, options, nullptr);
 }
 
 QmgAnimation* QmgCreateAnimation(std::int32_t width, std::int32_t height, std::int32_t pixelType,
-    std::int32_t frameCount, std::int32_t spare, std::int32_t rangeX, std::int32_t rangeY,
-    std::int32_t duration, std::int32_t repeat)
+                                 std::int32_t frameCount, std::int32_t spare, std::int32_t rangeX, std::int32_t rangeY,
+                                 std::int32_t duration, std::int32_t repeat)
 {
-    if (width <= 0 || height <= 0 || width > kQmgMaxDimension + kQmgMaxExtraColumns
-        || height > kQmgMaxDimension || pixelType < 0 || pixelType > 7 || frameCount < 2
-        || frameCount > kMaxFrameCount || spare <= 0 || rangeX < 0 || rangeY < 0 || duration < 0
-        || repeat < 0) {
+    if (width <= 0 || height <= 0 || width > kQmgMaxDimension + kQmgMaxExtraColumns || height > kQmgMaxDimension ||
+        pixelType < 0 || pixelType > 7 || frameCount < 2 || frameCount > kMaxFrameCount || spare <= 0 || rangeX < 0 ||
+        rangeY < 0 || duration < 0 || repeat < 0) {
         return QmgFail(QMG_ERR_BAD_PARAMETER), nullptr;
     }
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
@@ -217,10 +214,9 @@ QmgAnimation* QmgCreateAnimation(std::int32_t width, std::int32_t height, std::i
 }
 
 unsigned char* QmgEncodeAnimationFrame(const void* data, std::int32_t size, QmgAnimation* animation,
-    std::int32_t* outSize, QmgEncodeOptions options)
+                                       std::int32_t* outSize, QmgEncodeOptions options)
 {
-    if (!ArgumentsValid(data, size, outSize) || !QmgOptionsInBounds(options)
-        || animation == nullptr)
+    if (!ArgumentsValid(data, size, outSize) || !QmgOptionsInBounds(options) || animation == nullptr)
         return nullptr;
     QmgImageInfo info;
     QmgImageHeader header;
@@ -258,6 +254,5 @@ void QmgAnimationReconstruction(const QmgAnimation* animation, QmgReconstruction
     std::vector<std::uint8_t> bytes(animation->prevAlpha.size() * 2);
     for (std::size_t i = 0; i < animation->prevAlpha.size(); ++i)
         PutU16LE(bytes.data() + 2 * i, animation->prevAlpha[i]);
-    CopyAlphaRows(
-        bytes.data(), animation->width, animation->height, pairs * 2, &reconstruction->alpha);
+    CopyAlphaRows(bytes.data(), animation->width, animation->height, pairs * 2, &reconstruction->alpha);
 }

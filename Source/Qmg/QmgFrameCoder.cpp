@@ -22,7 +22,7 @@ struct Vector {
 };
 
 struct SubBlock {
-    bool inside = false; // its top-left value lies in the plane
+    bool inside = false;    // its top-left value lies in the plane
     bool predicted = false; // wholly inside: coded with a mode; else stored as it is
     bool quantised = false;
     int mode = 0;
@@ -40,9 +40,7 @@ struct Candidate {
 class FrameCoder {
 public:
     FrameCoder(const QmgFramePlane& plane, QmgFrameStreams* streams)
-        : m_plane(plane)
-        , m_streams(streams)
-        , m_bits(streams->bits)
+        : m_plane(plane), m_streams(streams), m_bits(streams->bits)
     {
     }
     bool Run();
@@ -51,9 +49,8 @@ private:
     std::size_t At(int x, int y) const { return std::size_t(y) * m_plane.width + x; }
     bool Quantised(int x, int y) const
     {
-        return !m_plane.alpha && m_plane.level != 0
-            && m_plane.classes[std::size_t(y / 4) * ((m_plane.width + 3) / 4) + x / 4]
-            == kQmgQuantisedClass;
+        return !m_plane.alpha && m_plane.level != 0 &&
+               m_plane.classes[std::size_t(y / 4) * ((m_plane.width + 3) / 4) + x / 4] == kQmgQuantisedClass;
     }
     int PixelCost(std::uint16_t a, std::uint16_t b, bool quantised) const;
     int SearchCost(int x0, int y0, int w, int h, Vector v, int limit, const bool* quantised) const;
@@ -78,8 +75,7 @@ int FrameCoder::PixelCost(std::uint16_t a, std::uint16_t b, bool quantised) cons
 
 // Cost of the macroblock's in-plane values against the previous frame at v; stops once above
 // the limit, which no longer matters.
-int FrameCoder::SearchCost(
-    int x0, int y0, int w, int h, Vector v, int limit, const bool* quantised) const
+int FrameCoder::SearchCost(int x0, int y0, int w, int h, Vector v, int limit, const bool* quantised) const
 {
     int cost = 0;
     for (int y = y0; y < y0 + h; ++y, quantised += kMacroblock) {
@@ -109,7 +105,7 @@ int FrameCoder::Search(int x0, int y0, int w, int h, Vector* best) const
         for (int dx = 1 - m_plane.rangeX; dx <= m_plane.rangeX; ++dx) {
             if (x0 + dx < 0 || x0 + dx + kMacroblock - 1 >= m_plane.width)
                 continue;
-            const Vector v{dx, dy};
+            const Vector v {dx, dy};
             if (bestCost == 0 && v.Length() >= best->Length())
                 continue;
             const int cost = SearchCost(x0, y0, w, h, v, bestCost, quantised);
@@ -194,8 +190,7 @@ void FrameCoder::CodeCandidate(int x0, int y0, int w, int h, Vector v, Candidate
         }
         for (int dy = 0; dy < sub.shape.height; ++dy)
             for (int dx = 0; dx < sub.shape.width; ++dx)
-                c->buffer[(sy - y0 + dy) * kMacroblock + (sx - x0 + dx)]
-                    = sub.trial.recon[std::size_t(dy * 4 + dx)];
+                c->buffer[(sy - y0 + dy) * kMacroblock + (sx - x0 + dx)] = sub.trial.recon[std::size_t(dy * 4 + dx)];
     }
 }
 
@@ -272,7 +267,7 @@ bool FrameCoder::Run()
                     }
                     for (int dy = 0; dy < kMacroblock; ++dy)
                         std::copy_n(m_plane.previous + At(x0 + v.dx, y0 + dy + v.dy), kMacroblock,
-                            m_plane.current + At(x0, y0 + dy));
+                                    m_plane.current + At(x0, y0 + dy));
                     break;
                 }
                 CodeCandidate(x0, y0, w, h, v, &intra);
@@ -282,12 +277,10 @@ bool FrameCoder::Run()
                 bool reclassified = false;
                 if (!m_plane.alpha && m_plane.keyEnabled && m_plane.level != 0) {
                     for (const SubBlock& sub : chosen.sub) {
-                        if (!sub.inside || !sub.quantised
-                            || !QmgTrialHas(sub.trial, sub.shape, m_plane.key))
+                        if (!sub.inside || !sub.quantised || !QmgTrialHas(sub.trial, sub.shape, m_plane.key))
                             continue;
-                        m_plane.classes[std::size_t(sub.shape.y0 / 4) * ((m_plane.width + 3) / 4)
-                            + sub.shape.x0 / 4]
-                            = kQmgExactClass;
+                        m_plane.classes[std::size_t(sub.shape.y0 / 4) * ((m_plane.width + 3) / 4) + sub.shape.x0 / 4] =
+                            kQmgExactClass;
                         reclassified = true;
                     }
                 }
@@ -318,8 +311,7 @@ void AppendEscapes(const QmgFrameStreams& streams, std::vector<std::uint8_t>* ou
 
 bool QmgCodeFrameDifference(const QmgFramePlane& plane, QmgFrameStreams* streams)
 {
-    const std::size_t macroblocks
-        = std::size_t((plane.width + 15) / 16) * std::size_t((plane.height + 15) / 16);
+    const std::size_t macroblocks = std::size_t((plane.width + 15) / 16) * std::size_t((plane.height + 15) / 16);
     // Worst case per macroblock: 19 + 16 x (3 + 1 + 16 x 11) bits, 256 escapes.
     streams->bits.assign(macroblocks * 363 + 8, 0);
     streams->escapes.clear();
@@ -362,8 +354,7 @@ bool QmgCodeAnimationFrame(QmgEncodeContext* c, std::vector<std::uint8_t>* image
     if (!QmgCodeFrameDifference(colour, &streams))
         return false;
     image->assign(kQmgFrameHeaderLength + 8, 0);
-    PutU32LE(
-        image->data() + kQmgFrameHeaderLength, std::uint32_t(image->size() + streams.bits.size()));
+    PutU32LE(image->data() + kQmgFrameHeaderLength, std::uint32_t(image->size() + streams.bits.size()));
     AppendEscapes(streams, image);
     const std::size_t rawLength = kQmgFrameHeaderLength + pixels * 2;
     *raw = image->size() > rawLength;

@@ -18,9 +18,9 @@
 struct QmgEncodeContext;
 
 struct QmgFramePlane {
-    std::uint16_t* current = nullptr; // the frame, reconstructed in place
+    std::uint16_t* current = nullptr;        // the frame, reconstructed in place
     const std::uint16_t* previous = nullptr; // the previous frame's reconstruction
-    int width = 0; // in values (alpha: pairs per row)
+    int width = 0;                           // in values (alpha: pairs per row)
     int height = 0;
     bool alpha = false; // alpha pairs: alpha book, no class bits, no key check, byte-wise costs
     int level = 0;
@@ -32,7 +32,7 @@ struct QmgFramePlane {
 };
 
 struct QmgFrameStreams {
-    std::vector<std::uint8_t> bits; // flushed and padded to a multiple of 4 bytes
+    std::vector<std::uint8_t> bits;     // flushed and padded to a multiple of 4 bytes
     std::vector<std::uint16_t> escapes; // an even number of values
 };
 

@@ -107,15 +107,13 @@ bool DrawFirstImage(GifFileType* gif, int transparent, QmgRgbaImage* image)
 
 } // namespace
 
-QmgDecodeResult QmgDecodeGif(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
+QmgDecodeResult QmgDecodeGif(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
 {
-    GifSource source{data, size, 0};
+    GifSource source {data, size, 0};
     int error = 0;
-    GifCloser closer{DGifOpen(&source, ReadBytes, &error)};
+    GifCloser closer {DGifOpen(&source, ReadBytes, &error)};
     if (closer.gif == nullptr)
-        return error == D_GIF_ERR_NOT_ENOUGH_MEM ? QmgDecodeResult::OutOfMemory
-                                                 : QmgDecodeResult::Corrupt;
+        return error == D_GIF_ERR_NOT_ENOUGH_MEM ? QmgDecodeResult::OutOfMemory : QmgDecodeResult::Corrupt;
     image->width = closer.gif->SWidth;
     image->height = closer.gif->SHeight;
     if (headerOnly)
@@ -127,8 +125,7 @@ QmgDecodeResult QmgDecodeGif(
     if (transparent == -2)
         return QmgDecodeResult::Corrupt;
     try {
-        return DrawFirstImage(closer.gif, transparent, image) ? QmgDecodeResult::Ok
-                                                              : QmgDecodeResult::Corrupt;
+        return DrawFirstImage(closer.gif, transparent, image) ? QmgDecodeResult::Ok : QmgDecodeResult::Corrupt;
     } catch (const std::bad_alloc&) {
         return QmgDecodeResult::OutOfMemory;
     }

@@ -29,8 +29,7 @@ constexpr FormatRow kFormats[] = {
 const FormatRow* FindFormat(const std::uint8_t* data, std::size_t size)
 {
     for (const FormatRow& row : kFormats) {
-        if (size >= row.signatureLength
-            && std::memcmp(data, row.signature, row.signatureLength) == 0)
+        if (size >= row.signatureLength && std::memcmp(data, row.signature, row.signatureLength) == 0)
             return &row;
     }
     return nullptr;
@@ -106,24 +105,21 @@ int QmgReadImageHeader(const std::uint8_t* data, std::size_t size, QmgImageHeade
     return 0;
 }
 
-int QmgDecodeImage(
-    const std::uint8_t* data, std::size_t size, const QmgImageHeader& header, QmgRgbaImage* image)
+int QmgDecodeImage(const std::uint8_t* data, std::size_t size, const QmgImageHeader& header, QmgRgbaImage* image)
 {
     const FormatRow* row = FindFormat(data, size);
     if (row == nullptr || row->format != header.format)
         return QMG_ERR_UNKNOWN_FORMAT;
     QmgDecodeResult result = row->decode(data, size, false, image);
-    if (result == QmgDecodeResult::Ok
-        && (image->width != header.width || image->height != header.height))
+    if (result == QmgDecodeResult::Ok && (image->width != header.width || image->height != header.height))
         result = QmgDecodeResult::Corrupt;
     return result == QmgDecodeResult::Ok ? 0 : ErrorOf(*row, result);
 }
 
-void QmgPackImage(
-    const QmgRgbaImage& image, QmgLayout layout, std::uint8_t* destination, std::size_t stride)
+void QmgPackImage(const QmgRgbaImage& image, QmgLayout layout, std::uint8_t* destination, std::size_t stride)
 {
     const std::size_t rowBytes = std::size_t(image.width) * 4;
     for (int y = 0; y < image.height; ++y)
         PackRow(image.rgba.data() + std::size_t(y) * rowBytes, image.width, layout,
-            destination + std::size_t(y) * stride);
+                destination + std::size_t(y) * stride);
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 struct QmgImageHeader {
-    int format = 0; // QmgInputFormat: BMP, PNG, GIF or JPEG
-    int width = 0; // 1..65535
-    int height = 0; // 1..65535
+    int format = 0;        // QmgInputFormat: BMP, PNG, GIF or JPEG
+    int width = 0;         // 1..65535
+    int height = 0;        // 1..65535
     bool hasAlpha = false; // PNG only: an alpha channel or transparency information
 };
 
@@ -28,11 +28,9 @@ struct QmgRgbaImage {
 
 // Decodes the whole image into 8-bit RGBA. Returns 0, the format's decode error, or
 // QMG_ERR_OUT_OF_MEMORY (also beyond the work budget).
-int QmgDecodeImage(
-    const std::uint8_t* data, std::size_t size, const QmgImageHeader& header, QmgRgbaImage* image);
+int QmgDecodeImage(const std::uint8_t* data, std::size_t size, const QmgImageHeader& header, QmgRgbaImage* image);
 
 // Writes the pixels in `layout`: image.height rows `stride` bytes apart, each starting with
 // image.width pixels; bytes past them are not touched. A layout without alpha keeps the colour
 // of transparent pixels.
-void QmgPackImage(
-    const QmgRgbaImage& image, QmgLayout layout, std::uint8_t* destination, std::size_t stride);
+void QmgPackImage(const QmgRgbaImage& image, QmgLayout layout, std::uint8_t* destination, std::size_t stride);

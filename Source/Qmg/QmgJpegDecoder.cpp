@@ -4,9 +4,12 @@
 
 #include "Qmg/QmgDecoderFormats.h"
 
-#include <cstdio> // jpeglib.h needs FILE
 #include <jerror.h>
+// jpeglib.h uses FILE without declaring it.
+// clang-format off
+#include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 #include <csetjmp>
 #include <new>
@@ -18,9 +21,9 @@ namespace {
 constexpr int kMaxScans = 500;
 
 struct JpegSession {
-    jpeg_error_mgr errors{};
-    jpeg_progress_mgr progress{};
-    std::jmp_buf jump{};
+    jpeg_error_mgr errors {};
+    jpeg_progress_mgr progress {};
+    std::jmp_buf jump {};
     QmgRgbaImage* image = nullptr;
     bool headerOnly = false;
     QmgDecodeResult failure = QmgDecodeResult::Corrupt;
@@ -60,13 +63,11 @@ void OnMessage(j_common_ptr cinfo, int level)
 
 void OnProgress(j_common_ptr cinfo)
 {
-    if (cinfo->is_decompressor
-        && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
         std::longjmp(SessionOf(cinfo)->jump, 1);
 }
 
-void StoreRow(
-    const std::uint8_t* in, J_COLOR_SPACE space, bool invertedCmyk, int width, std::uint8_t* out)
+void StoreRow(const std::uint8_t* in, J_COLOR_SPACE space, bool invertedCmyk, int width, std::uint8_t* out)
 {
     for (int x = 0; x < width; ++x, out += 4) {
         if (space == JCS_CMYK) {
@@ -87,8 +88,7 @@ void StoreRow(
     }
 }
 
-bool ReadJpeg(
-    jpeg_decompress_struct* cinfo, const std::uint8_t* data, std::size_t size, JpegSession* session)
+bool ReadJpeg(jpeg_decompress_struct* cinfo, const std::uint8_t* data, std::size_t size, JpegSession* session)
 {
     if (setjmp(session->jump))
         return false;
@@ -115,8 +115,8 @@ bool ReadJpeg(
         JSAMPROW row = session->row.data();
         if (jpeg_read_scanlines(cinfo, &row, 1) != 1)
             return false;
-        StoreRow(session->row.data(), cinfo->out_color_space, cinfo->saw_Adobe_marker != 0,
-            image->width, image->rgba.data() + std::size_t(y) * image->width * 4);
+        StoreRow(session->row.data(), cinfo->out_color_space, cinfo->saw_Adobe_marker != 0, image->width,
+                 image->rgba.data() + std::size_t(y) * image->width * 4);
     }
     jpeg_finish_decompress(cinfo);
     return true;
@@ -124,8 +124,7 @@ bool ReadJpeg(
 
 } // namespace
 
-QmgDecodeResult QmgDecodeJpeg(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
+QmgDecodeResult QmgDecodeJpeg(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
 {
     JpegSession session;
     session.image = image;
@@ -135,7 +134,7 @@ QmgDecodeResult QmgDecodeJpeg(
     } catch (const std::bad_alloc&) {
         return QmgDecodeResult::OutOfMemory;
     }
-    jpeg_decompress_struct cinfo{};
+    jpeg_decompress_struct cinfo {};
     cinfo.client_data = &session;
     cinfo.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = OnError;

@@ -47,8 +47,8 @@ constexpr std::size_t kMaxDistance = 65535;
 constexpr std::size_t kFirstCandidate = 16;
 
 struct XorTables {
-    std::array<std::uint8_t, 65536> cost{};
-    std::array<std::uint8_t, 65536> code{};
+    std::array<std::uint8_t, 65536> cost {};
+    std::array<std::uint8_t, 65536> code {};
     XorTables()
     {
         cost.fill(kOtherCost);
@@ -96,8 +96,7 @@ static_assert(EveryListedValueIsSmallOrRound());
 class GainBound {
 public:
     // The window's 16 symbols and the cost of each pair by age (0 the current).
-    GainBound(const std::uint16_t* window, const int cost[8])
-        : m_window(window)
+    GainBound(const std::uint16_t* window, const int cost[8]) : m_window(window)
     {
         // Lanes in window order: lane i is the pair of age 7 - i.
         for (int i = 0; i < 8; ++i) {
@@ -130,16 +129,14 @@ private:
             if constexpr (kClasses) {
                 const __m128i zero = _mm_setzero_si128();
                 const __m128i x = _mm_xor_si128(window, earlier);
-                const __m128i listed
-                    = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
-                        _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
-                pairs = _mm_add_epi32(
-                    pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
+                const __m128i listed = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
+                                                    _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
+                pairs = _mm_add_epi32(pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
             }
             return pairs;
         };
         __m128i gain = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_saving)),
-            _mm_packs_epi32(corrections(0), corrections(8)));
+                                     _mm_packs_epi32(corrections(0), corrections(8)));
         // Runs end at the current pair, the last lane: sum every lane with those after it.
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
         gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
@@ -176,12 +173,8 @@ struct PairChoice {
 class LzCoder {
 public:
     LzCoder(const std::uint8_t* input, std::size_t length, PositionEntry* positions)
-        : m_input(input)
-        , m_nLength(length)
-        , m_nPairs((length & ~std::size_t(15)) / 4)
-        , m_positions(positions)
-        , m_xor(Xor())
-        , m_control(m_controlBytes)
+        : m_input(input), m_nLength(length), m_nPairs((length & ~std::size_t(15)) / 4), m_positions(positions),
+          m_xor(Xor()), m_control(m_controlBytes)
     {
         m_symbols.resize(m_nPairs * 2);
         for (std::size_t k = 0; k < m_symbols.size(); ++k)
@@ -197,8 +190,7 @@ public:
 private:
     int PairCost(std::size_t p, std::uint32_t d) const
     {
-        return 1 + m_xor.Cost(m_symbols[p] ^ m_symbols[p - d])
-            + m_xor.Cost(m_symbols[p + 1] ^ m_symbols[p + 1 - d]);
+        return 1 + m_xor.Cost(m_symbols[p] ^ m_symbols[p - d]) + m_xor.Cost(m_symbols[p + 1] ^ m_symbols[p + 1 - d]);
     }
     void Enter(std::size_t position)
     {
@@ -260,8 +252,7 @@ void LzCoder::CollectCandidates(std::size_t p)
         const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
         // Newest first, so positions fall: the first one too far back ends the ring. Starts
         // before the first candidate position are never weighed.
-        const std::size_t lowest
-            = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
+        const std::size_t lowest = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
         const std::size_t first = n;
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
@@ -333,8 +324,7 @@ void LzCoder::Decide(std::size_t p)
         int candidateRun = 0;
         for (int t = 0; t < 8; ++t) {
             const int at = 14 - 2 * t;
-            saving += cost[t] - 1 - m_xor.Cost(window[at] ^ back[at])
-                - m_xor.Cost(window[at + 1] ^ back[at + 1]);
+            saving += cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
             const int gain = saving - distanceCost * int(predecessors[t] != d);
             if (gain >= candidateGain) {
                 candidateGain = gain;
@@ -475,8 +465,7 @@ bool LzCoder::Finish(std::vector<std::uint8_t>* out)
     AppendU32LE(*out, std::uint32_t(m_nLength));
     AppendU32LE(*out, std::uint32_t(m_control.Size()));
     AppendU32LE(*out, std::uint32_t(m_bytes.size()));
-    out->insert(out->end(), m_controlBytes.begin(),
-        m_controlBytes.begin() + std::ptrdiff_t(m_control.Size()));
+    out->insert(out->end(), m_controlBytes.begin(), m_controlBytes.begin() + std::ptrdiff_t(m_control.Size()));
     out->insert(out->end(), m_bytes.begin(), m_bytes.end());
     for (std::uint16_t value : m_values)
         AppendU16LE(*out, value);

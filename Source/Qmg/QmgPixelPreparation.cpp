@@ -35,8 +35,7 @@ void FillOpaqueWhenAllTransparent(QmgEncodeContext* c)
             return;
     }
     for (int y = 0; y < c->height; ++y)
-        std::fill_n(
-            c->decodedAlpha.data() + std::size_t(y) * stride, c->codedWidth, std::uint8_t(0xFF));
+        std::fill_n(c->decodedAlpha.data() + std::size_t(y) * stride, c->codedWidth, std::uint8_t(0xFF));
     // The interleaved pixels carry the alpha at the place their layout gives it.
     const int pixelBytes = QmgLayoutBytes(kQmgPixelTypes[c->decodePixelType].layout);
     const int type = c->decodePixelType;
@@ -56,20 +55,18 @@ void QmgApplyColorKey(QmgEncodeContext* c)
 {
     const Rgb target = Expand(c->keyTarget);
     const Rgb off = OffTarget(c->keyTarget);
-    const std::uint8_t key[3] = {
-        std::uint8_t(c->keyColor >> 16), std::uint8_t(c->keyColor >> 8), std::uint8_t(c->keyColor)};
+    const std::uint8_t key[3] = {std::uint8_t(c->keyColor >> 16), std::uint8_t(c->keyColor >> 8),
+                                 std::uint8_t(c->keyColor)};
     std::uint8_t* p = c->workRgb.data();
     for (std::size_t i = 0; i < c->Pixels(); ++i, p += 3) {
         if (c->keyEnabled && std::memcmp(p, key, 3) == 0) {
-            p[0] = std::uint8_t(target.r), p[1] = std::uint8_t(target.g),
-            p[2] = std::uint8_t(target.b);
+            p[0] = std::uint8_t(target.r), p[1] = std::uint8_t(target.g), p[2] = std::uint8_t(target.b);
         } else if (Pixel565(p) == c->keyTarget) {
             p[0] = std::uint8_t(off.r), p[1] = std::uint8_t(off.g), p[2] = std::uint8_t(off.b);
         }
     }
     c->key565 = c->keyTarget;
-    c->keyColor
-        = std::uint32_t(target.r) << 16 | std::uint32_t(target.g) << 8 | std::uint32_t(target.b);
+    c->keyColor = std::uint32_t(target.r) << 16 | std::uint32_t(target.g) << 8 | std::uint32_t(target.b);
 }
 
 // Floyd-Steinberg on the dropped low bits, scaled by the strength. Cell c + 1 of the line
@@ -129,8 +126,8 @@ void QmgClassifyBlocks(QmgEncodeContext* c)
                 }
             }
             const bool quantised = !(c->keyEnabled && hasKey) && edges > c->edgeLimit;
-            c->blockClasses[std::size_t(by) * c->BlocksPerRow() + bx]
-                = std::uint8_t(quantised ? kQmgQuantisedClass : kQmgExactClass);
+            c->blockClasses[std::size_t(by) * c->BlocksPerRow() + bx] =
+                std::uint8_t(quantised ? kQmgQuantisedClass : kQmgExactClass);
         }
     }
     for (std::size_t i = 0; i < c->Pixels(); ++i)
@@ -141,8 +138,7 @@ void QmgConvertPlanes(QmgEncodeContext* c)
 {
     const int stride = c->AlphaStride();
     for (int y = 0; y < c->height; ++y) {
-        const std::uint8_t* alpha
-            = c->hasAlpha ? c->decodedAlpha.data() + std::size_t(y) * stride : nullptr;
+        const std::uint8_t* alpha = c->hasAlpha ? c->decodedAlpha.data() + std::size_t(y) * stride : nullptr;
         for (int x = 0; x < c->codedWidth; ++x) {
             const std::size_t i = std::size_t(y) * c->codedWidth + x;
             const std::uint16_t v = c->color565[i];
@@ -181,8 +177,7 @@ void QmgPreparePlanes(QmgEncodeContext* c)
     if (c->mode != 0)
         return;
     c->keyColor = c->keyColorOption;
-    c->key565
-        = QmgPack565(int(c->keyColor >> 16), int(c->keyColor >> 8) & 0xFF, int(c->keyColor & 0xFF));
+    c->key565 = QmgPack565(int(c->keyColor >> 16), int(c->keyColor >> 8) & 0xFF, int(c->keyColor & 0xFF));
     std::copy(c->decodedColor.begin(), c->decodedColor.end(), c->workRgb.begin());
     if (c->keyReplace)
         QmgApplyColorKey(c);

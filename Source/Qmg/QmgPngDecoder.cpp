@@ -51,8 +51,7 @@ bool ReadPng(png_structp png, png_infop info, PngSession* session)
     image->width = int(png_get_image_width(png, info));
     image->height = int(png_get_image_height(png, info));
     const int colorType = png_get_color_type(png, info);
-    image->hasAlpha
-        = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    image->hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (session->headerOnly)
         return true;
 
@@ -78,8 +77,7 @@ bool ReadPng(png_structp png, png_infop info, PngSession* session)
 
 } // namespace
 
-QmgDecodeResult QmgDecodePng(
-    const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
+QmgDecodeResult QmgDecodePng(const std::uint8_t* data, std::size_t size, bool headerOnly, QmgRgbaImage* image)
 {
     PngSession session;
     session.data = data;

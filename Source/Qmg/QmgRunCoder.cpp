@@ -12,15 +12,14 @@ namespace {
 struct WordEntry {
     std::uint32_t word;
     std::uint32_t further; // occurrences minus 1
-    int paletteIndex; // -1 when not in the palette
+    int paletteIndex;      // -1 when not in the palette
 };
 
 // The distinct words in order of first appearance, with their counts.
 class WordTable {
 public:
     explicit WordTable(std::size_t words)
-        : m_nShift(64 - std::max<int>(4, int(std::bit_width(words * 2))))
-        , m_slots(std::size_t(1) << (64 - m_nShift), 0)
+        : m_nShift(64 - std::max<int>(4, int(std::bit_width(words * 2)))), m_slots(std::size_t(1) << (64 - m_nShift), 0)
     {
         m_entries.reserve(std::min<std::size_t>(words, 1 << 20));
     }
@@ -28,8 +27,7 @@ public:
     std::size_t Find(std::uint32_t word)
     {
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t slot = std::size_t((word * 0x9E3779B97F4A7C15ull) >> m_nShift);;
-             slot = (slot + 1) & mask) {
+        for (std::size_t slot = std::size_t((word * 0x9E3779B97F4A7C15ull) >> m_nShift);; slot = (slot + 1) & mask) {
             const std::uint32_t held = m_slots[slot];
             if (held == 0) {
                 m_entries.push_back({word, 0, -1});
@@ -137,8 +135,7 @@ void QmgRunStage(const std::uint8_t* plane, std::size_t bytes, std::vector<std::
         AppendU32LE(*out, word);
 }
 
-bool QmgCodeRunPlane(
-    const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out, bool* lzApplied)
+bool QmgCodeRunPlane(const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out, bool* lzApplied)
 {
     QmgRunStage(plane, bytes, out);
     *lzApplied = false;
@@ -179,9 +176,9 @@ bool QmgCodeRuns(QmgEncodeContext* c, std::vector<std::uint8_t>* image, bool* ra
         image->insert(image->end(), alpha.begin(), alpha.end());
         return true;
     }
-    const std::uint8_t* plane = !lossless ? c->converted.data()
-        : c->hasAlpha                     ? c->decodedPixels.data()
-                                          : c->decodedColor.data();
+    const std::uint8_t* plane = !lossless     ? c->converted.data()
+                                : c->hasAlpha ? c->decodedPixels.data()
+                                              : c->decodedColor.data();
     const std::size_t bytes = pixels * std::size_t(c->bytesPerPixel);
     if (!QmgCodeRunPlane(plane, bytes, &colour, &c->colorLz))
         return false;

@@ -25,8 +25,7 @@ bool Coded(QmgEncodeContext* c, std::vector<std::uint8_t>* image)
     if (c->mode != 0) {
         c->chosenCoder = 1;
         if (bytes < kQmgTinyImageBytes) {
-            const std::vector<std::uint8_t>& plane
-                = c->hasAlpha ? c->decodedPixels : c->decodedColor;
+            const std::vector<std::uint8_t>& plane = c->hasAlpha ? c->decodedPixels : c->decodedColor;
             image->assign(std::size_t(c->headerLength), 0);
             image->insert(image->end(), plane.begin(), plane.end());
             c->chosenRaw = true;
@@ -63,8 +62,7 @@ bool QmgAutoLevel(QmgEncodeContext* c, std::vector<std::uint8_t>* image)
 {
     if (c->mode != 0 || !c->autoLevel || c->chosenRaw)
         return true;
-    const double ratio
-        = double(c->bytesPerPixel) * c->height * c->codedWidth / double(image->size());
+    const double ratio = double(c->bytesPerPixel) * c->height * c->codedWidth / double(image->size());
     for (const AutoLevelRow& row : kAutoLevels) {
         if (ratio < row.ratioBelow) {
             c->level = row.level;

@@ -82,7 +82,8 @@ void CPallatix4SubmenuScreen::DrawAppView(CPainter& painter)
                            static_cast<int>(sx(kHowToRect.width)), static_cast<int>(sy(kHowToRect.height))};
     painter.DrawNinePatch(kHowToButton, howTo.x, howTo.y, howTo.width, howTo.height);
     painter.SetFont(m_settings.header.face, static_cast<int>(kHowToFontSize * fx), 0xFF000000, kFontStyleNormal);
-    painter.DrawTextAligned(ResourceString(kHowToMessage), TextAlign::Centre, howTo.x, howTo.y, howTo.width, howTo.height);
+    painter.DrawTextAligned(ResourceString(kHowToMessage), TextAlign::Centre, howTo.x, howTo.y, howTo.width,
+                            howTo.height);
 }
 
 void CPallatix4SubmenuScreen::DrawAppEmulatorScreen(QImage& target, float scale, ThemePoint origin)

@@ -1,5 +1,4 @@
 #include "Data/EmulatorSkinDB.h"
-
 #include "Data/HandsetWorkbooks.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +14,9 @@ constexpr const char* kKeys[] = {
 TableColumns SkinColumns()
 {
     TableColumns columns = {
-        {"ModelName", true},      {"TopSkinImage", true},    {"LeftSkinImage", true},
-        {"RightSkinImage", true}, {"BottomSkinImage", true}, {"InputType", true},
-        {"ScreenWidth", false},   {"ScreenHeight", false},   {"DrowOffsetX", false},
-        {"DrowOffsetY", false},
+        {"ModelName", true},       {"TopSkinImage", true}, {"LeftSkinImage", true}, {"RightSkinImage", true},
+        {"BottomSkinImage", true}, {"InputType", true},    {"ScreenWidth", false},  {"ScreenHeight", false},
+        {"DrowOffsetX", false},    {"DrowOffsetY", false},
     };
     for (const std::string key : kKeys)
         for (const char* part : {"X", "Y", "Width", "Height"})
@@ -52,8 +50,7 @@ TEST(EmulatorSkinDBTest, ReadsEveryColumnByName)
         checks.integers.push_back({key + "X", [k](const Table& t) { return t.Keys[k].X; }});
         checks.integers.push_back({key + "Y", [k](const Table& t) { return t.Keys[k].Y; }});
         checks.integers.push_back({key + "Width", [k](const Table& t) { return t.Keys[k].Width; }});
-        checks.integers.push_back(
-            {key + "Height", [k](const Table& t) { return t.Keys[k].Height; }});
+        checks.integers.push_back({key + "Height", [k](const Table& t) { return t.Keys[k].Height; }});
     }
     ASSERT_EQ(SkinColumns().size(), 102u);
     ExpectTableReadsEveryColumn<Table>("EmulatorSkinDB", SkinColumns(), checks);
@@ -67,8 +64,7 @@ TEST(EmulatorSkinDBTest, FindModelMatchesTheModelNameExactly)
         {{"ModelName", "QZ-M7781(Tamblo) "}, {"DrowOffsetX", 30}},
     };
     TempFolder folder;
-    WriteTable(folder, "EmulatorSkinDB",
-               TableSheet(SkinColumns(), records, TableLayout::ShuffledWithExtras));
+    WriteTable(folder, "EmulatorSkinDB", TableSheet(SkinColumns(), records, TableLayout::ShuffledWithExtras));
     CEmulatorSkinDB table(folder.Path());
     struct Case {
         const char* wanted;
@@ -94,8 +90,7 @@ TEST(EmulatorSkinDBTest, UnreadableWorkbooksFailWithTheirName)
     TableColumns misspelt = Without(SkinColumns(), "UnLockHeight");
     misspelt.push_back({"UnlockHeight", false});
     EXPECT_EQ(OpenFailure<CEmulatorSkinDB>(folder, "EmulatorSkinDB", misspelt),
-              "The workbook \"" + workbook +
-                  "\" has no column \"UnLockHeight\" in its sheet \"EmulatorSkinDB\".");
+              "The workbook \"" + workbook + "\" has no column \"UnLockHeight\" in its sheet \"EmulatorSkinDB\".");
 
     struct Case {
         std::string bytes;
@@ -110,8 +105,7 @@ TEST(EmulatorSkinDBTest, UnreadableWorkbooksFailWithTheirName)
         folder.Write("EmulatorSkinDB.kvdb", c.bytes);
         CEmulatorSkinDB table(folder.Path());
         EXPECT_EQ(table.FindModel("QZ-M7781(Tamblo)"), WorkbookScan::Failed);
-        EXPECT_EQ(table.LastError().rfind("The workbook \"" + workbook + "\" cannot be read: ", 0),
-                  0u)
+        EXPECT_EQ(table.LastError().rfind("The workbook \"" + workbook + "\" cannot be read: ", 0), 0u)
             << table.LastError();
         EXPECT_NE(table.LastError().find(c.reason), std::string::npos) << table.LastError();
     }

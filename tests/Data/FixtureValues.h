@@ -9,7 +9,7 @@
 
 class FixtureValues {
 public:
-    explicit FixtureValues(int salt) : m_salt(salt) {}
+    explicit FixtureValues(int salt) : m_salt(salt) { }
 
     std::string Text() { return "t" + std::to_string(++m_counter) + "s" + std::to_string(m_salt); }
     // Within every limit of the readers (frames from 1, sizes to 100, colours to 255).
@@ -51,7 +51,10 @@ public:
     {
         return "<Color red=\"" + Number() + "\" green=\"" + Number() + "\" blue=\"" + Number() + "\"/>";
     }
-    std::string Font(const std::string& name) { return "<" + name + ">" + FontChild() + ColorChild() + "</" + name + ">"; }
+    std::string Font(const std::string& name)
+    {
+        return "<" + name + ">" + FontChild() + ColorChild() + "</" + name + ">";
+    }
     std::string ColorStyle(const std::string& name)
     {
         return "<" + name + " color=\"0x" + std::to_string(100000 + m_salt) + "\" opacity=\"" + Number() + "\"/>";
@@ -68,23 +71,23 @@ public:
     {
         std::string xml;
         for (int i = 1; i <= count; ++i) {
-            xml += "<AnimImage index=\"" + std::to_string(i) + "\" src=\"" + Image() + "\" type=\"\" width=\"\" height=\"\" posx=\"" +
-                   Number() + "\" posy=\"" + Number() + "\"/>";
+            xml += "<AnimImage index=\"" + std::to_string(i) + "\" src=\"" + Image() +
+                   "\" type=\"\" width=\"\" height=\"\" posx=\"" + Number() + "\" posy=\"" + Number() + "\"/>";
         }
         return xml;
     }
     std::string Animation(const std::string& name, int frames)
     {
-        return "<" + name + " frame=\"" + std::to_string(frames) + "\" duration=\"" + Number() + "\" repeat=\"" + Number() +
-               "\">" + Frames(frames) + "</" + name + ">";
+        return "<" + name + " frame=\"" + std::to_string(frames) + "\" duration=\"" + Number() + "\" repeat=\"" +
+               Number() + "\">" + Frames(frames) + "</" + name + ">";
     }
     std::string MenuItems(const std::string& name, int items, int frames)
     {
         std::string xml;
         for (int n = 1; n <= items; ++n) {
             xml += "<" + name + " menupos=\"" + std::to_string(n) + "\" menuid=\"" + Text() + "\" frame=\"" +
-                   std::to_string(frames) + "\" duration=\"" + Number() + "\" repeat=\"" + Number() + "\">" + Frames(frames) +
-                   "</" + name + ">";
+                   std::to_string(frames) + "\" duration=\"" + Number() + "\" repeat=\"" + Number() + "\">" +
+                   Frames(frames) + "</" + name + ">";
         }
         return xml;
     }

@@ -1,8 +1,8 @@
 #include "Data/FrameSharedValues.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(FrameSharedValuesTest, MainMenuLayoutOfEachScreenClass)
 {

@@ -1,9 +1,8 @@
 #include "Data/HandsetFiles.h"
-
-#include <gtest/gtest.h>
-
 #include "Data/ProjectType.h"
 #include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "Data/HandsetModelDB.h"
-
 #include "Data/HandsetWorkbooks.h"
 #include "Data/ZorvaneNonTouchModelDB.h"
 #include "Data/ZorvanePallatix3ModelDB.h"
@@ -11,17 +10,18 @@
 
 namespace {
 
-void Add(TableColumns& columns, const std::string& prefix,
-         std::initializer_list<std::pair<const char*, bool>> suffixes)
+void Add(TableColumns& columns, const std::string& prefix, std::initializer_list<std::pair<const char*, bool>> suffixes)
 {
     for (const auto& [suffix, text] : suffixes)
         columns.push_back({prefix + suffix, text});
 }
 
-constexpr std::initializer_list<std::pair<const char*, bool>> kRect = {
-    {"YPos", false}, {"Width", false}, {"Height", false}};
-constexpr std::initializer_list<std::pair<const char*, bool>> kColor = {
-    {"Color(Red)", false}, {"Color(Green)", false}, {"Color(Blue)", false}};
+constexpr std::initializer_list<std::pair<const char*, bool>> kRect = {{"YPos", false},
+                                                                       {"Width", false},
+                                                                       {"Height", false}};
+constexpr std::initializer_list<std::pair<const char*, bool>> kColor = {{"Color(Red)", false},
+                                                                        {"Color(Green)", false},
+                                                                        {"Color(Blue)", false}};
 
 TableColumns LeadingColumns()
 {
@@ -34,8 +34,7 @@ TableColumns LeadingColumns()
 
 void AddTrailingColumns(TableColumns& columns)
 {
-    Add(columns, "",
-        {{"Platform", true}, {"Visable", false}, {"Description", true}, {"Service", true}});
+    Add(columns, "", {{"Platform", true}, {"Visable", false}, {"Description", true}, {"Service", true}});
 }
 
 TableColumns NonTouchColumns()
@@ -73,9 +72,8 @@ TableColumns Pallatix3Columns()
          {"BatteryIconHeight", false},
          {"MainmenuIconWidth", false},
          {"MainmenuIconHeight", false}});
-    for (const char* font :
-         {"MainmenuTitleFont", "ShortcutMenuTitleFont", "FocusTabFont", "UnfocusTabFont",
-          "PageTitleFont", "HeaderFont", "ListFont", "MorePanelMenuFont"}) {
+    for (const char* font : {"MainmenuTitleFont", "ShortcutMenuTitleFont", "FocusTabFont", "UnfocusTabFont",
+                             "PageTitleFont", "HeaderFont", "ListFont", "MorePanelMenuFont"}) {
         Add(columns, font, {{"Name", true}, {"Size", false}, {"Style", true}});
         Add(columns, font, kColor);
     }
@@ -92,8 +90,7 @@ TableColumns Pallatix4Columns()
     Add(columns, "IndicatorInfo", {{"Xpos", false}});
     Add(columns, "IndicatorInfo", kRect);
     Add(columns, "", {{"MainmenuIconWidth", false}, {"MainmenuIconHeight", false}});
-    for (const char* font :
-         {"MainmenuTitleFont", "ShortcutMenuTitleFont", "HeaderFont", "FooterFont", "ListFont"}) {
+    for (const char* font : {"MainmenuTitleFont", "ShortcutMenuTitleFont", "HeaderFont", "FooterFont", "ListFont"}) {
         Add(columns, font, {{"Name", true}, {"Size", false}, {"Style", true}});
         if (std::string_view(font) != "HeaderFont" && std::string_view(font) != "FooterFont")
             Add(columns, font, kColor);
@@ -144,17 +141,16 @@ TEST(HandsetModelDBTest, NonTouchTableReadsEveryColumnByName)
 {
     using Table = CZorvaneNonTouchModelDB;
     ColumnChecks<Table> checks = CommonChecks<Table>();
-    checks.texts.insert(
-        checks.texts.end(),
-        {
-            {"MainMenuType", [](const Table& t) { return t.MainMenuType; }},
-            {"FocusMenuFontName", [](const Table& t) { return t.FocusMenuFont.Name; }},
-            {"FocusMenuFontStyle", [](const Table& t) { return t.FocusMenuFont.Style; }},
-            {"UnfocusMenuFontStyle", [](const Table& t) { return t.UnfocusMenuFont.Style; }},
-            {"MainmenuID01", [](const Table& t) { return t.MainmenuID[0]; }},
-            {"MainmenuID10", [](const Table& t) { return t.MainmenuID[9]; }},
-            {"MainmenuID16", [](const Table& t) { return t.MainmenuID[15]; }},
-        });
+    checks.texts.insert(checks.texts.end(),
+                        {
+                            {"MainMenuType", [](const Table& t) { return t.MainMenuType; }},
+                            {"FocusMenuFontName", [](const Table& t) { return t.FocusMenuFont.Name; }},
+                            {"FocusMenuFontStyle", [](const Table& t) { return t.FocusMenuFont.Style; }},
+                            {"UnfocusMenuFontStyle", [](const Table& t) { return t.UnfocusMenuFont.Style; }},
+                            {"MainmenuID01", [](const Table& t) { return t.MainmenuID[0]; }},
+                            {"MainmenuID10", [](const Table& t) { return t.MainmenuID[9]; }},
+                            {"MainmenuID16", [](const Table& t) { return t.MainmenuID[15]; }},
+                        });
     checks.integers.insert(
         checks.integers.end(),
         {
@@ -166,10 +162,8 @@ TEST(HandsetModelDBTest, NonTouchTableReadsEveryColumnByName)
             {"MainMenuNumber", [](const Table& t) { return t.MainMenuNumber; }},
             {"FocusMenuFontSize", [](const Table& t) { return t.FocusMenuFont.Size; }},
             {"FocusMenuFontColor(Red)", [](const Table& t) { return t.FocusMenuFont.ColorRed; }},
-            {"UnfocusMenuFontColor(Green)",
-             [](const Table& t) { return t.UnfocusMenuFont.ColorGreen; }},
-            {"UnfocusMenuFontColor(Blue)",
-             [](const Table& t) { return t.UnfocusMenuFont.ColorBlue; }},
+            {"UnfocusMenuFontColor(Green)", [](const Table& t) { return t.UnfocusMenuFont.ColorGreen; }},
+            {"UnfocusMenuFontColor(Blue)", [](const Table& t) { return t.UnfocusMenuFont.ColorBlue; }},
         });
     ASSERT_EQ(NonTouchColumns().size(), 56u);
     ExpectTableReadsEveryColumn<Table>("ZorvaneNonTouchModelDB", NonTouchColumns(), checks);
@@ -179,16 +173,15 @@ TEST(HandsetModelDBTest, Pallatix3TableReadsEveryColumnByName)
 {
     using Table = CZorvanePallatix3ModelDB;
     ColumnChecks<Table> checks = CommonChecks<Table>();
-    checks.texts.insert(
-        checks.texts.end(),
-        {
-            {"MainmenuTitleFontName", [](const Table& t) { return t.MainmenuTitleFont.Name; }},
-            {"FocusTabFontStyle", [](const Table& t) { return t.FocusTabFont.Style; }},
-            {"PageTitleFontName", [](const Table& t) { return t.PageTitleFont.Name; }},
-            {"MorePanelMenuFontStyle", [](const Table& t) { return t.MorePanelMenuFont.Style; }},
-            {"SoftkeyFontName", [](const Table& t) { return t.SoftkeyFont.Name; }},
-            {"SoftkeyFontStyle", [](const Table& t) { return t.SoftkeyFont.Style; }},
-        });
+    checks.texts.insert(checks.texts.end(),
+                        {
+                            {"MainmenuTitleFontName", [](const Table& t) { return t.MainmenuTitleFont.Name; }},
+                            {"FocusTabFontStyle", [](const Table& t) { return t.FocusTabFont.Style; }},
+                            {"PageTitleFontName", [](const Table& t) { return t.PageTitleFont.Name; }},
+                            {"MorePanelMenuFontStyle", [](const Table& t) { return t.MorePanelMenuFont.Style; }},
+                            {"SoftkeyFontName", [](const Table& t) { return t.SoftkeyFont.Name; }},
+                            {"SoftkeyFontStyle", [](const Table& t) { return t.SoftkeyFont.Style; }},
+                        });
     checks.integers.insert(
         checks.integers.end(),
         {
@@ -202,10 +195,8 @@ TEST(HandsetModelDBTest, Pallatix3TableReadsEveryColumnByName)
             {"BatteryIconHeight", [](const Table& t) { return t.BatteryIconHeight; }},
             {"MainmenuIconWidth", [](const Table& t) { return t.MainmenuIconWidth; }},
             {"MainmenuIconHeight", [](const Table& t) { return t.MainmenuIconHeight; }},
-            {"ShortcutMenuTitleFontSize",
-             [](const Table& t) { return t.ShortcutMenuTitleFont.Size; }},
-            {"UnfocusTabFontColor(Blue)",
-             [](const Table& t) { return t.UnfocusTabFont.ColorBlue; }},
+            {"ShortcutMenuTitleFontSize", [](const Table& t) { return t.ShortcutMenuTitleFont.Size; }},
+            {"UnfocusTabFontColor(Blue)", [](const Table& t) { return t.UnfocusTabFont.ColorBlue; }},
             {"HeaderFontColor(Green)", [](const Table& t) { return t.HeaderFont.ColorGreen; }},
             {"ListFontColor(Red)", [](const Table& t) { return t.ListFont.ColorRed; }},
             {"SoftkeyFontSize", [](const Table& t) { return t.SoftkeyFont.Size; }},
@@ -220,22 +211,20 @@ TEST(HandsetModelDBTest, Pallatix4TableReadsEveryColumnByName)
 {
     using Table = CZorvanePallatix4ModelDB;
     ColumnChecks<Table> checks = CommonChecks<Table>();
-    checks.texts.insert(
-        checks.texts.end(),
-        {
-            {"MainmenuTitleFontStyle", [](const Table& t) { return t.MainmenuTitleFont.Style; }},
-            {"HeaderFontName", [](const Table& t) { return t.HeaderFont.Name; }},
-            {"FooterFontStyle", [](const Table& t) { return t.FooterFont.Style; }},
-            {"ListFontName", [](const Table& t) { return t.ListFont.Name; }},
-        });
+    checks.texts.insert(checks.texts.end(),
+                        {
+                            {"MainmenuTitleFontStyle", [](const Table& t) { return t.MainmenuTitleFont.Style; }},
+                            {"HeaderFontName", [](const Table& t) { return t.HeaderFont.Name; }},
+                            {"FooterFontStyle", [](const Table& t) { return t.FooterFont.Style; }},
+                            {"ListFontName", [](const Table& t) { return t.ListFont.Name; }},
+                        });
     checks.integers.insert(
         checks.integers.end(),
         {
             {"IndicatorInfoXpos", [](const Table& t) { return t.IndicatorInfo.XPos; }},
             {"IndicatorInfoYPos", [](const Table& t) { return t.IndicatorInfo.YPos; }},
             {"MainmenuIconHeight", [](const Table& t) { return t.MainmenuIconHeight; }},
-            {"ShortcutMenuTitleFontColor(Red)",
-             [](const Table& t) { return t.ShortcutMenuTitleFont.ColorRed; }},
+            {"ShortcutMenuTitleFontColor(Red)", [](const Table& t) { return t.ShortcutMenuTitleFont.ColorRed; }},
             {"FooterFontSize", [](const Table& t) { return t.FooterFont.Size; }},
             {"ListFontColor(Blue)", [](const Table& t) { return t.ListFont.ColorBlue; }},
             {"ListBackgroundOpacity", [](const Table& t) { return t.ListBackground.Opacity; }},
@@ -259,8 +248,7 @@ TEST(HandsetModelDBTest, MissingColumnFailsNamingTheWorkbookAndTheColumn)
     misspelt.push_back({"IndicatorInfoXPos", false});
     const Case cases[] = {
         {"ZorvaneNonTouchModelDB", "Visable",
-         OpenFailure<CZorvaneNonTouchModelDB>(folder, "ZorvaneNonTouchModelDB",
-                                              Without(NonTouchColumns(), "Visable"))},
+         OpenFailure<CZorvaneNonTouchModelDB>(folder, "ZorvaneNonTouchModelDB", Without(NonTouchColumns(), "Visable"))},
         {"ZorvanePallatix3ModelDB", "IndicatorInfoXpos",
          OpenFailure<CZorvanePallatix3ModelDB>(folder, "ZorvanePallatix3ModelDB", misspelt)},
         {"ZorvanePallatix4ModelDB", "FooterFontStyle",
@@ -269,8 +257,8 @@ TEST(HandsetModelDBTest, MissingColumnFailsNamingTheWorkbookAndTheColumn)
     };
     for (const auto& c : cases) {
         const std::string workbook = (folder / (c.sheet + ".kvdb")).string();
-        EXPECT_EQ(c.error, "The workbook \"" + workbook + "\" has no column \"" + c.column +
-                               "\" in its sheet \"" + c.sheet + "\".");
+        EXPECT_EQ(c.error, "The workbook \"" + workbook + "\" has no column \"" + c.column + "\" in its sheet \"" +
+                               c.sheet + "\".");
     }
 }
 
@@ -278,18 +266,14 @@ TEST(HandsetModelDBTest, DisplayNameIsTheNumberWithTheNameInParentheses)
 {
     EXPECT_EQ(ModelDisplayName("QZ-M7781", "Tamblo"), "QZ-M7781(Tamblo)");
     const RecordCells records = {
-        {{"ModelNo", "QZ-M7781"}, {"ModelName", "Tamblo"}},
-        {{"ModelNo", "A1"}, {"ModelName", TestCell()}},
-        {{"ModelNo", 7781}, {"ModelName", "Tamblo"}},
-        {{"ModelNo", " A "}, {"ModelName", "B "}},
+        {{"ModelNo", "QZ-M7781"}, {"ModelName", "Tamblo"}},   {{"ModelNo", "A1"}, {"ModelName", TestCell()}},
+        {{"ModelNo", 7781}, {"ModelName", "Tamblo"}},         {{"ModelNo", " A "}, {"ModelName", "B "}},
         {{"ModelNo", TestCell()}, {"ModelName", TestCell()}},
     };
-    const std::vector<std::string> expected = {"QZ-M7781(Tamblo)", "A1()", "7781(Tamblo)",
-                                               " A (B )", "()"};
+    const std::vector<std::string> expected = {"QZ-M7781(Tamblo)", "A1()", "7781(Tamblo)", " A (B )", "()"};
     for (const TableFormat format : {TableFormat::Xlsx, TableFormat::Xls}) {
         TempFolder folder;
-        WriteTable(folder, "ZorvanePallatix4ModelDB", TableSheet(Pallatix4Columns(), records),
-                   format);
+        WriteTable(folder, "ZorvanePallatix4ModelDB", TableSheet(Pallatix4Columns(), records), format);
         CZorvanePallatix4ModelDB table(folder.Path());
         EXPECT_EQ(DisplayNames(table), expected);
     }
@@ -302,14 +286,11 @@ TEST(HandsetModelDBTest, OnlyAVisableOfOneIsOfferedYetEveryModelIsFound)
         bool offered;
     };
     const Case cases[] = {
-        {1, true},           {0, false},  {2, false},  {-1, false},
-        {TestCell(), false}, {1.0, true}, {"1", true},
+        {1, true}, {0, false}, {2, false}, {-1, false}, {TestCell(), false}, {1.0, true}, {"1", true},
     };
     RecordCells records;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        records.push_back({{"ModelNo", "M" + std::to_string(i)},
-                           {"ModelName", "n"},
-                           {"Visable", cases[i].visable}});
+        records.push_back({{"ModelNo", "M" + std::to_string(i)}, {"ModelName", "n"}, {"Visable", cases[i].visable}});
     TempFolder folder;
     WriteTable(folder, "ZorvaneNonTouchModelDB", TableSheet(NonTouchColumns(), records));
     CZorvaneNonTouchModelDB table(folder.Path());
@@ -345,8 +326,7 @@ TEST(HandsetModelDBTest, FindModelStopsAtTheFirstEqualNameAndComparesExactly)
 
     CZorvanePallatix3ModelDB elsewhere(folder / "missing");
     EXPECT_EQ(elsewhere.FindModel("A(x)"), WorkbookScan::Failed);
-    EXPECT_NE(
-        elsewhere.LastError().find((folder / "missing" / "ZorvanePallatix3ModelDB.kvdb").string()),
-        std::string::npos)
+    EXPECT_NE(elsewhere.LastError().find((folder / "missing" / "ZorvanePallatix3ModelDB.kvdb").string()),
+              std::string::npos)
         << elsewhere.LastError();
 }

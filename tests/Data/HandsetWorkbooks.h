@@ -4,15 +4,15 @@
 // values that tell each column and record apart, in the table's own column order or shuffled
 // with further columns, written as .xlsx or .xls.
 
+#include "Platform/TestWorkbooks.h"
+#include "Support/TempFolder.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "Platform/TestWorkbooks.h"
-#include "Support/TempFolder.h"
 
 struct TableColumn {
     std::string name;
@@ -28,8 +28,8 @@ inline std::string GeneratedText(const std::string& column, int record)
 
 inline int GeneratedInteger(const TableColumns& columns, const std::string& column, int record)
 {
-    const auto found = std::find_if(columns.begin(), columns.end(),
-                                    [&](const TableColumn& c) { return c.name == column; });
+    const auto found =
+        std::find_if(columns.begin(), columns.end(), [&](const TableColumn& c) { return c.name == column; });
     EXPECT_NE(found, columns.end()) << column;
     return 1000 * (record + 1) + static_cast<int>(found - columns.begin());
 }
@@ -48,8 +48,7 @@ inline TestRows TableSheet(const TableColumns& columns, const RecordCells& recor
         header.push_back(column.name);
     if (layout == TableLayout::ShuffledWithExtras) {
         std::reverse(header.begin(), header.end());
-        std::rotate(header.begin(), header.begin() + static_cast<long>(header.size() / 3),
-                    header.end());
+        std::rotate(header.begin(), header.begin() + static_cast<long>(header.size() / 3), header.end());
         header.insert(header.begin(), "Remarks");
         header.push_back("Owner");
     }
@@ -58,8 +57,8 @@ inline TestRows TableSheet(const TableColumns& columns, const RecordCells& recor
         TestRow row;
         for (const auto& name : header) {
             const auto given = records[static_cast<std::size_t>(record)].find(name);
-            const auto column = std::find_if(columns.begin(), columns.end(),
-                                             [&](const TableColumn& c) { return c.name == name; });
+            const auto column =
+                std::find_if(columns.begin(), columns.end(), [&](const TableColumn& c) { return c.name == name; });
             if (given != records[static_cast<std::size_t>(record)].end())
                 row.push_back(given->second);
             else if (column == columns.end())
@@ -107,8 +106,8 @@ void ExpectTableReadsEveryColumn(const std::string& sheetName, const TableColumn
 {
     for (const TableFormat format : {TableFormat::Xlsx, TableFormat::Xls}) {
         for (const TableLayout layout : {TableLayout::InOrder, TableLayout::ShuffledWithExtras}) {
-            SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format) << ", layout "
-                                            << static_cast<int>(layout));
+            SCOPED_TRACE(testing::Message()
+                         << "format " << static_cast<int>(format) << ", layout " << static_cast<int>(layout));
             TempFolder folder;
             WriteTable(folder, sheetName, TableSheet(columns, RecordCells(2), layout), format);
             Table table(folder.Path());
@@ -128,8 +127,7 @@ void ExpectTableReadsEveryColumn(const std::string& sheetName, const TableColumn
 
 // The message of a table that fails to open on a workbook of these columns.
 template <class Table>
-std::string OpenFailure(const TempFolder& folder, const std::string& sheetName,
-                        const TableColumns& columns)
+std::string OpenFailure(const TempFolder& folder, const std::string& sheetName, const TableColumns& columns)
 {
     WriteTable(folder, sheetName, TableSheet(columns, RecordCells(1)));
     Table table(folder.Path());

@@ -2,8 +2,8 @@
 
 // Small image files made by the tests.
 
-#include <filesystem>
-#include <string>
+#include "Data/ImageFile.h"
+#include "Support/TempFolder.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QImageWriter>
 
-#include "Data/ImageFile.h"
-#include "Support/TempFolder.h"
+#include <filesystem>
+#include <string>
 
 inline QImage SolidImage(int width, int height, QRgb colour)
 {

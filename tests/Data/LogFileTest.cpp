@@ -1,19 +1,17 @@
-#include "Data/LogFile.h"
-
 #include "Data/DataFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QSettings>
-
-#include <thread>
-#include <vector>
-
+#include "Data/LogFile.h"
 #include "Platform/Clock.h"
 #include "Platform/Prompter.h"
 #include "Platform/Version.h"
 #include "Support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -126,8 +124,9 @@ TEST_F(LogFileTest, WorkerThreadsWriteWholeLinesAndLeaveTheMessageToTheUiThread)
     const std::string log = Log();
     for (int t = 0; t < kThreads; ++t)
         for (int i = 0; i < kLines; ++i)
-            EXPECT_NE(log.find(std::string(kStamp) + "worker " + std::to_string(t) + " line " + std::to_string(i) + "\n"),
-                      std::string::npos);
+            EXPECT_NE(
+                log.find(std::string(kStamp) + "worker " + std::to_string(t) + " line " + std::to_string(i) + "\n"),
+                std::string::npos);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2 + kThreads * kLines);
 
     SetDataFolder((m_data / "LogFile.txt/data/").string());

@@ -1,9 +1,9 @@
 #include "ProjectFileFixtures.h"
 
+#include "FixtureValues.h"
+
 #include <QImage>
 #include <QString>
-
-#include "FixtureValues.h"
 
 ProjectFixture NonTouchProjectFixture(int salt, const std::string& platform)
 {
@@ -34,23 +34,25 @@ ProjectFixture PallatixProjectFixture(int salt, const std::string& platform)
     xml += "<IdleInfo>" + v.Size("RSSIIconSize") + v.Size("BatteryIconSize") + "</IdleInfo>";
     xml += "<IdleWallpaperInfo type=\"" + v.Text() + "\">" + v.Slot("IdleWallpaperFlash", true) +
            v.Slot("IdleWallpaperImage", false) + v.Slot("IdleWallpaperSettingFlash", true) + "</IdleWallpaperInfo>";
-    xml += "<LockScreenInfo type=\"" + v.Text() + "\">" + v.Slot("LockScreenFlash", true) + v.Slot("LockWallpaperImage", false) +
-           v.Slot("LockScreenFlashPreview", false) + v.Slot("LockScreenImagePreview", false) +
-           v.Slot("LockScreenSettingFlash", true) + "</LockScreenInfo>";
+    xml += "<LockScreenInfo type=\"" + v.Text() + "\">" + v.Slot("LockScreenFlash", true) +
+           v.Slot("LockWallpaperImage", false) + v.Slot("LockScreenFlashPreview", false) +
+           v.Slot("LockScreenImagePreview", false) + v.Slot("LockScreenSettingFlash", true) + "</LockScreenInfo>";
     xml += "<MainmenuInfo>" + v.NumberElement("MainmenuNum") + v.Size("MenuIconSize") + v.Font("MainmenuTitleFont");
     for (int n = 1; n <= 16; ++n)
         xml += v.Position((n < 10 ? "MenuIconPos0" : "MenuIconPos") + std::to_string(n));
     xml += "</MainmenuInfo><ShortCutMenu>" + v.Font("ShortCutMenuTitleFont");
     for (int n = 1; n <= 4; ++n)
         xml += v.Position("ShortCutMenuIconPos" + std::to_string(n));
-    xml += "</ShortCutMenu><ListInfo>" + v.Element("StyleSkin") + v.Font("FocusTabFontInfo") + v.Font("UnfocusTabFontInfo");
+    xml += "</ShortCutMenu><ListInfo>" + v.Element("StyleSkin") + v.Font("FocusTabFontInfo") +
+           v.Font("UnfocusTabFontInfo");
     xml += v.NumberElement("PageTitleHeight") + v.Font("PageTitleFontInfo") + v.Font("HeaderFontInfo");
     xml += v.NumberElement("ListItemHeight") + v.Font("FooterFontInfo") + v.Font("ListFontInfo");
     xml += v.NumberElement("MorepanelItmeHeight") + v.Font("MorepanelMenuFontInfo");
     xml += v.NumberElement("QuickpanelMenuFontSize") + v.NumberElement("QuickpanelMenuStartYPos");
     xml += v.NumberElement("QuickpanelNotiStartYPos") + v.NumberElement("QuickpanelNotiHeight");
     xml += v.Size("InputModeSoftkeySize") + v.Font("SoftkeyFontInfo");
-    xml += v.ColorStyle("ListBackgroundColorInfo") + v.ColorStyle("BodyBackgroundColorInfo") + "</ListInfo></TargetInfo>";
+    xml +=
+        v.ColorStyle("ListBackgroundColorInfo") + v.ColorStyle("BodyBackgroundColorInfo") + "</ListInfo></TargetInfo>";
     xml += "<ORMOExportInfo>" + v.Slot("MainmenuIcon", false) + v.Slot("LaunchImage", false) + "<manifest src=\"" +
            v.Text() + "\"/></ORMOExportInfo>";
     xml += "</ThemePallatix3Project>\n";

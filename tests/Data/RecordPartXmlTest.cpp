@@ -1,10 +1,9 @@
 #include "Data/RecordPartXml.h"
+#include "Support/TempFolder.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include "Support/TempFolder.h"
 
 namespace {
 
@@ -17,7 +16,8 @@ protected:
     }
     void MakeImage(const std::string& name, int width, int height)
     {
-        ASSERT_TRUE(QImage(width, height, QImage::Format_ARGB32).save(QString::fromStdString((folder / name).string())));
+        ASSERT_TRUE(
+            QImage(width, height, QImage::Format_ARGB32).save(QString::fromStdString((folder / name).string())));
     }
     int Count(const std::string& path)
     {
@@ -39,12 +39,12 @@ TEST_F(RecordPartXmlTest, ThemeFramesReadAsStoredAndMissingOnesStayEmpty)
     AnimObjectHeader header;
     ReadAnimObjectHeader(context, "/R/Anim", header);
     ReadAnimFrames(context, "/R/Anim", header, ListMode::ThemeFile);
-    ASSERT_EQ(header.frames.size(), 1u);  // theme files keep one frame
+    ASSERT_EQ(header.frames.size(), 1u); // theme files keep one frame
     EXPECT_EQ(header.frames[0].image.width.Text(), "10");
 
     ReadAnimFrames(context, "/R/Anim", header, ListMode::ProjectFile);
     ASSERT_EQ(header.frames.size(), 3u);
-    EXPECT_EQ(header.frames[1], AnimFrameRecord{});
+    EXPECT_EQ(header.frames[1], AnimFrameRecord {});
     // Project files take the image from ThemeData, and neither file is there.
     EXPECT_TRUE(header.frames[0].image.src.Empty());
     EXPECT_EQ(header.frames[0].posx.Text(), "1");
@@ -71,10 +71,11 @@ TEST_F(RecordPartXmlTest, ProjectFramesTakeTypeAndSizeFromTheImageFile)
     WriteAnimFrames(context, "/R/A/Anim", header);
     EXPECT_EQ(Count("/R/A/Anim/AnimImage"), 1);
     EXPECT_EQ(context.document.SelectNode("/R/A/Anim/AnimImage").Attribute("width"), "7");
-    EXPECT_EQ(context.document.ToText(),
-              "<?xml version=\"1.0\"?>\n<R>\n\t<A>\n\t\t<Anim frame=\"3\">\n"
-              "\t\t\t<AnimImage index=\"1\" src=\"a.png\" type=\"PNG\" width=\"7\" height=\"9\" posx=\"\" posy=\"\" />\n"
-              "\t\t</Anim>\n\t</A>\n</R>\n");
+    EXPECT_EQ(
+        context.document.ToText(),
+        "<?xml version=\"1.0\"?>\n<R>\n\t<A>\n\t\t<Anim frame=\"3\">\n"
+        "\t\t\t<AnimImage index=\"1\" src=\"a.png\" type=\"PNG\" width=\"7\" height=\"9\" posx=\"\" posy=\"\" />\n"
+        "\t\t</Anim>\n\t</A>\n</R>\n");
     // The DOM holds the indentation the writer appended: before the frame and before the end tag.
     const auto anim = context.document.SelectNode("/R/A/Anim").Native();
     EXPECT_STREQ(anim.first_child().value(), "\n\t\t\t");
@@ -121,8 +122,8 @@ TEST_F(RecordPartXmlTest, MenuListsReadUpToTheFirstMissingNumber)
     EXPECT_EQ(list[0].anim.frames.size(), 2u);
     EXPECT_EQ(list[0].anim.frames[0].posx.Text(), "4");
     EXPECT_EQ(list[1].menuid.Text(), "b");
-    EXPECT_EQ(list[2], MenuAnimRecord{});
-    EXPECT_EQ(list[3], MenuAnimRecord{});
+    EXPECT_EQ(list[2], MenuAnimRecord {});
+    EXPECT_EQ(list[3], MenuAnimRecord {});
 }
 
 TEST_F(RecordPartXmlTest, MenuListWriterReplacesEveryOldItem)
@@ -135,7 +136,7 @@ TEST_F(RecordPartXmlTest, MenuListWriterReplacesEveryOldItem)
     list[0].anim.frame.Assign("2");
     list[0].anim.frames.resize(2);
     list[0].anim.frames[1].image.src.Assign("b.png");
-    list[1].menuid.Assign("second");  // no frame array, empty frame count
+    list[1].menuid.Assign("second"); // no frame array, empty frame count
 
     WriteMenuAnimList(list, context, "/R/M", "Item", 2, ListMode::ThemeFile);
     EXPECT_EQ(Count("/R/M/Item"), 2);

@@ -1,10 +1,9 @@
 #include "Data/ThemeCommon.h"
-
-#include <gtest/gtest.h>
-
 #include "ImageFixtures.h"
 #include "Platform/Prompter.h"
 #include "Platform/ShellOpener.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,10 +39,17 @@ TEST_F(ImageFilesTest, FormatAndSizeComeFromTheContent)
         PixelSize size;
     };
     const Case cases[] = {
-        {"image.png", "PNG", {30, 20}},  {"image.jpeg", "JPEG", {30, 20}}, {"image.gif", "GIF", {30, 20}},
-        {"image.bmp", "BMP", {30, 20}},  {"image.ppm", "", {30, 20}},      // readable, but none of the four
-        {"mislabelled.jpg", "PNG", {30, 20}}, {"truncated.png", "", {0, 0}}, {"empty.png", "", {0, 0}},
-        {"text.gif", "", {0, 0}},        {"missing.png", "", {0, 0}},      {"", "", {0, 0}},
+        {"image.png", "PNG", {30, 20}},
+        {"image.jpeg", "JPEG", {30, 20}},
+        {"image.gif", "GIF", {30, 20}},
+        {"image.bmp", "BMP", {30, 20}},
+        {"image.ppm", "", {30, 20}}, // readable, but none of the four
+        {"mislabelled.jpg", "PNG", {30, 20}},
+        {"truncated.png", "", {0, 0}},
+        {"empty.png", "", {0, 0}},
+        {"text.gif", "", {0, 0}},
+        {"missing.png", "", {0, 0}},
+        {"", "", {0, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CThemeCommon::GetImageFormatName(m_folder / c.name), c.format) << c.name;
@@ -55,9 +61,13 @@ TEST_F(ImageFilesTest, FormatAndSizeComeFromTheContent)
 TEST_F(ImageFilesTest, ExistenceAndSizeChecksResolveNamesInTheirFolder)
 {
     std::filesystem::create_directory(m_folder / "folder.png");
-    const std::tuple<const char*, bool> exists[] = {
-        {"image.png", true}, {"IMAGE.PNG", true}, {"truncated.png", true}, {"missing.png", false},
-        {"folder.png", false}, {"../image.png", false}, {"", false}};
+    const std::tuple<const char*, bool> exists[] = {{"image.png", true},
+                                                    {"IMAGE.PNG", true},
+                                                    {"truncated.png", true},
+                                                    {"missing.png", false},
+                                                    {"folder.png", false},
+                                                    {"../image.png", false},
+                                                    {"", false}};
     for (const auto& [name, expected] : exists)
         EXPECT_EQ(CThemeCommon::FileExists(m_folder.Path(), name), expected) << name;
 
@@ -92,9 +102,17 @@ TEST(ImageFileNameTest, FileNamesAreMendedWhereverTheOffendingCharactersAre)
         const char* mended;
     };
     const Case cases[] = {
-        {"My theme", "My theme"}, {"Theme_2", "Theme_2"}, {"caf\xC3\xA9", "caf\xC3\xA9"}, {"", ""},
-        {"a.", "a"},              {"1abc", "abc"},        {"12ab", "ab"},              {"ab-c d", "abc d"},
-        {"a/b\\c:d", "abcd"},     {"9.9", ""},            {"\xC3\xA9t\xC3\xA9?", "\xC3\xA9t\xC3\xA9"},
+        {"My theme", "My theme"},
+        {"Theme_2", "Theme_2"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"", ""},
+        {"a.", "a"},
+        {"1abc", "abc"},
+        {"12ab", "ab"},
+        {"ab-c d", "abc d"},
+        {"a/b\\c:d", "abcd"},
+        {"9.9", ""},
+        {"\xC3\xA9t\xC3\xA9?", "\xC3\xA9t\xC3\xA9"},
     };
     for (const Case& c : cases) {
         CScriptedPrompter prompter;
@@ -148,7 +166,8 @@ TEST_F(ImageFilesTest, SaversFailHonestlyAndWriteNothing)
 
     for (const char* mime : {"image/png", "image/jpeg", "image/bmp", "image/gif"}) {
         ASSERT_TRUE(CThemeCommon::SaveBitmapAs(image, m_folder / "saved", mime)) << mime;
-        EXPECT_EQ(CThemeCommon::GetImageFormatName(m_folder / "saved"), ImageFormatName(*ImageFormatFromMimeType(mime)));
+        EXPECT_EQ(CThemeCommon::GetImageFormatName(m_folder / "saved"),
+                  ImageFormatName(*ImageFormatFromMimeType(mime)));
     }
 }
 
@@ -161,8 +180,8 @@ TEST_F(ImageFilesTest, ScaledToFitCutsTheScaleToTwoDecimals)
         {150, 1000, {150, 100}},
     };
     for (const auto& [boxWidth, boxHeight, size] : cases) {
-        ASSERT_TRUE(CThemeCommon::SaveImageScaledToFit(m_folder.Path(), "wide.gif", m_folder.Path(), "fit.gif", boxWidth,
-                                                       boxHeight));
+        ASSERT_TRUE(CThemeCommon::SaveImageScaledToFit(m_folder.Path(), "wide.gif", m_folder.Path(), "fit.gif",
+                                                       boxWidth, boxHeight));
         EXPECT_EQ(CThemeCommon::GetImageSize(m_folder / "fit.gif"), size) << boxWidth << " x " << boxHeight;
         EXPECT_EQ(CThemeCommon::GetImageFormatName(m_folder / "fit.gif"), "GIF");
     }
@@ -187,7 +206,8 @@ TEST_F(ImageFilesTest, CanvasSavesCentreTheImageScaledByItsLongerSide)
     WriteImage(m_folder, "wide.png", SolidImage(400, 100, kRed));
     ASSERT_TRUE(CThemeCommon::SaveImageOnCanvas(m_folder.Path(), "wide.png", m_folder.Path(), "wide-icon.png",
                                                 resources.Path(), 100, 100));
-    EXPECT_EQ(PaintedBounds(LoadImageFile(m_folder / "wide-icon.png")->image), QRect(0, 37, 100, 25)); // (240 - 25) / 2 - (240 - 100) / 2
+    EXPECT_EQ(PaintedBounds(LoadImageFile(m_folder / "wide-icon.png")->image),
+              QRect(0, 37, 100, 25)); // (240 - 25) / 2 - (240 - 100) / 2
 
     m_folder.Write("blocker", "x");
     const std::tuple<const char*, std::filesystem::path, std::filesystem::path, int> failures[] = {
@@ -208,8 +228,9 @@ TEST(GifEncoderTest, KeepsFewColoursExactlyAndReducesMany)
     few.setPixel(2, 2, 0x10FFFFFFu); // transparent enough to be transparent
     std::string bytes;
     ASSERT_TRUE(EncodeGif(few, bytes));
-    QImage decoded = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "gif")
-                         .convertToFormat(QImage::Format_ARGB32);
+    QImage decoded =
+        QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "gif")
+            .convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(decoded.pixel(0, 0), kRed);
     EXPECT_EQ(decoded.pixel(1, 1), kBlue);
     EXPECT_EQ(qAlpha(decoded.pixel(2, 2)), 0);

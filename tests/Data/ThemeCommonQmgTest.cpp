@@ -1,14 +1,13 @@
+#include "Data/NonTouchThemeRecord.h"
 #include "Data/ThemeCommon.h"
+#include "ImageFixtures.h"
+#include "QmgDecoder/QmgTestDecoder.h"
 
 #include <gtest/gtest.h>
 
 #include <span>
 #include <thread>
 #include <vector>
-
-#include "Data/NonTouchThemeRecord.h"
-#include "ImageFixtures.h"
-#include "QmgDecoder/QmgTestDecoder.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ TEST_F(QmgConversionTest, EveryInputFormatBecomesAQmgImage)
         bool exact; // the file keeps the pixels exactly
     };
     const Case cases[] = {
-        {"png", 1, 6, true}, {"bmp", 1, 1, true}, {"gif", 1, 7, false}, {"jpeg", 1, 1, false},
+        {"png", 1, 6, true},  {"bmp", 1, 1, true},   {"gif", 1, 7, false}, {"jpeg", 1, 1, false},
         {"png", 0, 0, false}, {"jpeg", 0, 0, false}, {"gif", 0, 3, false}, {"bmp", 0, 5, false},
     };
     const QImage image = PatternImage(37, 21);
@@ -196,13 +195,8 @@ TEST_F(QmgConversionTest, TheFrameCountIsBoundedByTheFrames)
         int frames; // 0: a still image
     };
     const Case cases[] = {
-        {"5", {"a.png", "b.png"}, 2},
-        {"2", {"a.png", "b.png"}, 2},
-        {"1", {"a.png", "b.png"}, 0},
-        {"0", {"b.png"}, 0},
-        {"-3", {"a.png", "b.png"}, 0},
-        {"", {"a.png"}, 0},
-        {"2", {"a.png"}, 0},
+        {"5", {"a.png", "b.png"}, 2},  {"2", {"a.png", "b.png"}, 2}, {"1", {"a.png", "b.png"}, 0}, {"0", {"b.png"}, 0},
+        {"-3", {"a.png", "b.png"}, 0}, {"", {"a.png"}, 0},           {"2", {"a.png"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("count ") + c.count + ", " + std::to_string(c.names.size()) + " frames");
@@ -292,9 +286,8 @@ TEST(ThemeCommonQmgTest, BrightnessFollowsTheMeanOfTheColour)
         const char* brightness;
     };
     const Case cases[] = {
-        {"127", "128", "128", "-1"}, {"128", "128", "128", "1"}, {"0", "0", "0", "-1"},
-        {"255", "255", "255", "1"},  {"", "", "", "-1"},         {"255", "128", "0", "-1"},
-        {"255", "129", "0", "1"},
+        {"127", "128", "128", "-1"}, {"128", "128", "128", "1"}, {"0", "0", "0", "-1"},    {"255", "255", "255", "1"},
+        {"", "", "", "-1"},          {"255", "128", "0", "-1"},  {"255", "129", "0", "1"},
     };
     for (const Case& c : cases) {
         NonTouchStyleItem item;

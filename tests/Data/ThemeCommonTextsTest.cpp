@@ -1,13 +1,12 @@
+#include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
+#include "Platform/Clock.h"
+#include "Platform/StringTable.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <set>
-
-#include "Data/Painter.h"
-#include "Platform/Clock.h"
-#include "Platform/StringTable.h"
 
 namespace {
 
@@ -34,9 +33,11 @@ PixelSize Measure(const char* text, int size, int style = 0)
 TEST(ThemeCommonTextsTest, MainMenuApplicationNames)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"logs", "Call log"},     {"phonebook", "Phonebook"}, {"simat", "SIM AT"},   {"activesync", "Acive Sync"},
-        {"dlna", "DLNA"},         {"op_tmo_wnw", "WnW"},      {"livepix", "Live pix"}, {"Logs", "Logs"},
-        {"unknown", "unknown"},   {"", ""},
+        {"logs", "Call log"},    {"phonebook", "Phonebook"},
+        {"simat", "SIM AT"},     {"activesync", "Acive Sync"},
+        {"dlna", "DLNA"},        {"op_tmo_wnw", "WnW"},
+        {"livepix", "Live pix"}, {"Logs", "Logs"},
+        {"unknown", "unknown"},  {"", ""},
     };
     for (const auto& [key, name] : cases)
         EXPECT_EQ(CThemeCommon::GetMainMenuAppName(key), name) << key;
@@ -115,7 +116,8 @@ TEST(ThemeCommonTextsTest, AnAreaIsTooSmallWhenNarrowerOrLowerThanTheText)
 {
     const PixelSize text {40, 12};
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"40", "12", false}, {"41", "20", false}, {"39", "12", true}, {"40", "11", true}, {"", "", true}, {"x", "99", true},
+        {"40", "12", false}, {"41", "20", false}, {"39", "12", true},
+        {"40", "11", true},  {"", "", true},      {"x", "99", true},
     };
     for (const auto& [w, h, tooSmall] : cases) {
         NumberField width, height;

@@ -1,72 +1,121 @@
 #include "ThemeFileFixtures.h"
 
-#include <cstdio>
-
 #include "Data/NonTouchStyleItems.h"
 #include "Data/ProjectType.h"
+#include "FixtureValues.h"
 #include "Platform/XmlDocument.h"
 
-#include "FixtureValues.h"
+#include <cstdio>
 
 namespace {
 
 // The style elements of a feature-phone theme; true for the font items.
 
 constexpr const char* kStyleTypeTexts[] = {
-    "FontType", "ListMenuIconType", "ListFocusType", "AnimationType", "MusicPlayerLayoutType",
-    "IndicatorBackgroundType", "TitleBackgroundType", "SoftkeyBackgroundType", "PopupTitleBackgroundType",
+    "FontType",
+    "ListMenuIconType",
+    "ListFocusType",
+    "AnimationType",
+    "MusicPlayerLayoutType",
+    "IndicatorBackgroundType",
+    "TitleBackgroundType",
+    "SoftkeyBackgroundType",
+    "PopupTitleBackgroundType",
     "PopupSoftkeyBackgroundType",
 };
 
 constexpr const char* kIconNames[] = {
-    "Keypad", "Phonebook", "Message", "Calllog", "MusicPlayer", "Browser", "VideoPlayer", "Mx", "Calendar",
-    "Camera", "PhotoBrowser", "Setting", "Fmradio", "Gamenmore", "VoiceRecorder", "Memo", "Task", "Calculator",
-    "Navigation", "SmartSearch", "Email", "AccountManager", "Clock", "Gathernet", "Youtube", "Facebook",
-    "Twitter", "Minidiary", "Dailybriefing", "IM", "ZorvaneApps", "Dmb", "Tessorin",
+    "Keypad",      "Phonebook",   "Message",       "Calllog",        "MusicPlayer",   "Browser",
+    "VideoPlayer", "Mx",          "Calendar",      "Camera",         "PhotoBrowser",  "Setting",
+    "Fmradio",     "Gamenmore",   "VoiceRecorder", "Memo",           "Task",          "Calculator",
+    "Navigation",  "SmartSearch", "Email",         "AccountManager", "Clock",         "Gathernet",
+    "Youtube",     "Facebook",    "Twitter",       "Minidiary",      "Dailybriefing", "IM",
+    "ZorvaneApps", "Dmb",         "Tessorin",
 };
 // Icons 34 to 47 of Pallatix 4.0 themes.
 constexpr const char* kPallatix4IconNames[] = {
-    "Java", "Tunecrate", "Natterly", "Omnidrop4", "VoiceCommander", "Caster", "Gtalk", "NFC", "PolarisOffice",
-    "SevenIM", "SimAT", "Home", "Menu", "DeskClock",
+    "Java", "Tunecrate",     "Natterly", "Omnidrop4", "VoiceCommander", "Caster", "Gtalk",
+    "NFC",  "PolarisOffice", "SevenIM",  "SimAT",     "Home",           "Menu",   "DeskClock",
 };
 
 constexpr const char* kPallatix3Images[] = {
-    "Edit_List_Contact", "Edit_Qwerty_Softkey_Left_Fix", "Edit_Qwerty_Softkey_Left_Fix_Qwertyfix",
-    "Edit_Qwerty_Softkey_Left_Press_Fix_Fix", "Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix",
-    "Edit_Qwerty_Softkey_More_Fix_Qwertyfix", "Edit_Qwerty_Softkey_More_Icon", "Edit_Qwerty_Softkey_More_Icon_Pressed",
-    "Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix", "Edit_Qwerty_Softkey_Right_Fix",
-    "Edit_Qwerty_Softkey_Right_Fix_Qwertyfix", "Edit_Qwerty_Softkey_Right_Press_Fix_Fix",
-    "Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix", "Edit_Softkey_More_Fix_Fix",
-    "Edit_Softkey_More_Press_Fix_Fix", "IdleWallpaper", "MorePanelBG", "MorePanelBGClosed", "MorePanelBGPressed",
-    "PreviewImage", "RssiIcon1", "RssiIcon2", "RssiIcon3", "RssiIcon4", "RssiIcon5", "RssiIcon6_AirplaneMode",
-    "RssiIcon7_NetworkSearch", "RssiIcon8_NosimMode", "RssiIcon9_Noservice", "SoftKeyLeftIcon", "SoftKeyLeftText",
-    "SoftKeyRightIcon", "SoftKeyRightText", "StatusBarBGHeader", "StatusBarBGTitlePage", "StatusBarHorizontal",
-    "StatusBarVertical", "TabBG", "TabEditBG", "TabEditImage", "TabFocusBG", "TabWcAppTab", "TabWcHeader",
-    "TabWcAppTab_W", "TabWcAppTab_WF", "TabWcHeader_W", "ThumbnailImage",
+    "Edit_List_Contact",
+    "Edit_Qwerty_Softkey_Left_Fix",
+    "Edit_Qwerty_Softkey_Left_Fix_Qwertyfix",
+    "Edit_Qwerty_Softkey_Left_Press_Fix_Fix",
+    "Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix",
+    "Edit_Qwerty_Softkey_More_Fix_Qwertyfix",
+    "Edit_Qwerty_Softkey_More_Icon",
+    "Edit_Qwerty_Softkey_More_Icon_Pressed",
+    "Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix",
+    "Edit_Qwerty_Softkey_Right_Fix",
+    "Edit_Qwerty_Softkey_Right_Fix_Qwertyfix",
+    "Edit_Qwerty_Softkey_Right_Press_Fix_Fix",
+    "Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix",
+    "Edit_Softkey_More_Fix_Fix",
+    "Edit_Softkey_More_Press_Fix_Fix",
+    "IdleWallpaper",
+    "MorePanelBG",
+    "MorePanelBGClosed",
+    "MorePanelBGPressed",
+    "PreviewImage",
+    "RssiIcon1",
+    "RssiIcon2",
+    "RssiIcon3",
+    "RssiIcon4",
+    "RssiIcon5",
+    "RssiIcon6_AirplaneMode",
+    "RssiIcon7_NetworkSearch",
+    "RssiIcon8_NosimMode",
+    "RssiIcon9_Noservice",
+    "SoftKeyLeftIcon",
+    "SoftKeyLeftText",
+    "SoftKeyRightIcon",
+    "SoftKeyRightText",
+    "StatusBarBGHeader",
+    "StatusBarBGTitlePage",
+    "StatusBarHorizontal",
+    "StatusBarVertical",
+    "TabBG",
+    "TabEditBG",
+    "TabEditImage",
+    "TabFocusBG",
+    "TabWcAppTab",
+    "TabWcHeader",
+    "TabWcAppTab_W",
+    "TabWcAppTab_WF",
+    "TabWcHeader_W",
+    "ThumbnailImage",
 };
 constexpr const char* kFeatureTouchImages[] = {
-    "MainMenuIndiHorizontal", "MainMenuIndiVertical", "MainMenuIndiIdleHorizontal", "MainMenuIndiIdleVertical",
-    "MainMenuPageBarBtn", "MainMenuPageBarBtnPressed",
+    "MainMenuIndiHorizontal",   "MainMenuIndiVertical", "MainMenuIndiIdleHorizontal",
+    "MainMenuIndiIdleVertical", "MainMenuPageBarBtn",   "MainMenuPageBarBtnPressed",
 };
 constexpr const char* kPallatix3Styles[] = {
-    "Style_B043L5P", "Style_B043L6P", "Style_B095L1", "Style_B095L4", "Style_B021", "Style_B031L1",
-    "Style_B043L1", "Style_B043L2", "Style_B095L2", "Style_B095L3", "Style_B043L1P", "Style_B043L2P",
-    "Style_B043L3P", "Style_B043L4P", "Style_B082L1", "Style_B083L1", "Style_B084L1", "Style_B097L1",
-    "Style_W283L1", "Style_W284L1", "Style_W284L2",
+    "Style_B043L5P", "Style_B043L6P", "Style_B095L1", "Style_B095L4", "Style_B021",    "Style_B031L1",
+    "Style_B043L1",  "Style_B043L2",  "Style_B095L2", "Style_B095L3", "Style_B043L1P", "Style_B043L2P",
+    "Style_B043L3P", "Style_B043L4P", "Style_B082L1", "Style_B083L1", "Style_B084L1",  "Style_B097L1",
+    "Style_W283L1",  "Style_W284L1",  "Style_W284L2",
 };
 constexpr const char* kFeatureTouchStyles[] = {
-    "Style_B111", "Style_B112L1", "Style_B112L2", "Style_B113L1", "Style_B113L2",
+    "Style_B111",   "Style_B112L1", "Style_B112L2", "Style_B113L1", "Style_B113L2",
     "Style_B114L1", "Style_B115L1", "Style_B116L1", "Style_B117L1", "Style_B118L1",
 };
 constexpr const char* kRingtones[] = {"EmailRingtone", "MessageRingtone", "VideocallRingtone", "VoicecallRingtone"};
 
-std::string Open(const std::string& name, const std::string& attributes = {}) { return "<" + name + attributes + ">"; }
-std::string Close(const std::string& name) { return "</" + name + ">"; }
+std::string Open(const std::string& name, const std::string& attributes = {})
+{
+    return "<" + name + attributes + ">";
+}
+std::string Close(const std::string& name)
+{
+    return "</" + name + ">";
+}
 
 std::string StyleItem(FixtureValues& v, const std::string& name, bool font)
 {
-    std::string xml = Open(name) + v.ColorChild() + "<Brightness value=\"" + v.Brightness() +
-                      "\"/><Opacity value=\"" + v.Number() + "\"/>";
+    std::string xml = Open(name) + v.ColorChild() + "<Brightness value=\"" + v.Brightness() + "\"/><Opacity value=\"" +
+                      v.Number() + "\"/>";
     if (font)
         xml += v.FontChild();
     if (name == "IndicatorIcon")
@@ -108,14 +157,16 @@ std::string MenuPositions(FixtureValues& v, int count)
 {
     std::string xml = "<MenuPositionObj>";
     for (int n = 1; n <= count; ++n)
-        xml += "<MenuPosIconPos menupos=\"" + std::to_string(n) + "\" posx=\"" + v.Number() + "\" posy=\"" + v.Number() + "\"/>";
+        xml += "<MenuPosIconPos menupos=\"" + std::to_string(n) + "\" posx=\"" + v.Number() + "\" posy=\"" +
+               v.Number() + "\"/>";
     for (int n = 1; n <= count; ++n) {
         xml += "<MenuTextPos menupos=\"" + std::to_string(n) + "\" posx=\"" + v.Number() + "\" posy=\"" + v.Number() +
                "\" width=\"" + v.Number() + "\" height=\"" + v.Number() + "\" align_h=\"" + v.Text() + "\" align_v=\"" +
                v.Text() + "\"/>";
     }
     for (int n = 1; n <= count; ++n)
-        xml += "<MenuFocusBgPos menupos=\"" + std::to_string(n) + "\" posx=\"" + v.Number() + "\" posy=\"" + v.Number() + "\"/>";
+        xml += "<MenuFocusBgPos menupos=\"" + std::to_string(n) + "\" posx=\"" + v.Number() + "\" posy=\"" +
+               v.Number() + "\"/>";
     return xml + "</MenuPositionObj>";
 }
 

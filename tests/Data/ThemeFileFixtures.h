@@ -5,9 +5,9 @@
 // at the end of their containers in the order a writer appends them. A save of the record of one
 // file through the document of another therefore gives exactly the first file.
 
-#include <string>
-
 #include "ProjectFileFixtures.h"
+
+#include <string>
 
 // Feature-phone theme (root "ZorvaneTheme"): menuCount main-menu positions (MainMenuNum and the
 // items of each list), ordered by "position". Its images are the fixture's images, which

@@ -1,12 +1,12 @@
 #include "DataFolderFixture.h"
 
-#include <algorithm>
+#include "Data/ProjectType.h"
+#include "Platform/StringTable.h"
 
 #include <QImageReader>
 #include <QString>
 
-#include "Data/ProjectType.h"
-#include "Platform/StringTable.h"
+#include <algorithm>
 
 namespace names = DataFolderNames;
 

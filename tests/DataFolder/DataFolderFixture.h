@@ -3,14 +3,17 @@
 // The data folder the build generated (the generator runs before these tests are built), and
 // helpers to look into it.
 
+#include "Data/DataFolderNames.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "Data/DataFolderNames.h"
-
 // The generated data folder: build/Data.
-inline std::filesystem::path GeneratedDataFolder() { return VELUNOR_DATA_FOLDER; }
+inline std::filesystem::path GeneratedDataFolder()
+{
+    return VELUNOR_DATA_FOLDER;
+}
 
 // The pixel size of an image file; (-1, -1) when it cannot be read.
 DataFolderNames::ScreenSize ImageFileSize(const std::filesystem::path& file);

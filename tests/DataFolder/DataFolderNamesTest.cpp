@@ -2,15 +2,14 @@
 // screen size it belongs to, with the size the program relies on where it has one.
 
 #include "Data/DataFolderNames.h"
-
-#include <optional>
-
-#include <gtest/gtest.h>
-
 #include "Data/ProjectType.h"
 #include "DataFolderFixture.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -23,7 +22,10 @@ struct Expected {
     std::optional<names::ScreenSize> size;
 };
 
-std::string Text(std::string_view text) { return std::string(text); }
+std::string Text(std::string_view text)
+{
+    return std::string(text);
+}
 
 class ExpectedNames {
 public:
@@ -40,8 +42,8 @@ private:
 
 void AddTop(ExpectedNames& e)
 {
-    for (std::string_view folder : {names::kResources, names::kMyProjects, names::kShowcase, names::kTutorialMovie,
-                                    names::kDataBase})
+    for (std::string_view folder :
+         {names::kResources, names::kMyProjects, names::kShowcase, names::kTutorialMovie, names::kDataBase})
         e.Folder(Text(folder));
     e.File(Text(names::kHelpFile));
     e.File(Text(names::kQuickStartGuide));
@@ -127,7 +129,8 @@ void AddApplications(ExpectedNames& e)
                                     names::ApplicationFolderName(lcd);
             for (std::string_view sub : names::kApplicationFolders)
                 e.Folder(folder / sub);
-            for (std::string_view file : {names::kApplicationHelp, names::kApplicationDescription, names::kApplicationManifest})
+            for (std::string_view file :
+                 {names::kApplicationHelp, names::kApplicationDescription, names::kApplicationManifest})
                 e.File(folder / file);
             for (const names::ApplicationNameList& list : names::kApplicationNameLists)
                 e.File(folder / list.file);

@@ -1,13 +1,13 @@
 // The generator gives the same bytes on every run, and the build's data folder is its output.
 
-#include <gtest/gtest.h>
+#include "DataFolderFixture.h"
+#include "Platform/AtomicFile.h"
+#include "Support/TempFolder.h"
 
 #include <QProcess>
 #include <QStringList>
 
-#include "DataFolderFixture.h"
-#include "Platform/AtomicFile.h"
-#include "Support/TempFolder.h"
+#include <gtest/gtest.h>
 
 namespace {
 

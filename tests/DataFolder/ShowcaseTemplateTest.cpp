@@ -3,21 +3,21 @@
 // records, the images the export check wants are named, and the files hold every element the
 // readers and writers use.
 
-#include <gtest/gtest.h>
-
 #include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/MainMenuLayout.h"
+#include "Data/ProjectFileFixtures.h"
 #include "Data/ProjectType.h"
 #include "Data/ThemeCommon.h"
-#include "Data/ThemeProjectXml.h"
-#include "Data/ProjectFileFixtures.h"
 #include "Data/ThemeFileFixtures.h"
+#include "Data/ThemeProjectXml.h"
 #include "DataFolderFixture.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringTable.h"
 #include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -83,11 +83,14 @@ int ExpectedTemplateType(const ShowcaseTemplate& t)
 void ExpectNonTouchExportImages(const fs::path& themeData, const NonTouchThemeRecord& theme,
                                 const NonTouchProjectRecord& project, const std::string& where)
 {
-    EXPECT_EQ(CheckImage(themeData, theme.BaseImage.src.Text(), theme.BaseImage.width.Text(), theme.BaseImage.height.Text()), "")
+    EXPECT_EQ(
+        CheckImage(themeData, theme.BaseImage.src.Text(), theme.BaseImage.width.Text(), theme.BaseImage.height.Text()),
+        "")
         << where;
     const auto frames = [&](const AnimObjectHeader& header) {
         for (const AnimFrameRecord& frame : header.frames)
-            EXPECT_EQ(CheckImage(themeData, frame.image.src.Text(), frame.image.width.Text(), frame.image.height.Text()), "")
+            EXPECT_EQ(
+                CheckImage(themeData, frame.image.src.Text(), frame.image.width.Text(), frame.image.height.Text()), "")
                 << where;
     };
     if (EqualsNoCase(theme.IdleBgType.Text(), "animated")) {
@@ -100,7 +103,8 @@ void ExpectNonTouchExportImages(const fs::path& themeData, const NonTouchThemeRe
     }
     if (EqualsNoCase(theme.TimeInfoType.Text(), "image")) {
         for (const NonTouchTimeImage& image : theme.TimeImage)
-            EXPECT_EQ(CheckImage(themeData, image.image.src.Text(), image.image.width.Text(), image.image.height.Text()), "")
+            EXPECT_EQ(
+                CheckImage(themeData, image.image.src.Text(), image.image.width.Text(), image.image.height.Text()), "")
                 << where;
     }
     EXPECT_EQ(CheckImage(themeData, theme.MainMenuBgImage.src.Text(), theme.MainMenuBgImage.width.Text(),
@@ -125,19 +129,36 @@ void ExpectPallatix3ExportImages(const fs::path& themeData, const Pallatix3Theme
         slots.push_back(&battery);
     for (int i = 0; i < lastMenuItem; ++i)
         slots.push_back(&r.MainMenuIcon[i]);
-    for (const ImageSlotRecord* slot :
-         {&r.IdleWallpaper, &r.MorePanelBG, &r.MorePanelBGClosed, &r.MorePanelBGPressed, &r.RssiIcon1, &r.RssiIcon2,
-          &r.RssiIcon3, &r.RssiIcon4, &r.RssiIcon5, &r.RssiIcon6_AirplaneMode, &r.RssiIcon7_NetworkSearch,
-          &r.RssiIcon8_NosimMode, &r.RssiIcon9_Noservice, &r.SoftKeyLeftIcon, &r.SoftKeyLeftText, &r.SoftKeyRightIcon,
-          &r.SoftKeyRightText, &r.StatusBarBGHeader, &r.StatusBarBGTitlePage, &r.StatusBarHorizontal,
-          &r.StatusBarVertical, &r.ThumbnailImage})
+    for (const ImageSlotRecord* slot : {&r.IdleWallpaper,
+                                        &r.MorePanelBG,
+                                        &r.MorePanelBGClosed,
+                                        &r.MorePanelBGPressed,
+                                        &r.RssiIcon1,
+                                        &r.RssiIcon2,
+                                        &r.RssiIcon3,
+                                        &r.RssiIcon4,
+                                        &r.RssiIcon5,
+                                        &r.RssiIcon6_AirplaneMode,
+                                        &r.RssiIcon7_NetworkSearch,
+                                        &r.RssiIcon8_NosimMode,
+                                        &r.RssiIcon9_Noservice,
+                                        &r.SoftKeyLeftIcon,
+                                        &r.SoftKeyLeftText,
+                                        &r.SoftKeyRightIcon,
+                                        &r.SoftKeyRightText,
+                                        &r.StatusBarBGHeader,
+                                        &r.StatusBarBGTitlePage,
+                                        &r.StatusBarHorizontal,
+                                        &r.StatusBarVertical,
+                                        &r.ThumbnailImage})
         slots.push_back(slot);
     for (const ImageSlotRecord* slot : slots)
         EXPECT_EQ(CheckSlot(themeData, *slot), "") << where;
 }
 
 void ExpectPallatix4ExportImages(const fs::path& themeData, const Pallatix4ThemeRecord& r,
-                                 const Pallatix4ProjectRecord& p, const MainMenuLayout& layout, const std::string& where)
+                                 const Pallatix4ProjectRecord& p, const MainMenuLayout& layout,
+                                 const std::string& where)
 {
     EXPECT_EQ(CheckSlot(themeData, r.IdleWallpaper), "") << where;
     const bool imageLock = EqualsNoCase(p.TargetInfo.LockScreenInfo.type.Text(), "image");
@@ -227,15 +248,16 @@ TEST(ShowcaseTemplateTest, ColorSkinsCarryTheirStylesForBothFamilies)
 {
     for (const names::ScreenSize& lcd : names::kPallatix3Screens) {
         for (int skin = 0; skin < names::kSkinCount; ++skin) {
-            const fs::path folder = GeneratedDataFolder() / names::kResources / names::kHandset / names::kPallatix3Folder /
-                                    names::ScreenFolderName(lcd) / names::kSkin /
+            const fs::path folder = GeneratedDataFolder() / names::kResources / names::kHandset /
+                                    names::kPallatix3Folder / names::ScreenFolderName(lcd) / names::kSkin /
                                     std::string(ResourceString(names::kSkinFirstId + skin));
             for (int family : {PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X}) {
                 CDeviceThemeXml color;
                 color.SetBaseFolder(folder);
                 ASSERT_TRUE(color.Create(family) && color.Load(std::string(names::kSkinColorFile))) << folder;
                 const auto& r = *color.Pallatix3Record();
-                for (int k = 3; k < (family == PROJECT_FEATURE_TOUCH ? kPallatix3StyleCount : kFeatureTouchFirstStyle); ++k) {
+                for (int k = 3; k < (family == PROJECT_FEATURE_TOUCH ? kPallatix3StyleCount : kFeatureTouchFirstStyle);
+                     ++k) {
                     if (k != 21) {
                         EXPECT_EQ(r.Style[k].color.Text().size(), 8u) << folder << " style " << k;
                     }
@@ -245,7 +267,8 @@ TEST(ShowcaseTemplateTest, ColorSkinsCarryTheirStylesForBothFamilies)
             const fs::path themeData = GeneratedDataFolder() / names::kShowcase / names::kPallatix3Folder /
                                        names::ScreenFolderName(lcd) / "Default" / names::kThemeData;
             for (const char* image : {"TabBG.9.png", "SoftKeyLeftText.png", "MorePanelBGClosed.png"})
-                EXPECT_EQ(ImageFileSize(folder / image).width, ImageFileSize(themeData / image).width) << folder << image;
+                EXPECT_EQ(ImageFileSize(folder / image).width, ImageFileSize(themeData / image).width)
+                    << folder << image;
         }
     }
 }
@@ -262,10 +285,12 @@ TEST(ShowcaseTemplateTest, TemplatesHoldEveryElementOfTheFileCode)
         fs::path theme;
         std::string platform;
     } cases[] = {
-        {PROJECT_NONTOUCH, root / "NonTouch/240X320/Default/Default.kvtpl", root / "NonTouch/240X320/Default/ThemeData/theme.xml", "TOV1"},
+        {PROJECT_NONTOUCH, root / "NonTouch/240X320/Default/Default.kvtpl",
+         root / "NonTouch/240X320/Default/ThemeData/theme.xml", "TOV1"},
         {PROJECT_FEATURE_TOUCH, root / "Pallatix3.0/240X400/Default_KEL3/Default.kvtpl",
          root / "Pallatix3.0/240X400/Default_KEL3/ThemeData/theme_KEL3.xml", "KEL3"},
-        {PROJECT_ORMO_1X, root / "Pallatix3.0/480X800/Lattice/Lattice.kvtpl", root / "Pallatix3.0/480X800/Lattice/ThemeData/theme.xml", "KEL1"},
+        {PROJECT_ORMO_1X, root / "Pallatix3.0/480X800/Lattice/Lattice.kvtpl",
+         root / "Pallatix3.0/480X800/Lattice/ThemeData/theme.xml", "KEL1"},
         {PROJECT_ORMO_2X, root / "Pallatix4.0/320X480/Waterdrop/Waterdrop.kvtpl",
          root / "Pallatix4.0/320X480/Waterdrop/ThemeData/theme.xml", "KEL4"},
     };
@@ -274,7 +299,7 @@ TEST(ShowcaseTemplateTest, TemplatesHoldEveryElementOfTheFileCode)
         const fs::path themeData = folder / "ThemeData";
         const ProjectFixture projectFixture =
             c.type == PROJECT_NONTOUCH ? NonTouchProjectFixture(1, c.platform) : PallatixProjectFixture(1, c.platform);
-        const ProjectFixture themeFixture = c.type == PROJECT_NONTOUCH ? NonTouchThemeFixture(1)
+        const ProjectFixture themeFixture = c.type == PROJECT_NONTOUCH  ? NonTouchThemeFixture(1)
                                             : c.type == PROJECT_ORMO_2X ? Pallatix4ThemeFixture(1)
                                                                         : Pallatix3ThemeFixture(1, c.type);
         WriteFixtureImages(projectFixture, 1, themeData);
@@ -290,9 +315,10 @@ TEST(ShowcaseTemplateTest, TemplatesHoldEveryElementOfTheFileCode)
             object->SetBaseFolder(folder);
         ASSERT_TRUE(fixture.Create(c.type) && fixture.Load("fixture.kvproj")) << c.project;
         ASSERT_TRUE(through.Create(c.type) && through.Load("template.kvproj")) << c.project;
-        const bool savedProject = c.type == PROJECT_NONTOUCH ? through.Save(*fixture.NonTouchRecord(), "template.kvproj")
-                                  : c.type == PROJECT_ORMO_2X ? through.Save(*fixture.Pallatix4Record(), "template.kvproj")
-                                                              : through.Save(*fixture.Pallatix3Record(), "template.kvproj");
+        const bool savedProject =
+            c.type == PROJECT_NONTOUCH  ? through.Save(*fixture.NonTouchRecord(), "template.kvproj")
+            : c.type == PROJECT_ORMO_2X ? through.Save(*fixture.Pallatix4Record(), "template.kvproj")
+                                        : through.Save(*fixture.Pallatix3Record(), "template.kvproj");
         ASSERT_TRUE(savedProject) << c.project;
         ASSERT_TRUE(back.Create(c.type) && back.Load("template.kvproj")) << c.project;
         if (c.type == PROJECT_NONTOUCH)
@@ -308,9 +334,10 @@ TEST(ShowcaseTemplateTest, TemplatesHoldEveryElementOfTheFileCode)
             object->SetBaseFolder(themeData);
         ASSERT_TRUE(themeFixtureXml.Create(c.type) && themeFixtureXml.Load("fixture.xml")) << c.theme;
         ASSERT_TRUE(themeThrough.Create(c.type) && themeThrough.Load("template.xml")) << c.theme;
-        const bool savedTheme = c.type == PROJECT_NONTOUCH ? themeThrough.Save(*themeFixtureXml.NonTouchRecord(), "template.xml")
-                                : c.type == PROJECT_ORMO_2X ? themeThrough.Save(*themeFixtureXml.Pallatix4Record(), "template.xml")
-                                                            : themeThrough.Save(*themeFixtureXml.Pallatix3Record(), "template.xml");
+        const bool savedTheme =
+            c.type == PROJECT_NONTOUCH  ? themeThrough.Save(*themeFixtureXml.NonTouchRecord(), "template.xml")
+            : c.type == PROJECT_ORMO_2X ? themeThrough.Save(*themeFixtureXml.Pallatix4Record(), "template.xml")
+                                        : themeThrough.Save(*themeFixtureXml.Pallatix3Record(), "template.xml");
         ASSERT_TRUE(savedTheme) << c.theme;
         ASSERT_TRUE(themeBack.Create(c.type) && themeBack.Load("template.xml")) << c.theme;
         if (c.type == PROJECT_NONTOUCH)

@@ -2,10 +2,6 @@
 // family and screen size the showcases serve, the special model, a picture per model, and an
 // emulator skin per model whose images and keys fit its layout.
 
-#include <map>
-
-#include <gtest/gtest.h>
-
 #include "Data/DataFolderNames.h"
 #include "Data/EmulatorSkinDB.h"
 #include "Data/ProjectType.h"
@@ -13,6 +9,10 @@
 #include "Data/ZorvanePallatix3ModelDB.h"
 #include "Data/ZorvanePallatix4ModelDB.h"
 #include "DataFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -25,7 +25,10 @@ struct Model {
     std::string platform;
 };
 
-fs::path DataBase() { return GeneratedDataFolder() / names::kDataBase; }
+fs::path DataBase()
+{
+    return GeneratedDataFolder() / names::kDataBase;
+}
 
 // Every row of a model table, by display name; every row must be offered.
 template <typename Table>
@@ -48,13 +51,15 @@ std::map<std::string, Model> AllModels()
 {
     std::map<std::string, Model> models;
     CZorvaneNonTouchModelDB nonTouch(DataBase());
-    ReadModels<CZorvaneNonTouchModelDB>(nonTouch, [](const auto&) { return int(PROJECT_NONTOUCH); }, models);
+    ReadModels<CZorvaneNonTouchModelDB>(
+        nonTouch, [](const auto&) { return int(PROJECT_NONTOUCH); }, models);
     CZorvanePallatix3ModelDB pallatix3(DataBase());
     ReadModels<CZorvanePallatix3ModelDB>(
         pallatix3, [](const auto& t) { return int(t.Platform == "KEL3" ? PROJECT_FEATURE_TOUCH : PROJECT_ORMO_1X); },
         models);
     CZorvanePallatix4ModelDB pallatix4(DataBase());
-    ReadModels<CZorvanePallatix4ModelDB>(pallatix4, [](const auto&) { return int(PROJECT_ORMO_2X); }, models);
+    ReadModels<CZorvanePallatix4ModelDB>(
+        pallatix4, [](const auto&) { return int(PROJECT_ORMO_2X); }, models);
     return models;
 }
 
@@ -133,7 +138,8 @@ TEST(WorkbookReadBackTest, EveryShowcaseSizeHasAVisibleModelWithAPicture)
     EXPECT_EQ(tamblo->second.projectType, PROJECT_FEATURE_TOUCH);
     EXPECT_EQ(tamblo->second.lcd, (names::ScreenSize {240, 400}));
     for (const auto& [name, model] : models) {
-        const names::ScreenSize picture = ImageFileSize(DataBase() / (name + std::string(names::kModelPictureExtension)));
+        const names::ScreenSize picture =
+            ImageFileSize(DataBase() / (name + std::string(names::kModelPictureExtension)));
         EXPECT_EQ(picture, names::kModelPictureSize) << name;
     }
 }

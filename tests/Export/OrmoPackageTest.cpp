@@ -187,8 +187,9 @@ TEST(OrmoPackageTest, PackagesOfEveryOrmoFamilyHoldTheCustomisedTemplate)
         EXPECT_THAT(ByName(ReadZipEntries(context.themeFilePath)).at("EULA.txt"),
                     HasSubstr("Zorvane Apps Registration agreement time : "));
         for (const auto& [name, bytes] : byName)
-            if (name.rfind("Res/Splash", 0) == 0)
+            if (name.rfind("Res/Splash", 0) == 0) {
                 EXPECT_EQ(bytes.substr(0, 2), "\xFF\xD8") << name;
+            }
         // The chosen folder holds the two packages and nothing else.
         EXPECT_EQ(FolderListing(project.OutputFolder()),
                   (std::vector<std::string> {"My Theme App.qhx", "My Theme App.zip"}));

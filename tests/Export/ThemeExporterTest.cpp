@@ -187,8 +187,9 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
         EXPECT_THAT(run.sink.lines.back(), HasSubstr(c.failedLine));
         EXPECT_FALSE(run.sink.messages.empty());
         EXPECT_EQ(run.sink.okEnabled, 0);
-        if (keepsOld)
+        if (keepsOld) {
             EXPECT_EQ(ReadFileBytes(context.themeFilePath), "old theme file");
+        }
         EXPECT_FALSE(std::filesystem::exists(context.appFilePath));
         EXPECT_EQ(FolderListing(context.themeFilePath.parent_path()).size(), keepsOld ? 1u : 0u)
             << "nothing but the old theme file in the chosen folder";
@@ -320,8 +321,9 @@ TEST(ThemeExporterTest, FlashLockScreenPacksItsResourceFolder)
     EXPECT_THAT(names, ::testing::Not(Contains("LockRsrc/link.xml")));
     EXPECT_THAT(names, ::testing::Not(Contains("LockSettingRsrc/")));
     for (const ZipEntry& entry : entries)
-        if (entry.name == "ZorvaneThemePallatix3.xml")
+        if (entry.name == "ZorvaneThemePallatix3.xml") {
             EXPECT_THAT(entry.bytes, HasSubstr("LockRsrc"));
+        }
 }
 
 } // namespace

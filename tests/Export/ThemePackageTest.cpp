@@ -68,8 +68,9 @@ TEST(ThemePackageTest, ThemeFileLayoutAndTarget)
                                                     "IdleRsrc/Deep/", "IdleRsrc/z.png", "EULA.txt"));
     const std::vector<int> methods = {0, 0, 0, 0, 0, 8, 8};
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].name.back() != '/')
+        if (entries[i].name.back() != '/') {
             EXPECT_EQ(entries[i].method, methods[i]) << entries[i].name;
+        }
     EXPECT_EQ(entries.back().bytes, "eula");
 
     // An existing theme file is replaced, never appended to.

@@ -4,11 +4,11 @@
 // coder and pixel type is reached; the rest is the image file. Shared by the libFuzzer target and
 // the unit test that replays the inputs kept in tests/Fuzz/regressions.
 
+#include "Qmg/QmgEncoder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
-#include "Qmg/QmgEncoder.h"
 
 inline void EncodeFuzzInput(const std::uint8_t* data, std::size_t size)
 {

@@ -9,9 +9,11 @@ TEST(CommandRegistryTest, StatesFollowTheUpdateCallbacks)
     int runs = 0;
     CCommandRegistry commands;
     commands.Add(1, [&] { ++runs; });
-    commands.Add(2, [&] { ++runs; }, [&] { return projectOpen; });
-    commands.Add(3, [&] { ++runs; }, {}, [&] { return scene == 1; });
-    commands.Add(4, {});  // no handler: like a command nobody answers
+    commands.Add(
+        2, [&] { ++runs; }, [&] { return projectOpen; });
+    commands.Add(
+        3, [&] { ++runs; }, {}, [&] { return scene == 1; });
+    commands.Add(4, {}); // no handler: like a command nobody answers
 
     struct Case {
         int id;
@@ -26,12 +28,18 @@ TEST(CommandRegistryTest, StatesFollowTheUpdateCallbacks)
             EXPECT_EQ(commands.IsChecked(c.id), c.checked) << when << " id " << c.id;
         }
     };
-    check("closed", {{1, true, false, false}, {2, false, false, false}, {3, true, true, false},
-                     {4, false, false, false}, {99, false, false, false}});
+    check("closed", {{1, true, false, false},
+                     {2, false, false, false},
+                     {3, true, true, false},
+                     {4, false, false, false},
+                     {99, false, false, false}});
     projectOpen = true;
     scene = 1;
-    check("open", {{1, true, false, false}, {2, true, false, false}, {3, true, true, true},
-                   {4, false, false, false}, {99, false, false, false}});
+    check("open", {{1, true, false, false},
+                   {2, true, false, false},
+                   {3, true, true, true},
+                   {4, false, false, false},
+                   {99, false, false, false}});
     EXPECT_EQ(runs, 0);
 }
 
@@ -40,7 +48,8 @@ TEST(CommandRegistryTest, ExecuteRunsOnlyEnabledCommands)
     bool enabled = false;
     int runs = 0;
     CCommandRegistry commands;
-    commands.Add(7, [&] { ++runs; }, [&] { return enabled; });
+    commands.Add(
+        7, [&] { ++runs; }, [&] { return enabled; });
 
     EXPECT_FALSE(commands.Execute(7));
     EXPECT_FALSE(commands.Execute(8));

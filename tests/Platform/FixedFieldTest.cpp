@@ -18,9 +18,9 @@ TEST(FixedFieldTest, HoldsAtMostWidthMinusOneBytesAndZeroesTheRest)
 TEST(FixedFieldTest, CutsUtf8AtACharacterBoundary)
 {
     FixedField<5> field;
-    field.Assign("a\xC3\xA9\xC3\xA9");  // "a" and two two-byte characters: 5 bytes
+    field.Assign("a\xC3\xA9\xC3\xA9"); // "a" and two two-byte characters: 5 bytes
     EXPECT_EQ(field.Text(), "a\xC3\xA9");
-    field.Assign("\xE2\x82\xAC\xE2\x82\xAC");  // two three-byte characters
+    field.Assign("\xE2\x82\xAC\xE2\x82\xAC"); // two three-byte characters
     EXPECT_EQ(field.Text(), "\xE2\x82\xAC");
 }
 
@@ -31,8 +31,9 @@ TEST(FixedFieldTest, LeadingDecimalReadsLikeTheRecordsExpect)
         long value;
     };
     const Case cases[] = {
-        {"", 0}, {"abc", 0}, {"12ab", 12}, {"-5", -5}, {"+7", 7}, {" 42", 42},
-        {"0800", 800}, {"-", 0}, {"99999999999999999999999", 9223372036854775807L},
+        {"", 0},       {"abc", 0}, {"12ab", 12},
+        {"-5", -5},    {"+7", 7},  {" 42", 42},
+        {"0800", 800}, {"-", 0},   {"99999999999999999999999", 9223372036854775807L},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeadingDecimal(c.text), c.value) << c.text;

@@ -1,8 +1,7 @@
 #include "Platform/Profile.h"
+#include "Platform/ScopedProfile.h"
 
 #include <gtest/gtest.h>
-
-#include "Platform/ScopedProfile.h"
 
 TEST(ProfileTest, MissingKeysGiveTheirDefaults)
 {
@@ -47,18 +46,17 @@ TEST(ProfileTest, RecentFilesKeepTheFiveNewestWithoutRepeats)
 {
     ScopedProfile scoped;
     CProfile profile;
-    for (const char* file : {"/a.kvproj", "/b.kvproj", "/c.kvproj", "/d.kvproj", "/e.kvproj",
-                             "/f.kvproj"})
+    for (const char* file : {"/a.kvproj", "/b.kvproj", "/c.kvproj", "/d.kvproj", "/e.kvproj", "/f.kvproj"})
         profile.AddRecentFile(file);
     using Files = std::vector<std::string>;
-    EXPECT_EQ(profile.RecentFiles(), (Files{"/f.kvproj", "/e.kvproj", "/d.kvproj", "/c.kvproj", "/b.kvproj"}));
+    EXPECT_EQ(profile.RecentFiles(), (Files {"/f.kvproj", "/e.kvproj", "/d.kvproj", "/c.kvproj", "/b.kvproj"}));
 
     profile.AddRecentFile("/c.kvproj");
     profile.AddRecentFile("");
-    EXPECT_EQ(profile.RecentFiles(), (Files{"/c.kvproj", "/f.kvproj", "/e.kvproj", "/d.kvproj", "/b.kvproj"}));
+    EXPECT_EQ(profile.RecentFiles(), (Files {"/c.kvproj", "/f.kvproj", "/e.kvproj", "/d.kvproj", "/b.kvproj"}));
 
     profile.RemoveRecentFile("/e.kvproj");
-    EXPECT_EQ(profile.RecentFiles(), (Files{"/c.kvproj", "/f.kvproj", "/d.kvproj", "/b.kvproj"}));
+    EXPECT_EQ(profile.RecentFiles(), (Files {"/c.kvproj", "/f.kvproj", "/d.kvproj", "/b.kvproj"}));
     const QSettings stored(QStringLiteral("Zorvane"), QStringLiteral("Velunor"));
     EXPECT_EQ(stored.value("Recent File List/File1").toString(), "/c.kvproj");
     EXPECT_FALSE(stored.contains("Recent File List/File5"));

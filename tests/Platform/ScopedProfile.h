@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Support/TempFolder.h"
+
 #include <QSettings>
 #include <QString>
-
-#include "Support/TempFolder.h"
 
 // Sends the application profile of the tests to a fresh temporary folder for the life of the
 // object, so that no test reads or changes the user's own settings.

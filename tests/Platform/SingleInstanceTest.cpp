@@ -1,12 +1,11 @@
 #include "Platform/SingleInstance.h"
-
-#include <filesystem>
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Support/TempFolder.h"
+#include <filesystem>
 
 TEST(SingleInstanceTest, OnlyOneHolderAtATime)
 {

@@ -1,13 +1,12 @@
 #include "Platform/StoredPath.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include "Support/TempFolder.h"
-
 TEST(StoredPathTest, RefusesNamesThatLeaveTheirFolder)
 {
-    const char* refused[] = {"", "/etc/passwd", "\\Windows\\x.png", "C:\\x.png", "c:x.png",
-                             "..", "../x.png", "a/../../x.png", "ThemeData\\..\\..\\x.png", "\\\\server\\x"};
+    const char* refused[] = {"",         "/etc/passwd",   "\\Windows\\x.png",         "C:\\x.png",    "c:x.png", "..",
+                             "../x.png", "a/../../x.png", "ThemeData\\..\\..\\x.png", "\\\\server\\x"};
     for (const char* name : refused) {
         EXPECT_FALSE(IsSafeStoredName(name)) << name;
         EXPECT_FALSE(ResolveStoredName("/tmp", name)) << name;

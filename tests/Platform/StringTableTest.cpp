@@ -12,17 +12,17 @@ TEST(StringTableTest, KnownIdsGiveTheirTextsAcrossTheTable)
     };
     const Case cases[] = {
         {101, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
-        {3058, "Call log"},                                        // first display name of the main menu
-        {4003, "Name"},                                            // element tree
-        {4207, "Mainmenu Icon Title Postion"},                     // the misspelling is the program's own
+        {3058, "Call log"},                    // first display name of the main menu
+        {4003, "Name"},                        // element tree
+        {4207, "Mainmenu Icon Title Postion"}, // the misspelling is the program's own
         {4564, "Mainmenu Page 1"},
-        {4850, "Unused 16"},                                       // last of a run written "01" to "16"
+        {4850, "Unused 16"}, // last of a run written "01" to "16"
         {5357, "DeskClock.qmg"},
         {5548, "Default Blue"},
         {6001, "A project is not opened. Open a project first."},
-        {6012, "Can not find the image file.\n\nImage File Name : "},  // the path follows the blank
+        {6012, "Can not find the image file.\n\nImage File Name : "}, // the path follows the blank
         {7550, "Unused 04"},
-        {33024, "Mainmenu Pagebar Text Color"},                    // a string id among the command ids
+        {33024, "Mainmenu Pagebar Text Color"}, // a string id among the command ids
         {57344, "Velunor"},
     };
     for (const auto& c : cases)

@@ -1,6 +1,5 @@
-#include "Platform/WorkbookRecordset.h"
-
 #include "Platform/TestWorkbooks.h"
+#include "Platform/WorkbookRecordset.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +8,7 @@ namespace {
 
 class CModelsRecordset final : public CWorkbookRecordset {
 public:
-    explicit CModelsRecordset(const std::filesystem::path& workbook)
-        : CWorkbookRecordset(workbook, "Models")
-    {
-    }
+    explicit CModelsRecordset(const std::filesystem::path& workbook) : CWorkbookRecordset(workbook, "Models") { }
 
     std::string Name;
     std::int32_t Width = 0;
@@ -82,8 +78,7 @@ TEST(WorkbookRecordsetTest, MissingColumnsFailNamingTheWorkbookTheSheetAndTheCol
 TEST(WorkbookRecordsetTest, MembersKeepTheLastRowPastTheEndAndAfterClose)
 {
     TempFolder folder;
-    WriteXlsx(folder / "models.kvdb",
-              {{"Models", {{"Name", "Width", "Note"}, {"A", 1, "a"}, {"B", 2, "b"}}}});
+    WriteXlsx(folder / "models.kvdb", {{"Models", {{"Name", "Width", "Note"}, {"A", 1, "a"}, {"B", 2, "b"}}}});
     CModelsRecordset table(folder / "models.kvdb");
     ASSERT_TRUE(table.Open());
     table.MoveNext();
@@ -94,7 +89,7 @@ TEST(WorkbookRecordsetTest, MembersKeepTheLastRowPastTheEndAndAfterClose)
     table.Close();
     table.MoveFirst();
     EXPECT_TRUE(table.IsEOF());
-    EXPECT_EQ((Row{table.Name, table.Width, table.Note}), (Row{"B", 2, "b"}));
+    EXPECT_EQ((Row {table.Name, table.Width, table.Note}), (Row {"B", 2, "b"}));
 
     // A sheet without rows opens at its end and leaves the members as they were.
     WriteXlsx(folder / "models.kvdb", {{"Models", {{"Name", "Width", "Note"}}}});
@@ -106,10 +101,8 @@ TEST(WorkbookRecordsetTest, MembersKeepTheLastRowPastTheEndAndAfterClose)
 TEST(WorkbookRecordsetTest, ScanStopsAtTheFirstMatchOrAtTheLastRow)
 {
     TempFolder folder;
-    WriteXlsx(
-        folder / "models.kvdb",
-        {{"Models",
-          {{"Name", "Width", "Note"}, {"A", 1, ""}, {"B", 2, ""}, {"B", 3, ""}, {"C", 4, ""}}}});
+    WriteXlsx(folder / "models.kvdb",
+              {{"Models", {{"Name", "Width", "Note"}, {"A", 1, ""}, {"B", 2, ""}, {"B", 3, ""}, {"C", 4, ""}}}});
     CModelsRecordset table(folder / "models.kvdb");
     EXPECT_EQ(table.Scan([&] { return table.Name == "B"; }), WorkbookScan::Found);
     EXPECT_EQ(table.Width, 2);
@@ -119,8 +112,7 @@ TEST(WorkbookRecordsetTest, ScanStopsAtTheFirstMatchOrAtTheLastRow)
 
     CModelsRecordset missing(folder / "none.kvdb");
     EXPECT_EQ(missing.Scan([] { return true; }), WorkbookScan::Failed);
-    EXPECT_NE(missing.LastError().find("none.kvdb\" cannot be read: the file does not exist"),
-              std::string::npos)
+    EXPECT_NE(missing.LastError().find("none.kvdb\" cannot be read: the file does not exist"), std::string::npos)
         << missing.LastError();
 }
 
@@ -130,8 +122,7 @@ TEST(WorkbookRecordsetTest, LongTextsAreCutToTheirCharacterLimit)
     for (int i = 0; i < 300; ++i)
         longText += "é";
     TempFolder folder;
-    WriteXlsx(folder / "models.kvdb",
-              {{"Models", {{"Name", "Width", "Note"}, {longText, 1, "short"}}}});
+    WriteXlsx(folder / "models.kvdb", {{"Models", {{"Name", "Width", "Note"}, {longText, 1, "short"}}}});
     CModelsRecordset table(folder / "models.kvdb");
     ASSERT_TRUE(table.Open());
     EXPECT_EQ(table.Name.size(), 255u * 2) << "255 characters of two bytes each";

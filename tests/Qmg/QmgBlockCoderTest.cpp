@@ -1,9 +1,7 @@
 #include "Qmg/QmgBlockCoder.h"
-
 #include "Qmg/QmgCodeBooks.h"
 #include "Qmg/QmgEncoder.h"
 #include "Qmg/QmgReconstruction.h"
-
 #include "QmgFixtures.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +46,7 @@ TEST(QmgBlockCoderTest, FlatPlaneTakesTheCheapestModes)
         const Bytes main = BitsToBytes(c.mainBits), classes = BitsToBytes(c.classBits);
         const std::uint32_t classOffset = 12 + 8 + std::uint32_t(main.size());
         const std::uint32_t wordOffset = classOffset + std::uint32_t(classes.size());
-        EXPECT_EQ(
-            part, Concat({Bytes(12, 0), U32(classOffset), U32(wordOffset), main, classes, words}));
+        EXPECT_EQ(part, Concat({Bytes(12, 0), U32(classOffset), U32(wordOffset), main, classes, words}));
         EXPECT_TRUE(raise); // no suffix-coded value against 4 escapes
     }
 }
@@ -71,9 +68,7 @@ TEST(QmgBlockCoderTest, QuantisedBlocksCarryTheirClassBit)
     // 0x0821 is one step of each channel; cut to multiples of 2, 4, 2 nothing is left: the
     // block reconstructs as flat black from its escaped first value.
     EXPECT_EQ(values, std::vector<std::uint16_t>(4, 0));
-    EXPECT_EQ(part,
-        Concat(
-            {U32(12), U32(16), BitsToBytes("00 1"), BitsToBytes("111"), U16s({0x000E, 0x0000})}));
+    EXPECT_EQ(part, Concat({U32(12), U32(16), BitsToBytes("00 1"), BitsToBytes("111"), U16s({0x000E, 0x0000})}));
 }
 
 TEST(QmgBlockCoderTest, QuantisationKeepsEveryChannelInItsField)
@@ -82,8 +77,8 @@ TEST(QmgBlockCoderTest, QuantisationKeepsEveryChannelInItsField)
         std::uint16_t v, p;
         int residual;
     } cases[] = {
-        {0x0821, 0x0000, 0}, // one step each: all cut
-        {0x1082, 0x0000, 2 * 2048 + 4 * 32 + 2}, // two steps red and blue, four green
+        {0x0821, 0x0000, 0},                        // one step each: all cut
+        {0x1082, 0x0000, 2 * 2048 + 4 * 32 + 2},    // two steps red and blue, four green
         {0x0000, 0x18C7, -(2 * 2048 + 4 * 32 + 6)}, // toward zero from 3, 6, 7
         {0xFFFF, 0x0000, 30 * 2048 + 60 * 32 + 30},
     };
@@ -97,8 +92,8 @@ TEST(QmgBlockCoderTest, CodeNumbersFallIntoLengthClasses)
         int index;
         int lengthClass;
         int suffix;
-    } cases[] = {{1, 0, 0}, {2, 0, 1}, {3, 1, 0}, {6, 1, 3}, {7, 2, 0}, {15, 3, 0}, {31, 4, 0},
-        {63, 5, 0}, {127, 6, 0}, {254, 6, 127}};
+    } cases[] = {{1, 0, 0},  {2, 0, 1},  {3, 1, 0},  {6, 1, 3},   {7, 2, 0},
+                 {15, 3, 0}, {31, 4, 0}, {63, 5, 0}, {127, 6, 0}, {254, 6, 127}};
     for (const Case& c : cases) {
         const QmgPixelCode code = QmgCodeFromIndex(c.index);
         EXPECT_EQ(code.lengthClass, c.lengthClass) << c.index;
@@ -116,8 +111,8 @@ TEST(QmgBlockCoderTest, NoisyImageStoresItsReconstructionRaw)
     const Bytes bmp = MakeBmp(NoiseImage(32, 32, 7));
     QmgReconstruction reconstruction;
     std::int32_t size = 0;
-    unsigned char* qmg = QmgEncodeImageReconstructed(
-        bmp.data(), std::int32_t(bmp.size()), &size, Lossy(0, 25), &reconstruction);
+    unsigned char* qmg =
+        QmgEncodeImageReconstructed(bmp.data(), std::int32_t(bmp.size()), &size, Lossy(0, 25), &reconstruction);
     ASSERT_NE(qmg, nullptr);
     EXPECT_EQ(qmg[4] & 0x20, 0x20);
     EXPECT_EQ(size, 12 + 32 * 32 * 2);

@@ -1,5 +1,4 @@
 #include "Qmg/QmgEncoder.h"
-
 #include "QmgFixtures.h"
 
 #include <gtest/gtest.h>
@@ -190,12 +189,9 @@ TEST(QmgEncoderTest, OptionsOutOfBoundsFailWithoutAnErrorCode)
 {
     const Bytes png = MakePng(FlatImage(4, 4, 9, 9, 9));
     const std::function<void(QmgEncodeOptions&)> breakers[] = {
-        [](QmgEncodeOptions& o) { o.level = 26; },
-        [](QmgEncodeOptions& o) { o.level = -1; },
-        [](QmgEncodeOptions& o) { o.ditherStrength = 6; },
-        [](QmgEncodeOptions& o) { o.pixelType = 8; },
-        [](QmgEncodeOptions& o) { o.extraColumns = 65; },
-        [](QmgEncodeOptions& o) { o.mode = 2; },
+        [](QmgEncodeOptions& o) { o.level = 26; },         [](QmgEncodeOptions& o) { o.level = -1; },
+        [](QmgEncodeOptions& o) { o.ditherStrength = 6; }, [](QmgEncodeOptions& o) { o.pixelType = 8; },
+        [](QmgEncodeOptions& o) { o.extraColumns = 65; },  [](QmgEncodeOptions& o) { o.mode = 2; },
     };
     for (const auto& breaker : breakers) {
         QmgEncodeOptions options = Lossy(0);
@@ -210,9 +206,13 @@ TEST(QmgEncoderTest, OptionsOutOfBoundsFailWithoutAnErrorCode)
 TEST(QmgEncoderTest, EveryFormatAndPixelTypeEncodes)
 {
     const TestImage image = PhotoImage(21, 13, 3);
-    const Bytes files[]
-        = {MakePng(image), MakePng(image, PngKind::Rgba), MakeJpeg(image), MakeJpeg(image, true),
-            MakeBmp(image), MakeBmp(image, 32), MakeGif(21, 13, Bytes(21 * 13, 1), {0, 0x336699})};
+    const Bytes files[] = {MakePng(image),
+                           MakePng(image, PngKind::Rgba),
+                           MakeJpeg(image),
+                           MakeJpeg(image, true),
+                           MakeBmp(image),
+                           MakeBmp(image, 32),
+                           MakeGif(21, 13, Bytes(21 * 13, 1), {0, 0x336699})};
     for (const Bytes& file : files) {
         for (int type = 0; type < 8; ++type) {
             for (int mode = 0; mode < 2; ++mode) {
@@ -232,21 +232,15 @@ TEST(QmgEncoderTest, AnimationParametersAreChecked)
     struct Case {
         int width, height, pixelType, frames, spare, rangeX, rangeY, duration, repeat;
     } refused[] = {
-        {0, 10, 0, 2, 1, 8, 8, 0, 0},
-        {10, -1, 0, 2, 1, 8, 8, 0, 0},
-        {10, 10, 0, 1, 1, 8, 8, 0, 0},
-        {10, 10, 0, 2, 0, 8, 8, 0, 0},
-        {10, 10, 0, 2, 1, -1, 8, 0, 0},
-        {10, 10, 0, 2, 1, 8, -1, 0, 0},
-        {10, 10, 0, 2, 1, 8, 8, -1, 0},
-        {10, 10, 0, 2, 1, 8, 8, 0, -1},
-        {10, 10, 9, 2, 1, 8, 8, 0, 0},
+        {0, 10, 0, 2, 1, 8, 8, 0, 0},   {10, -1, 0, 2, 1, 8, 8, 0, 0},  {10, 10, 0, 1, 1, 8, 8, 0, 0},
+        {10, 10, 0, 2, 0, 8, 8, 0, 0},  {10, 10, 0, 2, 1, -1, 8, 0, 0}, {10, 10, 0, 2, 1, 8, -1, 0, 0},
+        {10, 10, 0, 2, 1, 8, 8, -1, 0}, {10, 10, 0, 2, 1, 8, 8, 0, -1}, {10, 10, 9, 2, 1, 8, 8, 0, 0},
     };
     for (const Case& c : refused) {
         g_qmgLastError = kSentinel;
-        EXPECT_EQ(QmgCreateAnimation(c.width, c.height, c.pixelType, c.frames, c.spare, c.rangeX,
-                      c.rangeY, c.duration, c.repeat),
-            nullptr);
+        EXPECT_EQ(QmgCreateAnimation(c.width, c.height, c.pixelType, c.frames, c.spare, c.rangeX, c.rangeY, c.duration,
+                                     c.repeat),
+                  nullptr);
         EXPECT_EQ(g_qmgLastError, QMG_ERR_BAD_PARAMETER);
     }
     QmgFreeAnimation(nullptr);
@@ -272,8 +266,7 @@ TEST(QmgEncoderTest, FramesFollowTheAnimationsRules)
     const Bytes first = EncodeFrame(png, animation, Lossy(0));
     ASSERT_FALSE(first.empty());
     // Duration and repeat that do not fit their bytes are clamped.
-    EXPECT_EQ(
-        Bytes(first.begin() + 16, first.begin() + 24), Bytes({2, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0}));
+    EXPECT_EQ(Bytes(first.begin() + 16, first.begin() + 24), Bytes({2, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0}));
     g_qmgLastError = kSentinel;
     EXPECT_TRUE(EncodeFrame(MakeBmp(image), animation, Lossy(0)).empty());
     EXPECT_EQ(g_qmgLastError, kSentinel);

@@ -1,17 +1,20 @@
 #include "QmgFixtures.h"
 
 #include <gif_lib.h>
+// jpeglib.h uses FILE without declaring it.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 #include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <jpeglib.h>
 
-TestImage FlatImage(
-    int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
+TestImage FlatImage(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
 {
-    TestImage image{width, height, {}};
+    TestImage image {width, height, {}};
     for (int i = 0; i < width * height; ++i)
         image.rgba.insert(image.rgba.end(), {r, g, b, a});
     return image;
@@ -27,31 +30,28 @@ std::uint32_t Next(std::uint32_t& state)
 
 TestImage NoiseImage(int width, int height, std::uint32_t seed)
 {
-    TestImage image{width, height, {}};
+    TestImage image {width, height, {}};
     for (int i = 0; i < width * height; ++i) {
         const std::uint32_t v = Next(seed);
-        image.rgba.insert(
-            image.rgba.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), 255});
+        image.rgba.insert(image.rgba.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), 255});
     }
     return image;
 }
 
 TestImage PhotoImage(int width, int height, std::uint32_t seed)
 {
-    TestImage image{width, height, {}};
+    TestImage image {width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int noise = int(Next(seed) % 9) - 4;
             auto clamp = [](int v) { return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); };
             const int sky = 255 * y / (height * 2);
-            const bool disc
-                = (x - width / 3) * (x - width / 3) + (y - height / 3) * (y - height / 3)
-                < width * width / 16;
+            const bool disc =
+                (x - width / 3) * (x - width / 3) + (y - height / 3) * (y - height / 3) < width * width / 16;
             const int r = disc ? 220 - y / 8 : 60 + sky + x / 6;
             const int g = disc ? 140 + x / 10 : 90 + sky / 2 + (x + y) / 12;
             const int b = disc ? 40 : 200 - sky / 3;
-            image.rgba.insert(
-                image.rgba.end(), {clamp(r + noise), clamp(g + noise), clamp(b - noise), 255});
+            image.rgba.insert(image.rgba.end(), {clamp(r + noise), clamp(g + noise), clamp(b - noise), 255});
         }
     }
     return image;
@@ -77,10 +77,10 @@ Bytes MakePng(const TestImage& image, PngKind kind)
     png_set_write_fn(png, &out, AppendPng, nullptr);
     const bool alpha = kind == PngKind::Rgba;
     png_set_IHDR(png, info, std::uint32_t(image.width), std::uint32_t(image.height), 8,
-        alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (kind == PngKind::TransparentColor) {
-        png_color_16 key{};
+        png_color_16 key {};
         key.red = image.rgba[0], key.green = image.rgba[1], key.blue = image.rgba[2];
         png_set_tRNS(png, info, nullptr, 0, &key);
     }
@@ -101,8 +101,8 @@ Bytes MakePng(const TestImage& image, PngKind kind)
 
 Bytes MakeJpeg(const TestImage& image, bool progressive)
 {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr errors {};
     cinfo.err = jpeg_std_error(&errors);
     jpeg_create_compress(&cinfo);
     unsigned char* buffer = nullptr;
@@ -143,21 +143,20 @@ int AppendGif(GifFileType* gif, const GifByteType* data, int length)
 }
 } // namespace
 
-Bytes MakeGif(int width, int height, const Bytes& indices,
-    const std::vector<std::uint32_t>& palette, int transparentIndex)
+Bytes MakeGif(int width, int height, const Bytes& indices, const std::vector<std::uint32_t>& palette,
+              int transparentIndex)
 {
     Bytes out;
     int error = 0;
     GifFileType* gif = EGifOpen(&out, AppendGif, &error);
     std::vector<GifColorType> colors(256);
     for (std::size_t i = 0; i < palette.size(); ++i)
-        colors[i] = {
-            GifByteType(palette[i] >> 16), GifByteType(palette[i] >> 8), GifByteType(palette[i])};
+        colors[i] = {GifByteType(palette[i] >> 16), GifByteType(palette[i] >> 8), GifByteType(palette[i])};
     ColorMapObject* map = GifMakeMapObject(256, colors.data());
     EGifSetGifVersion(gif, true);
     EGifPutScreenDesc(gif, width, height, 8, 0, map);
     if (transparentIndex >= 0) {
-        GraphicsControlBlock block{};
+        GraphicsControlBlock block {};
         block.DisposalMode = DISPOSAL_UNSPECIFIED;
         block.TransparentColor = transparentIndex;
         GifByteType extension[4];
@@ -182,9 +181,7 @@ Bytes MakeBmp(const TestImage& image, int bitsPerPixel)
     const std::uint32_t pixelOffset = 14 + 40;
     const std::uint32_t fileSize = pixelOffset + std::uint32_t(stride * image.height);
     Bytes out;
-    auto u16 = [&](std::uint32_t v) {
-        out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
-    };
+    auto u16 = [&](std::uint32_t v) { out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
     auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
     out.insert(out.end(), {'B', 'M'});
     u32(fileSize), u32(0), u32(pixelOffset);
@@ -224,8 +221,7 @@ Bytes EncodeStill(const Bytes& file, const QmgEncodeOptions& options)
 Bytes EncodeFrame(const Bytes& file, QmgAnimation* animation, const QmgEncodeOptions& options)
 {
     std::int32_t size = 0;
-    unsigned char* data = QmgEncodeAnimationFrame(
-        file.data(), std::int32_t(file.size()), animation, &size, options);
+    unsigned char* data = QmgEncodeAnimationFrame(file.data(), std::int32_t(file.size()), animation, &size, options);
     return Take(data, size);
 }
 
@@ -273,8 +269,7 @@ Bytes Concat(std::initializer_list<Bytes> parts)
 
 Bytes U32(std::uint32_t value)
 {
-    return {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16),
-        std::uint8_t(value >> 24)};
+    return {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16), std::uint8_t(value >> 24)};
 }
 
 Bytes U16s(std::initializer_list<std::uint16_t> values)

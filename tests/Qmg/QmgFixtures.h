@@ -17,8 +17,7 @@ struct TestImage {
     Bytes rgba;
 };
 
-TestImage FlatImage(
-    int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
+TestImage FlatImage(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
 TestImage NoiseImage(int width, int height, std::uint32_t seed);
 // Smooth gradients with mild noise, like a photo.
 TestImage PhotoImage(int width, int height, std::uint32_t seed);
@@ -27,8 +26,8 @@ enum class PngKind { Rgb, Rgba, TransparentColor };
 Bytes MakePng(const TestImage& image, PngKind kind = PngKind::Rgb);
 Bytes MakeJpeg(const TestImage& image, bool progressive = false);
 // One palette index per pixel (image.rgba unused); a transparent index of -1 means none.
-Bytes MakeGif(int width, int height, const Bytes& indices,
-    const std::vector<std::uint32_t>& palette, int transparentIndex = -1);
+Bytes MakeGif(int width, int height, const Bytes& indices, const std::vector<std::uint32_t>& palette,
+              int transparentIndex = -1);
 Bytes MakeBmp(const TestImage& image, int bitsPerPixel = 24); // 24 or 32 bits, bottom-up
 
 // Encoder calls returning owned bytes (empty on failure).

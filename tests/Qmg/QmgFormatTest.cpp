@@ -3,7 +3,6 @@
 #include "Qmg/QmgEncoder.h"
 #include "Qmg/QmgFormat.h"
 #include "Qmg/QmgReconstruction.h"
-
 #include "QmgFixtures.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,18 @@ namespace {
 
 Bytes Header(int pixelType, int flagsA, int flagsB, int width, int height, int extra)
 {
-    return {'Q', 'M', 11, std::uint8_t(pixelType), std::uint8_t(flagsA), std::uint8_t(flagsB),
-        std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height),
-        std::uint8_t(height >> 8), std::uint8_t(extra), 0};
+    return {'Q',
+            'M',
+            11,
+            std::uint8_t(pixelType),
+            std::uint8_t(flagsA),
+            std::uint8_t(flagsB),
+            std::uint8_t(width),
+            std::uint8_t(width >> 8),
+            std::uint8_t(height),
+            std::uint8_t(height >> 8),
+            std::uint8_t(extra),
+            0};
 }
 
 TEST(QmgFormatTest, TinyLosslessImageIsStoredRaw)
@@ -30,9 +38,16 @@ TEST(QmgFormatTest, TinyLosslessImageIsStoredRaw)
 TEST(QmgFormatTest, LosslessImageWithAlphaHasTheLongHeaderAndARunStream)
 {
     const Bytes qmg = EncodeStill(MakePng(FlatImage(4, 4, 0x10, 0x20, 0x30)), Lossless(7));
-    const Bytes expected = Concat({Header(7, 0x00, 0x01, 4, 4, 0), U32(0),
-        // run stage: one palette word, index 1, 15 repeats
-        U32(1), U32(4), U32(4), U32(0), {0x30, 0x20, 0x10, 0xFF}, {1, 0, 0, 0}, {15, 0, 0, 0}});
+    const Bytes expected = Concat({Header(7, 0x00, 0x01, 4, 4, 0),
+                                   U32(0),
+                                   // run stage: one palette word, index 1, 15 repeats
+                                   U32(1),
+                                   U32(4),
+                                   U32(4),
+                                   U32(0),
+                                   {0x30, 0x20, 0x10, 0xFF},
+                                   {1, 0, 0, 0},
+                                   {15, 0, 0, 0}});
     EXPECT_EQ(qmg, expected);
 }
 
@@ -58,8 +73,7 @@ TEST(QmgFormatTest, ExtraColumnsAreAppendedToEveryCodedRow)
     QmgReconstruction reconstruction;
     const Bytes png = MakePng(FlatImage(5, 1, 0, 0, 0));
     std::int32_t size = 0;
-    std::free(QmgEncodeImageReconstructed(
-        png.data(), std::int32_t(png.size()), &size, lossy, &reconstruction));
+    std::free(QmgEncodeImageReconstructed(png.data(), std::int32_t(png.size()), &size, lossy, &reconstruction));
     EXPECT_EQ(reconstruction.width, 7);
     EXPECT_EQ(reconstruction.color, std::vector<std::uint16_t>({0, 0, 0, 0, 0, 0x8410, 0x8410}));
 }
@@ -86,8 +100,8 @@ TEST(QmgFormatTest, KeyOptionsAreFlaggedAndSteerPixels)
     QmgReconstruction reconstruction;
     const Bytes bmp = MakeBmp(image);
     std::int32_t size = 0;
-    unsigned char* qmg = QmgEncodeImageReconstructed(
-        bmp.data(), std::int32_t(bmp.size()), &size, options, &reconstruction);
+    unsigned char* qmg =
+        QmgEncodeImageReconstructed(bmp.data(), std::int32_t(bmp.size()), &size, options, &reconstruction);
     ASSERT_NE(qmg, nullptr);
     EXPECT_EQ(qmg[4] & 0x40, 0x40);
     std::free(qmg);
@@ -101,8 +115,7 @@ TEST(QmgFormatTest, AllTransparentAlphaBecomesOpaque)
         std::uint8_t expected;
     } cases[] = {{0, 0xFF}, {0x40, 0x40}};
     for (const Case& c : cases) {
-        const Bytes qmg
-            = EncodeStill(MakePng(FlatImage(2, 2, 1, 2, 3, c.alpha), PngKind::Rgba), Lossless(7));
+        const Bytes qmg = EncodeStill(MakePng(FlatImage(2, 2, 1, 2, 3, c.alpha), PngKind::Rgba), Lossless(7));
         Bytes expected = Concat({Header(7, 0x20, 0x01, 2, 2, 0), U32(0)});
         for (int i = 0; i < 4; ++i)
             expected.insert(expected.end(), {3, 2, 1, c.expected});
@@ -116,9 +129,9 @@ TEST(QmgFormatTest, PixelTypesOrderTheirBytes)
     const Bytes png = MakePng(FlatImage(1, 1, 0x12, 0x34, 0x56, 0x78), PngKind::Rgba);
     const std::uint16_t v = QmgPack565(0x12, 0x34, 0x56);
     const std::uint8_t lo = std::uint8_t(v), hi = std::uint8_t(v >> 8);
-    const Bytes pixels[8]
-        = {{lo, hi}, {0x12, 0x34, 0x56}, {0x56, 0x34, 0x12}, {lo, hi, 0x78}, {0x78, lo, hi},
-            {0x78, 0x12, 0x34, 0x56}, {0x12, 0x34, 0x56, 0x78}, {0x56, 0x34, 0x12, 0x78}};
+    const Bytes pixels[8] = {
+        {lo, hi},       {0x12, 0x34, 0x56},       {0x56, 0x34, 0x12},       {lo, hi, 0x78},
+        {0x78, lo, hi}, {0x78, 0x12, 0x34, 0x56}, {0x12, 0x34, 0x56, 0x78}, {0x56, 0x34, 0x12, 0x78}};
     for (int type = 0; type < 8; ++type) {
         const Bytes qmg = EncodeStill(png, Lossless(type));
         const std::size_t header = type >= 3 ? 16 : 12;

@@ -2,7 +2,6 @@
 // these hashes is a change of the format's output, never a mere optimisation.
 
 #include "Qmg/QmgEncoder.h"
-
 #include "QmgFixtures.h"
 
 #include <gtest/gtest.h>
@@ -39,18 +38,17 @@ TestImage MakeContent(Content content, int width, int height)
 TestImage WithAlpha(TestImage image)
 {
     for (int i = 0; i < image.width * image.height; ++i)
-        image.rgba[std::size_t(i) * 4 + 3]
-            = std::uint8_t(i % image.width < 8 ? 0 : (i / image.width) * 255 / image.height);
+        image.rgba[std::size_t(i) * 4 + 3] =
+            std::uint8_t(i % image.width < 8 ? 0 : (i / image.width) * 255 / image.height);
     return image;
 }
 
 // The image seen through a window that moves by (3, 2) pixels a frame.
 TestImage Shifted(const TestImage& image, int width, int height, int frame)
 {
-    TestImage out{width, height, {}};
+    TestImage out {width, height, {}};
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row
-            = &image.rgba[std::size_t((y + 2 * frame) * image.width + 3 * frame) * 4];
+        const std::uint8_t* row = &image.rgba[std::size_t((y + 2 * frame) * image.width + 3 * frame) * 4];
         out.rgba.insert(out.rgba.end(), row, row + std::size_t(width) * 4);
     }
     return out;
@@ -64,7 +62,7 @@ struct GoldenCase {
     bool alpha;
     QmgEncodeOptions options; // mode, level, auto, dither, key on, key replace, key, target,
                               // reserved, pixel type, extra columns, fill
-    int frames; // 0: a still image
+    int frames;               // 0: a still image
     std::uint64_t hash;
 };
 
@@ -99,12 +97,11 @@ Bytes Encode(const GoldenCase& c)
     if (c.frames == 0)
         return EncodeStill(MakePng(Shifted(image, c.width, c.height, 0), kind), c.options);
     std::unique_ptr<QmgAnimation, decltype(&QmgFreeAnimation)> animation(
-        QmgCreateAnimation(c.width, c.height, c.options.pixelType, c.frames, 1, 8, 8, 100, 1),
-        &QmgFreeAnimation);
+        QmgCreateAnimation(c.width, c.height, c.options.pixelType, c.frames, 1, 8, 8, 100, 1), &QmgFreeAnimation);
     Bytes file;
     for (int i = 0; i < c.frames; ++i) {
-        const Bytes frame = EncodeFrame(
-            MakePng(Shifted(image, c.width, c.height, i), kind), animation.get(), c.options);
+        const Bytes frame =
+            EncodeFrame(MakePng(Shifted(image, c.width, c.height, i), kind), animation.get(), c.options);
         if (frame.empty())
             return {};
         file.insert(file.end(), frame.begin(), frame.end());

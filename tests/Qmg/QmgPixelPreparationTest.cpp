@@ -1,8 +1,6 @@
-#include "Qmg/QmgPixelPreparation.h"
-
 #include "Qmg/QmgContext.h"
 #include "Qmg/QmgImageDecoder.h"
-
+#include "Qmg/QmgPixelPreparation.h"
 #include "QmgFixtures.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +39,7 @@ TEST(QmgPixelPreparationTest, DitheringCarriesTheDroppedBitsRightAndDown)
 
 TEST(QmgPixelPreparationTest, StrongDitheringOverDarkGradientsWraps)
 {
-    TestImage image{64, 32, {}};
+    TestImage image {64, 32, {}};
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
             image.rgba.insert(image.rgba.end(), {std::uint8_t(x / 4), std::uint8_t(y / 4), 7, 255});

@@ -5,10 +5,9 @@
 #include "Qmg/QmgEncoder.h"
 #include "Qmg/QmgImageDecoder.h"
 #include "Qmg/QmgReconstruction.h"
-
-#include "QmgFixtures.h"
 #include "QmgDecoder/QmgTestDecoder.h"
 #include "QmgDecoder/QmgTestPixels.h"
+#include "QmgFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +25,12 @@ constexpr std::uint16_t kKeyTarget = 0xF81F;
 
 TestImage GradientImage(int width, int height)
 {
-    TestImage image{width, height, {}};
+    TestImage image {width, height, {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.rgba.insert(image.rgba.end(),
-                {std::uint8_t(x * 255 / std::max(1, width - 1)),
-                    std::uint8_t(y * 255 / std::max(1, height - 1)),
-                    std::uint8_t((x + y) * 127 / std::max(1, width + height - 2)), 255});
+            image.rgba.insert(image.rgba.end(), {std::uint8_t(x * 255 / std::max(1, width - 1)),
+                                                 std::uint8_t(y * 255 / std::max(1, height - 1)),
+                                                 std::uint8_t((x + y) * 127 / std::max(1, width + height - 2)), 255});
     return image;
 }
 
@@ -75,9 +73,9 @@ TestImage WithAlpha(TestImage image, bool clear)
     for (int i = 0; i < image.width * image.height; ++i) {
         const int x = i % image.width, y = i / image.width;
         image.rgba[std::size_t(i) * 4 + 3] = clear ? 0
-                                                   : std::uint8_t(x < 3 ? 0
-                                                           : y < 2      ? 255
-                                                                        : (x * 37 + y * 11) & 0xFF);
+                                                   : std::uint8_t(x < 3   ? 0
+                                                                  : y < 2 ? 255
+                                                                          : (x * 37 + y * 11) & 0xFF);
     }
     return image;
 }
@@ -89,8 +87,7 @@ Bytes MakePaletteGif(const TestImage& image)
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
             for (int b = 0; b < 6; ++b)
-                palette.push_back(std::uint32_t(r * 51) << 16 | std::uint32_t(g * 51) << 8
-                    | std::uint32_t(b * 51));
+                palette.push_back(std::uint32_t(r * 51) << 16 | std::uint32_t(g * 51) << 8 | std::uint32_t(b * 51));
     Bytes indices;
     for (int i = 0; i < image.width * image.height; ++i) {
         const std::uint8_t* p = &image.rgba[std::size_t(i) * 4];
@@ -127,8 +124,8 @@ Bytes DecodedRgba(const Bytes& file)
 {
     QmgImageHeader header;
     QmgRgbaImage image;
-    if (QmgReadImageHeader(file.data(), file.size(), &header) != 0
-        || QmgDecodeImage(file.data(), file.size(), header, &image) != 0)
+    if (QmgReadImageHeader(file.data(), file.size(), &header) != 0 ||
+        QmgDecodeImage(file.data(), file.size(), header, &image) != 0)
         return {};
     return image.rgba;
 }
@@ -151,8 +148,7 @@ Bytes LosslessPixels(const Bytes& rgba, int width, int height, const QmgEncodeOp
             const std::uint8_t* in = &rgba[std::size_t(y * width + x) * 4];
             std::uint8_t* out = &pixels[std::size_t(y * codedWidth + x) * layout.bytesPerPixel];
             if (layout.rgb565 >= 0) {
-                const std::uint16_t v
-                    = std::uint16_t((in[0] >> 3) << 11 | (in[1] >> 2) << 5 | in[2] >> 3);
+                const std::uint16_t v = std::uint16_t((in[0] >> 3) << 11 | (in[1] >> 2) << 5 | in[2] >> 3);
                 out[layout.rgb565] = std::uint8_t(v);
                 out[layout.rgb565 + 1] = std::uint8_t(v >> 8);
             } else {
@@ -312,17 +308,15 @@ enum StillPath {
 
 void NoteStillPaths(const QmgTest::Header& header, int level, bool paths[])
 {
-    const int bytes
-        = header.CodedWidth() * header.height * QmgTest::BytesPerPixel(header.pixelType);
+    const int bytes = header.CodedWidth() * header.height * QmgTest::BytesPerPixel(header.pixelType);
     paths[kRawTiny] |= header.coder == 1 && header.raw && bytes < 48;
     paths[kRunCoder] |= header.coder == 1 && !header.raw;
     paths[kRunCoderRaw] |= header.coder == 1 && header.raw && bytes >= 48;
     paths[kRunCoderLz] |= header.coder == 1 && header.lzColour;
     paths[kRunCoderAlphaLz] |= header.coder == 1 && header.lzAlpha;
-    paths[kRawColourCodedAlpha] |= header.coder == 1 && header.raw && bytes >= 48
-        && (header.pixelType == 3 || header.pixelType == 4);
-    paths[kRawBlocksCodedAlpha]
-        |= header.coder == 0 && header.raw && QmgTest::HasAlpha(header.pixelType);
+    paths[kRawColourCodedAlpha] |=
+        header.coder == 1 && header.raw && bytes >= 48 && (header.pixelType == 3 || header.pixelType == 4);
+    paths[kRawBlocksCodedAlpha] |= header.coder == 0 && header.raw && QmgTest::HasAlpha(header.pixelType);
     paths[kBlockCoder] |= header.coder == 0 && !header.raw;
     paths[kBlockCoderRaw] |= header.coder == 0 && header.raw;
     paths[kEscapeMode] |= header.coder == 0 && header.escapeMode;
@@ -340,8 +334,8 @@ TEST(QmgRoundTripTest, StillImagesDecodeToTheirPixels)
         const QmgEncodeOptions options = OptionsOf(c);
         QmgReconstruction reconstruction;
         std::int32_t size = 0;
-        unsigned char* data = QmgEncodeImageReconstructed(
-            file.data(), std::int32_t(file.size()), &size, options, &reconstruction);
+        unsigned char* data =
+            QmgEncodeImageReconstructed(file.data(), std::int32_t(file.size()), &size, options, &reconstruction);
         ASSERT_NE(data, nullptr);
         const Bytes qmg(data, data + size);
         std::free(data);
@@ -354,8 +348,8 @@ TEST(QmgRoundTripTest, StillImagesDecodeToTheirPixels)
         Bytes expected;
         if (c.mode == 1) {
             // Where the file's pixels are not those of the image, the decoders tell them.
-            const bool decoded = c.input == Input::Jpeg || c.input == Input::Gif
-                || c.input == Input::PngTransparentColour;
+            const bool decoded =
+                c.input == Input::Jpeg || c.input == Input::Gif || c.input == Input::PngTransparentColour;
             Bytes rgba = image.rgba;
             if (decoded)
                 rgba = DecodedRgba(file);
@@ -384,19 +378,17 @@ using AnimationPtr = std::unique_ptr<QmgAnimation, decltype(&QmgFreeAnimation)>;
 TestImage MovingFrame(Content content, int width, int height, int index)
 {
     const TestImage base = MakeContent(content, width + 64, height + 32);
-    TestImage frame{width, height, {}};
+    TestImage frame {width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t* p
-                = &base.rgba[std::size_t((y + 32 - index) * base.width + x + 64 - 2 * index) * 4];
+            const std::uint8_t* p = &base.rgba[std::size_t((y + 32 - index) * base.width + x + 64 - 2 * index) * 4];
             frame.rgba.insert(frame.rgba.end(), p, p + 4);
         }
     }
     for (int y = 4; y < std::min(height, 14); ++y)
         for (int x = 5 * index; x < std::min(width, 5 * index + 9); ++x)
-            std::copy_n(std::begin({std::uint8_t(40 * index), std::uint8_t(200), std::uint8_t(90),
-                            std::uint8_t(255)}),
-                4, &frame.rgba[std::size_t(y * width + x) * 4]);
+            std::copy_n(std::begin({std::uint8_t(40 * index), std::uint8_t(200), std::uint8_t(90), std::uint8_t(255)}),
+                        4, &frame.rgba[std::size_t(y * width + x) * 4]);
     return frame;
 }
 
@@ -413,7 +405,7 @@ struct AnimationCase {
     int dither = 0;
     bool key = false;
     int extraColumns = 0;
-    int levelStep = 0; // added to the level from frame to frame
+    int levelStep = 0;  // added to the level from frame to frame
     bool still = false; // every frame the same
 };
 
@@ -452,8 +444,8 @@ TEST(QmgRoundTripTest, AnimationFramesDecodeInSequence)
     bool codedFrame = false, rawFrame = false; // frames 2 and later
     for (const AnimationCase& c : kAnimationCases) {
         SCOPED_TRACE(c.name);
-        AnimationPtr animation(QmgCreateAnimation(c.width + c.extraColumns, c.height, c.pixelType,
-                                   c.frames, 1, c.range, c.range, 120, 2),
+        AnimationPtr animation(
+            QmgCreateAnimation(c.width + c.extraColumns, c.height, c.pixelType, c.frames, 1, c.range, c.range, 120, 2),
             &QmgFreeAnimation);
         ASSERT_NE(animation, nullptr);
         QmgTest::CAnimationDecoder decoder;
@@ -472,9 +464,9 @@ TEST(QmgRoundTripTest, AnimationFramesDecodeInSequence)
                 options.keyColor = std::int32_t(kKeyColour);
                 options.keyTarget = kKeyTarget;
             }
-            const Bytes frame = EncodeFrame(
-                MakeFile(MovingFrame(c.content, c.width, c.height, c.still ? 0 : i), c.input),
-                animation.get(), options);
+            const Bytes frame =
+                EncodeFrame(MakeFile(MovingFrame(c.content, c.width, c.height, c.still ? 0 : i), c.input),
+                            animation.get(), options);
             ASSERT_FALSE(frame.empty());
             file.insert(file.end(), frame.begin(), frame.end());
             // The animation record keeps an alpha plane whatever the pixel type.
@@ -489,9 +481,7 @@ TEST(QmgRoundTripTest, AnimationFramesDecodeInSequence)
             (picture->header.raw ? rawFrame : codedFrame) |= i > 0;
             EXPECT_EQ(picture->rgb565, reconstruction.color);
             EXPECT_EQ(picture->alpha, reconstruction.alpha);
-            EXPECT_EQ(
-                FirstDifference(picture->pixels, ReconstructedPixels(reconstruction, c.pixelType)),
-                -1);
+            EXPECT_EQ(FirstDifference(picture->pixels, ReconstructedPixels(reconstruction, c.pixelType)), -1);
         }
         EXPECT_TRUE(decoder.Complete());
         const auto whole = QmgTest::DecodeAnimation(file);

@@ -1,7 +1,5 @@
-#include "Qmg/QmgRunCoder.h"
-
 #include "Qmg/QmgLzStage.h"
-
+#include "Qmg/QmgRunCoder.h"
 #include "QmgFixtures.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +28,7 @@ TEST(QmgRunCoderTest, NumbersAre255Escaped)
     struct Case {
         std::size_t value;
         Bytes bytes;
-    } cases[] = {{0, {0}}, {254, {254}}, {255, {255, 0}}, {256, {255, 1}}, {508, {255, 253}},
-        {510, {255, 255, 0}}};
+    } cases[] = {{0, {0}}, {254, {254}}, {255, {255, 0}}, {256, {255, 1}}, {508, {255, 253}}, {510, {255, 255, 0}}};
     for (const Case& c : cases) {
         Bytes out;
         QmgPutEscaped(&out, c.value);
@@ -48,14 +45,13 @@ TEST(QmgRunCoderTest, RunStageStreams)
         Bytes stream;
     } cases[] = {
         {"one colour", Words(std::vector<std::uint32_t>(600, a)),
-            Concat({U32(1), U32(4), U32(4), U32(0), U32(a), {1, 0, 0, 0}, {255, 255, 89, 0}})},
+         Concat({U32(1), U32(4), U32(4), U32(0), U32(a), {1, 0, 0, 0}, {255, 255, 89, 0}})},
         {"a word twice is two literals", Words({a, a, b, b, b}),
-            Concat({U32(1), U32(4), U32(4), U32(2), U32(b), {0, 0, 1, 0}, {2, 0, 0, 0}, U32(a),
-                U32(a)})},
+         Concat({U32(1), U32(4), U32(4), U32(2), U32(b), {0, 0, 1, 0}, {2, 0, 0, 0}, U32(a), U32(a)})},
         {"runs end at another word", Words({b, b, b, c, c, c, b}),
-            Concat({U32(2), U32(4), U32(4), U32(0), U32(b), U32(c), {1, 2, 1, 0}, {2, 2, 0, 0}})},
+         Concat({U32(2), U32(4), U32(4), U32(0), U32(b), U32(c), {1, 2, 1, 0}, {2, 2, 0, 0}})},
         {"tail bytes follow the index stream", Concat({Words({a}), {7, 8}}),
-            Concat({U32(0), U32(4), U32(0), U32(1), {0, 7, 8, 0}, U32(a)})},
+         Concat({U32(0), U32(4), U32(0), U32(1), {0, 7, 8, 0}, U32(a)})},
     };
     for (const Case& k : cases)
         EXPECT_EQ(RunStage(k.plane), k.stream) << k.name;
@@ -72,8 +68,7 @@ TEST(QmgRunCoderTest, LargePaletteIndicesTakeTwoBytes)
     // Indices 1..254 take a byte, 255 and up two.
     EXPECT_EQ(stream[index], 1);
     EXPECT_EQ(stream[index + 253], 254);
-    EXPECT_EQ(
-        Bytes(stream.begin() + index + 254, stream.begin() + index + 258), Bytes({255, 0, 255, 1}));
+    EXPECT_EQ(Bytes(stream.begin() + index + 254, stream.begin() + index + 258), Bytes({255, 0, 255, 1}));
 }
 
 TEST(QmgRunCoderTest, PaletteOverflowKeepsTheExchangeOrder)
@@ -123,25 +118,33 @@ TEST(QmgRunCoderTest, LzStageGroups)
         Bytes stream;
     } cases[] = {
         // 24 zero symbols: the first 8 raw, pairs 4 to 11 two repeat groups.
-        {"zeros", Bytes(48, 0),
-            Concat({U32(48), U32(4), U32(0), BitsToBytes("10101101 0110101 01 01"), Bytes(16, 0)})},
+        {"zeros", Bytes(48, 0), Concat({U32(48), U32(4), U32(0), BitsToBytes("10101101 0110101 01 01"), Bytes(16, 0)})},
         {"tail", tail,
-            Concat({U32(60), U32(4), U32(12), BitsToBytes("10101101 0110101 01 01"),
-                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Bytes(16, 0)})},
+         Concat({U32(60),
+                 U32(4),
+                 U32(12),
+                 BitsToBytes("10101101 0110101 01 01"),
+                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                 Bytes(16, 0)})},
         // Symbol k is k: every symbol differs from the one before by a listed XOR (codes 18,
         // 0, 1, 0, 5, ... for 0xF, 0x1, 0x3, 0x1, 0x7, ...), so both groups are coded pairs at
         // distance 1.
         {"coded pairs", Symbols(24),
-            Concat({U32(48), U32(8), U32(20),
-                BitsToBytes("10101101 0110101 1 100 100 100 100 1 100 100 100 100"),
-                {0, 18, 0, 1, 0, 5, 0, 1, 0, 0, 41, 0, 1, 0, 5, 0, 1, 0, 0, 0},
-                U16s({0, 1, 2, 3, 4, 5, 6, 7})})},
+         Concat({U32(48),
+                 U32(8),
+                 U32(20),
+                 BitsToBytes("10101101 0110101 1 100 100 100 100 1 100 100 100 100"),
+                 {0, 18, 0, 1, 0, 5, 0, 1, 0, 0, 41, 0, 1, 0, 5, 0, 1, 0, 0, 0},
+                 U16s({0, 1, 2, 3, 4, 5, 6, 7})})},
         // A repeated 4-byte pattern: the first group moves to distance 6 (the last of the equal
         // candidates), then every group repeats.
         {"pattern", pattern,
-            Concat({U32(64), U32(4), U32(4), BitsToBytes("10101101 0110101 1 01 1 1 1 01 01"),
-                {0xFF, 6, 0, 0},
-                U16s({0x4241, 0x4443, 0x4241, 0x4443, 0x4241, 0x4443, 0x4241, 0x4443})})},
+         Concat({U32(64),
+                 U32(4),
+                 U32(4),
+                 BitsToBytes("10101101 0110101 1 01 1 1 1 01 01"),
+                 {0xFF, 6, 0, 0},
+                 U16s({0x4241, 0x4443, 0x4241, 0x4443, 0x4241, 0x4443, 0x4241, 0x4443})})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Lz(c.input), c.stream) << c.name;
@@ -153,12 +156,10 @@ TEST(QmgRunCoderTest, LzStageIsKeptOnlyWhenNotLonger)
     const TestImage noise = NoiseImage(32, 32, 11);
     Bytes random;
     for (std::size_t i = 0; i < noise.rgba.size(); i += 4)
-        random.insert(random.end(), noise.rgba.begin() + std::ptrdiff_t(i),
-            noise.rgba.begin() + std::ptrdiff_t(i) + 3);
+        random.insert(random.end(), noise.rgba.begin() + std::ptrdiff_t(i), noise.rgba.begin() + std::ptrdiff_t(i) + 3);
     const Bytes lz = Lz(random);
     EXPECT_GT(lz.size(), random.size());
-    EXPECT_EQ(Bytes(lz.begin() + 12, lz.begin() + 16),
-        BitsToBytes("10101101 0110101 00 00 00 00 00 00 00 0", 1));
+    EXPECT_EQ(Bytes(lz.begin() + 12, lz.begin() + 16), BitsToBytes("10101101 0110101 00 00 00 00 00 00 00 0", 1));
 
     Bytes out;
     bool lzApplied = true;

@@ -1,7 +1,6 @@
 // Tests of the test decoder itself, on streams laid out by hand: golden bytes in, pixels out.
 
 #include "QmgDecoder/QmgTestDecoder.h"
-
 #include "QmgDecoder/QmgTestLzStage.h"
 #include "QmgTestStreamBuilder.h"
 
@@ -19,19 +18,17 @@ namespace {
 
 // Lossless 4 x 3 of pixel type 0: 24 bytes of pixels, below 48, so stored raw.
 const Bytes kRawFourByThree = {
-    'Q', 'M', 11, 0, 0x20, 0x01, 4, 0, 3, 0, 0, 0,
-    0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF,
-    0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00,
-    0x10, 0x84, 0x20, 0x84, 0x30, 0x84, 0x40, 0x84,
+    'Q',  'M',  11,   0,    0x20, 0x01, 4,    0,    3,    0,    0,    0,    0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00,
+    0xFF, 0xFF, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x10, 0x84, 0x20, 0x84, 0x30, 0x84, 0x40, 0x84,
 };
 
 // Lossless 4 x 4 of pixel type 7 in one colour: palette of one word, its index, 15 repetitions.
 const Bytes kRunFourByFour = {
-    'Q', 'M', 11, 7, 0x00, 0x01, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0,
-    1, 0, 0, 0, 4, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0,  // P, I, R, C
-    0x30, 0x20, 0x10, 0xFF,                          // the palette word: B, G, R, A
-    1, 0, 0, 0,                                      // index stream
-    15, 0, 0, 0,                                     // run stream
+    'Q',  'M',  11,   7,    0x00, 0x01, 4, 0, 4, 0, 0, 0, 0, 0, 0, 0,
+    1,    0,    0,    0,    4,    0,    0, 0, 4, 0, 0, 0, 0, 0, 0, 0, // P, I, R, C
+    0x30, 0x20, 0x10, 0xFF,                                           // the palette word: B, G, R, A
+    1,    0,    0,    0,                                              // index stream
+    15,   0,    0,    0,                                              // run stream
 };
 
 // 17 x 1 of pixel type 1 (51 bytes: 12 words and 3 tail bytes) with a palette of 256 words.
@@ -46,9 +43,8 @@ std::vector<std::uint32_t> WidePalette()
 Bytes RunWithLiteralsAndTail()
 {
     // Words: palette 255, a literal, palette 0 three times, a literal, palette 1 six times.
-    return Concat({StillHeader(1, 0x00, 0x01, 17, 1),
-                   RunStage(WidePalette(), {255, 1, 0, 1, 0, 2, 0xAA, 0xBB, 0xCC}, {0, 2, 5},
-                            {0x12345678, 0x9ABCDEF0})});
+    return Concat({StillHeader(1, 0x00, 0x01, 17, 1), RunStage(WidePalette(), {255, 1, 0, 1, 0, 2, 0xAA, 0xBB, 0xCC},
+                                                               {0, 2, 5}, {0x12345678, 0x9ABCDEF0})});
 }
 
 Bytes PlaneOfWords(const std::vector<std::uint32_t>& words, const Bytes& tail)
@@ -72,18 +68,21 @@ const std::vector<std::uint32_t> kPaddedAlphaWords = {0x80808080, 0x80800080, 0x
 
 Bytes SplitImage(int pixelType, bool rawColour, bool lzAlpha)
 {
-    const Bytes colour = rawColour ? PlaneOfWords(std::vector<std::uint32_t>(10, 0x07E007E0), {})
-                                   : RunStage({0x07E007E0}, {1}, {9}, {});
+    const Bytes colour =
+        rawColour ? PlaneOfWords(std::vector<std::uint32_t>(10, 0x07E007E0), {}) : RunStage({0x07E007E0}, {1}, {9}, {});
     const Bytes alphaStage = RunStage({}, Bytes(6, 0), {}, kPaddedAlphaWords);
     const Bytes alpha = lzAlpha ? LzAllRaw(alphaStage) : alphaStage;
     const unsigned flagsA = rawColour ? 0x20 : 0x00;
     const unsigned flagsB = 0x01 | (lzAlpha ? 0x20 : 0x00);
-    return Concat({StillHeader(pixelType, flagsA, flagsB, 5, 4, 0, static_cast<std::uint32_t>(colour.size())),
-                   colour, alpha});
+    return Concat(
+        {StillHeader(pixelType, flagsA, flagsB, 5, 4, 0, static_cast<std::uint32_t>(colour.size())), colour, alpha});
 }
 
 // 4 x 3 of pixel type 6 with twelve different pixels: a run stage of literals through the LZ stage.
-std::uint32_t LiteralPixel(std::uint32_t i) { return 0xFF000000u | (0x20 + i) << 16 | (0x10 + i) << 8 | i; }
+std::uint32_t LiteralPixel(std::uint32_t i)
+{
+    return 0xFF000000u | (0x20 + i) << 16 | (0x10 + i) << 8 | i;
+}
 
 Bytes LzColourImage()
 {
@@ -101,8 +100,8 @@ const Words kFlatWords = {0xEEEE, kFlat, kFlat, kFlat, kFlat, 0xFFFF, 0xFFFF, 0x
 
 Bytes FlatBlocks(bool escapeMode, const char* firstMode = "00")
 {
-    const std::string main = escapeMode ? std::string(firstMode) + " 1111 " + kFlatRows
-                                        : std::string(firstMode) + " " + kFlatRows;
+    const std::string main =
+        escapeMode ? std::string(firstMode) + " 1111 " + kFlatRows : std::string(firstMode) + " " + kFlatRows;
     return Concat({StillHeader(0, 0x00, escapeMode ? 0x80 : 0x00, 16, 16),
                    BlockPart(12, main, escapeMode ? "" : "111 111 111 111", kFlatWords)});
 }
@@ -129,8 +128,9 @@ Bytes BookImage(bool escapeMode = false)
     const BookStreams& streams = escapeMode ? kBookColourEscapeMode : kBookColour;
     const Bytes colour = BlockPart(16, streams.main, streams.classes, kBookColourWords);
     const Bytes alpha = BlockPart(0, "00 0 1 00  00 01 10 11", "111 000 000 001  001 001 001", {0, 0xFF80, 0x0008});
-    return Concat({StillHeader(3, 0x01, escapeMode ? 0x80 : 0x00, 16, 1, 0, static_cast<std::uint32_t>(16 + colour.size())),
-                   colour, alpha});
+    return Concat(
+        {StillHeader(3, 0x01, escapeMode ? 0x80 : 0x00, 16, 1, 0, static_cast<std::uint32_t>(16 + colour.size())),
+         colour, alpha});
 }
 
 // 5 x 5 of pixel type 0: blocks of 16, 4, 4 and 1 values, in block order, numbered row by row.
@@ -155,10 +155,10 @@ Words EdgeBlockValues()
     for (int y = 0; y < 4; ++y)
         plane[y * 5 + 4] = static_cast<std::uint16_t>(0x0200 + y);
     plane[20] = 0x0300;
-    plane[21] = plane[16];  // mode 1, zero residual: the value above
+    plane[21] = plane[16]; // mode 1, zero residual: the value above
     plane[22] = 0x0302;
     plane[23] = 0x0303;
-    plane[24] = plane[18];  // mode 2, zero residual: the value above-left
+    plane[24] = plane[18]; // mode 2, zero residual: the value above-left
     return plane;
 }
 
@@ -167,7 +167,7 @@ Bytes ExtraColumnsImage(std::uint16_t lastPair = 0x00FF)
 {
     Bytes colour(103 * 2);
     for (std::size_t i = 0; i < 103; ++i)
-        colour[2 * i + 1] = static_cast<std::uint8_t>(i);  // RGB565 value i << 8
+        colour[2 * i + 1] = static_cast<std::uint8_t>(i); // RGB565 value i << 8
     const Bytes alpha = BlockPart(0, "00" + Repeat("11", 11) + "00", "111 111", {0x000E, 0xFFFF, 0x0007, lastPair});
     return Concat({StillHeader(6, 0x20, 0x00, 100, 1, 3, 16 + 206), colour, alpha});
 }
@@ -176,7 +176,10 @@ Bytes ExtraColumnsImage(std::uint16_t lastPair = 0x00FF)
 
 // 18 x 18 of pixel type 0: a raw frame 1, then a frame whose only whole macroblock is skipped and
 // whose edge macroblocks carry their sub-blocks as raw values.
-std::uint16_t EdgeFrame1(int x, int y) { return static_cast<std::uint16_t>(y * 18 + x); }
+std::uint16_t EdgeFrame1(int x, int y)
+{
+    return static_cast<std::uint16_t>(y * 18 + x);
+}
 
 Bytes EdgeAnimationFrame1(int pixelType = 0)
 {
@@ -193,16 +196,22 @@ Bytes EdgeAnimationFrame2(const std::string& bits = "11 0 0 0", int number = 2, 
     for (std::uint16_t k = 0; k < 68; ++k)
         escapes.push_back(0xF000 + k);
     const Bytes colour = FrameColourPart(bits, escapes);
-    return Concat({FrameHeader(pixelType, 0x00, 18, 18, static_cast<std::uint32_t>(24 + colour.size()), 2, number),
-                   colour});
+    return Concat(
+        {FrameHeader(pixelType, 0x00, 18, 18, static_cast<std::uint32_t>(24 + colour.size()), 2, number), colour});
 }
 
 // 32 x 16 of pixel type 3 in 3 frames: frame 1 raw colour with flat block-coded alpha; frame 2
 // keeps the left macroblock and copies the right one from 3 pixels further left; frame 3 codes
 // the left macroblock against vector (12, 0), which reaches into what frame 2 copied, with inter
 // sub-block modes of every kind, and the right macroblock intra, every row from its left.
-std::uint16_t MotionFrame1(int x, int y) { return static_cast<std::uint16_t>(x * 64 + y); }
-std::uint16_t MotionFrame2(int x, int y) { return x < 16 ? MotionFrame1(x, y) : MotionFrame1(x - 3, y); }
+std::uint16_t MotionFrame1(int x, int y)
+{
+    return static_cast<std::uint16_t>(x * 64 + y);
+}
+std::uint16_t MotionFrame2(int x, int y)
+{
+    return x < 16 ? MotionFrame1(x, y) : MotionFrame1(x - 3, y);
+}
 
 Bytes MotionFrame1Bytes()
 {
@@ -225,18 +234,17 @@ Bytes MotionFrame2Bytes(int dx = -3)
 Bytes MotionFrame3Bytes()
 {
     const std::string zeros15 = Repeat("1", 15);
-    const std::string left = "100" + Bin(12 + 127, 8) + Bin(63, 7) + "0"  // inter, vector (12, 0)
-        + "111 0"                                                         // mode 7: displaced, all zero
-        + "110 1  0 000 0" + zeros15                                      // mode 6, class 7: +2 at the first
-        + "100 0  0 111" + zeros15                                        // mode 4: first value escaped
-        + "011 0"                                                         // mode 3: left, all zero
-        + "001 0" + Repeat("1", 16)                                       // mode 1: above, zero residuals
-        + Repeat("101 0", 11);                                            // mode 5: in place, all zero
-    const std::string right = "0" + Repeat("11 0", 16);  // intra, mode 3 in every sub-block
+    const std::string left = "100" + Bin(12 + 127, 8) + Bin(63, 7) + "0" // inter, vector (12, 0)
+                             + "111 0"                                   // mode 7: displaced, all zero
+                             + "110 1  0 000 0" + zeros15                // mode 6, class 7: +2 at the first
+                             + "100 0  0 111" + zeros15                  // mode 4: first value escaped
+                             + "011 0"                                   // mode 3: left, all zero
+                             + "001 0" + Repeat("1", 16)                 // mode 1: above, zero residuals
+                             + Repeat("101 0", 11);                      // mode 5: in place, all zero
+    const std::string right = "0" + Repeat("11 0", 16);                  // intra, mode 3 in every sub-block
     const Bytes colour = FrameColourPart(left + right, {0x1234});
     const Bytes alpha = FrameAlphaPart("101  100 0 001 10" + zeros15 + Repeat("101", 15), {});
-    return Concat({FrameHeader(3, 0x01, 32, 16, static_cast<std::uint32_t>(24 + colour.size()), 3, 3), colour,
-                   alpha});
+    return Concat({FrameHeader(3, 0x01, 32, 16, static_cast<std::uint32_t>(24 + colour.size()), 3, 3), colour, alpha});
 }
 
 std::uint16_t MotionFrame3(int x, int y)
@@ -287,15 +295,21 @@ const Golden kStills[] = {
 
 const Golden kAnimations[] = {
     {"flat animation", FlatAnimation},
-    {"edge animation", [] { return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2()}); }},
-    {"motion animation", [] { return Concat({MotionFrame1Bytes(), MotionFrame2Bytes(), MotionFrame3Bytes()}); }},
+    {"edge animation",
+     [] {
+         return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2()});
+     }},
+    {"motion animation",
+     [] {
+         return Concat({MotionFrame1Bytes(), MotionFrame2Bytes(), MotionFrame3Bytes()});
+     }},
 };
 
 Picture MustDecode(const Bytes& data)
 {
     auto picture = DecodeImage(data);
     EXPECT_TRUE(picture) << picture.Error();
-    return picture ? *picture : Picture{};
+    return picture ? *picture : Picture {};
 }
 
 } // namespace
@@ -340,9 +354,9 @@ TEST(QmgTestDecoderTest, RefusesHeadersWithFieldsOutOfRange)
         const char* message;
     };
     const Case stillCases[] = {
-        {0, 'X', "no \"QM\""},       {2, 10, "version 10"},        {3, 8, "pixel type 8"},
-        {4, 26, "level 26"},         {5, 0x09, "name no coder"},   {5, 0x02, "name no coder"},
-        {6, 0, "size 0 x 3"},        {10, 65, "65 extra columns"}, {11, 1, "byte 11"},
+        {0, 'X', "no \"QM\""}, {2, 10, "version 10"},        {3, 8, "pixel type 8"},
+        {4, 26, "level 26"},   {5, 0x09, "name no coder"},   {5, 0x02, "name no coder"},
+        {6, 0, "size 0 x 3"},  {10, 65, "65 extra columns"}, {11, 1, "byte 11"},
     };
     for (const Case& c : stillCases) {
         Bytes data = kRawFourByThree;
@@ -352,9 +366,12 @@ TEST(QmgTestDecoderTest, RefusesHeadersWithFieldsOutOfRange)
         EXPECT_NE(picture.Error().find(c.message), std::string::npos) << picture.Error();
     }
     const Case frameCases[] = {
-        {5, 0x01, "run/LZ coder or escape mode"}, {5, 0x80, "run/LZ coder or escape mode"},
-        {16, 1, "frame 1 of 1"},                  {18, 0, "frame 0 of 2"},
-        {18, 3, "frame 3 of 2"},                  {23, 1, "byte 23"},
+        {5, 0x01, "run/LZ coder or escape mode"},
+        {5, 0x80, "run/LZ coder or escape mode"},
+        {16, 1, "frame 1 of 1"},
+        {18, 0, "frame 0 of 2"},
+        {18, 3, "frame 3 of 2"},
+        {23, 1, "byte 23"},
     };
     for (const Case& c : frameCases) {
         Bytes data = EdgeAnimationFrame1();
@@ -366,7 +383,7 @@ TEST(QmgTestDecoderTest, RefusesHeadersWithFieldsOutOfRange)
     }
     EXPECT_FALSE(DecodeImage(Bytes(kRawFourByThree.begin(), kRawFourByThree.begin() + 11)));
     Bytes cut = StillHeader(3, 0x20, 0x01, 1, 1);
-    cut.resize(12);  // a type with alpha has a 16-byte header
+    cut.resize(12); // a type with alpha has a 16-byte header
     EXPECT_FALSE(ReadHeader(cut));
 }
 
@@ -377,20 +394,20 @@ TEST(QmgTestDecoderTest, RawLosslessFourByThreeGivesItsPixels)
     const Picture picture = MustDecode(kRawFourByThree);
     EXPECT_EQ(picture.codedWidth, 4);
     EXPECT_EQ(picture.height, 3);
-    EXPECT_EQ(picture.rgb565, (Words{0xF800, 0x07E0, 0x001F, 0xFFFF, 1, 2, 3, 4, 0x8410, 0x8420, 0x8430, 0x8440}));
+    EXPECT_EQ(picture.rgb565, (Words {0xF800, 0x07E0, 0x001F, 0xFFFF, 1, 2, 3, 4, 0x8410, 0x8420, 0x8430, 0x8440}));
     EXPECT_EQ(picture.pixels, Bytes(kRawFourByThree.begin() + 12, kRawFourByThree.end()));
     EXPECT_TRUE(picture.alpha.empty());
     const Bytes rgba = ToRgba(picture);
     ASSERT_EQ(rgba.size(), 48u);
     EXPECT_EQ(Bytes(rgba.begin(), rgba.begin() + 16),
-              (Bytes{0xF8, 0, 0, 0xFF, 0, 0xFC, 0, 0xFF, 0, 0, 0xF8, 0xFF, 0xF8, 0xFC, 0xF8, 0xFF}));
+              (Bytes {0xF8, 0, 0, 0xFF, 0, 0xFC, 0, 0xFF, 0, 0, 0xF8, 0xFF, 0xF8, 0xFC, 0xF8, 0xFF}));
 }
 
 TEST(QmgTestDecoderTest, EveryPixelTypeKeepsItsByteOrder)
 {
     struct Case {
         int pixelType;
-        unsigned flagsB;  // 1: raw pixel plane; 0: raw RGB565 from the block coder
+        unsigned flagsB; // 1: raw pixel plane; 0: raw RGB565 from the block coder
         Bytes stored;
         Bytes pixels;
         Bytes rgba;
@@ -429,17 +446,16 @@ TEST(QmgTestDecoderTest, RunStageRebuildsPalettesRunsLiteralsAndTail)
         EXPECT_EQ(picture.pixels.size(), 64u);
         for (std::size_t i = 0; i < 64; i += 4)
             EXPECT_EQ(Bytes(picture.pixels.begin() + i, picture.pixels.begin() + i + 4),
-                      (Bytes{0x30, 0x20, 0x10, 0xFF}));
+                      (Bytes {0x30, 0x20, 0x10, 0xFF}));
         EXPECT_EQ(picture.alpha, Bytes(16, 0xFF));
         const Bytes rgba = ToRgba(picture);
-        EXPECT_EQ(Bytes(rgba.begin(), rgba.begin() + 4), (Bytes{0x10, 0x20, 0x30, 0xFF}));
+        EXPECT_EQ(Bytes(rgba.begin(), rgba.begin() + 4), (Bytes {0x10, 0x20, 0x30, 0xFF}));
     }
     {
         const Picture picture = MustDecode(RunWithLiteralsAndTail());
-        EXPECT_EQ(picture.pixels,
-                  PlaneOfWords({0xFFFFFFFF, 0x12345678, 0, 0, 0, 0x9ABCDEF0, 0x01010101, 0x01010101, 0x01010101,
-                                0x01010101, 0x01010101, 0x01010101},
-                               {0xAA, 0xBB, 0xCC}));
+        EXPECT_EQ(picture.pixels, PlaneOfWords({0xFFFFFFFF, 0x12345678, 0, 0, 0, 0x9ABCDEF0, 0x01010101, 0x01010101,
+                                                0x01010101, 0x01010101, 0x01010101, 0x01010101},
+                                               {0xAA, 0xBB, 0xCC}));
     }
     {
         const Picture picture = MustDecode(RunOfTwoHundredFiftyFive());
@@ -491,7 +507,7 @@ TEST(QmgTestDecoderTest, LzStageRebuildsCodedRepeatedAndTailBytes)
 
     const Words group = {0x0808, 0x0809, 0x0303, 0xBEEF, 0x0505, 0x0606, 0x0707, 0x0908};
     Bytes expected;
-    for (const Words& run : {Words{0x0101, 0x0202, 0x0303, 0x0404, 0x0505, 0x0606, 0x0707, 0x0808}, group, group})
+    for (const Words& run : {Words {0x0101, 0x0202, 0x0303, 0x0404, 0x0505, 0x0606, 0x0707, 0x0808}, group, group})
         for (const std::uint16_t symbol : run)
             Put16(expected, symbol);
     Append(expected, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C});
@@ -562,7 +578,7 @@ TEST(QmgTestDecoderTest, ResidualsNameTheEntriesOfTheirBook)
         EXPECT_EQ(picture.rgb565, kBookColours);
         EXPECT_EQ(picture.alpha, kBookAlphas);
         EXPECT_EQ(Bytes(picture.pixels.begin(), picture.pixels.begin() + 6),
-                  (Bytes{0x00, 0x80, 0x80, 0xE0, 0x7F, 0xFF}));
+                  (Bytes {0x00, 0x80, 0x80, 0xE0, 0x7F, 0xFF}));
     }
 }
 
@@ -582,8 +598,8 @@ TEST(QmgTestDecoderTest, ExtraColumnsWidenEveryPlaneAndPadOddAlphaRows)
     ASSERT_EQ(picture.rgb565.size(), 103u);
     EXPECT_EQ(picture.rgb565[102], 102 << 8);
     const Bytes rgba = ToRgba(picture);
-    ASSERT_EQ(rgba.size(), 400u);  // the extra columns dropped
-    EXPECT_EQ(Bytes(rgba.end() - 4, rgba.end()), (Bytes{0x60, 0x60, 0x00, 0xFF}));  // 99 << 8
+    ASSERT_EQ(rgba.size(), 400u);                                                   // the extra columns dropped
+    EXPECT_EQ(Bytes(rgba.end() - 4, rgba.end()), (Bytes {0x60, 0x60, 0x00, 0xFF})); // 99 << 8
 
     auto padded = DecodeImage(ExtraColumnsImage(0x01FF));
     ASSERT_FALSE(padded);
@@ -609,9 +625,9 @@ TEST(QmgTestDecoderTest, EdgeMacroblocksCarryTheirSubBlocksRaw)
     Words expected(18 * 18);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            expected[y * 18 + x] = EdgeFrame1(x, y);  // skipped
+            expected[y * 18 + x] = EdgeFrame1(x, y); // skipped
     std::uint16_t next = 0xF000;
-    const int subBlocks[][4] = {{16, 0, 2, 4}, {16, 4, 2, 4},  {16, 8, 2, 4},  {16, 12, 2, 4}, {0, 16, 4, 2},
+    const int subBlocks[][4] = {{16, 0, 2, 4}, {16, 4, 2, 4}, {16, 8, 2, 4},  {16, 12, 2, 4}, {0, 16, 4, 2},
                                 {4, 16, 4, 2}, {8, 16, 4, 2}, {12, 16, 4, 2}, {16, 16, 2, 2}};
     for (const auto& s : subBlocks)
         for (int y = s[1]; y < s[1] + s[3]; ++y)
@@ -638,7 +654,7 @@ TEST(QmgTestDecoderTest, EachFrameIsPredictedFromThePreviousOne)
                 colour.push_back(expected[f](x, y));
         EXPECT_EQ(frame->rgb565, colour);
         if (f == 2)
-            expectedAlpha[1] = 0xFD;  // pair 0 of frame 3: 0xFFFF - 512
+            expectedAlpha[1] = 0xFD; // pair 0 of frame 3: 0xFFFF - 512
         EXPECT_EQ(frame->alpha, expectedAlpha);
     }
     EXPECT_TRUE(decoder.Complete());
@@ -658,11 +674,15 @@ TEST(QmgTestDecoderTest, RefusesInconsistentStreamsWithAMessage)
         const char* message;
     };
     const Case cases[] = {
-        {"trailing byte", [] { return Concat({kRawFourByThree, {0}}); }, false, "25 bytes"},
+        {"trailing byte",
+         [] {
+             return Concat({kRawFourByThree, {0}});
+         },
+         false, "25 bytes"},
         {"palette too large",
          [] {
              Bytes data = kRunFourByFour;
-             data[16] = 0xFD;  // 509
+             data[16] = 0xFD; // 509
              data[17] = 0x01;
              return data;
          },
@@ -682,12 +702,14 @@ TEST(QmgTestDecoderTest, RefusesInconsistentStreamsWithAMessage)
          },
          false, "passes the plane's end"},
         {"unused literal",
-         [] { return Concat({StillHeader(0, 0, 1, 16, 32), RunStage({0x12341234}, {1}, {255, 0}, {7})}); },
+         [] {
+             return Concat({StillHeader(0, 0, 1, 16, 32), RunStage({0x12341234}, {1}, {255, 0}, {7})});
+         },
          false, "1 literals left unused"},
         {"LZ opening",
          [] {
              Bytes data = LzColourImage();
-             data[16 + 12] = 0xAC;  // after the header and the LZ head
+             data[16 + 12] = 0xAC; // after the header and the LZ head
              return data;
          },
          false, "opening bits"},
@@ -695,21 +717,31 @@ TEST(QmgTestDecoderTest, RefusesInconsistentStreamsWithAMessage)
         {"zero mask past the block", [] { return EdgeBlocks(0x0003); }, false, "outside the image"},
         {"fill after the word list",
          [] {
-             Bytes data = EdgeBlocks();  // 27 words and a closing zero word
+             Bytes data = EdgeBlocks(); // 27 words and a closing zero word
              data.back() = 1;
              return data;
          },
          false, "closing word"},
         {"vector out of the frame",
-         [] { return Concat({MotionFrame1Bytes(), MotionFrame2Bytes(-17), MotionFrame3Bytes()}); }, true,
-         "leaves the previous frame"},
-        {"edge macroblock skipped", [] { return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2("11 11 0 0")}); },
+         [] {
+             return Concat({MotionFrame1Bytes(), MotionFrame2Bytes(-17), MotionFrame3Bytes()});
+         },
+         true, "leaves the previous frame"},
+        {"edge macroblock skipped",
+         [] {
+             return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2("11 11 0 0")});
+         },
          true, "must be intra"},
-        {"frame out of order", [] { return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2("11 0 0 0", 1)}); },
+        {"frame out of order",
+         [] {
+             return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2("11 0 0 0", 1)});
+         },
          true, "numbered 1"},
         {"pixel type changes",
-         [] { return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2("11 0 0 0", 2, 1)}); }, true,
-         "pixel type 1 differs"},
+         [] {
+             return Concat({EdgeAnimationFrame1(), EdgeAnimationFrame2("11 0 0 0", 2, 1)});
+         },
+         true, "pixel type 1 differs"},
         {"missing frame", [] { return EdgeAnimationFrame1(); }, true, "ends after 1 frames of 2"},
         {"still image in an animation", [] { return kRawFourByThree; }, true, "not an animation frame"},
     };

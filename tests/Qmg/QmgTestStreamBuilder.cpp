@@ -16,7 +16,10 @@ void Put32(Bytes& out, std::uint32_t value)
     Put16(out, value >> 16);
 }
 
-void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+void Append(Bytes& out, const Bytes& more)
+{
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 namespace {
 
@@ -74,7 +77,11 @@ Bytes WordList(Words words)
 Bytes StillHeader(int pixelType, unsigned flagsA, unsigned flagsB, int width, int height, int extraColumns,
                   std::uint32_t field)
 {
-    Bytes out = {'Q', 'M', 11, static_cast<std::uint8_t>(pixelType), static_cast<std::uint8_t>(flagsA),
+    Bytes out = {'Q',
+                 'M',
+                 11,
+                 static_cast<std::uint8_t>(pixelType),
+                 static_cast<std::uint8_t>(flagsA),
                  static_cast<std::uint8_t>(flagsB)};
     Put16(out, width);
     Put16(out, height);
@@ -85,8 +92,7 @@ Bytes StillHeader(int pixelType, unsigned flagsA, unsigned flagsB, int width, in
     return out;
 }
 
-Bytes FrameHeader(int pixelType, unsigned flagsA, int width, int height, std::uint32_t colourEnd, int count,
-                  int number)
+Bytes FrameHeader(int pixelType, unsigned flagsA, int width, int height, std::uint32_t colourEnd, int count, int number)
 {
     Bytes out = {'Q', 'M', 11, static_cast<std::uint8_t>(pixelType), static_cast<std::uint8_t>(0x80 | flagsA), 0};
     Put16(out, width);
@@ -159,7 +165,7 @@ Bytes RunStage(const std::vector<std::uint32_t>& palette, Bytes index, Bytes run
 
 Bytes LzAllRaw(const Bytes& stream)
 {
-    const std::size_t symbols = (stream.size() & ~std::size_t{15}) / 2;
+    const std::size_t symbols = (stream.size() & ~std::size_t {15}) / 2;
     Bytes control = BitStream("10101101 0110101" + Repeat("00", static_cast<int>((symbols - 8) / 8)));
     Bytes tail(stream.begin() + static_cast<std::ptrdiff_t>(symbols * 2), stream.end());
     FillTo4(tail);

@@ -118,32 +118,32 @@ Result<CodedPlane> DecodeBlockPlane(std::span<const std::uint8_t> part, std::siz
                                     const PlaneFormat& format)
 {
     if (part.size() < headerLength + 8)
-        return Failure{"too short for its stream offsets"};
+        return Failure {"too short for its stream offsets"};
     CByteReader offsets(part.subspan(headerLength, 8));
     const std::size_t classStart = offsets.U32();
     const std::size_t wordStart = offsets.U32();
     if (classStart < headerLength + 8 || classStart > wordStart || wordStart > part.size())
-        return Failure{"stream offsets " + std::to_string(classStart) + " and " + std::to_string(wordStart)
-                       + " do not fit a part of " + std::to_string(part.size()) + " bytes"};
+        return Failure {"stream offsets " + std::to_string(classStart) + " and " + std::to_string(wordStart) +
+                        " do not fit a part of " + std::to_string(part.size()) + " bytes"};
     const std::uint64_t blocksAcross = (format.width + 3) / 4;
     const std::uint64_t blocksDown = (format.height + 3) / 4;
     const std::size_t mainStart = headerLength + 8;
-    if (blocksAcross * blocksDown * 2 > (classStart - mainStart) * std::uint64_t{8})
-        return Failure{"main stream too short for " + std::to_string(blocksAcross * blocksDown) + " blocks"};
+    if (blocksAcross * blocksDown * 2 > (classStart - mainStart) * std::uint64_t {8})
+        return Failure {"main stream too short for " + std::to_string(blocksAcross * blocksDown) + " blocks"};
 
     CBlockPlaneDecoder decoder(format, part.subspan(mainStart, classStart - mainStart),
                                part.subspan(classStart, wordStart - classStart), part.subspan(wordStart));
     if (const std::string fault = decoder.DecodeBlocks(); !fault.empty())
-        return Failure{fault};
+        return Failure {fault};
     // The word list's end is known only from its use: an odd count of words gets a zero word.
     const std::size_t used = wordStart + decoder.WordBytesUsed();
     const std::size_t end = RoundUp4(used);
     if (end > part.size())
-        return Failure{"word list lacks its closing zero word"};
+        return Failure {"word list lacks its closing zero word"};
     for (std::size_t i = used; i < end; ++i)
         if (part[i] != 0)
-            return Failure{"word list's closing word is not zero"};
-    return CodedPlane{decoder.TakeValues(), end};
+            return Failure {"word list's closing word is not zero"};
+    return CodedPlane {decoder.TakeValues(), end};
 }
 
 } // namespace QmgTest

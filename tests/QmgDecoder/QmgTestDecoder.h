@@ -120,8 +120,8 @@ struct Failure {
 template <typename T>
 class Result {
 public:
-    Result(T value) : m_value(std::move(value)) {}
-    Result(Failure failure) : m_error(std::move(failure.message)) {}
+    Result(T value) : m_value(std::move(value)) { }
+    Result(Failure failure) : m_error(std::move(failure.message)) { }
 
     explicit operator bool() const { return m_value.has_value(); }
     const T& operator*() const { return *m_value; }
@@ -138,21 +138,21 @@ private:
 
 // The header fields, as read and checked.
 struct Header {
-    int pixelType = 0;        // 0 to 7
-    bool frame = false;       // flags A bit 7
-    bool keyed = false;       // flags A bit 6
-    bool raw = false;         // flags A bit 5: the named coder's colour data stored as is
-    int level = 0;            // flags A bits 0-4
-    bool escapeMode = false;  // flags B bit 7
-    bool lzColour = false;    // flags B bit 6
-    bool lzAlpha = false;     // flags B bit 5
-    int coder = 0;            // flags B bits 0-2: 0 block or frame coder, 1 run/LZ coder
-    int width = 0;            // without the extra columns
+    int pixelType = 0;       // 0 to 7
+    bool frame = false;      // flags A bit 7
+    bool keyed = false;      // flags A bit 6
+    bool raw = false;        // flags A bit 5: the named coder's colour data stored as is
+    int level = 0;           // flags A bits 0-4
+    bool escapeMode = false; // flags B bit 7
+    bool lzColour = false;   // flags B bit 6
+    bool lzAlpha = false;    // flags B bit 5
+    int coder = 0;           // flags B bits 0-2: 0 block or frame coder, 1 run/LZ coder
+    int width = 0;           // without the extra columns
     int height = 0;
     int extraColumns = 0;
-    std::uint32_t alphaField = 0;  // bytes 12-15 of a 16- or 24-byte header
+    std::uint32_t alphaField = 0; // bytes 12-15 of a 16- or 24-byte header
     int headerLength = 12;
-    int frameCount = 0;  // frames only, like the three below
+    int frameCount = 0; // frames only, like the three below
     int frameNumber = 0;
     int duration = 0;
     int repeat = 0;
@@ -205,8 +205,8 @@ private:
 
     Header m_first;
     int m_nFramesDone = 0;
-    std::vector<std::uint16_t> m_prevColor;  // RGB565, codedWidth x height
-    std::vector<std::uint16_t> m_prevAlpha;  // alpha pairs, (codedWidth + 1) / 2 x height
+    std::vector<std::uint16_t> m_prevColor; // RGB565, codedWidth x height
+    std::vector<std::uint16_t> m_prevAlpha; // alpha pairs, (codedWidth + 1) / 2 x height
     std::string m_strFailure;
 };
 

@@ -38,7 +38,7 @@ private:
     std::vector<std::uint16_t> m_values;
     const PlaneFormat& m_format;
     std::span<const std::uint16_t> m_previous;
-    int m_dx = 0;  // the current macroblock's vector
+    int m_dx = 0; // the current macroblock's vector
     int m_dy = 0;
 };
 
@@ -66,17 +66,16 @@ std::string CFramePlaneDecoder::DecodeMacroblock(int x0, int y0)
     m_dy = 0;
     if (m_bits.Bit()) {
         if (m_bits.Bit()) {
-            kind = Macroblock::Copy;  // skip: the previous frame's block in place
+            kind = Macroblock::Copy; // skip: the previous frame's block in place
         } else if (m_bits.Bit()) {
             kind = Macroblock::Inter;
         } else {
             m_dx = static_cast<int>(m_bits.Bits(8)) - 127;
             m_dy = static_cast<int>(m_bits.Bits(7)) - 63;
             kind = m_bits.Bit() ? Macroblock::Copy : Macroblock::Inter;
-            if (x0 + m_dx < 0 || x0 + m_dx + kMacroblock > m_format.width || y0 + m_dy < 0
-                || y0 + m_dy + kMacroblock > m_format.height)
-                return "vector (" + std::to_string(m_dx) + ", " + std::to_string(m_dy)
-                    + ") leaves the previous frame";
+            if (x0 + m_dx < 0 || x0 + m_dx + kMacroblock > m_format.width || y0 + m_dy < 0 ||
+                y0 + m_dy + kMacroblock > m_format.height)
+                return "vector (" + std::to_string(m_dx) + ", " + std::to_string(m_dy) + ") leaves the previous frame";
         }
         if (!whole)
             return "an edge macroblock must be intra";
@@ -156,18 +155,17 @@ std::string CFramePlaneDecoder::DecodeMacroblocks()
 }
 
 Result<std::vector<std::uint16_t>> DecodeStreams(std::span<const std::uint8_t> bits,
-                                                 std::span<const std::uint8_t> escapes,
-                                                 const PlaneFormat& format,
+                                                 std::span<const std::uint8_t> escapes, const PlaneFormat& format,
                                                  std::span<const std::uint16_t> previous)
 {
     // Every macroblock takes at least one bit.
     const std::uint64_t across = (format.width + kMacroblock - 1) / kMacroblock;
     const std::uint64_t macroblocks = across * ((format.height + kMacroblock - 1) / kMacroblock);
-    if (macroblocks > bits.size() * std::uint64_t{8})
-        return Failure{"bit stream too short for " + std::to_string(macroblocks) + " macroblocks"};
+    if (macroblocks > bits.size() * std::uint64_t {8})
+        return Failure {"bit stream too short for " + std::to_string(macroblocks) + " macroblocks"};
     CFramePlaneDecoder decoder(format, previous, bits, escapes);
     if (const std::string fault = decoder.DecodeMacroblocks(); !fault.empty())
-        return Failure{fault};
+        return Failure {fault};
     return decoder.TakeValues();
 }
 
@@ -178,19 +176,19 @@ Result<CodedPlane> DecodeFrameColourPart(std::span<const std::uint8_t> frame, co
 {
     constexpr std::size_t kBitsStart = 32;
     if (frame.size() < kBitsStart)
-        return Failure{"too short for its escape-list offset"};
+        return Failure {"too short for its escape-list offset"};
     CByteReader head(frame.subspan(24, 8));
     const std::size_t escapesStart = head.U32();
     if (head.U32() != 0)
-        return Failure{"the word after the escape-list offset is not zero"};
+        return Failure {"the word after the escape-list offset is not zero"};
     if (escapesStart < kBitsStart || escapesStart > frame.size())
-        return Failure{"escape-list offset " + std::to_string(escapesStart) + " does not fit a part ending at "
-                       + std::to_string(frame.size())};
-    auto values = DecodeStreams(frame.subspan(kBitsStart, escapesStart - kBitsStart),
-                                frame.subspan(escapesStart), format, previous);
+        return Failure {"escape-list offset " + std::to_string(escapesStart) + " does not fit a part ending at " +
+                        std::to_string(frame.size())};
+    auto values = DecodeStreams(frame.subspan(kBitsStart, escapesStart - kBitsStart), frame.subspan(escapesStart),
+                                format, previous);
     if (!values)
-        return Failure{values.Error()};
-    return CodedPlane{std::move(*values), frame.size()};
+        return Failure {values.Error()};
+    return CodedPlane {std::move(*values), frame.size()};
 }
 
 Result<CodedPlane> DecodeFrameAlphaPart(std::span<const std::uint8_t> part, const PlaneFormat& format,
@@ -198,21 +196,21 @@ Result<CodedPlane> DecodeFrameAlphaPart(std::span<const std::uint8_t> part, cons
 {
     constexpr std::size_t kBitsStart = 8;
     if (part.size() < kBitsStart)
-        return Failure{"too short for its length and escape-list offset"};
+        return Failure {"too short for its length and escape-list offset"};
     CByteReader head(part.first(kBitsStart));
     const std::size_t length = head.U32();
     const std::size_t escapesStart = head.U32();
     if (length < kBitsStart || length > part.size())
-        return Failure{"length " + std::to_string(length) + " does not fit the " + std::to_string(part.size())
-                       + " bytes left"};
+        return Failure {"length " + std::to_string(length) + " does not fit the " + std::to_string(part.size()) +
+                        " bytes left"};
     if (escapesStart < kBitsStart || escapesStart > length)
-        return Failure{"escape-list offset " + std::to_string(escapesStart) + " does not fit a part of "
-                       + std::to_string(length) + " bytes"};
+        return Failure {"escape-list offset " + std::to_string(escapesStart) + " does not fit a part of " +
+                        std::to_string(length) + " bytes"};
     auto values = DecodeStreams(part.subspan(kBitsStart, escapesStart - kBitsStart),
                                 part.subspan(escapesStart, length - escapesStart), format, previous);
     if (!values)
-        return Failure{values.Error()};
-    return CodedPlane{std::move(*values), length};
+        return Failure {values.Error()};
+    return CodedPlane {std::move(*values), length};
 }
 
 } // namespace QmgTest

@@ -9,11 +9,11 @@
 namespace QmgTest {
 
 struct PlaneFormat {
-    int width = 0;  // in values: pixels for colour, pairs of alpha bytes for alpha
+    int width = 0; // in values: pixels for colour, pairs of alpha bytes for alpha
     int height = 0;
-    int level = 0;            // a non-zero level gives colour blocks a class bit
-    bool alpha = false;       // alpha book, no class bits, no escape mode
-    bool escapeMode = false;  // block coder, colour only
+    int level = 0;           // a non-zero level gives colour blocks a class bit
+    bool alpha = false;      // alpha book, no class bits, no escape mode
+    bool escapeMode = false; // block coder, colour only
 };
 
 // Where spatial mode 0 (left), 1 (above) or 2 (above-left) finds its neighbour: dx columns to the
@@ -22,11 +22,14 @@ struct Neighbour {
     int dx;
     int dy;
 };
-constexpr Neighbour SpatialNeighbour(int mode) { return {mode == 1 ? 0 : 1, mode == 0 ? 0 : 1}; }
+constexpr Neighbour SpatialNeighbour(int mode)
+{
+    return {mode == 1 ? 0 : 1, mode == 0 ? 0 : 1};
+}
 
 struct CodedPlane {
-    std::vector<std::uint16_t> values;  // width x height, row-major
-    std::size_t end = 0;                // the part's end, from the start of the span it was read from
+    std::vector<std::uint16_t> values; // width x height, row-major
+    std::size_t end = 0;               // the part's end, from the start of the span it was read from
 };
 
 } // namespace QmgTest

@@ -12,12 +12,15 @@
 
 namespace QmgTest {
 
-inline std::size_t RoundUp4(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
+inline std::size_t RoundUp4(std::size_t n)
+{
+    return (n + 3) & ~std::size_t {3};
+}
 
 class CByteReader {
 public:
     CByteReader() = default;
-    explicit CByteReader(std::span<const std::uint8_t> data) : m_data(data) {}
+    explicit CByteReader(std::span<const std::uint8_t> data) : m_data(data) { }
 
     std::uint8_t U8()
     {
@@ -58,7 +61,7 @@ private:
 class CBitReader {
 public:
     CBitReader() = default;
-    explicit CBitReader(std::span<const std::uint8_t> data) : m_data(data) {}
+    explicit CBitReader(std::span<const std::uint8_t> data) : m_data(data) { }
 
     // count is 1 to 16; the first bit read becomes the result's highest bit.
     std::uint32_t Bits(int count)
@@ -84,8 +87,7 @@ public:
     bool RestIsZero() const
     {
         const std::size_t byte = m_bitPos / 8;
-        if (byte < m_data.size() && m_bitPos % 8 != 0
-            && (m_data[byte] & (0xFFu >> (m_bitPos % 8))) != 0)
+        if (byte < m_data.size() && m_bitPos % 8 != 0 && (m_data[byte] & (0xFFu >> (m_bitPos % 8))) != 0)
             return false;
         for (std::size_t i = Used(); i < m_data.size(); ++i)
             if (m_data[i] != 0)
@@ -107,8 +109,8 @@ std::string FillFault(const Reader& reader, const char* name)
     if (reader.Overrun())
         return std::string(name) + " ends early";
     if (RoundUp4(reader.Used()) != reader.Size())
-        return std::string(name) + " holds " + std::to_string(reader.Size()) + " bytes where "
-            + std::to_string(reader.Used()) + " are used";
+        return std::string(name) + " holds " + std::to_string(reader.Size()) + " bytes where " +
+               std::to_string(reader.Used()) + " are used";
     if (!reader.RestIsZero())
         return std::string(name) + " has non-zero fill";
     return {};

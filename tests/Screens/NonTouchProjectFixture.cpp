@@ -1,14 +1,13 @@
 #include "NonTouchProjectFixture.h"
 
-#include <algorithm>
+#include "Data/HandsetFiles.h"
+#include "Data/ProjectType.h"
+#include "DataFolder/DataFolderFixture.h"
+#include "Platform/StringTable.h"
 
 #include <QString>
 
-#include "Data/HandsetFiles.h"
-#include "Data/ProjectType.h"
-#include "Platform/StringTable.h"
-
-#include "DataFolder/DataFolderFixture.h"
+#include <algorithm>
 
 namespace {
 
@@ -44,8 +43,8 @@ NonTouchProjectFixture::NonTouchProjectFixture(names::ScreenSize lcd) : m_lcd(lc
     fs::copy(source, project, fs::copy_options::recursive, error);
     fs::create_directories(Resources(), error);
     std::string copyError;
-    if (error || !CopyHandsetFiles(GeneratedDataFolder() / names::kResources, PROJECT_NONTOUCH, lcd, ThemeData(),
-                                   copyError))
+    if (error ||
+        !CopyHandsetFiles(GeneratedDataFolder() / names::kResources, PROJECT_NONTOUCH, lcd, ThemeData(), copyError))
         return;
 
     m_project.SetBaseFolder(project);

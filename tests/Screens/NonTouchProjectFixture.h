@@ -10,18 +10,18 @@
 // names) and from the project's images; where a test needs something the showcase lacks, it
 // changes the loaded records itself.
 
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "Data/DataFolderNames.h"
+#include "Data/DeviceThemeXml.h"
+#include "Data/ThemeProjectXml.h"
+#include "Support/TempFolder.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 
-#include "Data/DataFolderNames.h"
-#include "Data/DeviceThemeXml.h"
-#include "Data/ThemeProjectXml.h"
-#include "Support/TempFolder.h"
+#include <filesystem>
+#include <string>
+#include <vector>
 
 class NonTouchProjectFixture {
 public:

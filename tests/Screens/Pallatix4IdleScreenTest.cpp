@@ -156,7 +156,7 @@ TEST_F(Pallatix4IdleScreenTest, WideWallpaperSlidesANinthOfItsOverhangPerPage)
 
     for (int i = 0; i < 10; ++i)
         FlipAndRelease(1);
-    EXPECT_EQ(m_idle.GetEmulatorPage(), 7);                                 // page 7 lies at -8 x 35, inside the clamp
+    EXPECT_EQ(m_idle.GetEmulatorPage(), 7); // page 7 lies at -8 x 35, inside the clamp
     EXPECT_EQ(m_idle.GetSwipeFrames(), (std::array<int, kPallatix4SwipeFrames> {})); // no travel: nothing moves
 
     // A drag of 90 pixels to the left on the last page carries the wallpaper 9 further; the

@@ -1,7 +1,4 @@
 #include "ApplicationLog.h"
-
-#include <gtest/gtest.h>
-
 #include "MainFrm.h"
 #include "Platform/Clock.h"
 #include "Platform/Profile.h"
@@ -9,12 +6,14 @@
 #include "Platform/ScopedProfile.h"
 #include "Platform/Version.h"
 
+#include <gtest/gtest.h>
+
 TEST(ApplicationLogTest, TheFrameWritesItsStartAndCloseLinesIntoTheDataFolder)
 {
     ScopedProfile scoped;
     TempFolder data;
     ScopedProfile::Set("Settings/ProgramPath", QString::fromStdString((data.Path() / "").string()));
-    CFixedClock clock(LocalTime{2012, 5, 29, 14, 3, 7});
+    CFixedClock clock(LocalTime {2012, 5, 29, 14, 3, 7});
     CScopedClock useClock(clock);
     CScriptedPrompter prompter;
     CScopedPrompter prompts(prompter);

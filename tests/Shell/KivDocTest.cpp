@@ -275,8 +275,8 @@ TEST_F(KivDocTest, WithoutAnyDataTheUserIsToldOnceWhereTheDataFolderIs)
     const std::filesystem::path user = UserDataFolder();
     TempFolder emptyShipped;
     struct Case {
-        bool shipped;   // a shipped folder exists, but holds nothing
-        bool userData;  // the per-user folder already holds the data
+        bool shipped;  // a shipped folder exists, but holds nothing
+        bool userData; // the per-user folder already holds the data
         bool told;
     };
     const Case cases[] = {{false, false, true}, {true, false, true}, {false, true, false}};
@@ -287,10 +287,9 @@ TEST_F(KivDocTest, WithoutAnyDataTheUserIsToldOnceWhereTheDataFolderIs)
         prompter.Reset();
         log.lines.clear();
         CKivDoc& doc = MakeDocument();
-        doc.SetShippedDataFolder(c.shipped ? std::optional<std::filesystem::path>(emptyShipped.Path())
-                                           : std::nullopt);
+        doc.SetShippedDataFolder(c.shipped ? std::optional<std::filesystem::path>(emptyShipped.Path()) : std::nullopt);
         EXPECT_TRUE(doc.OnNewDocument());
-        EXPECT_TRUE(doc.OnNewDocument());  // once per run, not once per new document
+        EXPECT_TRUE(doc.OnNewDocument()); // once per run, not once per new document
         ASSERT_EQ(prompter.AskedPrompts().size(), c.told ? 1u : 0u) << c.shipped << c.userData;
         if (!c.told)
             continue;
@@ -298,7 +297,7 @@ TEST_F(KivDocTest, WithoutAnyDataTheUserIsToldOnceWhereTheDataFolderIs)
         EXPECT_NE(told.find("data is missing"), std::string::npos);
         EXPECT_NE(told.find(user.string()), std::string::npos);
         EXPECT_EQ(prompter.AskedPrompts()[0].icon, PromptIcon::Warning);
-        EXPECT_EQ(log.lines, std::vector<std::string>{"Error: " + told + " (File:KivDoc)"});
+        EXPECT_EQ(log.lines, std::vector<std::string> {"Error: " + told + " (File:KivDoc)"});
     }
 }
 
@@ -480,9 +479,9 @@ TEST_F(KivDocTest, HelpOpensItsFileOfTheDataFolder)
                   c.present ? std::vector<std::string> {(data / c.file).string()} : std::vector<std::string> {})
             << c.id << c.present << c.opens;
         // The message names the file it could not open.
-        const std::vector<std::string> told = c.message
-            ? std::vector<std::string>{c.message + ("\n" + (data / c.file).string())}
-            : std::vector<std::string>{};
+        const std::vector<std::string> told =
+            c.message ? std::vector<std::string> {c.message + ("\n" + (data / c.file).string())}
+                      : std::vector<std::string> {};
         EXPECT_EQ(prompter.Texts(), told) << c.id << c.present << c.opens;
     }
 }
@@ -515,7 +514,7 @@ TEST_F(KivDocTest, TheTutorialWindowIsMadeOnce)
     tutorial->window = false;
     tutorial->createSucceeds = false;
     doc.OnHelpTutorial();
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Not install FlashPlayer"});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Not install FlashPlayer"});
     EXPECT_EQ(tutorial->shows, 1);
 }
 

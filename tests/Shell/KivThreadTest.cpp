@@ -1,13 +1,12 @@
 #include "KivThread.h"
+#include "LoadingDialog.h"
+#include "Platform/BusyPoint.h"
+#include "Platform/ScopedProfile.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include "LoadingDialog.h"
-#include "Platform/BusyPoint.h"
-#include "Platform/ScopedProfile.h"
 
 namespace {
 
@@ -18,10 +17,7 @@ QRgb FrameColour(int frame)
 
 class KivThreadTest : public ::testing::Test {
 protected:
-    KivThreadTest()
-    {
-        ScopedProfile::Set("Settings/ProgramPath", QString::fromStdString(data.Path().string() + "/"));
-    }
+    KivThreadTest() { ScopedProfile::Set("Settings/ProgramPath", QString::fromStdString(data.Path().string() + "/")); }
 
     // Writes the ten 4 x 4 frames, each in its own colour.
     void WriteFrames() const
@@ -34,7 +30,10 @@ protected:
         }
     }
 
-    CKivThread MakeIndicator() { return CKivThread(nullptr, [this] { return now; }); }
+    CKivThread MakeIndicator()
+    {
+        return CKivThread(nullptr, [this] { return now; });
+    }
 
     ScopedProfile scoped;
     TempFolder data;
@@ -86,7 +85,7 @@ TEST_F(KivThreadTest, TheLongStepDrivesTheAnimationThroughBusyPoints)
     EXPECT_EQ(indicator.Dialog()->m_nFrame, 1);
     indicator.Stop();
     now += 130;
-    BusyPoint();  // nothing runs any more
+    BusyPoint(); // nothing runs any more
     EXPECT_EQ(indicator.Dialog(), nullptr);
 }
 
@@ -104,7 +103,7 @@ TEST_F(KivThreadTest, AStopEndsTheIndicatorAtAnyMoment)
         CKivThread neverResumed(nullptr, [this] { return now; });
         neverResumed.m_bRunning = 1;
         neverResumed.Stop();
-        neverResumed.Resume();  // the flag is cleared: nothing starts
+        neverResumed.Resume(); // the flag is cleared: nothing starts
         EXPECT_EQ(neverResumed.Dialog(), nullptr);
     }
     {

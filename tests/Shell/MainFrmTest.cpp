@@ -584,8 +584,9 @@ TEST_F(MainFrmTest, NarrowWindowsFoldTheLastGroupsAndCutNoLabel)
             if (panel->IsFolded())
                 continue;
             for (QToolButton* button : panel->findChildren<QToolButton*>()) {
-                if (button->isVisible() && button != panel->FoldedButton())
+                if (button->isVisible() && button != panel->FoldedButton()) {
                     EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+                }
             }
         }
     };

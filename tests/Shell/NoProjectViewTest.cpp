@@ -1,14 +1,13 @@
+#include "KivApp.h"
+#include "KivDoc.h"
+#include "MainFrm.h"
 #include "NoProjectView.h"
+#include "Platform/Prompter.h"
+#include "Platform/ScopedProfile.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include "KivApp.h"
-#include "KivDoc.h"
-#include "MainFrm.h"
-#include "Platform/Prompter.h"
-#include "Platform/ScopedProfile.h"
 
 // The program as it starts today: the document with the view that opens no project.
 TEST(NoProjectViewTest, StartsWithAnEmptyCanvasAndCannotOpenAProject)
@@ -28,7 +27,7 @@ TEST(NoProjectViewTest, StartsWithAnEmptyCanvasAndCannotOpenAProject)
 
     CKivApp app(documentTemplate, nullptr, locks.Path().string());
     ASSERT_TRUE(app.InitInstance({"velunor", QString::fromStdString((data / "a.kvproj").string())}));
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Can not open project."});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"Can not open project."});
     IFrameView* view = app.MainFrame()->ActiveView();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->IsProjectOpen());

@@ -82,8 +82,9 @@ TEST(UpdateCheckTest, AsksALocalServerAndShowsWhatItSays)
             [&](const UpdateReport& report) { shown = report; });
         check.CheckNewVersion(c.silent);
         ASSERT_EQ(shown.has_value(), c.shown) << *c.page;
-        if (shown)
+        if (shown) {
             EXPECT_EQ(shown->strMessage, ResourceString(c.message));
+        }
     }
 }
 

@@ -9,8 +9,7 @@ TEST(ZoomControlsTest, SliderPositionsBecomeMultiplesOfTenPercent)
         {29, 70},   // 105.8 x 0.7 = 74.06, truncated 74, rounded down
         {-200, 40}, // 60 x 0.7 = 42
         {-150, 50}, // 49 rounds up
-        {30, 30},   {34, 30},   {35, 40},  {100, 100}, {145, 150},
-        {171, 170}, {396, 400}, {400, 400},
+        {30, 30},   {34, 30}, {35, 40}, {100, 100}, {145, 150}, {171, 170}, {396, 400}, {400, 400},
     };
     for (const auto& [position, percent] : cases)
         EXPECT_EQ(ZoomPercentFromSlider(position), percent) << position;

@@ -1,3 +1,4 @@
+#include "Platform/Prompter.h"
 #include "ZoomDlg.h"
 
 #include <QApplication>
@@ -7,8 +8,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include "Platform/Prompter.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ TEST(ZoomDlgTest, OkTakesOnlyAPercentFromThirtyToFourHundred)
         int percent;
     };
     const Case cases[] = {
-        {"401", false, 100}, {"29", false, 100}, {"", false, 100}, {"0", false, 100},
+        {"401", false, 100}, {"29", false, 100}, {"", false, 100},   {"0", false, 100},
         {"400", true, 400},  {"30", true, 30},   {"125", true, 125},
     };
     for (const auto& c : cases) {
@@ -97,8 +96,10 @@ TEST(ZoomDlgTest, OkTakesOnlyAPercentFromThirtyToFourHundred)
         if (c.accepted)
             EXPECT_TRUE(prompter.Texts().empty()) << c.text;
         else
-            EXPECT_EQ(prompter.Texts(), std::vector<std::string>{*c.text ? "Please enter an integer between 30 and 400."
-                                                                         : "Please enter an integer."}) << c.text;
+            EXPECT_EQ(prompter.Texts(),
+                      std::vector<std::string> {*c.text ? "Please enter an integer between 30 and 400."
+                                                        : "Please enter an integer."})
+                << c.text;
     }
 }
 

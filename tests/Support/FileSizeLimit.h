@@ -1,8 +1,8 @@
 #pragma once
 
-#include <csignal>
-
 #include <sys/resource.h>
+
+#include <csignal>
 
 // Limits the size of the files this process writes, for the life of the object: a write past the
 // limit fails part-way, as it would on a full disk (permissions do not stop root; this does).
@@ -23,6 +23,6 @@ public:
     bool Active() const { return m_active; }
 
 private:
-    rlimit m_old{};
+    rlimit m_old {};
     bool m_active = false;
 };

@@ -1,20 +1,23 @@
 #include "Artwork.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QColor Rgb(unsigned value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+QColor Rgb(unsigned value)
+{
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
 
 Palette MakePalette(unsigned top, unsigned bottom, unsigned accent, unsigned accent2, unsigned light, unsigned dark)
 {
@@ -24,7 +27,8 @@ Palette MakePalette(unsigned top, unsigned bottom, unsigned accent, unsigned acc
 const ShowcaseStyle kNonTouchStyles[] = {
     {"Default", MakePalette(0x2B5F9E, 0x0E2547, 0x3C8DE0, 0x7FD1F2, 0xEAF4FF, 0x0B1B33), Motif::Petals, 11},
     {"Bear", MakePalette(0xF6D8AE, 0xD99A5B, 0x8B5A2B, 0xE07A5F, 0xFFF6E8, 0x4A2C14), Motif::Bears, 23},
-    {"GreenCaterpillar", MakePalette(0xC9EBA0, 0x5FA34A, 0x3E8E2F, 0xF2C14E, 0xF7FFEA, 0x1F4A17), Motif::Caterpillar, 37},
+    {"GreenCaterpillar", MakePalette(0xC9EBA0, 0x5FA34A, 0x3E8E2F, 0xF2C14E, 0xF7FFEA, 0x1F4A17), Motif::Caterpillar,
+     37},
     {"Halloween", MakePalette(0x3B1F5C, 0x120A1F, 0xF28C28, 0x9B5DE5, 0xFFE8CC, 0x0B0612), Motif::Halloween, 41},
     {"Sea", MakePalette(0x64C8E8, 0x0B4F7C, 0x1A8FC4, 0xF7D488, 0xEFFBFF, 0x06304C), Motif::Sea, 53},
 };
@@ -38,7 +42,10 @@ const ShowcaseStyle kPallatixStyles[] = {
     {"Waterdrop", MakePalette(0x7BC4E2, 0x1D4E6E, 0x38A3D1, 0xB8F2FF, 0xF2FCFF, 0x0A2233), Motif::Drops, 97},
 };
 
-QPointF At(const QRectF& r, double x, double y) { return {r.left() + r.width() * x, r.top() + r.height() * y}; }
+QPointF At(const QRectF& r, double x, double y)
+{
+    return {r.left() + r.width() * x, r.top() + r.height() * y};
+}
 QRectF Part(const QRectF& r, double x, double y, double w, double h)
 {
     return {r.left() + r.width() * x, r.top() + r.height() * y, r.width() * w, r.height() * h};
@@ -244,8 +251,8 @@ void DrawSea(QPainter& p, const QRectF& r, const Palette& c, CRandom& random)
         weed.moveTo(foot);
         weed.cubicTo(foot + QPointF(unit * 0.06, -unit * 0.12), foot + QPointF(-unit * 0.06, -unit * 0.2),
                      foot + QPointF(unit * 0.02, -unit * 0.3));
-        p.setPen(QPen(WithAlpha(Mix(c.accent, QColor(40, 160, 90), 0.6), 200), unit * 0.018, Qt::SolidLine,
-                      Qt::RoundCap));
+        p.setPen(
+            QPen(WithAlpha(Mix(c.accent, QColor(40, 160, 90), 0.6), 200), unit * 0.018, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(weed);
     }
@@ -393,16 +400,36 @@ void DrawMotif(QPainter& p, const QRectF& r, const ShowcaseStyle& style, CRandom
 {
     const Palette& c = style.palette;
     switch (style.motif) {
-    case Motif::Petals: DrawPetals(p, r, c, random); break;
-    case Motif::Bears: DrawBears(p, r, c, random); break;
-    case Motif::Caterpillar: DrawCaterpillar(p, r, c, random); break;
-    case Motif::Halloween: DrawHalloween(p, r, c, random); break;
-    case Motif::Sea: DrawSea(p, r, c, random); break;
-    case Motif::Lattice: DrawLattice(p, r, c, random); break;
-    case Motif::Lines: DrawLines(p, r, c, random); break;
-    case Motif::Flags: DrawFlags(p, r, c, random); break;
-    case Motif::Trucks: DrawTrucks(p, r, c, random); break;
-    case Motif::Drops: DrawDrops(p, r, c, random); break;
+    case Motif::Petals:
+        DrawPetals(p, r, c, random);
+        break;
+    case Motif::Bears:
+        DrawBears(p, r, c, random);
+        break;
+    case Motif::Caterpillar:
+        DrawCaterpillar(p, r, c, random);
+        break;
+    case Motif::Halloween:
+        DrawHalloween(p, r, c, random);
+        break;
+    case Motif::Sea:
+        DrawSea(p, r, c, random);
+        break;
+    case Motif::Lattice:
+        DrawLattice(p, r, c, random);
+        break;
+    case Motif::Lines:
+        DrawLines(p, r, c, random);
+        break;
+    case Motif::Flags:
+        DrawFlags(p, r, c, random);
+        break;
+    case Motif::Trucks:
+        DrawTrucks(p, r, c, random);
+        break;
+    case Motif::Drops:
+        DrawDrops(p, r, c, random);
+        break;
     }
 }
 
@@ -462,7 +489,8 @@ QPainterPath GlyphPath(Glyph glyph)
         path.cubicTo(36, 70, 24, 56, 16, 40);
         path.cubicTo(12, 28, 16, 18, 26, 14);
         break;
-    case Glyph::Person: return PersonPath(50, 1.0);
+    case Glyph::Person:
+        return PersonPath(50, 1.0);
     case Glyph::People: {
         path = PersonPath(38, 0.9);
         path.setFillRule(Qt::WindingFill);
@@ -626,8 +654,10 @@ QPainterPath GlyphPath(Glyph glyph)
         path.addRect(70, 54, 7, 12);
         path.addRect(80, 54, 6, 9);
         break;
-    case Glyph::Clock: return ClockPath(false);
-    case Glyph::Alarm: return ClockPath(true);
+    case Glyph::Clock:
+        return ClockPath(false);
+    case Glyph::Alarm:
+        return ClockPath(true);
     case Glyph::Share:
         path.setFillRule(Qt::WindingFill);
         path.addEllipse(QPointF(28, 50), 11, 11);
@@ -682,8 +712,8 @@ QPainterPath GlyphPath(Glyph glyph)
     case Glyph::Tv:
         RoundRect(path, 12, 28, 76, 50, 8);
         path.addRect(20, 34, 60, 38);
-        path.addPolygon(QPolygonF({QPointF(36, 12), QPointF(50, 28), QPointF(64, 12), QPointF(60, 10),
-                                   QPointF(50, 22), QPointF(40, 10)}));
+        path.addPolygon(QPolygonF(
+            {QPointF(36, 12), QPointF(50, 28), QPointF(64, 12), QPointF(60, 10), QPointF(50, 22), QPointF(40, 10)}));
         path.addRect(34, 80, 32, 6);
         break;
     case Glyph::Star:

@@ -4,21 +4,21 @@
 // and their glyphs, and the small helpers the chrome is built from. Everything is drawn with
 // QPainter into 32-bit images from fixed numbers, so the same call gives the same pixels.
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include <QColor>
 #include <QImage>
 #include <QMargins>
 #include <QRectF>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 class QPainter;
 
 // A small deterministic random source (xorshift), seeded by the caller.
 class CRandom {
 public:
-    explicit CRandom(std::uint32_t seed) : m_state(seed ? seed : 0x9E3779B9u) {}
+    explicit CRandom(std::uint32_t seed) : m_state(seed ? seed : 0x9E3779B9u) { }
     std::uint32_t Next();
     double Unit() { return (Next() >> 8) / 16777216.0; } // [0, 1)
     double Range(double low, double high) { return low + (high - low) * Unit(); }
@@ -64,10 +64,52 @@ QImage Wallpaper(const ShowcaseStyle& style, int width, int height, int variant 
 
 // The pictures drawn on application icons and buttons.
 enum class Glyph {
-    Phone, Person, People, Envelope, Log, Note, Globe, Play, Folder, Calendar, Camera, Picture, Gear,
-    Radio, Gamepad, Mic, Memo, Checklist, Calculator, Pin, Magnifier, Key, Clock, Share, PlayBox, Bubble,
-    Book, News, Chat, Bag, Tv, Star, Cup, Cloud, Waves, Document, Sim, Home, Grid, Alarm, Plus, Bluetooth,
-    Check, Back, Lock, Unlock,
+    Phone,
+    Person,
+    People,
+    Envelope,
+    Log,
+    Note,
+    Globe,
+    Play,
+    Folder,
+    Calendar,
+    Camera,
+    Picture,
+    Gear,
+    Radio,
+    Gamepad,
+    Mic,
+    Memo,
+    Checklist,
+    Calculator,
+    Pin,
+    Magnifier,
+    Key,
+    Clock,
+    Share,
+    PlayBox,
+    Bubble,
+    Book,
+    News,
+    Chat,
+    Bag,
+    Tv,
+    Star,
+    Cup,
+    Cloud,
+    Waves,
+    Document,
+    Sim,
+    Home,
+    Grid,
+    Alarm,
+    Plus,
+    Bluetooth,
+    Check,
+    Back,
+    Lock,
+    Unlock,
 };
 
 // The glyph in box, in colour.

@@ -1,14 +1,14 @@
 #include "Chrome.h"
 
-#include <cmath>
-#include <functional>
+#include "Artwork.h"
+#include "Platform/StringTable.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Artwork.h"
-#include "Platform/StringTable.h"
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -25,10 +25,19 @@ constexpr unsigned kSkinBases[names::kSkinCount] = {
     0x76B852, 0x21A0C4, 0x3D7A3D, 0xE0457B, 0x6FA8C6, 0x9A6A3C, 0xD8B43C, 0x2F6FBF, 0x3A9A4E, 0xE3772B,
 };
 
-int K(int value, ScreenSize lcd) { return std::max(1, int(std::lround(value * lcd.width / 240.0))); }
+int K(int value, ScreenSize lcd)
+{
+    return std::max(1, int(std::lround(value * lcd.width / 240.0)));
+}
 
-QColor Dark(const QColor& color, double t) { return Mix(color, QColor(0, 0, 0), t); }
-QColor Light(const QColor& color, double t) { return Mix(color, QColor(255, 255, 255), t); }
+QColor Dark(const QColor& color, double t)
+{
+    return Mix(color, QColor(0, 0, 0), t);
+}
+QColor Light(const QColor& color, double t)
+{
+    return Mix(color, QColor(255, 255, 255), t);
+}
 
 QImage Painted(int width, int height, const std::function<void(QPainter&, QRectF)>& draw)
 {
@@ -56,13 +65,13 @@ void DrawSegmentDigit(QPainter& p, int digit, const QRectF& box, const QColor& c
     const double h = box.height();
     const double t = std::max(1.0, w * 0.18);
     const QRectF bars[7] = {
-        {box.left() + t / 2, box.top(), w - t, t},                       // a
-        {box.right() - t, box.top() + t / 2, t, h / 2 - t / 2},          // b
-        {box.right() - t, box.top() + h / 2, t, h / 2 - t / 2},          // c
-        {box.left() + t / 2, box.bottom() - t, w - t, t},                // d
-        {box.left(), box.top() + h / 2, t, h / 2 - t / 2},               // e
-        {box.left(), box.top() + t / 2, t, h / 2 - t / 2},               // f
-        {box.left() + t / 2, box.top() + h / 2 - t / 2, w - t, t},       // g
+        {box.left() + t / 2, box.top(), w - t, t},                 // a
+        {box.right() - t, box.top() + t / 2, t, h / 2 - t / 2},    // b
+        {box.right() - t, box.top() + h / 2, t, h / 2 - t / 2},    // c
+        {box.left() + t / 2, box.bottom() - t, w - t, t},          // d
+        {box.left(), box.top() + h / 2, t, h / 2 - t / 2},         // e
+        {box.left(), box.top() + t / 2, t, h / 2 - t / 2},         // f
+        {box.left() + t / 2, box.top() + h / 2 - t / 2, w - t, t}, // g
     };
     p.setPen(Qt::NoPen);
     p.setBrush(color);
@@ -167,8 +176,8 @@ QImage ListPicture(int width, int height, int rows, const QColor& accent)
             p.setBrush(Light(accent, 0.55));
             p.drawEllipse(QPointF(rowH * 0.55, y + rowH / 2), rowH * 0.3, rowH * 0.3);
             p.setBrush(QColor(0x44, 0x48, 0x50));
-            p.drawRoundedRect(QRectF(rowH * 1.1, y + rowH * 0.3, r.width() * (0.35 + 0.05 * (i % 4)), rowH * 0.16),
-                              2, 2);
+            p.drawRoundedRect(QRectF(rowH * 1.1, y + rowH * 0.3, r.width() * (0.35 + 0.05 * (i % 4)), rowH * 0.16), 2,
+                              2);
             p.setBrush(QColor(0xA0, 0xA6, 0xB0));
             p.drawRoundedRect(QRectF(rowH * 1.1, y + rowH * 0.58, r.width() * 0.25, rowH * 0.12), 2, 2);
             p.setBrush(QColor(0xE3, 0xE6, 0xEB));
@@ -185,9 +194,11 @@ QImage Widget(int index, ScreenSize lcd)
         p.drawRoundedRect(r, r.height() * 0.15, r.height() * 0.15);
         const Glyph glyphs[] = {Glyph::Clock, Glyph::Cloud, Glyph::Calendar, Glyph::Note, Glyph::Memo};
         const double side = r.height() * 0.55;
-        DrawGlyph(p, glyphs[index % 5], QRectF(r.left() + r.height() * 0.2, r.center().y() - side / 2, side, side), base);
-        DrawClock(p, QRectF(r.left() + r.height() * 0.95, r.center().y() - r.height() * 0.15, r.width() * 0.45,
-                            r.height() * 0.3),
+        DrawGlyph(p, glyphs[index % 5], QRectF(r.left() + r.height() * 0.2, r.center().y() - side / 2, side, side),
+                  base);
+        DrawClock(p,
+                  QRectF(r.left() + r.height() * 0.95, r.center().y() - r.height() * 0.15, r.width() * 0.45,
+                         r.height() * 0.3),
                   QColor(255, 255, 255, 230));
     });
 }
@@ -202,7 +213,8 @@ QImage NumberedDot(int number, int size, const QColor& color, bool focused)
             const double d = r.width() * 0.14;
             for (int k = 0; k < number; ++k) {
                 const double a = k * 2 * 3.14159265 / number;
-                p.drawEllipse(r.center() + QPointF(std::cos(a), std::sin(a)) * (number > 1 ? r.width() * 0.22 : 0), d, d);
+                p.drawEllipse(r.center() + QPointF(std::cos(a), std::sin(a)) * (number > 1 ? r.width() * 0.22 : 0), d,
+                              d);
             }
         }
     });
@@ -224,15 +236,20 @@ struct HandsetPiece {
     HandsetDraw draw;
 };
 
-#define PIECE(name, ...) {name, [](ScreenSize lcd) -> QImage { __VA_ARGS__ }}
+#define PIECE(name, ...)                                                                                               \
+    {                                                                                                                  \
+        name, [](ScreenSize lcd) -> QImage { __VA_ARGS__ }                                                             \
+    }
 
 const HandsetPiece kPallatix3Pieces[] = {
     PIECE("PallatixBG.png", return Gradient(lcd.width, lcd.height, QColor(255, 255, 255), QColor(0xE6, 0xE9, 0xEF));),
-    PIECE("TimeImage.png", return Painted(K(40, lcd), K(14, lcd), [](QPainter& p, QRectF r) { DrawClock(p, r, QColor(255, 255, 255)); });),
+    PIECE("TimeImage.png", return Painted(K(40, lcd), K(14, lcd),
+                                          [](QPainter& p, QRectF r) { DrawClock(p, r, QColor(255, 255, 255)); });),
     PIECE("StatusBarVertical_Default.png", return StatusBar(lcd.width, K(24, lcd), kStatusBlue);),
     PIECE("StatusBarHorizontal_Default.png", return StatusBar(lcd.height, K(24, lcd), kStatusBlue);),
     PIECE("StatusBarVerticalIdle_Default.png", return StatusBar(lcd.width, K(24, lcd), WithAlpha(kStatusBlue, 110));),
-    PIECE("StatusBarHorizontalIdle_Default.png", return StatusBar(lcd.height, K(24, lcd), WithAlpha(kStatusBlue, 110));),
+    PIECE("StatusBarHorizontalIdle_Default.png",
+          return StatusBar(lcd.height, K(24, lcd), WithAlpha(kStatusBlue, 110));),
     PIECE("Edit_Button.png", return ButtonImage(K(40, lcd), K(20, lcd), QColor(0x3E, 0x5C, 0x8C), false);),
     PIECE("Page_Focus_01.png", return NumberedDot(1, K(16, lcd), QColor(0x4C, 0x9A, 0xE8), true);),
     PIECE("Page_Focus_02.png", return NumberedDot(2, K(16, lcd), QColor(0x4C, 0x9A, 0xE8), true);),
@@ -241,7 +258,8 @@ const HandsetPiece kPallatix3Pieces[] = {
     PIECE("Page_Focus_05.png", return NumberedDot(5, K(16, lcd), QColor(0x4C, 0x9A, 0xE8), true);),
     PIECE("Page_Focus_06.png", return NumberedDot(6, K(16, lcd), QColor(0x4C, 0x9A, 0xE8), true);),
     PIECE("Page_Unfocus.png", return NumberedDot(0, K(16, lcd), QColor(0x4C, 0x9A, 0xE8), false);),
-    PIECE("ShortCutmenu_BG.png", return Gradient(lcd.width, K(70, lcd), QColor(0x30, 0x36, 0x42, 200), QColor(0x10, 0x12, 0x18, 230));),
+    PIECE("ShortCutmenu_BG.png",
+          return Gradient(lcd.width, K(70, lcd), QColor(0x30, 0x36, 0x42, 200), QColor(0x10, 0x12, 0x18, 230));),
     PIECE("widget_01.png", return Widget(0, lcd);),
     PIECE("widget_02.png", return Widget(1, lcd);),
     PIECE("widget_03.png", return Widget(2, lcd);),
@@ -249,13 +267,17 @@ const HandsetPiece kPallatix3Pieces[] = {
     PIECE("widget_05.png", return Widget(4, lcd);),
     PIECE("Softkey_Add.png", return GlyphTile(K(24, lcd), K(24, lcd), Glyph::Plus, QColor(255, 255, 255));),
     PIECE("Softkey_Zoom.png", return GlyphTile(K(24, lcd), K(24, lcd), Glyph::Magnifier, QColor(255, 255, 255));),
-    PIECE("TabLeftLighting.png", return Gradient(K(10, lcd), K(36, lcd), QColor(255, 255, 255, 160), QColor(255, 255, 255, 20));),
-    PIECE("TabRightLighting.png", return Gradient(K(10, lcd), K(36, lcd), QColor(255, 255, 255, 160), QColor(255, 255, 255, 20));),
+    PIECE("TabLeftLighting.png",
+          return Gradient(K(10, lcd), K(36, lcd), QColor(255, 255, 255, 160), QColor(255, 255, 255, 20));),
+    PIECE("TabRightLighting.png",
+          return Gradient(K(10, lcd), K(36, lcd), QColor(255, 255, 255, 160), QColor(255, 255, 255, 20));),
     PIECE("VerticalInputMode.png", return Keyboard(lcd);),
     PIECE("MorePanel_Menu_Press.png", return GlossBar(K(70, lcd), K(44, lcd), QColor(255, 255, 255, 200), K(8, lcd));),
-    PIECE("Quickpanel_BG.png", return Gradient(lcd.width, lcd.height * 55 / 100, QColor(0x1A, 0x1E, 0x26, 240), QColor(0x2C, 0x32, 0x3E, 240));),
+    PIECE("Quickpanel_BG.png", return Gradient(lcd.width, lcd.height * 55 / 100, QColor(0x1A, 0x1E, 0x26, 240),
+                                               QColor(0x2C, 0x32, 0x3E, 240));),
     PIECE("Quickpanel_Press.png", return GlossBar(lcd.width / 3, K(56, lcd), QColor(255, 255, 255, 200));),
-    PIECE("Quickpanel_Noti.png", return Gradient(lcd.width, K(72, lcd), QColor(0x34, 0x3B, 0x48), QColor(0x22, 0x27, 0x30));),
+    PIECE("Quickpanel_Noti.png",
+          return Gradient(lcd.width, K(72, lcd), QColor(0x34, 0x3B, 0x48), QColor(0x22, 0x27, 0x30));),
     PIECE("Idle_Normal.png", return GlyphTile(80, 80, Glyph::Home, QColor(0x3E, 0x5C, 0x8C), 0.6);),
     PIECE("Idle_Pressed.png", return GlyphTile(80, 80, Glyph::Home, QColor(0xE8, 0x7A, 0x2E), 0.6);),
     PIECE("Menu_Normal.png", return GlyphTile(80, 80, Glyph::Grid, QColor(0x3E, 0x5C, 0x8C), 0.6);),
@@ -274,13 +296,20 @@ const HandsetPiece kPallatix3Pieces[] = {
     PIECE("Page_Focus_04_Idle.png", return NumberedDot(4, K(14, lcd), QColor(255, 255, 255, 230), true);),
     PIECE("Page_Focus_05_Idle.png", return NumberedDot(5, K(14, lcd), QColor(255, 255, 255, 230), true);),
     PIECE("Page_Unfocus_Idle.png", return NumberedDot(0, K(14, lcd), QColor(255, 255, 255), false);),
-    PIECE("ShortCutMenu_Mainmenu_BG.png", return Gradient(lcd.width, K(62, lcd), QColor(255, 255, 255), QColor(0xD8, 0xDD, 0xE6));),
-    PIECE("ShortCutMenu_Mainmenu_Pressed_BG.png", return Gradient(lcd.width / 3, K(62, lcd), QColor(255, 255, 255), QColor(0xC8, 0xCE, 0xD8));),
-    PIECE("ShortCutMenu_Mainmenu_Line.png", return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 40), QColor(255, 255, 255, 200));),
-    PIECE("ShortCutMenu_Idle_BG.png", return Gradient(lcd.width, K(62, lcd), QColor(0x20, 0x24, 0x2C, 90), QColor(0x08, 0x0A, 0x0E, 160));),
-    PIECE("ShortCutMenu_Idle_Line.png", return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 20), QColor(255, 255, 255, 140));),
-    PIECE("Mainmenu_Icon_top_BG.png", return Gradient(K(78, lcd), K(50, lcd), QColor(255, 255, 255), QColor(0xDD, 0xE2, 0xEA), K(8, lcd));),
-    PIECE("Mainmenu_Icon_bottom_BG.png", return Gradient(K(78, lcd), K(22, lcd), QColor(0xEE, 0xF1, 0xF5), QColor(0xD2, 0xD8, 0xE2), K(6, lcd));),
+    PIECE("ShortCutMenu_Mainmenu_BG.png",
+          return Gradient(lcd.width, K(62, lcd), QColor(255, 255, 255), QColor(0xD8, 0xDD, 0xE6));),
+    PIECE("ShortCutMenu_Mainmenu_Pressed_BG.png",
+          return Gradient(lcd.width / 3, K(62, lcd), QColor(255, 255, 255), QColor(0xC8, 0xCE, 0xD8));),
+    PIECE("ShortCutMenu_Mainmenu_Line.png",
+          return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 40), QColor(255, 255, 255, 200));),
+    PIECE("ShortCutMenu_Idle_BG.png",
+          return Gradient(lcd.width, K(62, lcd), QColor(0x20, 0x24, 0x2C, 90), QColor(0x08, 0x0A, 0x0E, 160));),
+    PIECE("ShortCutMenu_Idle_Line.png",
+          return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 20), QColor(255, 255, 255, 140));),
+    PIECE("Mainmenu_Icon_top_BG.png",
+          return Gradient(K(78, lcd), K(50, lcd), QColor(255, 255, 255), QColor(0xDD, 0xE2, 0xEA), K(8, lcd));),
+    PIECE("Mainmenu_Icon_bottom_BG.png",
+          return Gradient(K(78, lcd), K(22, lcd), QColor(0xEE, 0xF1, 0xF5), QColor(0xD2, 0xD8, 0xE2), K(6, lcd));),
 };
 
 QImage LockClock(ScreenSize lcd)
@@ -289,45 +318,54 @@ QImage LockClock(ScreenSize lcd)
         const QRectF panel(r.width() * 0.08, r.height() * 0.12, r.width() * 0.84, r.height() * 0.2);
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawRoundedRect(panel, panel.height() * 0.2, panel.height() * 0.2);
-        DrawClock(p, panel.adjusted(panel.width() * 0.12, panel.height() * 0.18, -panel.width() * 0.12,
-                                    -panel.height() * 0.18),
-                  QColor(255, 255, 255, 235));
+        DrawClock(
+            p,
+            panel.adjusted(panel.width() * 0.12, panel.height() * 0.18, -panel.width() * 0.12, -panel.height() * 0.18),
+            QColor(255, 255, 255, 235));
         const QRectF slider(r.width() * 0.12, r.height() * 0.84, r.width() * 0.76, r.height() * 0.07);
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawRoundedRect(slider, slider.height() / 2, slider.height() / 2);
         p.setBrush(QColor(255, 255, 255, 220));
         p.drawEllipse(QRectF(slider.left() + 3, slider.top() + 3, slider.height() - 6, slider.height() - 6));
-        DrawGlyph(p, Glyph::Lock, QRectF(slider.right() - slider.height(), slider.top() + slider.height() * 0.15,
-                                          slider.height() * 0.7, slider.height() * 0.7),
+        DrawGlyph(p, Glyph::Lock,
+                  QRectF(slider.right() - slider.height(), slider.top() + slider.height() * 0.15, slider.height() * 0.7,
+                         slider.height() * 0.7),
                   QColor(255, 255, 255, 200));
     });
 }
 
 const HandsetPiece kPallatix4Pieces[] = {
     PIECE("PallatixBG.png", return Gradient(lcd.width, lcd.height, QColor(255, 255, 255), QColor(0xEC, 0xEF, 0xF4));),
-    PIECE("PallatixBGCloudy.png", return Painted(lcd.width, lcd.height, [](QPainter& p, QRectF r) {
-        QLinearGradient fill(r.topLeft(), r.bottomLeft());
-        fill.setColorAt(0, QColor(0, 0, 0, 110));
-        fill.setColorAt(0.5, QColor(0, 0, 0, 50));
-        fill.setColorAt(1, QColor(0, 0, 0, 120));
-        p.fillRect(r, fill);
-        p.setBrush(QColor(255, 255, 255, 22));
-        for (int k = 0; k < 5; ++k)
-            p.drawEllipse(QPointF(r.width() * (0.1 + 0.2 * k), r.height() * (0.2 + 0.15 * (k % 3))), r.width() * 0.3, r.width() * 0.12);
-    });),
+    PIECE("PallatixBGCloudy.png", return Painted(lcd.width, lcd.height,
+                                                 [](QPainter& p, QRectF r) {
+                                                     QLinearGradient fill(r.topLeft(), r.bottomLeft());
+                                                     fill.setColorAt(0, QColor(0, 0, 0, 110));
+                                                     fill.setColorAt(0.5, QColor(0, 0, 0, 50));
+                                                     fill.setColorAt(1, QColor(0, 0, 0, 120));
+                                                     p.fillRect(r, fill);
+                                                     p.setBrush(QColor(255, 255, 255, 22));
+                                                     for (int k = 0; k < 5; ++k)
+                                                         p.drawEllipse(QPointF(r.width() * (0.1 + 0.2 * k),
+                                                                               r.height() * (0.2 + 0.15 * (k % 3))),
+                                                                       r.width() * 0.3, r.width() * 0.12);
+                                                 });),
     PIECE("StatusBarVertical.png", return StatusBar(lcd.width, K(24, lcd), QColor(0x0B, 0x0E, 0x14, 200));),
     PIECE("StatusBarHorizontal.png", return StatusBar(lcd.height, K(24, lcd), QColor(0x0B, 0x0E, 0x14, 200));),
     PIECE("PageDotFocus.png", return PageDot(K(10, lcd), QColor(255, 255, 255), true);),
     PIECE("PageDotUnfocus.png", return PageDot(K(10, lcd), QColor(255, 255, 255), false);),
     PIECE("PageBoxFocus.png", return GlyphTile(K(14, lcd), K(10, lcd), Glyph::Home, QColor(255, 255, 255), 0.95);),
-    PIECE("PageBoxUnfocus.png", return GlyphTile(K(14, lcd), K(10, lcd), Glyph::Home, QColor(255, 255, 255, 120), 0.95);),
+    PIECE("PageBoxUnfocus.png",
+          return GlyphTile(K(14, lcd), K(10, lcd), Glyph::Home, QColor(255, 255, 255, 120), 0.95);),
     PIECE("LockscreenClock.png", return LockClock(lcd);),
-    PIECE("ContactsHeaderBG.png", return Gradient(lcd.width, K(44, lcd), QColor(255, 255, 255), QColor(0xE2, 0xE6, 0xEC));),
+    PIECE("ContactsHeaderBG.png",
+          return Gradient(lcd.width, K(44, lcd), QColor(255, 255, 255), QColor(0xE2, 0xE6, 0xEC));),
     PIECE("ContactsHeaderButton.png", return ButtonImage(K(56, lcd), K(28, lcd), QColor(255, 255, 255), false);),
     PIECE("ContactsListTop.png", return Gradient(lcd.width, K(6, lcd), QColor(0, 0, 0, 60), QColor(0, 0, 0, 0));),
     PIECE("ContactsListBottom.png", return Gradient(lcd.width, K(6, lcd), QColor(0, 0, 0, 0), QColor(0, 0, 0, 60));),
-    PIECE("ContactsFooterBG.png", return Gradient(lcd.width, K(50, lcd), QColor(255, 255, 255), QColor(0xDA, 0xDF, 0xE6));),
-    PIECE("ContactsFooterTab.png", return ButtonImage(lcd.width / 3 - K(4, lcd), K(40, lcd), QColor(255, 255, 255), false);),
+    PIECE("ContactsFooterBG.png",
+          return Gradient(lcd.width, K(50, lcd), QColor(255, 255, 255), QColor(0xDA, 0xDF, 0xE6));),
+    PIECE("ContactsFooterTab.png",
+          return ButtonImage(lcd.width / 3 - K(4, lcd), K(40, lcd), QColor(255, 255, 255), false);),
     PIECE("MessagesFooterButton.png", return ButtonImage(K(44, lcd), K(30, lcd), QColor(255, 255, 255), false);),
     PIECE("MessagesFooterSegmentLeft.png", return ButtonImage(K(80, lcd), K(30, lcd), QColor(255, 255, 255), false);),
     PIECE("MessagesFooterSegmentRight.png", return ButtonImage(K(80, lcd), K(30, lcd), QColor(255, 255, 255), true);),
@@ -363,17 +401,23 @@ const HandsetPiece kNonTouchPieces[] = {
     PIECE("RSSIImage.png", return SignalBars(24, 16, 5, QColor(255, 255, 255), QColor(255, 255, 255));),
     PIECE("RSSIWhiteOutline.png", return SignalOutline(QColor(255, 255, 255, 200));),
     PIECE("RSSIBlackOutline.png", return SignalOutline(QColor(0, 0, 0, 200));),
-    PIECE("TimeAndBatteryImage.png", return Painted(64, 16, [](QPainter& p, QRectF r) {
-        DrawClock(p, QRectF(0, 2, 34, 12), QColor(255, 255, 255));
-        p.drawImage(QPointF(38, 0), Battery(26, 16, 0.75, QColor(255, 255, 255), QColor(0x7C, 0xE0, 0x6A)));
-    });),
+    PIECE("TimeAndBatteryImage.png", return Painted(64, 16,
+                                                    [](QPainter& p, QRectF r) {
+                                                        DrawClock(p, QRectF(0, 2, 34, 12), QColor(255, 255, 255));
+                                                        p.drawImage(QPointF(38, 0),
+                                                                    Battery(26, 16, 0.75, QColor(255, 255, 255),
+                                                                            QColor(0x7C, 0xE0, 0x6A)));
+                                                    });),
     PIECE("CenterCheck.png", return GlyphTile(24, 24, Glyph::Check, QColor(255, 255, 255), 0.8);),
-    PIECE("AnimationStyle.png", return Painted(200, 64, [](QPainter& p, QRectF r) {
-        p.setBrush(QColor(255, 255, 255, 40));
-        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 10, 10);
-        for (int k = 0; k < 4; ++k)
-            DrawGlyph(p, Glyph::Envelope, QRectF(16 + k * 44, 12 + (k % 2) * 6, 36, 36), QColor(255, 255, 255, 90 + 50 * k));
-    });),
+    PIECE("AnimationStyle.png", return Painted(200, 64,
+                                               [](QPainter& p, QRectF r) {
+                                                   p.setBrush(QColor(255, 255, 255, 40));
+                                                   p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 10, 10);
+                                                   for (int k = 0; k < 4; ++k)
+                                                       DrawGlyph(p, Glyph::Envelope,
+                                                                 QRectF(16 + k * 44, 12 + (k % 2) * 6, 36, 36),
+                                                                 QColor(255, 255, 255, 90 + 50 * k));
+                                               });),
 };
 
 #undef PIECE
@@ -423,8 +467,8 @@ QImage SkinImage(std::string_view file, const SkinColors& colors, ScreenSize lcd
     if (file == "StatusBarBGTitlePage.9.png")
         return patch(Gradient(K(40, lcd), K(30, lcd), colors.light, Light(base, 0.6)), K(4, lcd));
     if (file == "MorePanelBG.9.png")
-        return patch(Gradient(K(60, lcd), K(120, lcd), WithAlpha(Dark(base, 0.35), 235), WithAlpha(Dark(base, 0.6), 245),
-                              K(10, lcd)),
+        return patch(Gradient(K(60, lcd), K(120, lcd), WithAlpha(Dark(base, 0.35), 235),
+                              WithAlpha(Dark(base, 0.6), 245), K(10, lcd)),
                      K(14, lcd));
     if (file == "MorePanelBGClosed.png" || file == "MorePanelBGPressed.png") {
         const bool pressed = file == "MorePanelBGPressed.png";
@@ -432,8 +476,8 @@ QImage SkinImage(std::string_view file, const SkinColors& colors, ScreenSize lcd
             p.setBrush(pressed ? Light(base, 0.3) : Dark(base, 0.35));
             p.drawRoundedRect(r.adjusted(0, 0, 0, r.height() * 0.5), r.height() * 0.5, r.height() * 0.5);
             p.setBrush(colors.text);
-            p.drawRoundedRect(QRectF(r.center().x() - r.width() * 0.2, r.height() * 0.4, r.width() * 0.4, r.height() * 0.18),
-                              2, 2);
+            p.drawRoundedRect(
+                QRectF(r.center().x() - r.width() * 0.2, r.height() * 0.4, r.width() * 0.4, r.height() * 0.18), 2, 2);
         });
     }
     if (file == "SoftKeyLeftText.png" || file == "SoftKeyRightText.png")
@@ -443,14 +487,25 @@ QImage SkinImage(std::string_view file, const SkinColors& colors, ScreenSize lcd
     return {};
 }
 
-QImage NonTouchHandsetImage(std::string_view file) { return Find(kNonTouchPieces, file, {240, 320}); }
-QImage Pallatix3HandsetImage(std::string_view file, ScreenSize lcd) { return Find(kPallatix3Pieces, file, lcd); }
-QImage Pallatix4HandsetImage(std::string_view file, ScreenSize lcd) { return Find(kPallatix4Pieces, file, lcd); }
+QImage NonTouchHandsetImage(std::string_view file)
+{
+    return Find(kNonTouchPieces, file, {240, 320});
+}
+QImage Pallatix3HandsetImage(std::string_view file, ScreenSize lcd)
+{
+    return Find(kPallatix3Pieces, file, lcd);
+}
+QImage Pallatix4HandsetImage(std::string_view file, ScreenSize lcd)
+{
+    return Find(kPallatix4Pieces, file, lcd);
+}
 
 QImage BatteryIcon(int level, int width, int height, const Palette& palette)
 {
     const double fill = std::clamp((level - 1) / 5.0, 0.06, 1.0);
-    const QColor inside = level <= 1 ? QColor(0xE5, 0x48, 0x48) : level == 2 ? QColor(0xF2, 0xB1, 0x34) : palette.accent2;
+    const QColor inside = level <= 1   ? QColor(0xE5, 0x48, 0x48)
+                          : level == 2 ? QColor(0xF2, 0xB1, 0x34)
+                                       : palette.accent2;
     return Battery(width, height, fill, palette.light, inside);
 }
 

@@ -4,13 +4,13 @@
 // colour skins' images and the theme images of the status bar, soft keys, tabs and panels that the
 // showcase templates hold. Sizes follow the screen width (k = width / 240).
 
-#include <string>
-#include <string_view>
+#include "Data/DataFolderNames.h"
 
 #include <QColor>
 #include <QImage>
 
-#include "Data/DataFolderNames.h"
+#include <string>
+#include <string_view>
 
 struct Palette;
 using DataFolderNames::ScreenSize;
@@ -28,9 +28,9 @@ int SkinIndexOf(std::string_view name);
 
 // The images a colour skin replaces in ThemeData (the theme's slots of the same names).
 inline constexpr std::string_view kSkinImageFiles[] = {
-    "TabBG.9.png", "TabFocusBG.9.png", "StatusBarBGHeader.9.png", "StatusBarBGTitlePage.9.png",
-    "MorePanelBG.9.png", "MorePanelBGClosed.png", "MorePanelBGPressed.png", "SoftKeyLeftText.png",
-    "SoftKeyRightText.png", "SoftKeyLeftIcon.png", "SoftKeyRightIcon.png",
+    "TabBG.9.png",          "TabFocusBG.9.png",      "StatusBarBGHeader.9.png", "StatusBarBGTitlePage.9.png",
+    "MorePanelBG.9.png",    "MorePanelBGClosed.png", "MorePanelBGPressed.png",  "SoftKeyLeftText.png",
+    "SoftKeyRightText.png", "SoftKeyLeftIcon.png",   "SoftKeyRightIcon.png",
 };
 QImage SkinImage(std::string_view file, const SkinColors& colors, ScreenSize lcd);
 

@@ -1,8 +1,8 @@
-#include <QPainter>
-
 #include "Artwork.h"
 #include "DataWriter.h"
 #include "Generator.h"
+
+#include <QPainter>
 
 void WriteContactSheet(CDataWriter& out, const std::filesystem::path& file)
 {
@@ -35,8 +35,8 @@ void WriteContactSheet(CDataWriter& out, const std::filesystem::path& file)
         for (const auto& [key, image] : *band.pictures) {
             const int x = kGap + (index % kColumns) * (band.cell.width() + kGap);
             const int top = y + (index / kColumns) * (band.cell.height() + kGap);
-            painter.drawImage(x + (band.cell.width() - image.width()) / 2, top + (band.cell.height() - image.height()) / 2,
-                              image);
+            painter.drawImage(x + (band.cell.width() - image.width()) / 2,
+                              top + (band.cell.height() - image.height()) / 2, image);
             ++index;
         }
         y += band.rows * (band.cell.height() + kGap) + kGap;

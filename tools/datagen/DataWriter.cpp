@@ -1,9 +1,9 @@
 #include "DataWriter.h"
 
+#include "Platform/AtomicFile.h"
+
 #include <QBuffer>
 #include <QImageWriter>
-
-#include "Platform/AtomicFile.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 // one and fails. Pictures meant for the contact sheet are kept by name, so the sheet lists them in
 // sorted order whatever order the jobs ran in.
 
+#include <QImage>
+
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 
-#include <QImage>
-
 class CDataWriter {
 public:
-    explicit CDataWriter(std::filesystem::path root) : m_root(std::move(root)) {}
+    explicit CDataWriter(std::filesystem::path root) : m_root(std::move(root)) { }
 
     const std::filesystem::path& Root() const { return m_root; }
     // root / relative, with its folders created.

@@ -1,20 +1,23 @@
 // Resources/Handset/: the handset chrome of every family and screen size, and the colour skins of
 // the Pallatix 3.0 families; Resources/SkinSampleImage/: a sample of each skin.
 
-#include <QPainter>
-
 #include "Chrome.h"
 #include "DataWriter.h"
 #include "Generator.h"
-#include "ShowcaseCommon.h"
 #include "Platform/StringTable.h"
+#include "ShowcaseCommon.h"
+
+#include <QPainter>
 
 namespace {
 
 namespace names = DataFolderNames;
 namespace fs = std::filesystem;
 
-fs::path HandsetFolder(std::string_view family) { return fs::path(names::kResources) / names::kHandset / family; }
+fs::path HandsetFolder(std::string_view family)
+{
+    return fs::path(names::kResources) / names::kHandset / family;
+}
 
 template <typename Files, typename Draw>
 void WriteFiles(CDataWriter& out, const fs::path& folder, const Files& files, Draw draw)

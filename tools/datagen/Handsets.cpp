@@ -1,18 +1,18 @@
 #include "Handsets.h"
 
-#include <cmath>
-#include <variant>
+#include "Artwork.h"
+#include "Data/ProjectType.h"
+#include "DataWriter.h"
+#include "Platform/StringTable.h"
+#include "Workbook.h"
 
-#include <QLinearGradient>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Artwork.h"
-#include "DataWriter.h"
-#include "Data/ProjectType.h"
-#include "Platform/StringTable.h"
-#include "Workbook.h"
+#include <cmath>
+#include <variant>
 
 namespace {
 
@@ -38,7 +38,10 @@ const std::vector<HandsetModel> kModels = {
 
 constexpr const char* kService = "Themes, wallpapers and ringtones";
 
-int Scaled(double value, int width) { return int(std::lround(value * width / 240.0)); }
+int Scaled(double value, int width)
+{
+    return int(std::lround(value * width / 240.0));
+}
 
 // --- Workbook rows -------------------------------------------------------------------------
 
@@ -147,10 +150,14 @@ WorkbookRow Pallatix3Row(const HandsetModel& model)
         ColorRgb color;
     };
     const Font fonts[] = {
-        {"MainmenuTitleFont", 12, "normal", {255, 255, 255}}, {"ShortcutMenuTitleFont", 12, "normal", {255, 255, 255}},
-        {"FocusTabFont", 14, "bold", {255, 255, 255}},        {"UnfocusTabFont", 14, "normal", {170, 190, 210}},
-        {"PageTitleFont", 15, "bold", {255, 255, 255}},       {"HeaderFont", 14, "bold", {255, 255, 255}},
-        {"ListFont", 15, "normal", {30, 30, 30}},             {"MorePanelMenuFont", 13, "normal", {255, 255, 255}},
+        {"MainmenuTitleFont", 12, "normal", {255, 255, 255}},
+        {"ShortcutMenuTitleFont", 12, "normal", {255, 255, 255}},
+        {"FocusTabFont", 14, "bold", {255, 255, 255}},
+        {"UnfocusTabFont", 14, "normal", {170, 190, 210}},
+        {"PageTitleFont", 15, "bold", {255, 255, 255}},
+        {"HeaderFont", 14, "bold", {255, 255, 255}},
+        {"ListFont", 15, "normal", {30, 30, 30}},
+        {"MorePanelMenuFont", 13, "normal", {255, 255, 255}},
     };
     for (const Font& font : fonts)
         AddFont(row, font.name, Scaled(font.size, w), font.style, font.color, false);
@@ -254,9 +261,12 @@ SkinLayout LayoutSkin(int projectType, ScreenSize lcd)
 QColor BodyColor(int projectType)
 {
     switch (projectType) {
-    case PROJECT_NONTOUCH: return QColor(0x39, 0x3E, 0x46);
-    case PROJECT_FEATURE_TOUCH: return QColor(0x2A, 0x2D, 0x34);
-    case PROJECT_ORMO_1X: return QColor(0x22, 0x2B, 0x3A);
+    case PROJECT_NONTOUCH:
+        return QColor(0x39, 0x3E, 0x46);
+    case PROJECT_FEATURE_TOUCH:
+        return QColor(0x2A, 0x2D, 0x34);
+    case PROJECT_ORMO_1X:
+        return QColor(0x22, 0x2B, 0x3A);
     }
     return QColor(0x1C, 0x1F, 0x24);
 }
@@ -280,17 +290,30 @@ void DrawKey(QPainter& p, const QRect& rect, Key key, int digit)
     const QRectF box(rect.center().x() - g / 2 + 0.5, rect.center().y() - g / 2 + 0.5, g, g);
     const QColor ink(255, 255, 255, 220);
     switch (key) {
-    case kSend: DrawGlyph(p, Glyph::Phone, box, ink); return;
-    case kEnd: DrawGlyph(p, Glyph::Phone, box.translated(0, 0), QColor(255, 235, 235, 230)); return;
-    case kBack: DrawGlyph(p, Glyph::Back, box, ink); return;
-    case kHome: DrawGlyph(p, Glyph::Home, box, ink); return;
-    case kSelect: DrawGlyph(p, Glyph::Check, box, ink); return;
-    default: break;
+    case kSend:
+        DrawGlyph(p, Glyph::Phone, box, ink);
+        return;
+    case kEnd:
+        DrawGlyph(p, Glyph::Phone, box.translated(0, 0), QColor(255, 235, 235, 230));
+        return;
+    case kBack:
+        DrawGlyph(p, Glyph::Back, box, ink);
+        return;
+    case kHome:
+        DrawGlyph(p, Glyph::Home, box, ink);
+        return;
+    case kSelect:
+        DrawGlyph(p, Glyph::Check, box, ink);
+        return;
+    default:
+        break;
     }
     if (digit >= 0) {
         // Number keys carry their label drawn as an outline of the one font that the set-up
         // installs, so that the skins are the same bytes on every machine.
-        const QString label = digit == 10 ? QStringLiteral("*") : digit == 11 ? QStringLiteral("#") : QString::number(digit);
+        const QString label = digit == 10   ? QStringLiteral("*")
+                              : digit == 11 ? QStringLiteral("#")
+                                            : QString::number(digit);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
         font.setPixelSize(std::max(8, int(g * 0.8)));
@@ -399,10 +422,10 @@ WorkbookRow SkinRow(const std::string& model, int projectType, ScreenSize lcd)
     row.Number("ScreenHeight", s.screenHeight);
     row.Number("DrowOffsetX", s.left);
     row.Number("DrowOffsetY", s.top);
-    static constexpr const char* kKeys[] = {"Select", "Back", "Send", "End", "NaviUp", "NaviDown",
-                                            "NaviLeft", "NaviRight", "Num1", "Num2", "Num3", "Num4",
-                                            "Num5", "Num6", "Num7", "Num8", "Num9", "NumStar",
-                                            "Num0", "NumSharp", "HomeMenu", "Lock", "UnLock"};
+    static constexpr const char* kKeys[] = {"Select",   "Back",      "Send",     "End",  "NaviUp", "NaviDown",
+                                            "NaviLeft", "NaviRight", "Num1",     "Num2", "Num3",   "Num4",
+                                            "Num5",     "Num6",      "Num7",     "Num8", "Num9",   "NumStar",
+                                            "Num0",     "NumSharp",  "HomeMenu", "Lock", "UnLock"};
     for (int k = 0; k < 23; ++k) {
         const std::string key = kKeys[k];
         row.Number(key + "X", s.keys[k].x());
@@ -416,8 +439,8 @@ WorkbookRow SkinRow(const std::string& model, int projectType, ScreenSize lcd)
 // The lock keys of the ormo 2.x window, drawn at their key rectangles.
 void WriteLockKeys(CDataWriter& out)
 {
-    const std::filesystem::path folder = std::filesystem::path(names::kResources) / names::kEmulator /
-                                         names::kEmulatorCommon;
+    const std::filesystem::path folder =
+        std::filesystem::path(names::kResources) / names::kEmulator / names::kEmulatorCommon;
     const std::pair<std::string_view, Glyph> keys[] = {{names::kLockKeyImage, Glyph::Lock},
                                                        {names::kUnlockKeyImage, Glyph::Unlock}};
     for (const auto& [name, glyph] : keys) {
@@ -443,7 +466,10 @@ QImage PictureScreen(const HandsetModel& model, int width, int height)
 
 } // namespace
 
-const std::vector<HandsetModel>& HandsetModels() { return kModels; }
+const std::vector<HandsetModel>& HandsetModels()
+{
+    return kModels;
+}
 
 HandsetMetrics MetricsOf(int projectType, ScreenSize lcd)
 {
@@ -475,8 +501,8 @@ const std::vector<std::string>& NonTouchMenuKeys()
 {
     // Strings 3000 onward: "logs", "phonebook", "music", ...; these sixteen in menu order.
     static const std::vector<std::string> keys = [] {
-        const int ids[] = {3004, 3001, 3000, 3003, 3002, 3007, 3014, 3006, 3011, 3010, 3017, 3022,
-                           3021, 3020, 3013, 3015};
+        const int ids[] = {3004, 3001, 3000, 3003, 3002, 3007, 3014, 3006,
+                           3011, 3010, 3017, 3022, 3021, 3020, 3013, 3015};
         std::vector<std::string> result;
         for (int id : ids)
             result.emplace_back(ResourceString(id));

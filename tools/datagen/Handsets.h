@@ -5,12 +5,12 @@
 // values that projects copy (screen areas, fonts, colours) are derived here from the screen size,
 // and the generator's templates use the same functions, so a new project and its template agree.
 
-#include <string>
-#include <vector>
+#include "Data/DataFolderNames.h"
 
 #include <QRect>
 
-#include "Data/DataFolderNames.h"
+#include <string>
+#include <vector>
 
 class CDataWriter;
 

@@ -2,20 +2,20 @@
 // movies, the intro screen's pictures, the ormo application templates, the help and guide files and
 // the folders the program writes into.
 
-#include <cmath>
-#include <fstream>
-#include <iterator>
+#include "Artwork.h"
+#include "Data/DataFolderNames.h"
+#include "DataWriter.h"
+#include "Generator.h"
+#include "Platform/StringTable.h"
+#include "Swf.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Artwork.h"
-#include "DataWriter.h"
-#include "Generator.h"
-#include "Swf.h"
-#include "Data/DataFolderNames.h"
-#include "Platform/StringTable.h"
+#include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -26,7 +26,10 @@ const QColor kBrand(0x2E, 0x6F, 0xD8);
 const QColor kBrand2(0x35, 0xC2, 0xB1);
 const QColor kInk(0x1F, 0x26, 0x33);
 
-fs::path Resources() { return fs::path(names::kResources); }
+fs::path Resources()
+{
+    return fs::path(names::kResources);
+}
 
 // A phone outline, for the shell's pictures.
 void DrawPhone(QPainter& p, const QRectF& body, const QColor& screenTop, const QColor& screenBottom)
@@ -34,7 +37,8 @@ void DrawPhone(QPainter& p, const QRectF& body, const QColor& screenTop, const Q
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     p.drawRoundedRect(body, body.width() * 0.16, body.width() * 0.16);
-    const QRectF screen = body.adjusted(body.width() * 0.08, body.height() * 0.1, -body.width() * 0.08, -body.height() * 0.12);
+    const QRectF screen =
+        body.adjusted(body.width() * 0.08, body.height() * 0.1, -body.width() * 0.08, -body.height() * 0.12);
     QLinearGradient fill(screen.topLeft(), screen.bottomLeft());
     fill.setColorAt(0, screenTop);
     fill.setColorAt(1, screenBottom);
@@ -44,9 +48,9 @@ void DrawPhone(QPainter& p, const QRectF& body, const QColor& screenTop, const Q
     const double icon = screen.width() / 5;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            p.drawRoundedRect(QRectF(screen.left() + icon * (0.5 + col * 1.5), screen.top() + icon * (0.8 + row * 1.4), icon,
-                                     icon),
-                              icon * 0.25, icon * 0.25);
+            p.drawRoundedRect(
+                QRectF(screen.left() + icon * (0.5 + col * 1.5), screen.top() + icon * (0.8 + row * 1.4), icon, icon),
+                icon * 0.25, icon * 0.25);
 }
 
 QImage CanvasCorner(bool left)
@@ -123,7 +127,8 @@ QImage TutorialPart(std::string_view name, names::ScreenSize size)
     p.setBrush(ink);
     const auto triangle = [&](double x0, double x1, bool right) {
         QPolygonF shape;
-        shape << QPointF(right ? x0 : x1, 0) << QPointF(right ? x1 : x0, r.height() / 2) << QPointF(right ? x0 : x1, r.height());
+        shape << QPointF(right ? x0 : x1, 0) << QPointF(right ? x1 : x0, r.height() / 2)
+              << QPointF(right ? x0 : x1, r.height());
         p.drawPolygon(shape);
     };
     const double w = r.width();
@@ -233,7 +238,9 @@ QImage IntroFocus(names::ScreenSize size, bool pressed)
 
 QImage IntroGuide(Glyph glyph, names::ScreenSize size, int state)
 {
-    const QColor back = state == 2 ? QColor(0xD2, 0xE2, 0xFB) : state == 1 ? QColor(0xE8, 0xF0, 0xFD) : QColor(0xF3, 0xF5, 0xF8);
+    const QColor back = state == 2   ? QColor(0xD2, 0xE2, 0xFB)
+                        : state == 1 ? QColor(0xE8, 0xF0, 0xFD)
+                                     : QColor(0xF3, 0xF5, 0xF8);
     QImage image = NewImage(size.width, size.height, back);
     QPainter p(&image);
     PrepareLightPainter(p);
@@ -291,14 +298,19 @@ QImage IntroPicture(const names::IntroPicture& picture)
 
 // --- Application templates -------------------------------------------------------------------
 
-std::string XmlFile(const std::string& body) { return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body + "\n"; }
+std::string XmlFile(const std::string& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body + "\n";
+}
 
 std::string ApplicationDescription(bool kel2Wide, bool ormo1)
 {
     std::string icons;
     if (ormo1) {
-        icons = kel2Wide ? "<Icons><MainMenu>MyApplication_WQVGA.png<Type2>MyApplication_WQVGA.png</Type2></MainMenu></Icons>"
-                         : "<Icons><MainMenu>MyApplication.png</MainMenu></Icons>";
+        icons =
+            kel2Wide
+                ? "<Icons><MainMenu>MyApplication_WQVGA.png<Type2>MyApplication_WQVGA.png</Type2></MainMenu></Icons>"
+                : "<Icons><MainMenu>MyApplication.png</MainMenu></Icons>";
     }
     return XmlFile("<Application>\n\t<Entry>MyApplication</Entry>\n\t<Name>\n\t\t<English>MyApplication</English>\n"
                    "\t\t<eng-GB>MyApplication</eng-GB>\n\t</Name>\n\t" +
@@ -307,20 +319,23 @@ std::string ApplicationDescription(bool kel2Wide, bool ormo1)
 
 void WriteApplicationTemplate(CDataWriter& out, const names::ApplicationTemplate& app, names::ScreenSize lcd)
 {
-    const fs::path folder = Resources() / names::kMyApplication / std::string(app.platform) / names::ApplicationFolderName(lcd);
+    const fs::path folder =
+        Resources() / names::kMyApplication / std::string(app.platform) / names::ApplicationFolderName(lcd);
     const bool ormo1 = app.projectType == 2;
     for (std::string_view sub : names::kApplicationFolders)
         out.MakeFolder(folder / sub);
     if (ormo1) {
         out.MakeFolder(folder / names::kApplicationThemeFolder);
         out.MakeFolder(folder / "Res" / names::ApplicationFolderName(lcd));
-        out.WriteBytes(folder / names::kApplicationExecutable, "Velunor ormo application template: program placeholder\n");
+        out.WriteBytes(folder / names::kApplicationExecutable,
+                       "Velunor ormo application template: program placeholder\n");
     } else {
         out.MakeFolder(folder / names::kApplicationNormalScreenFolder);
     }
     if (app.platform == "KEL2")
-        out.WriteBytes(folder / names::kApplicationSignature,
-                       XmlFile("<Signature>\n\t<FileList>\n\t\t<File>/Bin/MyApplication.exe</File>\n\t</FileList>\n</Signature>"));
+        out.WriteBytes(
+            folder / names::kApplicationSignature,
+            XmlFile("<Signature>\n\t<FileList>\n\t\t<File>/Bin/MyApplication.exe</File>\n\t</FileList>\n</Signature>"));
     out.WriteBytes(folder / names::kApplicationHelp, "Velunor ormo application template: help placeholder\n");
     const bool kel2Wide = app.platform == "KEL2" && lcd.width == 240 && lcd.height != 320;
     out.WriteBytes(folder / names::kApplicationDescription, ApplicationDescription(kel2Wide, ormo1));
@@ -332,12 +347,13 @@ void WriteApplicationTemplate(CDataWriter& out, const names::ApplicationTemplate
         // "/external-calls/appname" becomes <external-calls><appname>MyApplication</appname></external-calls>.
         const std::string path(list.element);
         const std::string root = path.substr(1, path.find('/', 1) - 1);
-        out.WriteBytes(folder / list.file, XmlFile("<" + root + ">\n\t<appname>MyApplication</appname>\n</" + root + ">"));
+        out.WriteBytes(folder / list.file,
+                       XmlFile("<" + root + ">\n\t<appname>MyApplication</appname>\n</" + root + ">"));
     }
     // A splash and an icon, so that a template folder shows what the application will look like.
     const ShowcaseStyle& style = PallatixShowcaseStyle(0);
-    const fs::path screen = ormo1 ? folder / "Res" / names::ApplicationFolderName(lcd)
-                                  : folder / names::kApplicationNormalScreenFolder;
+    const fs::path screen =
+        ormo1 ? folder / "Res" / names::ApplicationFolderName(lcd) : folder / names::kApplicationNormalScreenFolder;
     out.WritePng(screen / "Background.png", Wallpaper(style, lcd.width, lcd.height, 21));
 }
 

@@ -1,12 +1,12 @@
 #include "ShowcaseCommon.h"
 
-#include <QPainter>
-
-#include "DataWriter.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/ProjectType.h"
 #include "Data/ThemeProjectXml.h"
+#include "DataWriter.h"
 #include "Platform/StringTable.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -15,16 +15,16 @@ namespace fs = std::filesystem;
 
 // Application glyphs by index, Pallatix 3.0 (strings 4801 on) and the 4.0 differences (7501 on).
 constexpr Glyph kPallatix3Glyphs[34] = {
-    Glyph::Phone,    Glyph::Person,     Glyph::Envelope,  Glyph::Log,     Glyph::Note,     Glyph::Globe,
-    Glyph::Play,     Glyph::Folder,     Glyph::Calendar,  Glyph::Camera,  Glyph::Picture,  Glyph::Gear,
-    Glyph::Radio,    Glyph::Gamepad,    Glyph::Mic,       Glyph::Memo,    Glyph::Checklist, Glyph::Calculator,
-    Glyph::Pin,      Glyph::Magnifier,  Glyph::Envelope,  Glyph::Key,     Glyph::Clock,    Glyph::Share,
-    Glyph::PlayBox,  Glyph::People,     Glyph::Bubble,    Glyph::Book,    Glyph::News,     Glyph::Chat,
-    Glyph::Bag,      Glyph::Tv,         Glyph::Star,      Glyph::Book,
+    Glyph::Phone,   Glyph::Person,    Glyph::Envelope, Glyph::Log,    Glyph::Note,      Glyph::Globe,
+    Glyph::Play,    Glyph::Folder,    Glyph::Calendar, Glyph::Camera, Glyph::Picture,   Glyph::Gear,
+    Glyph::Radio,   Glyph::Gamepad,   Glyph::Mic,      Glyph::Memo,   Glyph::Checklist, Glyph::Calculator,
+    Glyph::Pin,     Glyph::Magnifier, Glyph::Envelope, Glyph::Key,    Glyph::Clock,     Glyph::Share,
+    Glyph::PlayBox, Glyph::People,    Glyph::Bubble,   Glyph::Book,   Glyph::News,      Glyph::Chat,
+    Glyph::Bag,     Glyph::Tv,        Glyph::Star,     Glyph::Book,
 };
 constexpr Glyph kPallatix4Glyphs[14] = {
-    Glyph::Cup,  Glyph::Note,     Glyph::Bubble, Glyph::Cloud, Glyph::Mic,  Glyph::Waves, Glyph::Chat,
-    Glyph::Waves, Glyph::Document, Glyph::Chat,  Glyph::Sim,   Glyph::Home, Glyph::Grid,  Glyph::Alarm,
+    Glyph::Cup,   Glyph::Note,     Glyph::Bubble, Glyph::Cloud, Glyph::Mic,  Glyph::Waves, Glyph::Chat,
+    Glyph::Waves, Glyph::Document, Glyph::Chat,   Glyph::Sim,   Glyph::Home, Glyph::Grid,  Glyph::Alarm,
 };
 
 struct KeyGlyph {
@@ -32,11 +32,21 @@ struct KeyGlyph {
     Glyph glyph;
 };
 constexpr KeyGlyph kKeyGlyphs[] = {
-    {"message", Glyph::Envelope}, {"phonebook", Glyph::Person},  {"logs", Glyph::Log},
-    {"browser", Glyph::Globe},    {"music", Glyph::Note},        {"camera", Glyph::Camera},
-    {"photobrowser", Glyph::Picture}, {"organizer", Glyph::Checklist}, {"setting", Glyph::Gear},
-    {"alarm", Glyph::Alarm},      {"radio", Glyph::Radio},       {"game", Glyph::Gamepad},
-    {"memo", Glyph::Memo},        {"calendar", Glyph::Calendar}, {"navigation", Glyph::Pin},
+    {"message", Glyph::Envelope},
+    {"phonebook", Glyph::Person},
+    {"logs", Glyph::Log},
+    {"browser", Glyph::Globe},
+    {"music", Glyph::Note},
+    {"camera", Glyph::Camera},
+    {"photobrowser", Glyph::Picture},
+    {"organizer", Glyph::Checklist},
+    {"setting", Glyph::Gear},
+    {"alarm", Glyph::Alarm},
+    {"radio", Glyph::Radio},
+    {"game", Glyph::Gamepad},
+    {"memo", Glyph::Memo},
+    {"calendar", Glyph::Calendar},
+    {"navigation", Glyph::Pin},
     {"videoplayer", Glyph::Play},
 };
 
@@ -48,7 +58,10 @@ bool SaveSkeleton(CDataWriter& out, const fs::path& folder, const std::string& f
 
 } // namespace
 
-void CTemplateImages::Write(const std::string& file, const QImage& image) { m_out.WritePng(m_folder / file, image); }
+void CTemplateImages::Write(const std::string& file, const QImage& image)
+{
+    m_out.WritePng(m_folder / file, image);
+}
 
 void CTemplateImages::WriteBytes(const std::string& file, std::string_view bytes)
 {
@@ -91,8 +104,8 @@ std::string SlotLeaf(std::string_view name, bool subDir)
     return subDir ? Leaf(name, {"src", "width", "height", "subDir"}) : Leaf(name, {"src", "width", "height"});
 }
 
-void SaveNonTouchProject(CDataWriter& out, const fs::path& folder, const std::string& file,
-                         const std::string& skeleton, const std::function<void(NonTouchProjectRecord&)>& fill)
+void SaveNonTouchProject(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,
+                         const std::function<void(NonTouchProjectRecord&)>& fill)
 {
     if (!SaveSkeleton(out, folder, file, skeleton))
         return;
@@ -107,8 +120,8 @@ void SaveNonTouchProject(CDataWriter& out, const fs::path& folder, const std::st
         out.Fail("Can not save " + (folder / file).string());
 }
 
-void SavePallatixProject(CDataWriter& out, const fs::path& folder, const std::string& file,
-                         const std::string& skeleton, int projectType,
+void SavePallatixProject(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,
+                         int projectType,
                          const std::function<void(Pallatix3ProjectRecord*, Pallatix4ProjectRecord*)>& fill)
 {
     if (!SaveSkeleton(out, folder, file, skeleton))
@@ -124,8 +137,8 @@ void SavePallatixProject(CDataWriter& out, const fs::path& folder, const std::st
         out.Fail("Can not save " + (folder / file).string());
 }
 
-void SaveNonTouchTheme(CDataWriter& out, const fs::path& folder, const std::string& file,
-                       const std::string& skeleton, const std::function<void(NonTouchThemeRecord&)>& fill)
+void SaveNonTouchTheme(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,
+                       const std::function<void(NonTouchThemeRecord&)>& fill)
 {
     if (!SaveSkeleton(out, folder, file, skeleton))
         return;
@@ -139,9 +152,8 @@ void SaveNonTouchTheme(CDataWriter& out, const fs::path& folder, const std::stri
         out.Fail("Can not save " + (folder / file).string());
 }
 
-void SavePallatix3Theme(CDataWriter& out, const fs::path& folder, const std::string& file,
-                        const std::string& skeleton, int projectType,
-                        const std::function<void(Pallatix3ThemeRecord&)>& fill)
+void SavePallatix3Theme(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,
+                        int projectType, const std::function<void(Pallatix3ThemeRecord&)>& fill)
 {
     if (!SaveSkeleton(out, folder, file, skeleton))
         return;
@@ -155,9 +167,8 @@ void SavePallatix3Theme(CDataWriter& out, const fs::path& folder, const std::str
         out.Fail("Can not save " + (folder / file).string());
 }
 
-void SavePallatix4Theme(CDataWriter& out, const fs::path& folder, const std::string& file,
-                        const std::string& skeleton, const MainMenuLayout* layout,
-                        const std::function<void(Pallatix4ThemeRecord&)>& fill)
+void SavePallatix4Theme(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,
+                        const MainMenuLayout* layout, const std::function<void(Pallatix4ThemeRecord&)>& fill)
 {
     if (!SaveSkeleton(out, folder, file, skeleton))
         return;
@@ -189,7 +200,10 @@ Glyph NonTouchKeyGlyph(std::string_view key)
     return Glyph::Grid;
 }
 
-void SetNumber(NumberField& field, long value) { field.AssignNumber(value); }
+void SetNumber(NumberField& field, long value)
+{
+    field.AssignNumber(value);
+}
 
 void SetColorStyle(ColorStyleRecord& style, const QColor& color, int opacity)
 {

@@ -4,18 +4,18 @@
 // template's ThemeData folder recorded into image parts, the skeleton texts every project and theme
 // file starts from, and saving a filled record through the program's own file objects.
 
+#include "Artwork.h"
+#include "Data/DataFolderNames.h"
+#include "Data/MainMenuLayout.h"
+#include "Data/RecordParts.h"
+
+#include <QImage>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QImage>
-
-#include "Artwork.h"
-#include "Data/DataFolderNames.h"
-#include "Data/MainMenuLayout.h"
-#include "Data/RecordParts.h"
 
 class CDataWriter;
 class CDeviceThemeXml;
@@ -32,7 +32,7 @@ using DataFolderNames::ScreenSize;
 // The ThemeData folder of one template, relative to the data folder, and its images.
 class CTemplateImages {
 public:
-    CTemplateImages(CDataWriter& out, std::filesystem::path themeData) : m_out(out), m_folder(std::move(themeData)) {}
+    CTemplateImages(CDataWriter& out, std::filesystem::path themeData) : m_out(out), m_folder(std::move(themeData)) { }
 
     // Writes the image as file and names it in the slot (src, width, height).
     void Put(const std::string& file, const QImage& image, ImageSlotRecord& slot);

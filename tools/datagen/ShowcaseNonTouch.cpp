@@ -1,18 +1,18 @@
 // The showcase templates of feature phones without touch (family 0).
 
-#include <cmath>
-
-#include <QPainter>
-
 #include "Chrome.h"
-#include "DataWriter.h"
-#include "Handsets.h"
-#include "ShowcaseCommon.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchStyleItems.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/ProjectType.h"
+#include "DataWriter.h"
+#include "Handsets.h"
 #include "Platform/StringTable.h"
+#include "ShowcaseCommon.h"
+
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -20,10 +20,22 @@ namespace names = DataFolderNames;
 
 constexpr const char* kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
-std::string ColorLeaf() { return Leaf("Color", {"red", "green", "blue"}); }
-std::string FontLeaf() { return Leaf("Font", {"name", "size", "style"}); }
-std::string ImageLeaf(std::string_view name) { return Leaf(name, {"src", "type", "width", "height"}); }
-std::string FrameLeaf() { return Leaf("AnimImage", {"index", "src", "type", "width", "height", "posx", "posy"}); }
+std::string ColorLeaf()
+{
+    return Leaf("Color", {"red", "green", "blue"});
+}
+std::string FontLeaf()
+{
+    return Leaf("Font", {"name", "size", "style"});
+}
+std::string ImageLeaf(std::string_view name)
+{
+    return Leaf(name, {"src", "type", "width", "height"});
+}
+std::string FrameLeaf()
+{
+    return Leaf("AnimImage", {"index", "src", "type", "width", "height", "posx", "posy"});
+}
 std::string Animation(std::string_view name, bool withFrame)
 {
     return "<" + std::string(name) + " frame=\"\" duration=\"\" repeat=\"\">" + (withFrame ? FrameLeaf() : "") + "</" +
@@ -50,7 +62,6 @@ std::string ProjectSkeleton()
     xml += "<MenuIconAnimObj><MainMenuNum/>" + Animation("FocusBgAnimObj", false) + "</MenuIconAnimObj>";
     return xml + "</AnimObjectInfo></ThemeProject>\n";
 }
-
 
 std::string ThemeSkeleton()
 {
@@ -83,7 +94,8 @@ std::string ThemeSkeleton()
     xml += "</TimePos></TimeObject>";
     xml += "<DateObject posx=\"\" posy=\"\" width=\"\" height=\"\" size=\"\">" + ColorLeaf() + "</DateObject>";
     xml += "<DelimiterAction/></IdleInfo></IdleLayout></IdleComponent>";
-    xml += "<MainMenuComponent gtype=\"\" src=\"\"><MainMenuLayout><MainMenuType/><MainMenuNum/><MainMenuOrderingType/>";
+    xml +=
+        "<MainMenuComponent gtype=\"\" src=\"\"><MainMenuLayout><MainMenuType/><MainMenuNum/><MainMenuOrderingType/>";
     xml += "<MainMenuBG bgtype=\"\">" + ImageLeaf("MainMenuBgImage") + Animation("MainMenuBgAnimObj", true) +
            "</MainMenuBG>";
     xml += "<MenuObject>" + Animation("FocusBgAnimObj", true) + "</MenuObject><MenuPositionObj/>";
@@ -219,7 +231,10 @@ struct Template {
     std::string name;
 };
 
-int Px(double value, ScreenSize lcd) { return int(std::lround(value * lcd.width / 240.0)); }
+int Px(double value, ScreenSize lcd)
+{
+    return int(std::lround(value * lcd.width / 240.0));
+}
 
 // The style items, fonts and type texts, from the showcase's colours.
 void FillStyles(NonTouchThemeRecord& t, const Template& tp)
@@ -233,25 +248,44 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         int opacity;
     };
     const Row rows[] = {
-        {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40}, {&NonTouchThemeRecord::ListFocus, c.accent, 90},
-        {&NonTouchThemeRecord::ListEffect, c.light, 30}, {&NonTouchThemeRecord::PatternBackground, c.bottom, 100},
-        {&NonTouchThemeRecord::PatternColor, c.accent2, 100}, {&NonTouchThemeRecord::IndicatorBackground, c.dark, 70},
-        {&NonTouchThemeRecord::IndicatorBackgroundEffect, c.accent, 20}, {&NonTouchThemeRecord::TitleBackground, c.accent, 85},
-        {&NonTouchThemeRecord::TitleBackgroundEffect, c.light, 15}, {&NonTouchThemeRecord::SoftkeyBackground, c.dark, 80},
-        {&NonTouchThemeRecord::SoftkeyBackgroundEffect, c.accent, 20}, {&NonTouchThemeRecord::TitleSoftkeyLine, c.light, 60},
-        {&NonTouchThemeRecord::PopupBackground, c.dark, 92}, {&NonTouchThemeRecord::UnfocusMainMenuIcon, c.light, 100},
-        {&NonTouchThemeRecord::FocusMainMenuIcon, white, 100}, {&NonTouchThemeRecord::IndicatorIcon, white, 100},
-        {&NonTouchThemeRecord::ListIcon, c.accent2, 100}, {&NonTouchThemeRecord::FocusListIcon, white, 100},
-        {&NonTouchThemeRecord::SoftkeyIcon, white, 100}, {&NonTouchThemeRecord::Animation, c.accent2, 100},
-        {&NonTouchThemeRecord::AnimationEffect, c.light, 60}, {&NonTouchThemeRecord::AnimationShadow, c.dark, 50},
-        {&NonTouchThemeRecord::PopupFocus, c.accent, 90}, {&NonTouchThemeRecord::PopupListIcon, c.light, 100},
-        {&NonTouchThemeRecord::PopupFocusListIcon, white, 100}, {&NonTouchThemeRecord::PopupAnimation, c.accent2, 100},
-        {&NonTouchThemeRecord::PopupAnimationEffect, c.light, 60}, {&NonTouchThemeRecord::PopupAnimationShadow, c.dark, 50},
-        {&NonTouchThemeRecord::PopupListLine, c.light, 40}, {&NonTouchThemeRecord::PopupTitleBackground, c.accent, 100},
-        {&NonTouchThemeRecord::PopupTitleBackgroundEffect, c.light, 20}, {&NonTouchThemeRecord::PopupSoftkeyBackground, c.dark, 100},
-        {&NonTouchThemeRecord::PopupSoftkeyBackgroundEffect, c.accent, 20}, {&NonTouchThemeRecord::DialingFont, white, 100},
-        {&NonTouchThemeRecord::DialingFontBG, c.dark, 60}, {&NonTouchThemeRecord::ScrollBar, c.accent2, 100},
-        {&NonTouchThemeRecord::PopupScrollBar, c.accent2, 100}, {&NonTouchThemeRecord::PopupSoftkeyIcon, white, 100},
+        {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40},
+        {&NonTouchThemeRecord::ListFocus, c.accent, 90},
+        {&NonTouchThemeRecord::ListEffect, c.light, 30},
+        {&NonTouchThemeRecord::PatternBackground, c.bottom, 100},
+        {&NonTouchThemeRecord::PatternColor, c.accent2, 100},
+        {&NonTouchThemeRecord::IndicatorBackground, c.dark, 70},
+        {&NonTouchThemeRecord::IndicatorBackgroundEffect, c.accent, 20},
+        {&NonTouchThemeRecord::TitleBackground, c.accent, 85},
+        {&NonTouchThemeRecord::TitleBackgroundEffect, c.light, 15},
+        {&NonTouchThemeRecord::SoftkeyBackground, c.dark, 80},
+        {&NonTouchThemeRecord::SoftkeyBackgroundEffect, c.accent, 20},
+        {&NonTouchThemeRecord::TitleSoftkeyLine, c.light, 60},
+        {&NonTouchThemeRecord::PopupBackground, c.dark, 92},
+        {&NonTouchThemeRecord::UnfocusMainMenuIcon, c.light, 100},
+        {&NonTouchThemeRecord::FocusMainMenuIcon, white, 100},
+        {&NonTouchThemeRecord::IndicatorIcon, white, 100},
+        {&NonTouchThemeRecord::ListIcon, c.accent2, 100},
+        {&NonTouchThemeRecord::FocusListIcon, white, 100},
+        {&NonTouchThemeRecord::SoftkeyIcon, white, 100},
+        {&NonTouchThemeRecord::Animation, c.accent2, 100},
+        {&NonTouchThemeRecord::AnimationEffect, c.light, 60},
+        {&NonTouchThemeRecord::AnimationShadow, c.dark, 50},
+        {&NonTouchThemeRecord::PopupFocus, c.accent, 90},
+        {&NonTouchThemeRecord::PopupListIcon, c.light, 100},
+        {&NonTouchThemeRecord::PopupFocusListIcon, white, 100},
+        {&NonTouchThemeRecord::PopupAnimation, c.accent2, 100},
+        {&NonTouchThemeRecord::PopupAnimationEffect, c.light, 60},
+        {&NonTouchThemeRecord::PopupAnimationShadow, c.dark, 50},
+        {&NonTouchThemeRecord::PopupListLine, c.light, 40},
+        {&NonTouchThemeRecord::PopupTitleBackground, c.accent, 100},
+        {&NonTouchThemeRecord::PopupTitleBackgroundEffect, c.light, 20},
+        {&NonTouchThemeRecord::PopupSoftkeyBackground, c.dark, 100},
+        {&NonTouchThemeRecord::PopupSoftkeyBackgroundEffect, c.accent, 20},
+        {&NonTouchThemeRecord::DialingFont, white, 100},
+        {&NonTouchThemeRecord::DialingFontBG, c.dark, 60},
+        {&NonTouchThemeRecord::ScrollBar, c.accent2, 100},
+        {&NonTouchThemeRecord::PopupScrollBar, c.accent2, 100},
+        {&NonTouchThemeRecord::PopupSoftkeyIcon, white, 100},
         {&NonTouchThemeRecord::ListLine, c.light, 30},
     };
     for (const Row& row : rows)
@@ -263,10 +297,14 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         const char* style;
     };
     const FontRow fonts[] = {
-        {&NonTouchThemeRecord::TitleFont, white, 16, "bold"}, {&NonTouchThemeRecord::ListFont, c.light, 14, "normal"},
-        {&NonTouchThemeRecord::FocusListFont, white, 14, "bold"}, {&NonTouchThemeRecord::SoftkeyFont, white, 14, "bold"},
-        {&NonTouchThemeRecord::PopupTitleFont, white, 14, "bold"}, {&NonTouchThemeRecord::PopupListFont, c.light, 13, "normal"},
-        {&NonTouchThemeRecord::PopupFocusListFont, white, 13, "bold"}, {&NonTouchThemeRecord::PopupSoftkeyFont, white, 13, "bold"},
+        {&NonTouchThemeRecord::TitleFont, white, 16, "bold"},
+        {&NonTouchThemeRecord::ListFont, c.light, 14, "normal"},
+        {&NonTouchThemeRecord::FocusListFont, white, 14, "bold"},
+        {&NonTouchThemeRecord::SoftkeyFont, white, 14, "bold"},
+        {&NonTouchThemeRecord::PopupTitleFont, white, 14, "bold"},
+        {&NonTouchThemeRecord::PopupListFont, c.light, 13, "normal"},
+        {&NonTouchThemeRecord::PopupFocusListFont, white, 13, "bold"},
+        {&NonTouchThemeRecord::PopupSoftkeyFont, white, 13, "bold"},
     };
     for (const FontRow& font : fonts) {
         SetStyle((t.*font.item).style, font.color, 100);
@@ -277,9 +315,9 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
     t.FocusIconType.Assign("solid");
     t.UnfocusIconType.Assign("line");
     t.ListMenuIconType.Assign("solid");
-    for (ShortField* type : {&t.ListFocusType, &t.AnimationType, &t.MusicPlayerLayoutType, &t.IndicatorBackgroundType,
-                             &t.TitleBackgroundType, &t.SoftkeyBackgroundType, &t.PopupTitleBackgroundType,
-                             &t.PopupSoftkeyBackgroundType})
+    for (ShortField* type :
+         {&t.ListFocusType, &t.AnimationType, &t.MusicPlayerLayoutType, &t.IndicatorBackgroundType,
+          &t.TitleBackgroundType, &t.SoftkeyBackgroundType, &t.PopupTitleBackgroundType, &t.PopupSoftkeyBackgroundType})
         type->Assign("1");
 }
 
@@ -295,7 +333,7 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     t.IdleBgImagePos.posx.AssignNumber(0);
     t.IdleBgImagePos.posy.AssignNumber(0);
     t.IdleBgType.Assign(ResourceString(animatedIdle ? 4062 : 4061)); // "animated" / "fixed"
-    t.IdleComponent.gtype.Assign(ResourceString(4060));               // "native"
+    t.IdleComponent.gtype.Assign(ResourceString(4060));              // "native"
     t.MainMenuComponent.gtype.Assign(ResourceString(4060));
 
     SetRgb(t.PlmnObject.color, c.light);
@@ -315,9 +353,10 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
         images.Put(isDelimiter ? "Time_Delimiter.png" : "Time_" + std::to_string(i) + ".png",
                    TimeDigit(isDelimiter ? -1 : i, isDelimiter ? delimiter : dw, dh, c), t.TimeImage[i].image);
     }
-    const int positions[5] = {timeX, timeX + dw, timeX + 2 * dw + delimiter, timeX + 3 * dw + delimiter, timeX + 2 * dw};
+    const int positions[5] = {timeX, timeX + dw, timeX + 2 * dw + delimiter, timeX + 3 * dw + delimiter,
+                              timeX + 2 * dw};
     PositionRecord* places[5] = {&t.TimePosHour1, &t.TimePosHour2, &t.TimePosMinute1, &t.TimePosMinute2,
-                                &t.TimePosDelimiter};
+                                 &t.TimePosDelimiter};
     for (int k = 0; k < 5; ++k) {
         places[k]->posx.AssignNumber(positions[k]);
         places[k]->posy.AssignNumber(timeY);
@@ -338,7 +377,8 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
 
 // The main menu: background, the grid of items with their animations, the focus background;
 // the unfocused icons go to previewIcons.
-void FillMainMenu(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& images, std::vector<QImage>& previewIcons)
+void FillMainMenu(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& images,
+                  std::vector<QImage>& previewIcons)
 {
     const Palette& c = tp.style.palette;
     const int w = tp.lcd.width;
@@ -376,8 +416,10 @@ void FillMainMenu(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& i
         char number[16];
         std::snprintf(number, sizeof number, "%02d", i + 1);
         NonTouchImageRecord focused1, focused2, unfocused;
-        images.Put(std::string("FocusIcon") + number + "_1.png", AppIcon(tp.style, glyph, i, g.icon, g.icon, IconLook::Focused), focused1);
-        images.Put(std::string("FocusIcon") + number + "_2.png", AppIcon(tp.style, glyph, i + 1, g.icon, g.icon, IconLook::Focused), focused2);
+        images.Put(std::string("FocusIcon") + number + "_1.png",
+                   AppIcon(tp.style, glyph, i, g.icon, g.icon, IconLook::Focused), focused1);
+        images.Put(std::string("FocusIcon") + number + "_2.png",
+                   AppIcon(tp.style, glyph, i + 1, g.icon, g.icon, IconLook::Focused), focused2);
         const QImage plain = AppIcon(tp.style, glyph, i, g.icon, g.icon, IconLook::Unfocused);
         images.Put(std::string("UnfocusIcon") + number + ".png", plain, unfocused);
         previewIcons.push_back(plain);
@@ -413,16 +455,21 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
 {
     const std::string name(ResourceString(names::kNonTouchShowcaseFirstId + showcase));
     const HandsetMetrics metrics = MetricsOf(PROJECT_NONTOUCH, lcd);
-    const Template tp {showcase, lcd, NonTouchShowcaseStyle(showcase), metrics, GridOf(metrics, lcd),
-                       ShowcaseFolder(PROJECT_NONTOUCH, lcd, name), name};
+    const Template tp {showcase,
+                       lcd,
+                       NonTouchShowcaseStyle(showcase),
+                       metrics,
+                       GridOf(metrics, lcd),
+                       ShowcaseFolder(PROJECT_NONTOUCH, lcd, name),
+                       name};
     CTemplateImages images(out, tp.folder / names::kThemeData);
     const bool animatedIdle = tp.style.motif == Motif::Caterpillar;
     std::vector<QImage> previewIcons;
     NonTouchThemeRecord theme;
     FillTheme(theme, tp, images, animatedIdle, previewIcons);
     // The picture the new-theme dialog shows, also the theme's preview.
-    const QImage preview = MenuPreview(Wallpaper(tp.style, lcd.width, lcd.height, 7), previewIcons, 3,
-                                       tp.grid.top + 2, tp.grid.cellHeight);
+    const QImage preview = MenuPreview(Wallpaper(tp.style, lcd.width, lcd.height, 7), previewIcons, 3, tp.grid.top + 2,
+                                       tp.grid.cellHeight);
     images.Put(std::string(names::kMainMenuPreviewPng), preview, theme.PreviewImage);
     if (lcd == ScreenSize {240, 320}) {
         out.AddToSheet("Wallpapers", "0 NonTouch " + name, Wallpaper(tp.style, lcd.width, lcd.height));
@@ -444,48 +491,49 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
     SaveNonTouchTheme(out, images.Folder(), std::string(names::kThemeFile), ThemeSkeleton(),
                       [&](NonTouchThemeRecord& record) { record = theme; });
 
-    SaveNonTouchProject(out, tp.folder, name + std::string(names::kTemplateExtension), ProjectSkeleton(),
-                        [&](NonTouchProjectRecord& p) {
-        auto& target = p.TargetInfo;
-        p.Version.Assign("1.0");
-        p.ProjectInfo.Name.Assign(name);
-        p.ProjectInfo.FileName.Assign(names::kThemeFile);
-        target.TargetName.Assign("TBD");
-        target.Platform.Assign("TOV1");
-        target.ScreenInfo.width.AssignNumber(lcd.width);
-        target.ScreenInfo.height.AssignNumber(lcd.height);
-        target.ScreenInfo.inputtype.Assign("keypad");
-        const std::pair<RectRecord*, QRect> rects[] = {{&target.IndicatorInfo, metrics.indicator},
-                                                       {&target.TitleInfo, metrics.title},
-                                                       {&target.SoftkeyInfo, metrics.softkey},
-                                                       {&target.ListInfo, metrics.list}};
-        for (const auto& [rect, value] : rects) {
-            rect->posx.AssignNumber(value.x());
-            rect->posy.AssignNumber(value.y());
-            rect->width.AssignNumber(value.width());
-            rect->height.AssignNumber(value.height());
-        }
-        target.ListNumber.AssignNumber(metrics.listNumber);
-        const Palette& c = tp.style.palette;
-        const auto font = [&](ProjectFontRecord& record, const NumberField& size, const RgbRecord& color) {
-            SetProjectFont(record, int(LeadingDecimal(size.Text())), "normal", QColor(255, 255, 255));
-            record.color = color;
-        };
-        font(target.IdleInfo.PlmnFont, theme.PlmnObject.size, theme.PlmnObject.color);
-        font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color);
-        font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color);
-        const double s = lcd.width / 240.0;
-        SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold", QColor(255, 255, 255));
-        SetProjectFont(target.MainmenuInfo.UnfocusIconFont, int(std::lround(12 * s)), "normal", c.light);
-        SetProjectFont(target.DialingInfo, int(std::lround(30 * s)), "bold", QColor(255, 255, 255));
-        auto& anims = p.AnimObjectInfo;
-        anims.IdleBgAnimObj = theme.IdleBgAnimObj;
-        anims.MainMenuBgAnimObj = theme.MainMenuBgAnimObj;
-        anims.MenuIconAnimObj.FocusBgAnimObj = theme.FocusBgAnimObj;
-        anims.MenuIconAnimObj.MainMenuNum.AssignNumber(tp.grid.count);
-        for (int i = 0; i < kMenuAnimListSize; ++i) {
-            anims.MenuIconAnimObj.FocusMenuAnimObj[i] = theme.FocusMenuAnimObj[i];
-            anims.MenuIconAnimObj.UnfocusMenuAnimObj[i] = theme.UnfocusMenuAnimObj[i];
-        }
-    });
+    SaveNonTouchProject(
+        out, tp.folder, name + std::string(names::kTemplateExtension), ProjectSkeleton(),
+        [&](NonTouchProjectRecord& p) {
+            auto& target = p.TargetInfo;
+            p.Version.Assign("1.0");
+            p.ProjectInfo.Name.Assign(name);
+            p.ProjectInfo.FileName.Assign(names::kThemeFile);
+            target.TargetName.Assign("TBD");
+            target.Platform.Assign("TOV1");
+            target.ScreenInfo.width.AssignNumber(lcd.width);
+            target.ScreenInfo.height.AssignNumber(lcd.height);
+            target.ScreenInfo.inputtype.Assign("keypad");
+            const std::pair<RectRecord*, QRect> rects[] = {{&target.IndicatorInfo, metrics.indicator},
+                                                           {&target.TitleInfo, metrics.title},
+                                                           {&target.SoftkeyInfo, metrics.softkey},
+                                                           {&target.ListInfo, metrics.list}};
+            for (const auto& [rect, value] : rects) {
+                rect->posx.AssignNumber(value.x());
+                rect->posy.AssignNumber(value.y());
+                rect->width.AssignNumber(value.width());
+                rect->height.AssignNumber(value.height());
+            }
+            target.ListNumber.AssignNumber(metrics.listNumber);
+            const Palette& c = tp.style.palette;
+            const auto font = [&](ProjectFontRecord& record, const NumberField& size, const RgbRecord& color) {
+                SetProjectFont(record, int(LeadingDecimal(size.Text())), "normal", QColor(255, 255, 255));
+                record.color = color;
+            };
+            font(target.IdleInfo.PlmnFont, theme.PlmnObject.size, theme.PlmnObject.color);
+            font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color);
+            font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color);
+            const double s = lcd.width / 240.0;
+            SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold", QColor(255, 255, 255));
+            SetProjectFont(target.MainmenuInfo.UnfocusIconFont, int(std::lround(12 * s)), "normal", c.light);
+            SetProjectFont(target.DialingInfo, int(std::lround(30 * s)), "bold", QColor(255, 255, 255));
+            auto& anims = p.AnimObjectInfo;
+            anims.IdleBgAnimObj = theme.IdleBgAnimObj;
+            anims.MainMenuBgAnimObj = theme.MainMenuBgAnimObj;
+            anims.MenuIconAnimObj.FocusBgAnimObj = theme.FocusBgAnimObj;
+            anims.MenuIconAnimObj.MainMenuNum.AssignNumber(tp.grid.count);
+            for (int i = 0; i < kMenuAnimListSize; ++i) {
+                anims.MenuIconAnimObj.FocusMenuAnimObj[i] = theme.FocusMenuAnimObj[i];
+                anims.MenuIconAnimObj.UnfocusMenuAnimObj[i] = theme.UnfocusMenuAnimObj[i];
+            }
+        });
 }

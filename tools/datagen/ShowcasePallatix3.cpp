@@ -3,25 +3,25 @@
 // family-2 theme as theme.xml and, on 240-wide screens, the family-1 themes theme_KEL3.xml and
 // (240 x 400) theme_Tamblo.xml; the Default_KEL3 folder's theme.xml is the family-1 theme.
 
-#include <cmath>
-
-#include <QPainter>
-
 #include "Chrome.h"
-#include "DataWriter.h"
-#include "Handsets.h"
-#include "ShowcaseCommon.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ProjectType.h"
+#include "DataWriter.h"
+#include "Handsets.h"
 #include "Platform/StringTable.h"
+#include "ShowcaseCommon.h"
+
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
 namespace names = DataFolderNames;
 
 constexpr const char* kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-constexpr int kIconNameIds = 4850;     // + 1 to 50: the icon elements of Pallatix 3.0 themes
+constexpr int kIconNameIds = 4850;       // + 1 to 50: the icon elements of Pallatix 3.0 themes
 constexpr int kOrmo1Icon34NameId = 4921; // "MainMenuIcon34": the element of icon 34 in family 2
 constexpr int kIconsWithImages = 34;
 
@@ -34,21 +34,27 @@ struct SlotImage {
     const char* file;
     ImageSlotRecord Pallatix3ThemeRecord::*field;
 };
-#define IMAGE_SLOT(element, file) {#element, file, &Pallatix3ThemeRecord::element}
+#define IMAGE_SLOT(element, file)                                                                                      \
+    {                                                                                                                  \
+#element, file, &Pallatix3ThemeRecord::element                                                                 \
+    }
 const SlotImage kSlots[] = {
     IMAGE_SLOT(Edit_List_Contact, "Edit_List_Contact.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_Left_Fix, "EditQwertySoftkeyLeftFix.9.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_Left_Fix_Qwertyfix, "Edit_Qwerty_Softkey_Left_Fix_Qwertyfix.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_Left_Press_Fix_Fix, "Edit_Qwerty_Softkey_Left_Press_Fix_Fix.png"),
-    IMAGE_SLOT(Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix, "Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix.png"),
+    IMAGE_SLOT(Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix,
+               "Edit_Qwerty_Softkey_Left_Press_Fix_Fix_Qwertyfix.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_More_Fix_Qwertyfix, "Edit_Qwerty_Softkey_More_Fix_Qwertyfix.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_More_Icon, "Edit_Qwerty_Softkey_More_Icon.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_More_Icon_Pressed, "Edit_Qwerty_Softkey_More_Icon_Pressed.png"),
-    IMAGE_SLOT(Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix, "Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix.png"),
+    IMAGE_SLOT(Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix,
+               "Edit_Qwerty_Softkey_More_Press_Fix_Fix_Qwertyfix.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_Right_Fix, "EditQwertySoftkeyRightFix.9.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_Right_Fix_Qwertyfix, "Edit_Qwerty_Softkey_Right_Fix_Qwertyfix.png"),
     IMAGE_SLOT(Edit_Qwerty_Softkey_Right_Press_Fix_Fix, "Edit_Qwerty_Softkey_Right_Press_Fix_Fix.png"),
-    IMAGE_SLOT(Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix, "Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix.png"),
+    IMAGE_SLOT(Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix,
+               "Edit_Qwerty_Softkey_Right_Press_Fix_Fix_Qwertyfix.png"),
     IMAGE_SLOT(Edit_Softkey_More_Fix_Fix, "EditSoftkeyMoreFixFix.9.png"),
     IMAGE_SLOT(Edit_Softkey_More_Press_Fix_Fix, "Edit_Softkey_More_Press_Fix_Fix.png"),
     IMAGE_SLOT(IdleWallpaper, "IdleWallpaper.png"),
@@ -97,11 +103,11 @@ const SlotImage kFeatureTouchSlots[] = {
 
 // Style elements by index of the record's Style array; 21 has no element.
 constexpr const char* kStyleElements[kPallatix3StyleCount] = {
-    "Style_B043L5P", "Style_B043L6P", "Style_B095L1", "Style_B095L4", "Style_B021",   "Style_B031L1",
+    "Style_B043L5P", "Style_B043L6P", "Style_B095L1", "Style_B095L4", "Style_B021",    "Style_B031L1",
     "Style_B043L1",  "Style_B043L2",  "Style_B095L2", "Style_B095L3", "Style_B043L1P", "Style_B043L2P",
-    "Style_B043L3P", "Style_B043L4P", "Style_B082L1", "Style_B083L1", "Style_B084L1", "Style_B097L1",
-    "Style_W283L1",  "Style_W284L1",  "Style_W284L2", nullptr,        "Style_B111",   "Style_B112L1",
-    "Style_B112L2",  "Style_B113L1",  "Style_B113L2", "Style_B114L1", "Style_B115L1", "Style_B116L1",
+    "Style_B043L3P", "Style_B043L4P", "Style_B082L1", "Style_B083L1", "Style_B084L1",  "Style_B097L1",
+    "Style_W283L1",  "Style_W284L1",  "Style_W284L2", nullptr,        "Style_B111",    "Style_B112L1",
+    "Style_B112L2",  "Style_B113L1",  "Style_B113L2", "Style_B114L1", "Style_B115L1",  "Style_B116L1",
     "Style_B117L1",  "Style_B118L1",
 };
 
@@ -114,7 +120,8 @@ std::string IconElement(int projectType, int icon)
 std::string ThemeSkeleton(int projectType)
 {
     const bool featureTouch = projectType == PROJECT_FEATURE_TOUCH;
-    std::string xml = std::string(kHeader) + "<ZorvaneThemePallatix3><Version/><Name/>" + Leaf("Lcd", {"width", "height"});
+    std::string xml =
+        std::string(kHeader) + "<ZorvaneThemePallatix3><Version/><Name/>" + Leaf("Lcd", {"width", "height"});
     for (int n = 1; n <= kBatteryIconCount; ++n)
         xml += SlotLeaf("BatteryIcon" + std::to_string(n));
     for (const SlotImage& slot : kSlots)
@@ -137,15 +144,16 @@ std::string ThemeSkeleton(int projectType)
 
 std::string FontNode(std::string_view name)
 {
-    return "<" + std::string(name) + ">" + Leaf("Font", {"name", "size", "style"}) + Leaf("Color", {"red", "green", "blue"}) +
-           "</" + std::string(name) + ">";
+    return "<" + std::string(name) + ">" + Leaf("Font", {"name", "size", "style"}) +
+           Leaf("Color", {"red", "green", "blue"}) + "</" + std::string(name) + ">";
 }
 
 std::string ProjectSkeleton()
 {
     std::string xml = std::string(kHeader) + "<ThemePallatix3Project><Version/>";
     xml += "<ProjectInfo><Name/><FileName/><AutoCreate/></ProjectInfo>";
-    xml += "<TargetInfo><TargetName/><InputType/><Platform/>" + Leaf("IndicatorInfo", {"posx", "posy", "width", "height"});
+    xml +=
+        "<TargetInfo><TargetName/><InputType/><Platform/>" + Leaf("IndicatorInfo", {"posx", "posy", "width", "height"});
     xml += Leaf("BackgroundColorInfo", {"color", "opacity"});
     xml += "<IdleInfo>" + Leaf("RSSIIconSize", {"width", "height"}) + Leaf("BatteryIconSize", {"width", "height"}) +
            "</IdleInfo>";
@@ -168,7 +176,10 @@ std::string ProjectSkeleton()
     return xml + "</ORMOExportInfo></ThemePallatix3Project>\n";
 }
 
-int Scaled(double value, ScreenSize lcd) { return std::max(1, int(std::lround(value * lcd.width / 240.0))); }
+int Scaled(double value, ScreenSize lcd)
+{
+    return std::max(1, int(std::lround(value * lcd.width / 240.0)));
+}
 
 // The main-menu grid of a screen: columns, rows and the icon positions.
 struct Grid {
@@ -215,8 +226,8 @@ Pallatix3Images WriteImages(CTemplateImages& images, const ShowcaseStyle& style,
     for (int icon = 1; icon <= kIconsWithImages; ++icon) {
         char name[32];
         std::snprintf(name, sizeof name, "MainMenuIcon%02d.png", icon);
-        const QImage image = AppIcon(style, PallatixAppGlyph(PROJECT_ORMO_1X, icon - 1), icon, m.menuIcon.width(),
-                                     m.menuIcon.height());
+        const QImage image =
+            AppIcon(style, PallatixAppGlyph(PROJECT_ORMO_1X, icon - 1), icon, m.menuIcon.width(), m.menuIcon.height());
         images.Put(name, image, r.MainMenuIcon[icon - 1]);
         result.icons.push_back(image);
     }
@@ -239,7 +250,8 @@ Pallatix3Images WriteImages(CTemplateImages& images, const ShowcaseStyle& style,
         if (name == "ThumbnailImage")
             return Wallpaper(style, 116, 116, 3);
         if (name.starts_with("MainMenuIndi"))
-            return name.ends_with("Horizontal") ? Button(lcd, 60, 8, c.accent2, false) : Button(lcd, 8, 60, c.accent2, false);
+            return name.ends_with("Horizontal") ? Button(lcd, 60, 8, c.accent2, false)
+                                                : Button(lcd, 8, 60, c.accent2, false);
         if (name.starts_with("Edit_") || name.starts_with("MainMenuPageBarBtn") || name.starts_with("TabWc") ||
             name == "TabEditBG") {
             const bool pressed = name.find("Press") != std::string_view::npos || name.ends_with("_WF");
@@ -253,8 +265,8 @@ Pallatix3Images WriteImages(CTemplateImages& images, const ShowcaseStyle& style,
         if (element == "PreviewImage")
             continue;
         QImage image = SkinImage(slot.file, skin, lcd);
-        if (image.isNull() && (element == "Edit_Qwerty_Softkey_Left_Fix" || element == "Edit_Qwerty_Softkey_Right_Fix" ||
-                               element == "Edit_Softkey_More_Fix_Fix")) {
+        if (image.isNull() && (element == "Edit_Qwerty_Softkey_Left_Fix" ||
+                               element == "Edit_Qwerty_Softkey_Right_Fix" || element == "Edit_Softkey_More_Fix_Fix")) {
             const QImage body = ButtonImage(Scaled(60, lcd), Scaled(36, lcd), skin.base, false);
             const int edge = Scaled(10, lcd);
             image = NinePatch(body, QMargins(edge, edge, edge, edge), QMargins(edge, 2, edge, 2));
@@ -283,19 +295,38 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
 {
     const QColor white(255, 255, 255);
     const QColor colors[kPallatix3StyleCount] = {
-        white,                    // 0 quick panel focus text
-        Mix(white, c.accent, 0.3), // 1 quick panel unfocus text
-        white,                    // 2 soft key normal text
+        white,                      // 0 quick panel focus text
+        Mix(white, c.accent, 0.3),  // 1 quick panel unfocus text
+        white,                      // 2 soft key normal text
         Mix(white, c.accent2, 0.4), // 3 soft key pressed text
-        skin.text,  skin.base,  QColor(0x22, 0x22, 0x22), QColor(0x66, 0x6A, 0x72), // 4 to 7
-        skin.light, skin.base,  white, white, white, white,                         // 8 to 13
-        skin.base,  Mix(skin.base, white, 0.4), Mix(skin.base, white, 0.6), skin.text, // 14 to 17
-        white, skin.light, skin.base,                                                // 18 to 20
-        QColor(0, 0, 0),                                                             // 21 (no element)
-        tamblo ? QColor(0x00, 0x2F, 0x67) : c.dark,                                  // 22 main-menu background
-        Mix(c.light, c.accent, 0.15), Mix(c.light, c.accent, 0.3),                   // 23, 24 icon and text background
-        Mix(c.accent, white, 0.2), Mix(c.accent, white, 0.35),                       // 25, 26 pressed
-        c.dark, Mix(c.dark, c.accent, 0.5), c.dark, white, c.accent2,                // 27 to 31
+        skin.text,
+        skin.base,
+        QColor(0x22, 0x22, 0x22),
+        QColor(0x66, 0x6A, 0x72), // 4 to 7
+        skin.light,
+        skin.base,
+        white,
+        white,
+        white,
+        white, // 8 to 13
+        skin.base,
+        Mix(skin.base, white, 0.4),
+        Mix(skin.base, white, 0.6),
+        skin.text, // 14 to 17
+        white,
+        skin.light,
+        skin.base,                                  // 18 to 20
+        QColor(0, 0, 0),                            // 21 (no element)
+        tamblo ? QColor(0x00, 0x2F, 0x67) : c.dark, // 22 main-menu background
+        Mix(c.light, c.accent, 0.15),
+        Mix(c.light, c.accent, 0.3), // 23, 24 icon and text background
+        Mix(c.accent, white, 0.2),
+        Mix(c.accent, white, 0.35), // 25, 26 pressed
+        c.dark,
+        Mix(c.dark, c.accent, 0.5),
+        c.dark,
+        white,
+        c.accent2, // 27 to 31
     };
     for (int k = 0; k < kPallatix3StyleCount; ++k)
         SetColorStyle(r.Style[k], colors[k], 100);
@@ -336,7 +367,8 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     }
     SetProjectFont(t.ShortCutMenu.ShortCutMenuTitleFont, Scaled(12, lcd), "normal", white);
     for (int i = 0; i < 3; ++i) {
-        t.ShortCutMenu.ShortCutMenuIconPos[i].posx.AssignNumber(i * lcd.width / 3 + (lcd.width / 3 - m.menuIcon.width()) / 2);
+        t.ShortCutMenu.ShortCutMenuIconPos[i].posx.AssignNumber(i * lcd.width / 3 +
+                                                                (lcd.width / 3 - m.menuIcon.width()) / 2);
         t.ShortCutMenu.ShortCutMenuIconPos[i].posy.AssignNumber(lcd.height - m.menuIcon.height() - Scaled(18, lcd));
     }
     auto& list = t.ListInfo;
@@ -410,8 +442,9 @@ void WritePallatix3Showcase(CDataWriter& out, int showcase, ScreenSize lcd, bool
                            theme(PROJECT_ORMO_1X, false));
     }
     if (featureTouchSize) {
-        SavePallatix3Theme(out, images.Folder(), std::string(names::kThemeKel3File), ThemeSkeleton(PROJECT_FEATURE_TOUCH),
-                           PROJECT_FEATURE_TOUCH, theme(PROJECT_FEATURE_TOUCH, false));
+        SavePallatix3Theme(out, images.Folder(), std::string(names::kThemeKel3File),
+                           ThemeSkeleton(PROJECT_FEATURE_TOUCH), PROJECT_FEATURE_TOUCH,
+                           theme(PROJECT_FEATURE_TOUCH, false));
         if (lcd == ScreenSize {240, 400})
             SavePallatix3Theme(out, images.Folder(), std::string(names::kThemeTambloFile),
                                ThemeSkeleton(PROJECT_FEATURE_TOUCH), PROJECT_FEATURE_TOUCH,
@@ -427,13 +460,15 @@ void WritePallatix3Showcase(CDataWriter& out, int showcase, ScreenSize lcd, bool
 void WriteSkinColorFile(CDataWriter& out, const std::filesystem::path& folder, const std::string& name,
                         const SkinColors& skin, ScreenSize lcd)
 {
-    std::string skeleton = std::string(kHeader) + "<ZorvaneThemePallatix3><Version/><Name/>" + Leaf("Lcd", {"width", "height"});
+    std::string skeleton =
+        std::string(kHeader) + "<ZorvaneThemePallatix3><Version/><Name/>" + Leaf("Lcd", {"width", "height"});
     for (const char* element : kStyleElements) {
         if (element)
             skeleton += Leaf(element, {"color", "opacity"});
     }
     skeleton += "</ZorvaneThemePallatix3>\n";
-    const Palette palette {skin.light, skin.base, skin.base, skin.light, skin.light, Mix(skin.base, QColor(0, 0, 0), 0.45)};
+    const Palette palette {skin.light, skin.base,  skin.base,
+                           skin.light, skin.light, Mix(skin.base, QColor(0, 0, 0), 0.45)};
     SavePallatix3Theme(out, folder, std::string(names::kSkinColorFile), skeleton, PROJECT_FEATURE_TOUCH,
                        [&](Pallatix3ThemeRecord& r) {
                            r.Version.Assign("1.0");

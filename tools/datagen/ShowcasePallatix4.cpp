@@ -2,20 +2,20 @@
 // uses Flash movies with resource folders for its wallpaper and lock screen on the screens that
 // allow them (not 240 wide).
 
-#include <cmath>
-
-#include <QPainter>
-
 #include "Chrome.h"
-#include "DataWriter.h"
-#include "Handsets.h"
-#include "ShowcaseCommon.h"
-#include "Swf.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ProjectType.h"
 #include "Data/ThemeCommon.h"
+#include "DataWriter.h"
+#include "Handsets.h"
 #include "Platform/StringTable.h"
+#include "ShowcaseCommon.h"
+#include "Swf.h"
+
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -28,7 +28,8 @@ constexpr int kLastIconWithImage = 47;
 
 std::string ThemeSkeleton()
 {
-    std::string xml = std::string(kHeader) + "<ZorvaneThemePallatix3><Version/><Name/>" + Leaf("Lcd", {"width", "height"});
+    std::string xml =
+        std::string(kHeader) + "<ZorvaneThemePallatix3><Version/><Name/>" + Leaf("Lcd", {"width", "height"});
     for (const char* name : {"IdleWallpaper", "IdleWallpaperSetting", "LockScreen", "LockScreenSetting"})
         xml += SlotLeaf(name, true);
     xml += SlotLeaf("LockWallpaper");
@@ -51,7 +52,8 @@ std::string ProjectSkeleton()
 {
     std::string xml = std::string(kHeader) + "<ThemePallatix3Project><Version/>";
     xml += "<ProjectInfo><Name/><FileName/><AutoCreate/></ProjectInfo>";
-    xml += "<TargetInfo><TargetName/><InputType/><Platform/>" + Leaf("IndicatorInfo", {"posx", "posy", "width", "height"});
+    xml +=
+        "<TargetInfo><TargetName/><InputType/><Platform/>" + Leaf("IndicatorInfo", {"posx", "posy", "width", "height"});
     xml += "<IdleWallpaperInfo type=\"\">" + SlotLeaf("IdleWallpaperFlash", true) + SlotLeaf("IdleWallpaperImage") +
            SlotLeaf("IdleWallpaperSettingFlash", true) + "</IdleWallpaperInfo>";
     xml += "<LockScreenInfo type=\"\">" + SlotLeaf("LockScreenFlash", true) + SlotLeaf("LockWallpaperImage") +
@@ -68,16 +70,23 @@ std::string ProjectSkeleton()
         xml += Leaf("ShortCutMenuIconPos" + std::to_string(n), {"posx", "posy"});
     xml += "</ShortCutMenu><ListInfo><ListItemHeight/>" + FontNode("HeaderFontInfo", false) +
            FontNode("FooterFontInfo", false) + FontNode("ListFontInfo");
-    xml += Leaf("ListBackgroundColorInfo", {"color", "opacity"}) + Leaf("BodyBackgroundColorInfo", {"color", "opacity"});
+    xml +=
+        Leaf("ListBackgroundColorInfo", {"color", "opacity"}) + Leaf("BodyBackgroundColorInfo", {"color", "opacity"});
     xml += "</ListInfo></TargetInfo><ORMOExportInfo>" + SlotLeaf("MainmenuIcon") + SlotLeaf("LaunchImage") +
            Leaf("manifest", {"src"});
     return xml + "</ORMOExportInfo></ThemePallatix3Project>\n";
 }
 
-int Scaled(double value, ScreenSize lcd) { return std::max(1, int(std::lround(value * lcd.width / 240.0))); }
+int Scaled(double value, ScreenSize lcd)
+{
+    return std::max(1, int(std::lround(value * lcd.width / 240.0)));
+}
 
 // The export preview sizes of the renderers: 288 x 480 (classes 3 and 5), 194 x 290 (class 4).
-QSize ExportPreviewSize(ScreenSize lcd) { return lcd.width == 320 ? QSize(194, 290) : QSize(288, 480); }
+QSize ExportPreviewSize(ScreenSize lcd)
+{
+    return lcd.width == 320 ? QSize(194, 290) : QSize(288, 480);
+}
 
 QPoint IconPosition(int i, ScreenSize lcd, int icon)
 {
@@ -157,8 +166,8 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
             continue;
         char name[32];
         std::snprintf(name, sizeof name, "MainMenuIcon%02d.png", icon);
-        const QImage image = AppIcon(style, PallatixAppGlyph(PROJECT_ORMO_2X, icon - 1), icon, m.menuIcon.width(),
-                                     m.menuIcon.height());
+        const QImage image =
+            AppIcon(style, PallatixAppGlyph(PROJECT_ORMO_2X, icon - 1), icon, m.menuIcon.width(), m.menuIcon.height());
         images.Put(name, image, t.MainMenuIcon[icon - 1]);
         icons.push_back(image);
     }
@@ -173,10 +182,11 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
     const QSize exportSize = ExportPreviewSize(lcd);
     images.Put("Preview_Image.png", Scaled(page, exportSize), t.PreviewImage);
     images.Put("Preview_Lock.png", Scaled(lockImage, exportSize), t.PreviewLock);
-    images.Put("Preview_Tabrix.png", Scaled(Pallatix4HandsetImage("MessagesList.png", lcd), exportSize), t.PreviewTabrix);
+    images.Put("Preview_Tabrix.png", Scaled(Pallatix4HandsetImage("MessagesList.png", lcd), exportSize),
+               t.PreviewTabrix);
     const int thumb = lcd.width == 480 ? 80 : 40;
-    images.Put("ThumbnailImage.png", Scaled(page, QSize(thumb, thumb * lcd.height / lcd.width)).copy(0, 0, thumb, thumb),
-               t.ThumbnailImage);
+    images.Put("ThumbnailImage.png",
+               Scaled(page, QSize(thumb, thumb * lcd.height / lcd.width)).copy(0, 0, thumb, thumb), t.ThumbnailImage);
     SetColorStyle(t.Style_B051, Mix(c.accent, QColor(255, 255, 255), 0.75), 100);
     SetColorStyle(t.Style_B071, Mix(c.dark, c.accent, 0.35), 100);
     SetColorStyle(t.Style_B072L1, QColor(255, 255, 255), 100);
@@ -215,7 +225,8 @@ void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize 
     }
     SetProjectFont(t.ShortCutMenu.ShortCutMenuTitleFont, Scaled(11, lcd), "normal", white);
     for (int i = 0; i < kShortCutIconPositions; ++i) {
-        t.ShortCutMenu.ShortCutMenuIconPos[i].posx.AssignNumber(i * lcd.width / 4 + (lcd.width / 4 - m.menuIcon.width()) / 2);
+        t.ShortCutMenu.ShortCutMenuIconPos[i].posx.AssignNumber(i * lcd.width / 4 +
+                                                                (lcd.width / 4 - m.menuIcon.width()) / 2);
         t.ShortCutMenu.ShortCutMenuIconPos[i].posy.AssignNumber(lcd.height - m.menuIcon.height() - Scaled(22, lcd));
     }
     auto& list = t.ListInfo;

@@ -4,8 +4,8 @@
 // and the frame count, a background colour and one shown frame after another. The program's Flash
 // stand-in reads the header and steps the frames; nothing else is needed of the movies we ship.
 
-#include <string>
-
 #include <QColor>
+
+#include <string>
 
 std::string SwfMovie(int width, int height, int framesPerSecond, int frames, const QColor& background);

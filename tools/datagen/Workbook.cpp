@@ -1,9 +1,9 @@
 #include "Workbook.h"
 
+#include <zip.h>
+
 #include <deque>
 #include <map>
-
-#include <zip.h>
 
 namespace {
 
@@ -15,11 +15,20 @@ std::string Escaped(std::string_view text)
     std::string result;
     for (char c : text) {
         switch (c) {
-        case '&': result += "&amp;"; break;
-        case '<': result += "&lt;"; break;
-        case '>': result += "&gt;"; break;
-        case '"': result += "&quot;"; break;
-        default: result += c;
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        default:
+            result += c;
         }
     }
     return result;
@@ -88,8 +97,8 @@ bool SheetPart(const std::vector<WorkbookRow>& rows, SharedStrings& strings, std
             xml += "<row r=\"" + std::to_string(r + 2) + "\">";
             for (std::size_t c = 0; c < cells.size(); ++c) {
                 if (cells[c].first != header[c].first) {
-                    error = "A workbook row has the column " + cells[c].first + " where the header has " +
-                            header[c].first;
+                    error =
+                        "A workbook row has the column " + cells[c].first + " where the header has " + header[c].first;
                     return false;
                 }
                 xml += CellXml(r + 1, c, cells[c], strings);
@@ -216,12 +225,11 @@ bool BuildWorkbook(std::string_view sheetName, const std::vector<WorkbookRow>& r
         error = "Can not make the workbook package " + std::string(sheetName);
         return false;
     }
-    const bool added = package.Add("[Content_Types].xml", kContentTypes) &&
-                       package.Add("_rels/.rels", kPackageRelationships) &&
-                       package.Add("xl/workbook.xml", WorkbookPart(sheetName)) &&
-                       package.Add("xl/_rels/workbook.xml.rels", kWorkbookRelationships) &&
-                       package.Add("xl/worksheets/sheet1.xml", sheet) &&
-                       package.Add("xl/sharedStrings.xml", strings.Part());
+    const bool added =
+        package.Add("[Content_Types].xml", kContentTypes) && package.Add("_rels/.rels", kPackageRelationships) &&
+        package.Add("xl/workbook.xml", WorkbookPart(sheetName)) &&
+        package.Add("xl/_rels/workbook.xml.rels", kWorkbookRelationships) &&
+        package.Add("xl/worksheets/sheet1.xml", sheet) && package.Add("xl/sharedStrings.xml", strings.Part());
     if (!added || !package.Close(bytes)) {
         error = "Can not write the workbook package " + std::string(sheetName);
         return false;

@@ -25,5 +25,5 @@ private:
 
 // False with a message when a row's columns differ from the first row's or the package cannot be
 // written.
-[[nodiscard]] bool BuildWorkbook(std::string_view sheetName, const std::vector<WorkbookRow>& rows,
-                                 std::string& bytes, std::string& error);
+[[nodiscard]] bool BuildWorkbook(std::string_view sheetName, const std::vector<WorkbookRow>& rows, std::string& bytes,
+                                 std::string& error);

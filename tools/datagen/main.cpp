@@ -4,21 +4,21 @@
 // yet or be empty) and, when asked, a contact sheet of the pictures. The output depends on the
 // generator's tables alone: the same bytes on every run.
 
-#include <atomic>
-#include <cstdio>
-#include <memory>
-#include <thread>
+#include "Data/DataFolderNames.h"
+#include "Data/ProjectType.h"
+#include "DataWriter.h"
+#include "Generator.h"
+#include "Handsets.h"
+#include "Platform/Prompter.h"
+#include "ShowcaseCommon.h"
 
 #include <QGuiApplication>
 #include <QThread>
 
-#include "DataWriter.h"
-#include "Generator.h"
-#include "Handsets.h"
-#include "ShowcaseCommon.h"
-#include "Data/DataFolderNames.h"
-#include "Data/ProjectType.h"
-#include "Platform/Prompter.h"
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -27,7 +27,7 @@ namespace names = DataFolderNames;
 // Reports what a reader would have shown the user, so that a broken skeleton fails the build.
 class CFailingPrompter : public IPrompter {
 public:
-    explicit CFailingPrompter(CDataWriter& out) : m_out(out) {}
+    explicit CFailingPrompter(CDataWriter& out) : m_out(out) { }
     PromptAnswer Show(std::string_view text, PromptButtons buttons, PromptIcon) override
     {
         m_out.Fail("A file reader reported: " + std::string(text));

@@ -1,14 +1,13 @@
 #include "Platform/Widgets/CommandActions.h"
 
+#include "Platform/CommandRegistry.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QIcon>
 #include <QWidget>
 
-#include "Platform/CommandRegistry.h"
-
-CCommandActions::CCommandActions(CCommandRegistry& commands, QObject* parent)
-    : QObject(parent), m_commands(commands)
+CCommandActions::CCommandActions(CCommandRegistry& commands, QObject* parent) : QObject(parent), m_commands(commands)
 {
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CCommandActions::Refresh);

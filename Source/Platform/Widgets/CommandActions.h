@@ -7,11 +7,11 @@
 // states are refreshed whenever the UI thread's event loop is about to wait, which is when a
 // change of the program's state could have changed them.
 
-#include <utility>
-#include <vector>
-
 #include <QObject>
 #include <QPointer>
+
+#include <utility>
+#include <vector>
 
 class CCommandRegistry;
 class QAction;

@@ -53,7 +53,7 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons)
     case QMessageBox::Cancel:
         return PromptAnswer::Cancel;
     default:
-        return SafeAnswer(buttons);  // the box was closed some other way
+        return SafeAnswer(buttons); // the box was closed some other way
     }
 }
 
@@ -62,7 +62,7 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons)
 PromptAnswer CMessageBoxPrompter::Show(std::string_view text, PromptButtons buttons, PromptIcon icon)
 {
     QMessageBox box(IconOf(icon), QApplication::applicationDisplayName(),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    ButtonsOf(buttons), QApplication::activeWindow());
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ButtonsOf(buttons),
+                    QApplication::activeWindow());
     return AnswerOf(box.exec(), buttons);
 }
