@@ -270,13 +270,15 @@ NewProjectChoice CCreateTheme::Choice() const
 std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, int presetType,
                                                    const std::filesystem::path& location,
                                                    const std::filesystem::path& dataFolder,
-                                                   const std::filesystem::path& dataBasePath)
+                                                   const std::filesystem::path& dataBasePath,
+                                                   CCreateTheme::ShowcasePreviewer previewer)
 {
     const ProjectType preset = IsValidProjectType(presetType) ? static_cast<ProjectType>(presetType) : PROJECT_NONTOUCH;
     CSelectType family(preset, owner);
     if (family.exec() != QDialog::Accepted)
         return std::nullopt;
     CCreateTheme dialog(family.Type(), dataFolder, dataBasePath, location, owner);
+    dialog.SetShowcasePreviewer(std::move(previewer));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Choice();

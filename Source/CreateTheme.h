@@ -92,4 +92,5 @@ private:
 std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, int presetType,
                                                    const std::filesystem::path& location,
                                                    const std::filesystem::path& dataFolder,
-                                                   const std::filesystem::path& dataBasePath);
+                                                   const std::filesystem::path& dataBasePath,
+                                                   CCreateTheme::ShowcasePreviewer previewer = {});

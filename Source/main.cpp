@@ -12,6 +12,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
+#include "ShowcasePreview.h"
 #include "ThemeExportParts.h"
 #include "TutorialPlayer.h"
 #include "UpdateCheck.h"
@@ -66,8 +67,14 @@ int main(int argc, char** argv)
         workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
         workflow->SetNewProjectDialog([&frame](int presetType, const std::filesystem::path& location) {
             const std::filesystem::path data = frame.SharedValues().GetProgramPath();
-            return RunNewThemeDialogs(&frame, presetType, location, data,
-                                      EffectiveDataBasePath(CProfile().DataBasePath(), data));
+            const std::filesystem::path dataBase = EffectiveDataBasePath(CProfile().DataBasePath(), data);
+            return RunNewThemeDialogs(&frame, presetType, location, data, dataBase,
+                                      [&frame, dataBase](ProjectType family, const std::filesystem::path& showcase,
+                                                         const std::string& model) {
+                                          return RenderShowcasePreview(family, showcase, model,
+                                                                       frame.SharedValues().GetResourcesPath(),
+                                                                       dataBase, frame.SharedValues());
+                                      });
         });
         emulators = std::make_unique<CEmulatorLauncher>(frame, *view, screens);
         workflow->SetEmulatorCloser([&emulators] { emulators->CloseEmulator(); });
