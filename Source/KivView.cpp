@@ -98,6 +98,8 @@ void CKivView::BindProject(const OpenProjectRecords& project)
     ResetScroll();
 
     m_pRenderers->BindRecords(project);
+    // The data folder is known by now, also when the view was made before it was set up.
+    m_Ruler.SetImageFolder(m_frame.SharedValues().GetResourcesPath());
     for (IScreenRenderer* renderer : FamilyRenderers()) {
         renderer->SetImageFolder(project.imageFolder);
         renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());

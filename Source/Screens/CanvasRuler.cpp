@@ -55,6 +55,9 @@ void PrepareStrip(CPainter& painter, double x, double y, double width, double he
 
 [[nodiscard]] bool SaveStrip(const QImage& image, const std::filesystem::path& folder, const char* name)
 {
+    // Without a data folder there is nowhere to write: never the current folder.
+    if (folder.empty())
+        return false;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return !image.isNull() && CThemeCommon::SaveBitmapAsPng(image, folder / name);
@@ -101,7 +104,7 @@ std::vector<CCanvasRuler::Tick> CCanvasRuler::Ticks(CanvasZoom zoom, int extent,
 
 void CCanvasRuler::SetImageFolder(const std::filesystem::path& folder)
 {
-    m_strImageFolder = folder / "Ruler";
+    m_strImageFolder = folder.empty() ? folder : folder / "Ruler";
     m_RenderedZoom.reset();
 }
 

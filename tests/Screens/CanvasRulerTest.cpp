@@ -242,6 +242,18 @@ TEST(CanvasRulerTest, ImagesAreRewrittenOnlyWhenTheCanvasChanged)
     EXPECT_TRUE(std::filesystem::exists(other / "Ruler" / "HorizontalRulerImage.png"));
 }
 
+TEST(CanvasRulerTest, WithoutADataFolderNothingIsWrittenIntoTheCurrentFolder)
+{
+    TempFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    CCanvasRuler ruler;
+    ruler.SetImageFolder({});
+    EXPECT_FALSE(ruler.UpdateImages(0, 0, {0, 0, 500, 400}));
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 TEST(CanvasRulerTest, OutsideTheZoomRangeTheImagesStayEmpty)
 {
     TempFolder folder;
