@@ -1,10 +1,9 @@
 #include "CreateTheme.h"
 
 #include "Data/DataFolderNames.h"
+#include "Data/HandsetModelDB.h"
 #include "Data/ThemeCommon.h"
-#include "Data/ZorvaneNonTouchModelDB.h"
-#include "Data/ZorvanePallatix3ModelDB.h"
-#include "Data/ZorvanePallatix4ModelDB.h"
+#include "ModelAutoCreate.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringTable.h"
 #include "SelectType.h"
@@ -36,20 +35,6 @@ QString Q(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::unique_ptr<CHandsetModelDB> FamilyTable(ProjectType family, const std::filesystem::path& dataBasePath)
-{
-    switch (family) {
-    case PROJECT_NONTOUCH:
-        return std::make_unique<CZorvaneNonTouchModelDB>(dataBasePath);
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        return std::make_unique<CZorvanePallatix3ModelDB>(dataBasePath);
-    case PROJECT_ORMO_2X:
-        return std::make_unique<CZorvanePallatix4ModelDB>(dataBasePath);
-    }
-    return nullptr;
-}
-
 QListWidget* MakeList(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
@@ -73,7 +58,7 @@ CCreateTheme::CCreateTheme(ProjectType family, const std::filesystem::path& data
                            const std::filesystem::path& dataBasePath, const std::filesystem::path& location,
                            QWidget* owner)
     : QDialog(owner), m_nProjectType(family), m_strDataFolder(dataFolder), m_strDataBasePath(dataBasePath),
-      m_pTable(FamilyTable(family, dataBasePath))
+      m_pTable(ModelTableOfFamily(family, dataBasePath))
 {
     setWindowTitle(tr("Create New Theme"));
     auto* tabs = new QTabBar(this);

@@ -131,3 +131,17 @@ void AutoCreatePallatix4(const CZorvanePallatix4ModelDB& row, Pallatix4ProjectRe
     AssignColorStyle(row.BodyBackground, list.BodyBackgroundColorInfo);
     target.Platform.Assign(row.Platform);
 }
+
+std::unique_ptr<CHandsetModelDB> ModelTableOfFamily(ProjectType family, const std::filesystem::path& dataBasePath)
+{
+    switch (family) {
+    case PROJECT_NONTOUCH:
+        return std::make_unique<CZorvaneNonTouchModelDB>(dataBasePath);
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        return std::make_unique<CZorvanePallatix3ModelDB>(dataBasePath);
+    case PROJECT_ORMO_2X:
+        return std::make_unique<CZorvanePallatix4ModelDB>(dataBasePath);
+    }
+    return nullptr;
+}

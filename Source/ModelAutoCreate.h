@@ -4,9 +4,14 @@
 // canvas shows the theme as the phone would. The row is the current row of the family's model
 // table, positioned by the caller; none of these can fail.
 
+#include "Data/ProjectType.h"
+
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+class CHandsetModelDB;
 class CMenuTextSlots;
 class CZorvaneNonTouchModelDB;
 class CZorvanePallatix3ModelDB;
@@ -28,3 +33,7 @@ void AutoCreateNonTouch(const CZorvaneNonTouchModelDB& row, NonTouchProjectRecor
 void AutoCreatePallatix3(const CZorvanePallatix3ModelDB& row, Pallatix3ProjectRecord& project);
 // Family 3: the project record only; header and footer fonts keep their colours.
 void AutoCreatePallatix4(const CZorvanePallatix4ModelDB& row, Pallatix4ProjectRecord& project);
+
+// The handset-model table of a family in the workbook folder: 0 the feature phones', 1 and 2 the
+// Pallatix 3.0 one, 3 the Pallatix 4.0 one.
+std::unique_ptr<CHandsetModelDB> ModelTableOfFamily(ProjectType family, const std::filesystem::path& dataBasePath);

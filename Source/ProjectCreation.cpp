@@ -34,20 +34,6 @@ constexpr int kIdNameRefused = 4934;
 constexpr int kIdSkinRefused = 6032;
 constexpr int kKel3PlatformIndex = 2;
 
-std::unique_ptr<CHandsetModelDB> ModelTable(ProjectType type, const fs::path& dataBasePath)
-{
-    switch (type) {
-    case PROJECT_NONTOUCH:
-        return std::make_unique<CZorvaneNonTouchModelDB>(dataBasePath);
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        return std::make_unique<CZorvanePallatix3ModelDB>(dataBasePath);
-    case PROJECT_ORMO_2X:
-        return std::make_unique<CZorvanePallatix4ModelDB>(dataBasePath);
-    }
-    return nullptr;
-}
-
 // The last "*.kvtpl" file of the showcase folder, by name.
 std::optional<fs::path> FindShowcaseTemplate(const fs::path& folder)
 {
@@ -225,7 +211,7 @@ bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice)
     if (!MakeProjectFolders(location, target))
         return false;
 
-    std::unique_ptr<CHandsetModelDB> model = ModelTable(choice.type, m_dataBasePath);
+    std::unique_ptr<CHandsetModelDB> model = ModelTableOfFamily(choice.type, m_dataBasePath);
     std::unique_ptr<LoadedProject> project;
     if (model && model->FindModel(choice.model) == WorkbookScan::Found) {
         if (choice.type == PROJECT_FEATURE_TOUCH || choice.type == PROJECT_ORMO_1X)
