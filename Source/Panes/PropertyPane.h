@@ -1,0 +1,154 @@
+#pragma once
+
+// The property pane without its window: the rows of the page shown, the records of the open
+// project, the pane's state that the pages read and write, the apply road of an edited row and
+// the value routines every page uses (clamps, colours, file imports, frame counts, the main-menu
+// lists). CPropertyWnd puts the grid on it; tests drive it headless with a fake host and a
+// scripted prompter.
+
+#include "Data/ProjectType.h"
+#include "Panes/PropertyPage.h"
+#include "Platform/FixedField.h"
+#include "Platform/PropertyRows.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class IPropertyPaneHost;
+struct AnimObjectHeader;
+struct ImageSlotRecord;
+struct OpenProjectRecords;
+struct NonTouchProjectRecord;
+struct NonTouchThemeRecord;
+struct Pallatix3ProjectRecord;
+struct Pallatix3ThemeRecord;
+struct Pallatix4ProjectRecord;
+struct Pallatix4ThemeRecord;
+
+// A main-menu page of families 1 to 3: which page an element code shows and how many items it
+// holds.
+struct SMainMenuPage {
+    int index = 0;     // 0 to 5
+    int itemCount = 0; // items on this page, at most the page size
+};
+
+class CPropertyPane {
+public:
+    CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host);
+
+    CPropertyRows& Rows() { return m_rows; }
+    IPropertyPaneHost& Host() { return m_host; }
+
+    // The family's page tables, asked in the order registered; the first table's code 0 is the
+    // root page of a code that no table holds.
+    void AddPageTable(ProjectType family, PropertyPageTable table);
+
+    // After every load: the records, the family and the "ThemeData" folder of the project.
+    void BindProject(const OpenProjectRecords& project);
+    void UnbindProject();
+
+    // Empties the rows and builds the page of code for the open family.
+    void ShowElement(int code);
+    // An edited row: the page's applier, the family's undo step or modified flag, then the
+    // applied-edit message. The grid calls it for typed values, custom rows after their dialog.
+    void OnPropertyChanged(CPropertyRow& row);
+
+    // The open project.
+    ProjectType Type() const { return m_nProjectType; }
+    NonTouchThemeRecord* NonTouchTheme() const { return m_pNonTouchTheme; }
+    NonTouchProjectRecord* NonTouchProject() const { return m_pNonTouchProject; }
+    Pallatix3ThemeRecord* Pallatix3Theme() const { return m_pPallatix3Theme; }
+    Pallatix3ProjectRecord* Pallatix3Project() const { return m_pPallatix3Project; }
+    Pallatix4ThemeRecord* Pallatix4Theme() const { return m_pPallatix4Theme; }
+    Pallatix4ProjectRecord* Pallatix4Project() const { return m_pPallatix4Project; }
+    const std::filesystem::path& ThemeDataFolder() const { return m_strThemeDataFolder; }
+    const std::filesystem::path& ImportFolder() const { return m_strImportFolder; }
+    void SetImportFolder(std::filesystem::path folder) { m_strImportFolder = std::move(folder); }
+
+    // The pane's state that the view and the pages share.
+    int ElementCode() const { return m_nElementCode; }
+    int SelectedKind() const { return m_nSelectedKind; }
+    void SetSelectedKind(int kind) { m_nSelectedKind = kind; }
+    int FrameIndex() const { return m_nFrameIndex; }
+    void SetFrameIndex(int frame) { m_nFrameIndex = frame; }
+    int MenuItemIndex() const { return m_nMenuItemIndex; }
+    // Family 0: index when it is at least 0, the main-menu scene is shown and the page is none
+    // of 8, 24, 25, 27; otherwise 5.
+    void SetMenuItemIndex(int index);
+    int MainmenuPages() const { return m_nMainmenuPages; }
+    void SetMainmenuPages(int pages) { m_nMainmenuPages = pages; }
+    // Families 1 to 3: the page and its item count for element codes 5 to 11.
+    SMainMenuPage MainMenuPageOf(int code) const;
+
+    // The image slots of the touch page shown (set by the page builders).
+    ImageSlotRecord* SlotBase() const { return m_pSlotBase; }
+    void SetSlotBase(ImageSlotRecord* slot) { m_pSlotBase = slot; }
+    ImageSlotRecord* ProjectSlot() const { return m_pProjectSlot; }
+    ImageSlotRecord* ThemeSlot() const { return m_pThemeSlot; }
+    void SetWallpaperSlots(ImageSlotRecord* projectSlot, ImageSlotRecord* themeSlot);
+
+    // The frame a newly chosen image must match (FindReferenceFrame).
+    const std::string& RefFrameType() const { return m_strRefFrameType; }
+    int RefFrameWidth() const { return m_nRefFrameWidth; }
+    int RefFrameHeight() const { return m_nRefFrameHeight; }
+
+    // Per-frame flags of the animation page: set once a frame group was expanded.
+    std::vector<bool>& FrameExpanded() { return m_frameExpanded; }
+    // Makes the picked frame's group current and expands it the first time.
+    void ExpandSelectedFrame();
+
+    // Value routines. Each holds the row's number to its limits ("The data is invalid." when it
+    // was outside), writes the decimal text into field and shows it in the row. A row whose text
+    // is no number changes nothing and returns false.
+    bool ClampPosition(CPropertyRow& row, FieldRef field);   // -1000 to 1000
+    bool ClampSize(CPropertyRow& row, FieldRef field);       // 0 to 1000
+    bool ClampBrightness(CPropertyRow& row, FieldRef field); // -20 to 20
+    bool ClampOpacity(CPropertyRow& row, FieldRef field);    // 0 to 100
+    bool ClampDuration(CPropertyRow& row, FieldRef field);   // 0 to 5000
+    // The "Frame" row: 1 to 255 frames; the frame array follows, the strip is told.
+    bool SetFrameCount(CPropertyRow& row, AnimObjectHeader& header);
+    // The frame array holds newCount frames, the first min(old, new) kept, added ones at 0,0.
+    static void ResizeAnimFrames(AnimObjectHeader& header, int oldCount, int newCount);
+    // A colour row's red, green and blue as decimal texts.
+    static void WriteColorFields(const CPropertyRow& row, FieldRef red, FieldRef green, FieldRef blue);
+    // A file row: the chosen file is copied into "ThemeData" (asking on a clash) and its bare
+    // name stored in field and row; false when nothing was stored (cancelled, or the copy failed).
+    bool ImportFile(CPropertyRow& row, FieldRef field);
+    // The first frame other than skippedIndex that has an image gives the reference frame.
+    void FindReferenceFrame(const AnimObjectHeader& header, int skippedIndex);
+    // Family 0 main-menu lists when the item count changes.
+    void ResizeMenuPositionLists(int oldCount, int newCount);
+    void ResizeMenuAnimLists(int oldCount, int newCount);
+    void CopyAnimHeadersToTheme();
+    void CopyObjectFontSizes();
+
+private:
+    CPropertyRows& m_rows;
+    IPropertyPaneHost& m_host;
+    std::array<std::vector<PropertyPageTable>, 4> m_pageTables;
+
+    NonTouchThemeRecord* m_pNonTouchTheme = nullptr;
+    NonTouchProjectRecord* m_pNonTouchProject = nullptr;
+    std::filesystem::path m_strThemeDataFolder;
+    int m_nElementCode = 0;
+    int m_nSelectedKind = 0;
+    int m_nFrameIndex = 0;
+    int m_nMenuItemIndex = 5;
+    std::filesystem::path m_strImportFolder;
+    std::string m_strRefFrameType;
+    int m_nRefFrameWidth = 0;
+    int m_nRefFrameHeight = 0;
+    Pallatix3ThemeRecord* m_pPallatix3Theme = nullptr;
+    Pallatix3ProjectRecord* m_pPallatix3Project = nullptr;
+    ImageSlotRecord* m_pSlotBase = nullptr;
+    Pallatix4ThemeRecord* m_pPallatix4Theme = nullptr;
+    Pallatix4ProjectRecord* m_pPallatix4Project = nullptr;
+    ImageSlotRecord* m_pProjectSlot = nullptr;
+    ImageSlotRecord* m_pThemeSlot = nullptr;
+    ProjectType m_nProjectType = PROJECT_NONTOUCH;
+    int m_nMainmenuPages = 0;
+    std::vector<bool> m_frameExpanded;
+    bool m_bApplyLocked = false;
+};

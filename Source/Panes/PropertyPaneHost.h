@@ -1,0 +1,42 @@
+#pragma once
+
+// What the property pane asks of the rest of the program: the view (selection on the canvas,
+// undo steps, the modified flag, the applied-edit message), the animation strip and the main
+// frame. The shell implements it over the view; tests use a recording fake. UI thread only.
+
+#include "Data/ProjectType.h"
+
+#include <string>
+#include <string_view>
+
+class IPropertyPaneHost {
+public:
+    virtual ~IPropertyPaneHost() = default;
+
+    // The view highlights the object of the current element that a row stands for: family 0
+    // passes the screen element kind, families 1 to 3 the item's position within the element.
+    virtual void SelectByPropertyName(std::string_view text, int kind) = 0;
+    // An undo step of the open family's records, named for the Edit menu ("Change Property").
+    virtual void SaveUndo(std::string_view actionName) = 0;
+    virtual void SetModified() = 0;
+    // WM_PROPERTY_APPLIED: the view rewrites the scene's preview and redraws canvas and previews.
+    virtual void PropertyApplied() = 0;
+    // WM_FRAME_SELECTED: a frame count changed, the strip shows the frames anew.
+    virtual void FrameSelected() = 0;
+    // Families 1 and 2: the main-menu page images are written again (the export images page).
+    virtual void SaveMainMenuPageImages() = 0;
+
+    // The strip shows a family-0 element's animation (its main-menu item and element code), or
+    // repaints its content for the other families.
+    virtual void ShowStripNonTouchElement(int menuItem, int code) = 0;
+    virtual void InvalidateStrip() = 0;
+
+    // The main frame's last main-menu item id and last fixed-menu item id (page items are
+    // counted between them).
+    virtual int LastMainMenuItem() const = 0;
+    virtual int LastFixedMenuItem() const = 0;
+    // Whether the view shows the main-menu scene (the family-0 menu item index follows it).
+    virtual bool IsMainMenuScene() const = 0;
+    // Dots per inch of the screen, for font sizes given in points.
+    virtual int ScreenDpi() const = 0;
+};
