@@ -25,6 +25,9 @@ public:
 
     // Saves the open project; false when it was not saved (the view has told the user why).
     [[nodiscard]] virtual bool SaveProject() = 0;
+    // Writes the preview images that an export packs (into the project's "ThemeData" folder);
+    // false when one could not be written.
+    [[nodiscard]] virtual bool SaveExportImages() = 0;
     // Puts back the colour skin saved with the project (project types 1 and 2).
     virtual void RestoreProjectSkin() = 0;
     // Opens the project file at path (a full path), replacing the open project; true when the

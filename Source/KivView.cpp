@@ -250,13 +250,22 @@ void CKivView::SaveScenePreview()
         (void)renderer->SavePreview();
 }
 
-void CKivView::SaveAllPreviews()
+bool CKivView::SaveExportImages()
 {
     if (!m_bProjectOpen)
-        return;
-    // A preview that cannot be written leaves its thumbnail as it was; the canvas is unaffected.
+        return false;
+    // Every renderer writes its preview, even after one failed, so the export sees as many
+    // current pictures as could be made.
+    bool saved = true;
     for (IScreenRenderer* renderer : FamilyRenderers())
-        (void)renderer->SavePreview();
+        saved = renderer->SavePreview() && saved;
+    return saved;
+}
+
+void CKivView::SaveAllPreviews()
+{
+    // A preview that cannot be written leaves its thumbnail as it was; the canvas is unaffected.
+    (void)SaveExportImages();
 }
 
 // ---- Paint

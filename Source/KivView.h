@@ -68,6 +68,7 @@ public:
     bool IsProjectOpen() const override { return m_bProjectOpen; }
     int ProjectType() const override { return m_nProjectType; }
     [[nodiscard]] bool SaveProject() override;
+    [[nodiscard]] bool SaveExportImages() override;
     void RestoreProjectSkin() override;
     [[nodiscard]] bool OpenProject(const std::string& path) override;
     void SetZoomPercent(float percent) override;

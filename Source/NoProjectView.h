@@ -21,6 +21,7 @@ public:
     bool IsModified() const override { return false; }
     int ProjectType() const override { return 0; }
     bool SaveProject() override { return false; }
+    bool SaveExportImages() override { return false; }
     void RestoreProjectSkin() override { }
     bool OpenProject(const std::string& path) override;
     void SetZoomPercent(float) override { }

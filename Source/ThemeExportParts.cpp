@@ -6,6 +6,7 @@
 #include "Export/ExportDialogRules.h"
 #include "Export/ThemeDataCheck.h"
 #include "Export/ThemePackaging.h"
+#include "FrameView.h"
 #include "KivDoc.h"
 #include "MainFrm.h"
 
@@ -29,6 +30,12 @@ LcdSize LcdOf(const CKivDoc& document)
 }
 
 } // namespace
+
+bool PrepareProjectForExport(IFrameView& view)
+{
+    // The export reads the project from disk, so it must see the edits and fresh previews.
+    return view.SaveExportImages() && view.SaveProject();
+}
 
 CThemePackagingPart::CThemePackagingPart(CMainFrame& frame) : m_frame(frame)
 {
@@ -57,6 +64,8 @@ void CThemePackagingPart::DoModal()
     setup.projectFileName = m_strProjectFileName;
     setup.ormoOffered = OffersOrmoApplication(m_nFamily, shared.GetPlatformIndex());
     setup.ormoResources = m_bOrmoResources;
+    if (IFrameView* view = m_frame.ActiveView())
+        setup.beforeExport = [view] { return PrepareProjectForExport(*view); };
     if (!m_pDialog)
         m_pDialog = std::make_unique<CThemePackaging>(&m_frame);
     m_pDialog->Setup(setup);

@@ -10,6 +10,11 @@
 
 class CMainFrame;
 class CThemePackaging;
+class IFrameView;
+
+// Before an export: the view writes the previews that the theme file packs, then saves the
+// project; false when either failed (the export then ends as failed and writes nothing).
+[[nodiscard]] bool PrepareProjectForExport(IFrameView& view);
 
 class CThemePackagingPart : public IThemePackaging {
 public:

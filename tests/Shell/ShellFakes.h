@@ -40,6 +40,11 @@ public:
         ++saves;
         return saveSucceeds;
     }
+    bool SaveExportImages() override
+    {
+        ++exportImageSaves;
+        return exportImagesSucceed;
+    }
     void RestoreProjectSkin() override { ++skinRestores; }
     bool OpenProject(const std::string& path) override
     {
@@ -58,6 +63,8 @@ public:
     bool projectOpen = false;
     bool modified = false;
     int projectType = 0;
+    int exportImageSaves = 0;
+    bool exportImagesSucceed = true;
     bool saveSucceeds = true;
     bool openSucceeds = true;
     int saves = 0;

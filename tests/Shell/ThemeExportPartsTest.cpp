@@ -15,6 +15,25 @@ namespace {
 
 using ::testing::HasSubstr;
 
+// The export packs what is on disk: previews are written, then the project saved; a failure of
+// either stops the export before it starts.
+TEST(ThemeExportPartsTest, PreparingAnExportWritesPreviewsThenSaves)
+{
+    FakeView view;
+    EXPECT_TRUE(PrepareProjectForExport(view));
+    EXPECT_EQ(view.exportImageSaves, 1);
+    EXPECT_EQ(view.saves, 1);
+
+    view.saveSucceeds = false;
+    EXPECT_FALSE(PrepareProjectForExport(view));
+    EXPECT_EQ(view.saves, 2);
+
+    view.exportImagesSucceed = false;
+    EXPECT_FALSE(PrepareProjectForExport(view));
+    EXPECT_EQ(view.exportImageSaves, 3);
+    EXPECT_EQ(view.saves, 2);
+}
+
 // Export Theme on an open ormo 2.x project whose theme names none of its images: the shell's
 // export parts check it and refuse with the report, so no dialog opens.
 TEST(ThemeExportPartsTest, ExportThemeRefusesAThemeThatFailsTheCheck)
