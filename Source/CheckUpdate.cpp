@@ -1,6 +1,7 @@
 #include "CheckUpdate.h"
 
 #include "Platform/ShellOpener.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QStyle>
 
 namespace {
-
-constexpr int kStringDeveloperPage = 6036;
 
 QString FromUtf8(const std::string& text)
 {
@@ -59,5 +58,5 @@ CCheckUpdate::CCheckUpdate(const UpdateReport& report, QWidget* owner) : QDialog
 
 void CCheckUpdate::OnClickLink()
 {
-    CurrentShellOpener().Open(ResourceString(kStringDeveloperPage));
+    CurrentShellOpener().Open(ResourceString(kStringHomePage));
 }

@@ -5,6 +5,7 @@
 #include "Data/ThemeCommon.h"
 #include "ModelAutoCreate.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "SelectType.h"
 
@@ -23,9 +24,7 @@ namespace names = DataFolderNames;
 
 namespace {
 
-constexpr int kStringFirstFamily = 4214;
 constexpr int kStringSelectShowcase = 4925;
-constexpr int kStringSelectLocation = 4220;
 constexpr int kStringOverview = 7025;
 constexpr int kListWidth = 140;
 const QColor kListBackground(240, 240, 240);

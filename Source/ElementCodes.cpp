@@ -1,6 +1,7 @@
 #include "ElementCodes.h"
 
 #include "Data/RecordParts.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -137,7 +138,6 @@ std::string Lowered(std::string_view text)
 }
 
 constexpr std::string_view kImageExtensions[] = {"png", "bmp", "jpg", "jpeg", "gif"};
-constexpr int kProjectExtension = 4269;
 
 } // namespace
 
@@ -265,7 +265,7 @@ DroppedFileKind ClassifyDroppedFile(std::string_view path)
     if (dot == std::string_view::npos)
         return DroppedFileKind::Other;
     const std::string extension = Lowered(name.substr(dot + 1));
-    if (extension == Lowered(ResourceString(kProjectExtension)))
+    if (extension == Lowered(ResourceString(kStringProjectExtension)))
         return DroppedFileKind::Project;
     if (std::ranges::find(kImageExtensions, std::string_view(extension)) != std::end(kImageExtensions))
         return DroppedFileKind::Image;

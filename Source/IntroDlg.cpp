@@ -5,6 +5,7 @@
 #include "Data/ThemeCommon.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/WindowMessage.h"
 #include "ShellLog.h"
@@ -33,13 +34,10 @@ constexpr int kOtherTip = 366;
 constexpr int kStringFont = 4271;
 constexpr int kStringRecentHeading = 4209;
 constexpr int kStringNewHeading = 4219;
-constexpr int kStringFirstFamily = 4214;
 constexpr int kStringOpen = 4221;
 constexpr int kStringFirstGuide = 4312;
 constexpr int kStringDontShow = 4270;
 constexpr int kStringOpenTip = 4302;
-constexpr int kStringDeveloperPage = 6036;
-constexpr int kStringDeveloperPageFailed = 6066;
 
 constexpr ArgbColor kGrey = 0xFF555555;
 constexpr ArgbColor kBlack = 0xFF000000;
@@ -271,8 +269,8 @@ void CIntroDlg::MouseRelease(ThemePoint point)
             m_Profile.SetShowIntro(m_State.DontShowAgain() ? 0 : 1);
             break;
         case IntroAction::OpenDeveloperPage:
-            if (!CThemeCommon::OpenWithShell(ResourceString(kStringDeveloperPage)))
-                Prompt(ResourceString(kStringDeveloperPageFailed));
+            if (!CThemeCommon::OpenWithShell(ResourceString(kStringHomePage)))
+                Prompt(ResourceString(kStringHomePageFailed));
             break;
         case IntroAction::None:
             break;

@@ -3,6 +3,7 @@
 #include "MainFrm.h"
 #include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "ProjectFiles.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kStringNoProject = 6001;
-constexpr int kStringCannotOpenProject = 6030;
 constexpr int kStringBgImageLeft = 3047;
 constexpr int kStringBgImageRight = 3048;
 constexpr int kCornerMarkHalf = 20;

@@ -9,6 +9,7 @@
 #include "Panes/PropertyWnd.h"
 #include "Panes/TreeViewWnd.h"
 #include "Platform/CommandIds.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QFileDialog>
@@ -68,7 +69,6 @@ constexpr SelectKindRow kSelectKindCommands[] = {
     {ID_SELECT_TIME_OBJECT, 15, true},
 };
 
-constexpr int kStringAnimated = 4062;
 constexpr int kMainMenuDefaultItem = 5;
 
 } // namespace
@@ -305,7 +305,7 @@ void CKivView::ChangeImageWithUndo(const std::filesystem::path& file)
     if (!m_pNonTouchTheme || !IsImageElementSelected(static_cast<::Scene>(m_nScene), m_nSubItem))
         return;
     NonTouchThemeRecord& theme = *m_pNonTouchTheme;
-    const std::string animated(ResourceString(kStringAnimated));
+    const std::string animated(ResourceString(kStringWordAnimated));
     const std::string fileName = file.filename().string();
     const auto import = [&](NonTouchImageRecord& image, const char* action) {
         const ImageImportResult result =

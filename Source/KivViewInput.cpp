@@ -3,6 +3,7 @@
 #include "ElementCodes.h"
 #include "KivView.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/VirtualKeys.h"
 
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kStringNoProject = 6001;
-constexpr int kStringNotSupported = 6002;
 constexpr int kStringSelectImage = 6056;
 constexpr int kStringStillImagesOnly = 6057;
 constexpr int kListStyleKind = 36;
@@ -303,7 +302,7 @@ void CKivView::DropFilesNonTouch(const std::vector<std::filesystem::path>& files
     }
     if (files.size() == 1) {
         if (ClassifyDroppedFile(files.front().string()) != DroppedFileKind::Image) {
-            Prompt(ResourceString(kStringNotSupported));
+            Prompt(ResourceString(kStringNotSupportedFile));
             return;
         }
         ChangeImageWithUndo(files.front());

@@ -3,6 +3,7 @@
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Platform/FixedField.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kNonTouchAppKeyFirstId = 3000;
-constexpr int kPallatix3AppNameFirstId = 4801;
-constexpr int kPallatix4AppNameFirstId = 7501;
 
 } // namespace
 
@@ -67,7 +66,7 @@ void CMenuTextSlots::FillNonTouch(NonTouchProjectRecord& project, NonTouchThemeR
 
 void CMenuTextSlots::FillPallatix(int projectType)
 {
-    const int firstId = projectType == 3 ? kPallatix4AppNameFirstId : kPallatix3AppNameFirstId;
+    const int firstId = projectType == 3 ? kStringPallatix4AppNames : kStringPallatix3AppNames;
     for (int i = 0; i < Count(); ++i)
         SetSlot(i, ResourceString(firstId + i));
 }

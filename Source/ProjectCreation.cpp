@@ -10,6 +10,7 @@
 #include "LoadedProject.h"
 #include "ModelAutoCreate.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "ProjectFolders.h"
 #include "ProjectWorkflow.h"
@@ -23,15 +24,9 @@ namespace names = DataFolderNames;
 
 namespace {
 
-constexpr int kIdNotSupported = 6002;
-constexpr int kIdNoProject = 6001;
 constexpr int kIdNameExists = 6021;
 constexpr int kIdCreateLocation = 6022;
-constexpr int kIdCreateFailed = 6023;
 constexpr int kIdFolderExists = 6027;
-constexpr int kIdSaveFailed = 6090;
-constexpr int kIdNameRefused = 4934;
-constexpr int kIdSkinRefused = 6032;
 constexpr int kKel3PlatformIndex = 2;
 
 // The last "*.kvtpl" file of the showcase folder, by name.
@@ -78,7 +73,7 @@ bool CProjectWorkflow::CheckProjectName(const std::string& name)
     if (!CThemeCommon::IsFileNameValid(mended))
         return false;
     if (!IsBareName(name)) {
-        Prompt(ResourceString(kIdNameRefused), PromptButtons::Ok, PromptIcon::Warning);
+        Prompt(ResourceString(kStringIllegalFileName), PromptButtons::Ok, PromptIcon::Warning);
         return false;
     }
     return true;
@@ -126,12 +121,12 @@ bool CProjectWorkflow::MakeProjectFolders(const fs::path& location, const Projec
             PromptAnswer::Ok)
             return false;
         if (!fs::create_directories(location, error)) {
-            ShowError(kIdCreateFailed);
+            ShowError(kStringCreateFolderFailed);
             return false;
         }
     }
     if (!fs::create_directory(project.folder, error) || !fs::create_directory(project.ThemeDataFolder(), error)) {
-        ShowError(kIdCreateFailed);
+        ShowError(kStringCreateFolderFailed);
         return false;
     }
     return true;
@@ -201,7 +196,7 @@ void CProjectWorkflow::ApplyLoadedProjectSkin(LoadedProject& project)
     const SkinResult result = ApplySkin(m_shared.GetResourcesPath(), project.location.ThemeDataFolder(), project.type,
                                         *theme, *record, record->TargetInfo.ListInfo.StyleSkin.Text());
     if (result == SkinResult::NotListed)
-        ShowError(kIdSkinRefused);
+        ShowError(kStringNotSupportedFormat);
 }
 
 bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice)
@@ -221,14 +216,14 @@ bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice)
     }
     if (!project) {
         (void)DeleteFolderTree(target.folder);
-        ShowError(kIdNotSupported);
+        ShowError(kStringNotSupportedFile);
         return false;
     }
     FillNewProject(*project, choice, *model);
     ApplyLoadedProjectSkin(*project);
     if (!WriteFiles(*project->projectXml, *project->themeXml, project->Records(), target, project->themeFile)) {
         (void)DeleteFolderTree(target.folder);
-        ShowError(kIdSaveFailed);
+        ShowError(kStringSaveFailed);
         return false;
     }
     BindProject(std::move(project), true);
@@ -240,7 +235,7 @@ bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice)
 bool CProjectWorkflow::OnThemeSaveAs()
 {
     if (!IsProjectOpen()) {
-        ShowError(kIdNoProject);
+        ShowError(kStringNoProject);
         return false;
     }
     for (;;) {
@@ -302,7 +297,7 @@ bool CProjectWorkflow::SaveAsInto(const fs::path& location, const std::string& n
     const bool folderExisted = fs::is_directory(target.folder, error);
     fs::create_directories(target.ThemeDataFolder(), error);
     if (!fs::is_directory(target.ThemeDataFolder(), error)) {
-        ShowError(kIdCreateFailed);
+        ShowError(kStringCreateFolderFailed);
         return false;
     }
     if (m_pHost)
@@ -331,11 +326,11 @@ bool CProjectWorkflow::SaveAsInto(const fs::path& location, const std::string& n
     if (!copied) {
         if (!folderExisted)
             (void)DeleteFolderTree(target.folder);
-        ShowError(kIdSaveFailed);
+        ShowError(kStringSaveFailed);
         return false;
     }
     if (!loaded) {
-        ShowError(kIdNotSupported);
+        ShowError(kStringNotSupportedFile);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "ProjectFolders.h"
 #include "ShellLog.h"
@@ -25,16 +26,9 @@ namespace names = DataFolderNames;
 
 namespace {
 
-constexpr int kIdSaveQuestion = 6000;
-constexpr int kIdNoProject = 6001;
-constexpr int kIdNotSupported = 6002;
-constexpr int kIdProjectGone = 6024;
 constexpr int kIdSameProject = 6025;
 constexpr int kIdNoData = 6026;
-constexpr int kIdCannotOpen = 6030;
-constexpr int kIdSkinRefused = 6032;
 constexpr int kIdTooOld = 4334;
-constexpr int kIdSaveFailed = 6090;
 constexpr int kIdNameOutside = 6091;
 constexpr int kIdNonTouchThemeVersion = 4311;
 constexpr int kIdAlignCenter = 4307;
@@ -353,14 +347,14 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
 {
     const std::optional<ProjectType> type = PreReadProject(location);
     if (!type) {
-        ShowError(kIdNotSupported, PromptIcon::Warning);
+        ShowError(kStringNotSupportedFile, PromptIcon::Warning);
         WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
     const std::string_view file = location.projectFile;
     const std::size_t underscore = file.find('_');
     if (underscore != std::string_view::npos && file.substr(0, underscore) == kEmptyProjectPrefix) {
-        ShowError(kIdCannotOpen);
+        ShowError(kStringCannotOpenProject);
         WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
@@ -377,7 +371,7 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
         m_pHost->StopBusy();
     if (!loaded || migration == MigrationResult::Refused) {
         if (!loaded && !m_bLoadFailureShown)
-            ShowError(kIdNotSupported);
+            ShowError(kStringNotSupportedFile);
         else if (loaded)
             ShowError(kIdTooOld, PromptIcon::Warning);
         WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
@@ -397,7 +391,7 @@ bool CProjectWorkflow::OpenRecentProject(const fs::path& path)
 {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
-        ShowError(kIdProjectGone);
+        ShowError(kStringProjectNotFound);
         WriteOpenDump(kOpenTypeRecent, path);
         return false;
     }
@@ -456,7 +450,7 @@ bool CProjectWorkflow::WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml&
 bool CProjectWorkflow::OnThemeSave()
 {
     if (!IsProjectOpen()) {
-        ShowError(kIdNoProject);
+        ShowError(kStringNoProject);
         return false;
     }
     if (m_bTemplateOpen)
@@ -470,7 +464,7 @@ bool CProjectWorkflow::OnThemeSave()
     }
 
     if (!WriteFiles(*m_pProjectXml, *m_pThemeXml, records, m_location, m_strThemeFile)) {
-        ShowError(kIdSaveFailed);
+        ShowError(kStringSaveFailed);
         return false;
     }
     if (records.pPallatix3Project)
@@ -481,7 +475,7 @@ bool CProjectWorkflow::OnThemeSave()
 
 bool CProjectWorkflow::AskSaveModified()
 {
-    switch (Prompt(ResourceString(kIdSaveQuestion), PromptButtons::YesNoCancel, PromptIcon::Question)) {
+    switch (Prompt(ResourceString(kStringSaveProject), PromptButtons::YesNoCancel, PromptIcon::Question)) {
     case PromptAnswer::Yes:
         return OnThemeSave();
     case PromptAnswer::No:
@@ -504,7 +498,7 @@ SkinResult CProjectWorkflow::ApplySkinByName(std::string_view name)
                                         *records.pPallatix3Theme, *records.pPallatix3Project, name);
     // An unreadable skin file was reported by the theme reader already.
     if (result == SkinResult::NotListed)
-        ShowError(kIdSkinRefused);
+        ShowError(kStringNotSupportedFormat);
     return result;
 }
 

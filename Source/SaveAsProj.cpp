@@ -1,6 +1,7 @@
 #include "SaveAsProj.h"
 
 #include "Data/ThemeCommon.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QFileDialog>
@@ -13,12 +14,10 @@
 
 namespace {
 
-constexpr int kIdSelectLocation = 4220;
-
 std::optional<std::string> ChooseFolderWithDialog(const std::string& start)
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        nullptr, QString::fromUtf8(ResourceString(kIdSelectLocation)), QString::fromStdString(start));
+        nullptr, QString::fromUtf8(ResourceString(kStringSelectLocation)), QString::fromStdString(start));
     if (folder.isEmpty())
         return std::nullopt;
     return folder.toStdString();

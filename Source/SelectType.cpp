@@ -1,17 +1,12 @@
 #include "SelectType.h"
 
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kStringFirstFamily = 4214;
-
-} // namespace
 
 CSelectType::CSelectType(ProjectType preset, QWidget* owner) : QDialog(owner), m_nProjectType(preset)
 {

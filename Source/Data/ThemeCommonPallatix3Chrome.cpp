@@ -6,6 +6,7 @@
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <cstdio>
@@ -19,7 +20,6 @@ constexpr ArgbColor kIconFrameColour = 0xFF4AFFFFu;
 constexpr ArgbColor kPageBarFrameColour = 0xFF000000u;
 constexpr ArgbColor kWhite = 0xFFFFFFFFu;
 constexpr ArgbColor kOpaqueBlack = 0xFF000000u;
-constexpr int kStringShortcutLabels = 4801; // + 0 to 2: "Keypad", "Contacts", "Messages"
 constexpr const char* kEditLabel = "Edit";
 constexpr int kKel3LabelSize = 16;
 constexpr int kKel3LabelCentres[kPallatix3ShortcutItems] = {40, 120, 200};
@@ -305,7 +305,7 @@ void CThemeCommon::DrawPallatix3ShortcutMenuItems(bool background, bool labels, 
         m_rcShortcutItems[i] = {pos.x, pos.y, box.width, box.height};
         if (!labels)
             continue;
-        const std::string_view label = ResourceString(kStringShortcutLabels + i);
+        const std::string_view label = ResourceString(kStringPallatix3AppNames + i);
         SetThemeTextFont(painter, font);
         const PixelSize text = painter.MeasureText(label);
         SetThemeTextFont(painter, font);
@@ -363,7 +363,7 @@ void CThemeCommon::DrawPallatix3ShortcutMenu(bool mainMenu, bool labels, bool pr
         font.opacity = style.opacity;
     }
     for (int i = 0; i < kPallatix3ShortcutItems; ++i) {
-        const std::string_view label = ResourceString(kStringShortcutLabels + i);
+        const std::string_view label = ResourceString(kStringPallatix3AppNames + i);
         SetThemeTextFont(painter, font);
         const PixelSize text = painter.MeasureText(label);
         const int x = kKel3LabelCentres[i] - text.width / 2;

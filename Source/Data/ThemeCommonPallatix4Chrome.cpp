@@ -4,6 +4,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kStringDockTitles = 7501; // + the layout index of the entry
 constexpr int kMaxDockEntries = kPallatix4DockIcons + 1;
 
 // Dot pitch and the row's distance below the indicator bar, by LCD width.
@@ -101,7 +101,7 @@ void CThemeCommon::DrawPallatix4ShortcutIcons(std::span<const int> dockEntries, 
                           pos.y + (box.height - iconSize.height) / 2);
         if (!titles)
             continue;
-        const std::string_view title = ResourceString(kStringDockTitles + k);
+        const std::string_view title = ResourceString(kStringPallatix4AppNames + k);
         SetThemeTextFont(painter, font);
         const PixelSize text = painter.MeasureText(title);
         SetThemeTextFont(painter, font);

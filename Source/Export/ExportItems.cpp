@@ -6,6 +6,7 @@
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -18,11 +19,7 @@ constexpr int kPixelTypeAlpha = 3;
 constexpr int kPixelTypeRgb565 = 0;
 constexpr int kPallatixPixelType = 7;
 
-constexpr int kStringAnimated = 4062;
-constexpr int kStringImage = 4161;
-constexpr int kStringPosition = 4192;
 constexpr int kStringFlash = 4059;
-constexpr int kStringCompressing = 7009;
 constexpr int kPallatix3PlatformKel3 = 2;
 
 std::string Label(int id)
@@ -229,13 +226,13 @@ std::vector<ExportStep> PlanNonTouchExport(NonTouchThemeRecord& record, const No
     const NonTouchMenuIconAnimObj& menu = anims.MenuIconAnimObj;
     std::vector<ExportStep> steps;
 
-    if (record.IdleBgType.Text() == ResourceString(kStringAnimated))
+    if (record.IdleBgType.Text() == ResourceString(kStringWordAnimated))
         steps.push_back(
             {Label(4064), {Animation(record.IdleBgAnimObj, anims.IdleBgAnimObj, "IdleBgAnimObj.qmg", platform)}});
     else
         steps.push_back({Label(4063), {Still(record.IdleBgImage, "IdleBgImage.qmg", platform)}});
 
-    if (record.MainMenuBgType.Text() == ResourceString(kStringAnimated))
+    if (record.MainMenuBgType.Text() == ResourceString(kStringWordAnimated))
         steps.push_back(
             {FixedLabel("MainMenuBgAnimObj : "),
              {Animation(record.MainMenuBgAnimObj, anims.MainMenuBgAnimObj, "MainMenuBgAnimObj.qmg", platform)}});
@@ -245,7 +242,7 @@ std::vector<ExportStep> PlanNonTouchExport(NonTouchThemeRecord& record, const No
     steps.push_back(
         {Label(4013), {Animation(record.FocusBgAnimObj, menu.FocusBgAnimObj, "FocusBgAnimObj.qmg", kPixelTypeAlpha)}});
 
-    if (record.MainMenuOrderingType.Text() == ResourceString(kStringPosition)) {
+    if (record.MainMenuOrderingType.Text() == ResourceString(kStringWordPosition)) {
         const int count = Clamped(menu.MainMenuNum.Text(), kMenuAnimListSize);
         ExportStep focus {LoadResourceString(7026) + " : " + LoadResourceString(kStringCompressing), {}};
         ExportStep unfocus {LoadResourceString(7027) + " : " + LoadResourceString(kStringCompressing), {}};
@@ -275,7 +272,7 @@ std::vector<ExportStep> PlanNonTouchExport(NonTouchThemeRecord& record, const No
         steps.push_back(std::move(silent));
     }
 
-    if (record.TimeInfoType.Text() == ResourceString(kStringImage)) {
+    if (record.TimeInfoType.Text() == ResourceString(kStringWordImage)) {
         ExportStep time {Label(4169), {}};
         for (int i = 0; i < kTimeImageCount; ++i)
             time.conversions.push_back(
@@ -334,7 +331,7 @@ std::vector<ExportStep> PlanPallatix4Export(Pallatix4ThemeRecord& record, const 
     std::vector<ExportStep> steps;
 
     ExportStep idle {Label(4551), {}};
-    if (EqualsNoCase(target.IdleWallpaperInfo.type.Text(), ResourceString(kStringImage))) {
+    if (EqualsNoCase(target.IdleWallpaperInfo.type.Text(), ResourceString(kStringWordImage))) {
         idle.conversions.push_back(Slot(record.IdleWallpaper, LoadResourceString(5200)));
     } else {
         idle.conversions.push_back(Flash(record.IdleWallpaper, 5201, 4654));

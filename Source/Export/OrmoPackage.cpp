@@ -4,6 +4,7 @@
 #include "Data/ThemeCommon.h"
 #include "Export/ExportFolders.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/ZipWriter.h"
 
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kMsgCopyFailed = 6020;
-constexpr int kMsgFileNotFound = 6012;
 constexpr int kStringTemplateName = 4321; // "MyApplication"
 constexpr int kPlatformKel1 = 0;
 constexpr int kPlatformKel2 = 1;
@@ -221,18 +220,18 @@ std::string COrmoPackage::IconSuffix() const
 bool COrmoPackage::CopyTemplate()
 {
     if (!IsValidOrmoApplicationName(ApplicationName()))
-        return Failed(LoadResourceString(kMsgCopyFailed) + " " + ApplicationName());
+        return Failed(LoadResourceString(kStringCopyFailed) + " " + ApplicationName());
     const std::filesystem::path source = TemplateFolder();
     std::error_code ec;
     if (source.empty() || !std::filesystem::is_directory(source, ec))
-        return Failed(LoadResourceString(kMsgFileNotFound) + source.string());
+        return Failed(LoadResourceString(kStringCannotFindImage) + source.string());
     // A private folder: the author's chosen folder may hold anything under any name.
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "velunor-ormo-XXXXXX").string();
     if (ec || mkdtemp(pattern.data()) == nullptr)
         return Failed(LoadResourceString(6023));
     m_workFolder = std::filesystem::path(pattern) / "ORMO_KEL";
     if (!CopyFolderTree(source, m_workFolder))
-        return Failed(LoadResourceString(kMsgCopyFailed));
+        return Failed(LoadResourceString(kStringCopyFailed));
     return true;
 }
 
@@ -240,30 +239,30 @@ bool COrmoPackage::Rename(std::string_view from, std::string_view to)
 {
     std::error_code ec;
     std::filesystem::rename(m_workFolder / from, m_workFolder / to, ec);
-    return !ec || Failed(LoadResourceString(kMsgFileNotFound) + std::string(from));
+    return !ec || Failed(LoadResourceString(kStringCannotFindImage) + std::string(from));
 }
 
 bool COrmoPackage::Replace(std::string_view file, std::string_view path, std::string_view value)
 {
     return ReplaceXmlElementText(m_workFolder / file, path, EscapeXmlText(value)) ||
-           Failed(LoadResourceString(kMsgFileNotFound) + std::string(file) + " " + std::string(path));
+           Failed(LoadResourceString(kStringCannotFindImage) + std::string(file) + " " + std::string(path));
 }
 
 bool COrmoPackage::CopyFromThemeData(std::string_view name, std::string_view target)
 {
     const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, name);
     if (!source)
-        return Failed(LoadResourceString(kMsgFileNotFound) + (m_themeData / std::string(name)).string());
-    return CopyFileReplacing(*source, m_workFolder / target) || Failed(LoadResourceString(kMsgCopyFailed));
+        return Failed(LoadResourceString(kStringCannotFindImage) + (m_themeData / std::string(name)).string());
+    return CopyFileReplacing(*source, m_workFolder / target) || Failed(LoadResourceString(kStringCopyFailed));
 }
 
 bool COrmoPackage::CopySplash(std::string_view name, std::string_view target)
 {
     const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, name);
     if (!source)
-        return Failed(LoadResourceString(kMsgFileNotFound) + (m_themeData / std::string(name)).string());
+        return Failed(LoadResourceString(kStringCannotFindImage) + (m_themeData / std::string(name)).string());
     if (CThemeCommon::GetImageFormatName(*source) == "JPEG")
-        return CopyFileReplacing(*source, m_workFolder / target) || Failed(LoadResourceString(kMsgCopyFailed));
+        return CopyFileReplacing(*source, m_workFolder / target) || Failed(LoadResourceString(kStringCopyFailed));
     const QImage image(QString::fromStdString(source->string()));
     if (image.isNull())
         return Failed(LoadResourceString(6009));
@@ -279,7 +278,7 @@ bool COrmoPackage::CopySplash(std::string_view name, std::string_view target)
                                (c.blue() * a + 255 * (255 - a)) / 255));
         }
     return CThemeCommon::SaveBitmapAs(flat, m_workFolder / target, "image/jpeg") ||
-           Failed(LoadResourceString(kMsgCopyFailed));
+           Failed(LoadResourceString(kStringCopyFailed));
 }
 
 bool COrmoPackage::CustomizeOrmoApplication()
@@ -321,11 +320,11 @@ bool COrmoPackage::CustomizeOrmoApplication()
     std::error_code ec;
     std::filesystem::create_directories((m_workFolder / themeTarget).parent_path(), ec);
     if (!CopyFileReplacing(m_context.themeFilePath, m_workFolder / themeTarget))
-        return Failed(LoadResourceString(kMsgCopyFailed));
+        return Failed(LoadResourceString(kStringCopyFailed));
     if (!pallatix3)
         return true;
     if (!WriteFileAtomically(m_workFolder / "Res/Theme/ThemeFileName.txt", themeFile))
-        return Failed(LoadResourceString(kMsgCopyFailed));
+        return Failed(LoadResourceString(kStringCopyFailed));
     for (const char* preview : kPreviews)
         if (!CopyFromThemeData(preview, std::string("Res/") + preview))
             return false;
@@ -340,7 +339,7 @@ bool COrmoPackage::ZipOrmoApplication()
     target.replace_extension(".zip");
     ZipWriter zip;
     if (!zip.Create(target))
-        return Failed(LoadResourceString(kMsgCopyFailed));
+        return Failed(LoadResourceString(kStringCopyFailed));
     std::set<std::string> added;
     bool ok = true;
     std::error_code ec;
@@ -369,6 +368,6 @@ bool COrmoPackage::ZipOrmoApplication()
         addFolder("Res/Theme/");
     addFolder("Res/");
     if (!zip.Close() || !ok)
-        return Failed(LoadResourceString(kMsgCopyFailed) + " " + target.string());
+        return Failed(LoadResourceString(kStringCopyFailed) + " " + target.string());
     return true;
 }

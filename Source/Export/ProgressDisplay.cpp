@@ -1,14 +1,7 @@
 #include "Export/ProgressDisplay.h"
 
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
-
-namespace {
-
-constexpr int kStringDone = 7010;
-constexpr int kStringFail = 7011;
-constexpr int kStringEnd = 7014;
-
-} // namespace
 
 void CProgressDisplay::Reset()
 {

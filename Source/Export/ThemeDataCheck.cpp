@@ -7,6 +7,7 @@
 #include "Data/ThemeCommon.h"
 #include "Export/ExportFolders.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int kStringAnimated = 4062;
-constexpr int kStringImage = 4161;
-constexpr int kStringPosition = 4192;
 constexpr int kIconFlag = 4;
 
 struct FlagLabel {
@@ -122,20 +120,20 @@ void CThemeDataCheck::CheckNonTouchThemeData(const ThemeCheckInput& input)
     const std::filesystem::path& folder = input.themeData;
 
     m_nCheckFlags[0] = ImageRecordFails(folder, theme.BaseImage);
-    if (EqualsNoCase(theme.IdleBgType.Text(), ResourceString(kStringAnimated)))
+    if (EqualsNoCase(theme.IdleBgType.Text(), ResourceString(kStringWordAnimated)))
         m_nCheckFlags[1] = AnimationFails(folder, anims.IdleBgAnimObj);
     else
         m_nCheckFlags[2] = ImageRecordFails(folder, theme.IdleBgImage);
-    if (EqualsNoCase(theme.TimeInfoType.Text(), ResourceString(kStringImage))) {
+    if (EqualsNoCase(theme.TimeInfoType.Text(), ResourceString(kStringWordImage))) {
         for (const NonTouchTimeImage& time : theme.TimeImage)
             m_nCheckFlags[3] = ImageRecordFails(folder, time.image) || m_nCheckFlags[3];
     }
-    if (EqualsNoCase(theme.MainMenuBgType.Text(), ResourceString(kStringAnimated)))
+    if (EqualsNoCase(theme.MainMenuBgType.Text(), ResourceString(kStringWordAnimated)))
         m_nCheckFlags[4] = AnimationFails(folder, anims.MainMenuBgAnimObj);
     else
         m_nCheckFlags[5] = ImageRecordFails(folder, theme.MainMenuBgImage);
 
-    const bool byPosition = EqualsNoCase(theme.MainMenuOrderingType.Text(), ResourceString(kStringPosition));
+    const bool byPosition = EqualsNoCase(theme.MainMenuOrderingType.Text(), ResourceString(kStringWordPosition));
     const int entries =
         byPosition ? std::clamp(Number(menu.MainMenuNum.Text()), 0, kMenuAnimListSize) : kMenuAnimListSize;
     const int focusFlag = byPosition ? 7 : 8;
@@ -195,7 +193,7 @@ void CThemeDataCheck::CheckPallatix4ThemeData(const ThemeCheckInput& input)
     Pallatix4ThemeRecord& theme = *input.pallatix4Theme;
     const Pallatix4TargetInfo& target = input.pallatix4Project->TargetInfo;
     const std::filesystem::path& folder = input.themeData;
-    const std::string_view image = ResourceString(kStringImage);
+    const std::string_view image = ResourceString(kStringWordImage);
 
     if (EqualsNoCase(target.IdleWallpaperInfo.type.Text(), image)) {
         m_nCheckFlags[0] = SlotFails(folder, theme.IdleWallpaper);

@@ -9,6 +9,7 @@
 #include "Export/ExportFolders.h"
 #include "Export/OrmoPackage.h"
 #include "Export/ThemePackage.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/XmlDocument.h"
 
@@ -19,17 +20,9 @@
 namespace {
 
 constexpr int kStringStart = 7008;
-constexpr int kStringCompressing = 7009;
-constexpr int kStringDone = 7010;
-constexpr int kStringFail = 7011;
 constexpr int kStringPackaging = 7012;
-constexpr int kStringEnd = 7014;
 constexpr int kMsgFileLoadError = 6015;
 constexpr int kMsgCannotCreateWorkFolder = 6019;
-constexpr int kMsgCopyFailed = 6020;
-constexpr int kMsgCreateFolderFailed = 6023;
-constexpr int kMsgPackagingFailed = 6031;
-constexpr int kMsgFileNotFound = 6012;
 
 constexpr const char* kThemeFileName = "theme.xml";
 constexpr const char* kWorkingCopyName = "theme1.xml";
@@ -47,7 +40,7 @@ std::string Text(int id)
 
 QmgConversionResult NotFound(const std::filesystem::path& folder, std::string_view name)
 {
-    return {false, kMsgFileNotFound, (folder / std::string(name)).string()};
+    return {false, kStringCannotFindImage, (folder / std::string(name)).string()};
 }
 
 std::string_view SourceName(const Conversion& c)
@@ -212,7 +205,7 @@ bool CThemeExporter::PrepareExportFolders()
     if (!DeleteFolderTree(m_workFolder) || !std::filesystem::create_directories(m_workFolder, ec))
         return Fail({Text(kMsgCannotCreateWorkFolder)}, m_workFolder.filename().string(), __LINE__);
     if (!CopyFileReplacing(m_themeData / kThemeFileName, m_workingCopy))
-        return Fail({Text(kMsgCopyFailed)}, kThemeFileName, __LINE__);
+        return Fail({Text(kStringCopyFailed)}, kThemeFileName, __LINE__);
     return true;
 }
 
@@ -283,7 +276,7 @@ bool CThemeExporter::ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> s
     std::error_code ec;
     std::filesystem::rename(m_stagedThemeFile, m_themeFile, ec);
     if (ec)
-        return Fail({Text(kMsgPackagingFailed)}, m_themeFile.filename().string(), __LINE__);
+        return Fail({Text(kStringPackagingFailed)}, m_themeFile.filename().string(), __LINE__);
     m_stagedThemeFile.clear();
     Post(Text(kStringDone));
     Post(Text(kStringEnd));
@@ -296,7 +289,7 @@ bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon
     for (const ExportStep& step : steps)
         for (const Conversion& c : step.conversions)
             if (!IsBareName(c.packagedName) && (c.kind != ConversionKind::PlainCopy || !c.packagedName.empty()))
-                return Fail({Text(kMsgFileNotFound) + c.packagedName}, c.packagedName, __LINE__);
+                return Fail({Text(kStringCannotFindImage) + c.packagedName}, c.packagedName, __LINE__);
 
     // Every image goes to the pool at once; the walk below takes the results in table order. Two
     // items with one packaged name run one after the other, so the later one wins as it would in
@@ -329,7 +322,8 @@ bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon
             Post(step.startLine);
         for (std::size_t i = 0; i < step.conversions.size(); ++i) {
             const std::shared_future<QmgConversionResult>& result = results[s][i];
-            if (!FinishConversion(step.conversions[i], result.valid() ? result.get() : QmgConversionResult {true, 0, {}}))
+            if (!FinishConversion(step.conversions[i],
+                                  result.valid() ? result.get() : QmgConversionResult {true, 0, {}}))
                 return false;
             if (step.doneAfterEach)
                 Post(Text(kStringDone));
@@ -345,7 +339,7 @@ bool CThemeExporter::FinishConversion(Conversion& c, const QmgConversionResult& 
 {
     const bool empty = !IsEncoded(c);
     if (!empty && !encoded)
-        return Fail({encoded.MessageText(), Text(kMsgPackagingFailed)}, c.packagedName, __LINE__);
+        return Fail({encoded.MessageText(), Text(kStringPackagingFailed)}, c.packagedName, __LINE__);
     switch (c.kind) {
     case ConversionKind::Animation:
         if (empty)
@@ -384,7 +378,7 @@ bool CThemeExporter::CopyFlashResource(const Conversion& c)
     }
     const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, slot.src.Text());
     if (!source || !CopyFileReplacing(*source, m_workFolder / c.packagedName))
-        return Fail({Text(kMsgCopyFailed)}, c.packagedName, __LINE__);
+        return Fail({Text(kStringCopyFailed)}, c.packagedName, __LINE__);
     slot.src.Assign(c.packagedName);
     if (slot.subDir.Empty())
         return true;
@@ -393,10 +387,10 @@ bool CThemeExporter::CopyFlashResource(const Conversion& c)
     const std::filesystem::path target = m_workFolder / c.resourceFolder;
     std::error_code ec;
     if (!std::filesystem::create_directories(target, ec))
-        return Fail({Text(kMsgCreateFolderFailed)}, c.packagedName, __LINE__);
+        return Fail({Text(kStringCreateFolderFailed)}, c.packagedName, __LINE__);
     const std::filesystem::path from = m_themeData / c.resourceFolder;
     if (std::filesystem::is_symlink(from, ec) || !CopyFolderFiles(from, target))
-        return Fail({Text(kMsgCopyFailed)}, c.packagedName, __LINE__);
+        return Fail({Text(kStringCopyFailed)}, c.packagedName, __LINE__);
     slot.subDir.Assign(c.resourceFolder);
     return true;
 }
@@ -408,7 +402,7 @@ bool CThemeExporter::CopyPlainFile(const Conversion& c)
     // The package's theme XML names the file: a package without it would not install.
     const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, c.packagedName);
     if (!source || !CopyFileReplacing(*source, m_workFolder / c.packagedName))
-        return Fail({Text(kMsgCopyFailed)}, c.packagedName, __LINE__);
+        return Fail({Text(kStringCopyFailed)}, c.packagedName, __LINE__);
     return true;
 }
 
@@ -432,11 +426,11 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
     }
     xml.Free();
     if (!saved)
-        return Fail({Text(kMsgPackagingFailed)}, kWorkingCopyName, __LINE__);
+        return Fail({Text(kStringPackagingFailed)}, kWorkingCopyName, __LINE__);
     std::error_code ec;
     std::filesystem::rename(m_workingCopy, m_workFolder / std::string(packageXmlName), ec);
     if (ec)
-        return Fail({Text(kMsgCopyFailed)}, packageXmlName, __LINE__);
+        return Fail({Text(kStringCopyFailed)}, packageXmlName, __LINE__);
 
     m_endTime = m_clock();
     const EulaTimes times {m_startTime, m_endTime, m_context.termsConsentTime, m_context.storeConsentTime,
@@ -447,10 +441,10 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
     const std::string themeName =
         m_themeFile.empty() ? m_context.themeFilePath.string() : m_themeFile.filename().string();
     if (m_themeFile.empty())
-        return Fail({Text(kMsgPackagingFailed)}, themeName, __LINE__);
+        return Fail({Text(kStringPackagingFailed)}, themeName, __LINE__);
     m_stagedThemeFile = m_themeFile.parent_path() / (".~" + themeName);
     if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times)))
-        return Fail({Text(kMsgPackagingFailed)}, themeName, __LINE__);
+        return Fail({Text(kStringPackagingFailed)}, themeName, __LINE__);
     (void)DeleteFolderTree(m_workFolder);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Export/PackageNotice.h"
 #include "Export/ThemeExporter.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QCheckBox>
@@ -24,9 +25,7 @@
 namespace {
 
 constexpr int kProgressIntervalMs = 300;
-constexpr int kStringFail = 7011;
 constexpr int kMsgOpenFolder = 6004;
-constexpr int kMsgFileNameError = 6008;
 
 QString Text(int id)
 {
@@ -196,7 +195,7 @@ void CThemePackaging::OnBnClickedExport()
         const std::string file = PathOf(m_appEdit).filename().string();
         const std::size_t dot = file.rfind('.');
         if (!IsValidOrmoApplicationName(dot == std::string::npos ? file : file.substr(0, dot))) {
-            Prompt(LoadResourceString(kMsgFileNameError) + " " + file, PromptButtons::Ok, PromptIcon::Warning);
+            Prompt(LoadResourceString(kStringFileNameError) + " " + file, PromptButtons::Ok, PromptIcon::Warning);
             return;
         }
     }

@@ -42,3 +42,21 @@ inline constexpr int kStringCheckThemeData = 7032;
 inline constexpr int kStringErrorOnLine = 7048;
 inline constexpr int kStringPosition = 7049;
 inline constexpr int kStringIn = 7050;
+
+// ---- Words, texts and messages that several files use
+inline constexpr int kStringWordAnimated = 4062; // "animated"
+inline constexpr int kStringWordImage = 4161;    // "image"
+inline constexpr int kStringWordPosition = 4192; // "position"
+inline constexpr int kStringFirstFamily = 4214;  // + the family: "Feature(NonTouch) Phone" ...
+inline constexpr int kStringSelectLocation = 4220;
+inline constexpr int kStringPallatix3AppNames = 4801; // + the 0-based entry: "Keypad", "Contacts", "Messages" ...
+inline constexpr int kStringNotSupportedFile = 6002;
+inline constexpr int kStringCopyFailed = 6020;
+inline constexpr int kStringCreateFolderFailed = 6023;
+inline constexpr int kStringSaveFailed = 6090;
+inline constexpr int kStringHowToSetTheme = 6102;     // "How to set\na theme"
+inline constexpr int kStringCompressing = 7009;       // "Compressing..."
+inline constexpr int kStringDone = 7010;              // "Done!!"
+inline constexpr int kStringFail = 7011;              // "Fail!!"
+inline constexpr int kStringEnd = 7014;               // "Press OK button to leave this dialog."
+inline constexpr int kStringPallatix4AppNames = 7501; // + the layout index: "Keypad" ...

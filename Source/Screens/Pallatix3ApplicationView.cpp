@@ -1,6 +1,7 @@
 // The emulator's view of the ormo theme application of a Pallatix 3.0 project: the launch image
 // fading in, then a title bar with the project's name, the preview of one screen and the buttons
 // that choose it.
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/Pallatix3SubmenuScreen.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kStringInstall = 6101; // "Install a theme"
-constexpr int kStringHowTo = 6102;   // "How to set\na theme"
 constexpr int kLaunchSteps = 10;
 constexpr int kLaunchOpacity[kLaunchSteps] = {0, 20, 40, 60, 80, 100, 100, 100, 100, 100};
 
@@ -122,7 +122,7 @@ void CPallatix3SubmenuScreen::DrawAppView(CPainter& painter)
         painter.DrawTextAligned(words, TextAlign::Centre, r.x, r.y + (r.height - size.height) / 2, r.width, r.height);
     };
     box("00_button_normal_bg.9.png", layout.install, kStringInstall);
-    box("00_button_gray_bg.9.png", layout.howTo, kStringHowTo);
+    box("00_button_gray_bg.9.png", layout.howTo, kStringHowToSetTheme);
 }
 
 bool CPallatix3SubmenuScreen::AppEmulatorMouseDown(float scale, int x, int y)

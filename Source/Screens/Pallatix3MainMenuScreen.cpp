@@ -1,6 +1,7 @@
 #include "Screens/Pallatix3MainMenuScreen.h"
 
 #include "Platform/FixedField.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QImage>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kStringEntryTitles = 4801; // + the 0-based entry: "Keypad", "Contacts", ...
 constexpr float kStripOpacity = 0.3f;
 constexpr const char* kIconTop = "Mainmenu_Icon_top_BG.png";
 constexpr const char* kIconBottom = "Mainmenu_Icon_bottom_BG.png";
@@ -148,7 +148,7 @@ void CPallatix3MainMenuScreen::DrawBackground(CPainter& painter, CThemeCommon& c
 void CPallatix3MainMenuScreen::DrawTitle(CPainter& painter, int entry, ThemePoint position, const ThemeFont& font,
                                          int below, ThemeRect* drawn) const
 {
-    const std::string_view title = ResourceString(kStringEntryTitles + entry);
+    const std::string_view title = ResourceString(kStringPallatix3AppNames + entry);
     CThemeCommon::SetThemeTextFont(painter, font);
     const PixelSize text = painter.MeasureText(title);
     const int x = position.x + (m_box.width - text.width) / 2;

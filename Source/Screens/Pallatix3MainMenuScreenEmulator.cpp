@@ -1,5 +1,6 @@
 // The Pallatix 3.0 main menu in the emulator: the pages from their files, following a drag and
 // swiping into place, with wrap-around from the last page to the first.
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kFrames = 6;
-constexpr int kStringShortcutLabels = 4801; // + 0 to 2: "Keypad", "Contacts", "Messages"
 
 struct Overshoot {
     int v;
@@ -124,7 +124,7 @@ void CPallatix3MainMenuScreen::DrawEmulatorShortcutMenu(CPainter& painter)
     const ThemeColor colour = StyleOf(kStyleShortcutLabel);
     const ThemeFont font {0, colour.opacity, colour.color, title.face, 16, title.style};
     for (int i = 0; i < kMainMenuShortcutEntries; ++i) {
-        const std::string_view label = ResourceString(kStringShortcutLabels + i);
+        const std::string_view label = ResourceString(kStringPallatix3AppNames + i);
         const int x = i * (W / 3) + 10;
         const int y = H - lineHeight + 10;
         CThemeCommon::SetThemeTextFont(painter, font);

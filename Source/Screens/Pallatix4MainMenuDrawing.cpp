@@ -1,5 +1,6 @@
 // The pages of the Pallatix 4.0 main menu as they are drawn into their image files.
 
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/Pallatix4MainMenuScreen.h"
 
@@ -11,7 +12,6 @@ constexpr std::string_view kBackground = "PallatixBG.png";
 constexpr std::string_view kCloudyOverlay = "PallatixBGCloudy.png";
 constexpr std::string_view kFlashIdleStill = "flash_idle_image.png";
 constexpr std::string_view kMyApplicationTitle = "MyApplication";
-constexpr int kFirstAppNameId = 7501; // + the icon's layout index
 
 } // namespace
 
@@ -60,7 +60,7 @@ void CPallatix4MainMenuScreen::DrawPageIcons(CPainter& painter, int page, bool t
         painter.DrawImage(item.name, box.x + (box.width - item.size.width) / 2,
                           box.y + (box.height - item.size.height) / 2);
         if (titles)
-            DrawTitle(painter, box, ResourceString(kFirstAppNameId + item.layoutIndex), true);
+            DrawTitle(painter, box, ResourceString(kStringPallatix4AppNames + item.layoutIndex), true);
     }
 }
 

@@ -2,6 +2,7 @@
 // theme application, which fades its launch image in, then shows one of the theme's previews
 // chosen by three buttons.
 
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/Pallatix4SubmenuScreen.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr std::string_view kHeader = "ContactsHeaderBG.png";
 constexpr std::string_view kProjectExtension = ".kvproj";
 constexpr std::string_view kHowToButton = "00_button_gray_bg.9.png";
-constexpr int kHowToMessage = 6102; // "How to set\na theme"
 constexpr int kHowToFontSize = 22;
 constexpr int kLaunchSteps = 9;
 // The launch image's opacity in percent at counter 1 to 9; then held.
@@ -82,7 +82,7 @@ void CPallatix4SubmenuScreen::DrawAppView(CPainter& painter)
                            static_cast<int>(sx(kHowToRect.width)), static_cast<int>(sy(kHowToRect.height))};
     painter.DrawNinePatch(kHowToButton, howTo.x, howTo.y, howTo.width, howTo.height);
     painter.SetFont(m_settings.header.face, static_cast<int>(kHowToFontSize * fx), 0xFF000000, kFontStyleNormal);
-    painter.DrawTextAligned(ResourceString(kHowToMessage), TextAlign::Centre, howTo.x, howTo.y, howTo.width,
+    painter.DrawTextAligned(ResourceString(kStringHowToSetTheme), TextAlign::Centre, howTo.x, howTo.y, howTo.width,
                             howTo.height);
 }
 
