@@ -23,11 +23,6 @@ constexpr int kScrollPage = 150;
 // The outline of a picture whose file cannot be read.
 constexpr ArgbColor kEmptyFrameColor = 0xFF808080;
 
-int ScreenNumber(std::string_view text)
-{
-    return static_cast<int>(std::clamp<long>(LeadingDecimal(text), 0, 100000));
-}
-
 PreviewScrollRequest RequestOf(int action)
 {
     switch (action) {
@@ -59,6 +54,8 @@ CPreviewCtrl::CPreviewCtrl(QWidget* parent) : QWidget(parent)
          {std::pair {m_pVScrollBar, PreviewAxis::Vertical}, std::pair {m_pHScrollBar, PreviewAxis::Horizontal}}) {
         bar->hide();
         bar->setPageStep(kScrollPage);
+        // The wheel scrolls by the control's steps also over a bar.
+        bar->installEventFilter(this);
         connect(bar, &QAbstractSlider::actionTriggered, this,
                 [this, axis](int action) { OnScrollAction(axis, action); });
         connect(bar, &QAbstractSlider::valueChanged, this, [this, axis](int value) { OnScrollValue(axis, value); });
@@ -101,7 +98,9 @@ PixelSize CPreviewCtrl::ScreenSize() const
     case 0:
         if (m_pNonTouchProject) {
             const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
-            return {ScreenNumber(screen.width.Text()), ScreenNumber(screen.height.Text())};
+            // Four digits at most: no overflow; a size that is not positive lays out nothing.
+            return {static_cast<int>(LeadingDecimal(screen.width.Text())),
+                    static_cast<int>(LeadingDecimal(screen.height.Text()))};
         }
         return {};
     case 1:
@@ -218,6 +217,15 @@ void CPreviewCtrl::mouseReleaseEvent(QMouseEvent* event)
     }
     setFocus(Qt::MouseFocusReason);
     QWidget::mouseReleaseEvent(event);
+}
+
+bool CPreviewCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && (watched == m_pHScrollBar || watched == m_pVScrollBar)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CPreviewCtrl::wheelEvent(QWheelEvent* event)
