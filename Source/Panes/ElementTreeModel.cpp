@@ -23,39 +23,94 @@ struct TreeRow {
 };
 
 constexpr TreeRow kNonTouchRows[] = {
-    {1, 4003, 0},  {1, 4004, 1},  {1, 4005, 2},  {2, 4006, 3},  {2, 4007, 4},     {2, 4008, 5},  {1, 4009, 6},
-    {2, 4010, 7},  {2, 4011, 8},  {2, 4205, 9},  {3, 4206, 10}, {3, 4207, 11},    {3, 4208, 12}, {2, 4012, 13},
-    {3, 4013, 14}, {3, 4014, 15}, {3, 4015, 16}, {1, 4016, 17}, {2, 4017, kNone}, {3, 4018, 18}, {3, 4019, 19},
-    {3, 4020, 20}, {3, 4021, 21}, {3, 4022, 22}, {2, 4023, 23}, {2, 4024, 24},    {2, 4025, 25}, {2, 4026, 26},
-    {2, 4027, 27}, {2, 4028, 28}, {2, 4029, 29}, {2, 4050, 30},
+    {1, 4003, 0},     // Name
+    {1, 4004, 1},     // Basic Component
+    {1, 4005, 2},     // Idle Component
+    {2, 4006, 3},     // Idle Type
+    {2, 4007, 4},     // Idle Background
+    {2, 4008, 5},     // Idle Object
+    {1, 4009, 6},     // Mainmenu Component
+    {2, 4010, 7},     // Mainmenu Type
+    {2, 4011, 8},     // Mainmenu Background
+    {2, 4205, 9},     // Mainmenu Position
+    {3, 4206, 10},    // Mainmenu Icon Position
+    {3, 4207, 11},    // Mainmenu Icon Title Postion
+    {3, 4208, 12},    // Focus Background Animation Position
+    {2, 4012, 13},    // Mainmenu Object
+    {3, 4013, 14},    // Focus Background Animation
+    {3, 4014, 15},    // Focus Menu Animation
+    {3, 4015, 16},    // Unfocus Menu Animation
+    {1, 4016, 17},    // Style
+    {2, 4017, kNone}, // Popup
+    {3, 4018, 18},    // Popup Title
+    {3, 4019, 19},    // Popup Softkey
+    {3, 4020, 20},    // Popup List
+    {3, 4021, 21},    // Popup Animation
+    {3, 4022, 22},    // Popup Misc.
+    {2, 4023, 23},    // Title
+    {2, 4024, 24},    // Softkey
+    {2, 4025, 25},    // Indicator
+    {2, 4026, 26},    // List
+    {2, 4027, 27},    // Mainmenu
+    {2, 4028, 28},    // Animation
+    {2, 4029, 29},    // Dialing
+    {2, 4050, 30},    // Misc.
 };
 
 // Families 1 and 2; family 2 adds its ormo export rows.
 constexpr TreeRow kPallatix3Rows[] = {
-    {1, 4003, 0},       {1, 4502, 0},  {1, 4597, 1},  {2, 4551, 2},  {2, 4510, 3},  {2, 4503, 4},  {1, 4562, 6},
-    {2, 4564, 6, true}, {1, 4598, 12}, {2, 4570, 13}, {2, 4602, 14}, {2, 4026, 15}, {2, 4552, 16}, {2, 4603, 17},
+    {1, 4003, 0},       // Name
+    {1, 4502, 0},       // LCD
+    {1, 4597, 1},       // Idle
+    {2, 4551, 2},       // Idle Wallpaper
+    {2, 4510, 3},       // RSSI Icon
+    {2, 4503, 4},       // Battery Icon
+    {1, 4562, 6},       // Mainmenu
+    {2, 4564, 6, true}, // Mainmenu Page 1 to the last page
+    {1, 4598, 12},      // Submenu
+    {2, 4570, 13},      // Tab
+    {2, 4602, 14},      // Quick Panel
+    {2, 4026, 15},      // List
+    {2, 4552, 16},      // More Panel
+    {2, 4603, 17},      // Input
 };
 constexpr TreeRow kOrmo1ExportRows[] = {
-    {1, 4246, 21},
-    {2, 4267, 22},
-    {2, 4319, 23},
+    {1, 4246, 21}, // ormo Export
+    {2, 4267, 22}, // Manifest
+    {2, 4319, 23}, // Images
 };
 
 constexpr TreeRow kPallatix4Rows[] = {
-    {1, 4003, 0},       {1, 4502, 0},  {1, 4421, 1},  {2, 4422, 2},  {1, 4597, 3},  {2, 4551, 4},  {1, 4562, 6},
-    {2, 4564, 6, true}, {1, 4598, 12}, {2, 7057, 13}, {2, 7058, 14}, {2, 7059, 15}, {1, 4246, 16}, {2, 4267, 17},
+    {1, 4003, 0},       // Name
+    {1, 4502, 0},       // LCD
+    {1, 4421, 1},       // Lock
+    {2, 4422, 2},       // Lock Screen
+    {1, 4597, 3},       // Idle
+    {2, 4551, 4},       // Idle Wallpaper
+    {1, 4562, 6},       // Mainmenu
+    {2, 4564, 6, true}, // Mainmenu Page 1 to the last page
+    {1, 4598, 12},      // Submenu
+    {2, 7057, 13},      // Contacts
+    {2, 7058, 14},      // Messages
+    {2, 7059, 15},      // My files
+    {1, 4246, 16},      // ormo Export
+    {2, 4267, 17},      // Manifest
 };
 
 // Texts that the lookup accepts beyond the items of the family's tree.
 constexpr TreeRow kFeatureTouchExtraTexts[] = {
-    {0, 4002, 0}, {0, 4599, 18}, {0, 4246, 21}, {0, 4267, 22}, {0, 4319, 23},
+    {0, 4002, 0},  // Version
+    {0, 4599, 18}, // Etc.
+    {0, 4246, 21}, // ormo Export
+    {0, 4267, 22}, // Manifest
+    {0, 4319, 23}, // Images
 };
 constexpr TreeRow kOrmo1ExtraTexts[] = {
-    {0, 4002, 0},
-    {0, 4599, 18},
+    {0, 4002, 0},  // Version
+    {0, 4599, 18}, // Etc.
 };
 constexpr TreeRow kOrmo2ExtraTexts[] = {
-    {0, 4002, 0},
+    {0, 4002, 0}, // Version
 };
 
 struct FamilyTree {
