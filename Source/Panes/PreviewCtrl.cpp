@@ -46,6 +46,8 @@ PreviewScrollRequest RequestOf(int action)
 CPreviewCtrl::CPreviewCtrl(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
+    // The pane has no context menu, and the frame's own must not show over the pictures either.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole control.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_pHScrollBar = new QScrollBar(Qt::Horizontal, this);
