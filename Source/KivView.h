@@ -83,6 +83,8 @@ public:
 
     // ---- IProjectCanvas
     void BindProject(const OpenProjectRecords& project) override;
+    // The project bound last; empty records when none is.
+    const OpenProjectRecords& BoundProject() const { return m_Project; }
     void UnbindProject() override;
     bool IsModified() const override { return m_bModified; }
     void SetModified(bool modified) override { m_bModified = modified; }

@@ -1,11 +1,11 @@
 #include "Export/ExportDialogRules.h"
 
 #include "Data/ProjectType.h"
+#include "Platform/StringIds.h"
 
 namespace {
 
 constexpr int kPlatformKel3 = 2;
-constexpr int kMsgResolution = 4317;
 constexpr int kMsgPallatix3Resources = 4318;
 constexpr int kMsgManifest = 4338;
 
@@ -37,7 +37,7 @@ bool OffersOrmoApplication(int family, int pallatix3PlatformIndex)
 int OrmoOptionRefusal(int family, int screenClass, bool resourcesComplete)
 {
     if (screenClass < 3 || screenClass > 5)
-        return kMsgResolution;
+        return kStringOrmoResolution;
     if (resourcesComplete)
         return 0;
     return family == PROJECT_ORMO_2X ? kMsgManifest : kMsgPallatix3Resources;

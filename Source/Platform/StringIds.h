@@ -59,4 +59,5 @@ inline constexpr int kStringCompressing = 7009;       // "Compressing..."
 inline constexpr int kStringDone = 7010;              // "Done!!"
 inline constexpr int kStringFail = 7011;              // "Fail!!"
 inline constexpr int kStringEnd = 7014;               // "Press OK button to leave this dialog."
+inline constexpr int kStringOrmoResolution = 4317;    // "Export for the ormo application supports only ..."
 inline constexpr int kStringPallatix4AppNames = 7501; // + the layout index: "Keypad" ...

@@ -22,7 +22,8 @@ constexpr ScaleRow kScaleByClass[] = {
 };
 
 // Finds the row to use; the members of the table hold it afterwards.
-WorkbookScan FindSkinRow(CEmulatorSkinDB& table, std::string_view model, std::string_view fallback, PixelSize lcd)
+// The workbook gives the screen's size in the window, that is at the emulator's scale.
+WorkbookScan FindSkinRow(CEmulatorSkinDB& table, std::string_view model, std::string_view fallback, PixelSize screen)
 {
     if (!model.empty() && model != kNoParticularHandset) {
         const WorkbookScan found = table.FindModel(model);
@@ -34,7 +35,7 @@ WorkbookScan FindSkinRow(CEmulatorSkinDB& table, std::string_view model, std::st
         if (found != WorkbookScan::NotFound)
             return found;
     }
-    return table.Scan([&] { return table.ScreenWidth == lcd.width && table.ScreenHeight == lcd.height; });
+    return table.Scan([&] { return table.ScreenWidth == screen.width && table.ScreenHeight == screen.height; });
 }
 
 void PlaceImages(EmulatorSkinLayout& layout, PixelSize screen)
@@ -80,15 +81,16 @@ int EmulatorKeyAt(const EmulatorSkinLayout& layout, ThemePoint point)
 
 EmulatorSkinProblem LoadEmulatorSkin(CEmulatorSkinDB& table, const std::filesystem::path& emulatorFolder,
                                      std::string_view modelName, std::string_view fallbackModel, PixelSize lcd,
-                                     CanvasZoom previousScale, EmulatorSkinLayout& layout)
+                                     CanvasZoom scale, EmulatorSkinLayout& layout)
 {
     layout = {};
-    layout.scale = EmulatorScreenScale(CThemeCommon::GetScreenClass(lcd.width, lcd.height), previousScale);
+    layout.scale = scale;
     const PixelSize screen = {layout.scale.ToDevice(std::max(0, lcd.width)),
                               layout.scale.ToDevice(std::max(0, lcd.height))};
+    layout.screen = {0, 0, screen.width, screen.height};
     EmulatorSkinProblem problem;
 
-    const WorkbookScan found = FindSkinRow(table, modelName, fallbackModel, lcd);
+    const WorkbookScan found = FindSkinRow(table, modelName, fallbackModel, screen);
     if (found != WorkbookScan::Found) {
         problem.bFailed = true;
         problem.strMessage = found == WorkbookScan::Failed ? table.LastError()
@@ -99,6 +101,7 @@ EmulatorSkinProblem LoadEmulatorSkin(CEmulatorSkinDB& table, const std::filesyst
     }
 
     layout.drawOffset = {table.DrowOffsetX, table.DrowOffsetY};
+    layout.screen = {table.DrowOffsetX, table.DrowOffsetY, table.ScreenWidth, table.ScreenHeight};
     for (int key = 0; key < SKIN_KEY_COUNT; ++key) {
         const SkinKeyColumns& k = table.Keys[key];
         layout.keys[static_cast<std::size_t>(key)] = {k.X, k.Y, k.Width, k.Height};

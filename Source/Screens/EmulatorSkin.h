@@ -27,6 +27,7 @@ enum SkinImageSide : int { SKIN_TOP, SKIN_LEFT, SKIN_RIGHT, SKIN_BOTTOM, SKIN_SI
 struct EmulatorSkinLayout {
     std::array<EmulatorSkinImage, SKIN_SIDE_COUNT> images;
     ThemePoint drawOffset;                         // the screen's top-left corner
+    ThemeRect screen;                              // where the phone screen lies
     std::array<ThemeRect, SKIN_KEY_COUNT> keys {}; // by SkinKey
     CanvasZoom scale;                              // of the phone screen in the skin
     PixelSize window;                              // the client size the skin needs
@@ -45,13 +46,14 @@ CanvasZoom EmulatorScreenScale(int screenClass, CanvasZoom previous);
 // The key whose rectangle holds the window point, first in the table's order; -1 for none.
 int EmulatorKeyAt(const EmulatorSkinLayout& layout, ThemePoint point);
 
-// Loads the skin of a model for an LCD size. The model's row, else for an unknown model (or "TBD")
-// fallbackModel's row when given, else the first row of the LCD's size. The model name names a
-// folder inside emulatorFolder and never leads out of it. When the workbook, a row or an image is
-// missing the layout holds the screen alone (never a zero-sized window) and the problem says why.
+// Loads the skin of a model for an LCD size shown at scale. The model's row, else for an unknown
+// model (or "TBD") fallbackModel's row when given, else the first row whose screen has the LCD's
+// size at that scale. The model name names a folder inside emulatorFolder and never leads out of
+// it. When the workbook, a row or an image is missing the layout holds the screen alone (never a
+// zero-sized window) and the problem says why.
 EmulatorSkinProblem LoadEmulatorSkin(CEmulatorSkinDB& table, const std::filesystem::path& emulatorFolder,
                                      std::string_view modelName, std::string_view fallbackModel, PixelSize lcd,
-                                     CanvasZoom previousScale, EmulatorSkinLayout& layout);
+                                     CanvasZoom scale, EmulatorSkinLayout& layout);
 
 // Draws the skin images at their window positions, natural size, whatever the painter's zoom.
 void DrawEmulatorSkin(const EmulatorSkinLayout& layout, CPainter& painter);

@@ -3,6 +3,7 @@
 #include "Data/DataFolderNames.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/Painter.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/FixedField.h"
 #include "Screens/EmulatorTimers.h"
 #include "Screens/NonTouchDialScreen.h"
@@ -83,7 +84,8 @@ EmulatorSkinProblem CNonTouchEmulator::InitEmulator(CEmulatorSkinDB& skinTable, 
     const NonTouchScreenInfo& screen = project.TargetInfo.ScreenInfo;
     const PixelSize lcd = {Number(screen.width), Number(screen.height)};
     m_aNavTable = BuildNavigationTable(m_Screens.pMainMenu->GetItemCount(), menuGridType);
-    return LoadEmulatorSkin(skinTable, m_strEmulatorFolder, project.TargetInfo.TargetName.Text(), {}, lcd, m_Skin.scale,
+    const CanvasZoom scale = EmulatorScreenScale(CThemeCommon::GetScreenClass(lcd.width, lcd.height), m_Skin.scale);
+    return LoadEmulatorSkin(skinTable, m_strEmulatorFolder, project.TargetInfo.TargetName.Text(), {}, lcd, scale,
                             m_Skin);
 }
 
@@ -166,6 +168,8 @@ void CNonTouchEmulator::Paint(QImage& target)
         break;
     case EmulatorState::Submenu:
         m_Screens.pList->DrawEmulatorScreen(target, scale, at);
+        break;
+    case EmulatorState::LockScreen: // a feature phone has no lock screen
         break;
     }
     CPainter painter(&target, {}, 0, 0);
@@ -259,6 +263,8 @@ void CNonTouchEmulator::PressSkinKey(int key)
         else if (key == SKIN_KEY_NAVI_DOWN)
             m_Screens.pList->FocusNextRow();
         break;
+    case EmulatorState::LockScreen: // a feature phone has no lock screen
+        break;
     }
 }
 
@@ -291,6 +297,8 @@ void CNonTouchEmulator::HandleKey(int key)
             m_Screens.pList->FocusPreviousRow();
         else if (key == kKeyDown)
             m_Screens.pList->FocusNextRow();
+        break;
+    case EmulatorState::LockScreen: // a feature phone has no lock screen
         break;
     }
 }

@@ -7,6 +7,7 @@
 // turns its events into these calls and serves the timers.
 
 #include "Screens/EmulatorSkin.h"
+#include "Screens/EmulatorState.h"
 
 #include <filesystem>
 #include <vector>
@@ -19,13 +20,6 @@ class CNonTouchMainMenuScreen;
 class IEmulatorTimers;
 class QImage;
 struct NonTouchProjectRecord;
-
-enum class EmulatorState : int {
-    Idle = 0,
-    MainMenu = 1,
-    Dial = 2,
-    Submenu = 3, // the list screen
-};
 
 enum NonTouchEmulatorTimer : int {
     TIMER_IDLE_ANIMATION = 0,

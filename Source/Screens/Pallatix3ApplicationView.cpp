@@ -63,9 +63,20 @@ const CPallatix3SubmenuScreen::AppLayout& CPallatix3SubmenuScreen::AppLayoutOfSc
 
 void CPallatix3SubmenuScreen::StartAppLaunch()
 {
+    ResetAppView();
+    m_nLaunchCounter = (m_nLaunchCounter + 1) % kLaunchSteps;
+}
+
+void CPallatix3SubmenuScreen::ResetAppView()
+{
     m_eShownView = AppView::Idle;
     m_nPressedButton = kNoButton;
-    m_nLaunchCounter = (m_nLaunchCounter + 1) % kLaunchSteps;
+}
+
+void CPallatix3SubmenuScreen::CloseAppView()
+{
+    ResetAppView();
+    m_nLaunchCounter = 0;
 }
 
 int CPallatix3SubmenuScreen::StepAppLaunch()

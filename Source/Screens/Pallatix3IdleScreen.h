@@ -60,6 +60,7 @@ public:
     void StartSwipe(int x, int y);
     // The clock timer's step of the signal (0 to 8) and battery (0 to 5) images.
     void StepIcons();
+    void StopSwipe() { m_nSwipeFramesLeft = 0; }
 
     int GetEmulatorPage() const { return m_nEmulatorPage; }
     const std::array<int, kPallatix3SwipeFrames>& GetSwipeFrames() const { return m_anSwipeFrame; }

@@ -83,11 +83,17 @@ public:
     // ---- Emulator (DrawEmulatorScreen shows the emulator page from the page files)
     // True when a "KEL3" icon cell or shortcut item was pressed.
     bool EmulatorMouseDown(float scale, int x, int y);
+    bool IsKel3Menu() const { return IsKel3(); }
     void StartSwipe(int x, int y);
     // 1 the next page, any other value the previous one, with wrap-around.
     void FlipPage(int direction);
     bool HitTestMyApplication(ThemePoint point) const;
     int GetEmulatorPage() const { return m_nEmulatorPage; }
+    void SetEmulatorPage(int page) { m_nEmulatorPage = page; }
+    int GetSwipeFramesLeft() const { return m_nSwipeFramesLeft; }
+    // The button is up or the pointer moved: no swipe plays and no item shows pressed.
+    void StopSwipe() { m_nSwipeFramesLeft = 0; }
+    void ReleasePressedItem() { m_nPressedItem = -1; }
     const std::array<int, 6>& GetSwipeFrames() const { return m_anSwipeFrame; }
     int GetPressedItem() const { return m_nPressedItem; }
 

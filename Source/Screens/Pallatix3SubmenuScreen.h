@@ -70,6 +70,10 @@ public:
     int StepAppLaunch();
     // A start in application mode: the view shows the idle preview and the launch begins.
     void StartAppLaunch();
+    // The emulator opens on the view's idle preview with no button pressed; closing the view also
+    // ends the launch.
+    void ResetAppView();
+    void CloseAppView();
     // Point relative to the emulator's screen in window pixels, tested at the scale.
     bool AppEmulatorMouseDown(float scale, int x, int y);
     bool AppEmulatorMouseMove(float scale, int x, int y);

@@ -115,6 +115,17 @@ void CPallatix4SubmenuScreen::ResetAppView()
     m_ePressed = AppView::None;
 }
 
+void CPallatix4SubmenuScreen::StartAppLaunch()
+{
+    m_nLaunchCounter = (m_nLaunchCounter + 1) % (kLaunchSteps + 1);
+}
+
+void CPallatix4SubmenuScreen::CloseAppView()
+{
+    ResetAppView();
+    m_nLaunchCounter = 0;
+}
+
 bool CPallatix4SubmenuScreen::AppEmulatorMouseDown(float scale, int x, int y)
 {
     m_ePressed = AppView::None;

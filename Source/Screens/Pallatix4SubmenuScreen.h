@@ -103,6 +103,9 @@ public:
     int GetLaunchCounter() const { return m_nLaunchCounter; }
     // The emulator starts with the lock preview shown and no button pressed.
     void ResetAppView();
+    // The view opens: the launch counter + 1 (0 after 9); closing it also ends the launch.
+    void StartAppLaunch();
+    void CloseAppView();
     // Points relative to the screen's corner in the emulator's pixels.
     bool AppEmulatorMouseDown(float scale, int x, int y);
     bool AppEmulatorMouseMove(float scale, int x, int y);
