@@ -124,6 +124,10 @@ public:
     void CopyAnimHeadersToTheme();
     void CopyObjectFontSizes();
 
+    // The pane's caption: every page builder names the page it shows; the window shows it.
+    void SetCaption(QString caption) { m_strCaption = std::move(caption); }
+    const QString& Caption() const { return m_strCaption; }
+
 private:
     CPropertyRows& m_rows;
     IPropertyPaneHost& m_host;
@@ -151,4 +155,5 @@ private:
     int m_nMainmenuPages = 0;
     std::vector<bool> m_frameExpanded;
     bool m_bApplyLocked = false;
+    QString m_strCaption;
 };
