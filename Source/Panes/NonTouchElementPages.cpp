@@ -7,12 +7,7 @@ struct SElementPage {
     SPropertyPage page;
 };
 
-void BuildNothing(CPropertyPane&)
-{
-}
-
 constexpr SElementPage kElementPages[] = {
-    {NonTouchElement::None, {BuildNothing, nullptr}},
     {NonTouchElement::BasicComponent, {BuildBasicComponentPage, ApplyBasicComponent}},
     {NonTouchElement::IdleType, {BuildIdleTypePage, ApplyIdleType}},
     {NonTouchElement::IdleBackground, {BuildIdleBackgroundPage, ApplyIdleBackground}},

@@ -16,7 +16,6 @@ struct NonTouchThemeRecord;
 
 // The element codes of these pages.
 enum class NonTouchElement : int {
-    None = -1,
     BasicComponent = 1,
     IdleType = 3,
     IdleBackground = 4,
@@ -31,8 +30,7 @@ enum class NonTouchElement : int {
     UnfocusMenuAnimation = 16,
 };
 
-// The page of an element code above; code -1 (no element) is a page that shows nothing; nullopt
-// for any other code.
+// The page of an element code above; nullopt for any other code.
 std::optional<SPropertyPage> NonTouchElementPage(int code);
 
 // The idle pages.

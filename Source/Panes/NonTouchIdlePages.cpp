@@ -103,12 +103,6 @@ void SetSiblingValue(CPropertyPane& pane, const CPropertyRow& row, int nameId, c
     }
 }
 
-void ImportIntoField(CPropertyPane& pane, CPropertyRow& row, PathField& field)
-{
-    if (!pane.ImportFile(row, field))
-        pane.Rows().SetValue(row, FieldText(field.Text()));
-}
-
 // The text areas of the date and the time follow their font size: measured again, with the rows
 // showing the new size.
 void MeasureIdleText(CPropertyPane& pane, const CPropertyRow& row, IdlePart part)
@@ -157,6 +151,7 @@ void ApplyIdleObjectField(CPropertyPane& pane, CPropertyRow& row, const SIdleFie
 
 void BuildBasicComponentPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdBasicComponent));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
@@ -179,12 +174,13 @@ void ApplyBasicComponent(CPropertyPane& pane, CPropertyRow& row)
                 ApplyImageFile(pane, row, theme.*image.image);
         }
     } else if (IsRowNamed(row, kIdSourceFile) && group == RowText(kIdFontData)) {
-        ImportIntoField(pane, row, theme.FontData);
+        pane.ImportFile(row, theme.FontData);
     }
 }
 
 void BuildIdleTypePage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdIdleType));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchComponent& component = pane.NonTouchTheme()->IdleComponent;
@@ -205,12 +201,13 @@ void ApplyIdleType(CPropertyPane& pane, CPropertyRow& row)
         AssignRowText(component.gtype, row);
         RebuildPage(pane);
     } else if (IsRowNamed(row, kIdSourceFile)) {
-        ImportIntoField(pane, row, component.src);
+        pane.ImportFile(row, component.src);
     }
 }
 
 void BuildIdleBackgroundPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdIdleBackground));
     if (!HasNonTouchRecords(pane))
         return;
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
@@ -250,6 +247,7 @@ void ApplyIdleBackground(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildIdleObjectPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdIdleObject));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();

@@ -124,6 +124,7 @@ void ApplyAnimationPage(CPropertyPane& pane, CPropertyRow& row, AnimObjectHeader
 
 void BuildMainmenuTypePage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdMainmenuType));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
@@ -153,8 +154,7 @@ void ApplyMainmenuType(CPropertyPane& pane, CPropertyRow& row)
         AssignRowText(theme.MainMenuComponent.gtype, row);
         RebuildPage(pane);
     } else if (IsRowNamed(row, kIdSourceFile)) {
-        if (!pane.ImportFile(row, theme.MainMenuComponent.src))
-            pane.Rows().SetValue(row, FieldText(theme.MainMenuComponent.src.Text()));
+        pane.ImportFile(row, theme.MainMenuComponent.src);
     } else if (IsRowNamed(row, kIdMainmenuType)) {
         AssignRowText(theme.MainMenuType, row);
     } else if (IsRowNamed(row, kIdNumberOfMainmenu)) {
@@ -164,6 +164,7 @@ void ApplyMainmenuType(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildMainmenuBackgroundPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdMainmenuBackground));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
@@ -193,6 +194,7 @@ void ApplyMainmenuBackground(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildIconPositionPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdMainmenuIconPosition));
     if (HasNonTouchRecords(pane))
         AddMenuPositionList(pane, pane.NonTouchTheme()->MenuPosIconPos);
 }
@@ -205,6 +207,7 @@ void ApplyIconPosition(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildFocusBgAnimPositionPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdFocusBgAnimationPosition));
     if (HasNonTouchRecords(pane))
         AddMenuPositionList(pane, pane.NonTouchTheme()->MenuFocusBgPos);
 }
@@ -217,6 +220,7 @@ void ApplyFocusBgAnimPosition(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildIconTitlePositionPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdMainmenuIconTitlePosition));
     if (HasNonTouchRecords(pane))
         AddMenuTitlePositionList(pane, pane.NonTouchTheme()->MenuTextPos);
 }
@@ -251,6 +255,7 @@ void ApplyIconTitlePosition(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildFocusBgAnimationPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdFocusBgAnimation));
     if (HasNonTouchRecords(pane))
         AddAnimationItem(pane, MenuAnimations(pane).FocusBgAnimObj, RowText(kIdFocusBgAnimation), GroupState::Expanded);
 }
@@ -263,6 +268,7 @@ void ApplyFocusBgAnimation(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildFocusMenuAnimationPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdFocusMenuAnimation));
     if (HasNonTouchRecords(pane))
         BuildMenuAnimationPage(pane, MenuAnimations(pane).FocusMenuAnimObj);
 }
@@ -275,6 +281,7 @@ void ApplyFocusMenuAnimation(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildUnfocusMenuAnimationPage(CPropertyPane& pane)
 {
+    pane.SetCaption(RowText(kIdUnfocusMenuAnimation));
     if (HasNonTouchRecords(pane))
         BuildMenuAnimationPage(pane, MenuAnimations(pane).UnfocusMenuAnimObj);
 }

@@ -252,10 +252,8 @@ bool ApplyImageFile(CPropertyPane& pane, CPropertyRow& row, NonTouchImageRecord&
     }
     ClearReferenceFrame(pane);
     // A cancelled or failed import keeps the old image whole: its name, format and size.
-    if (!pane.ImportFile(row, image.src)) {
-        RestoreFileRow(pane, row, image);
+    if (!pane.ImportFile(row, image.src))
         return false;
-    }
     StoreImageInfo(pane, row, image, format, size);
     return true;
 }
@@ -267,10 +265,8 @@ void ApplyPositionedImage(CPropertyPane& pane, CPropertyRow& row, NonTouchImageR
         const std::optional<std::filesystem::path> path = ChosenPath(pane, row);
         const std::string format = path ? CThemeCommon::GetImageFormatName(*path) : std::string();
         const PixelSize size = path ? CThemeCommon::GetImageSize(*path) : PixelSize {};
-        if (!pane.ImportFile(row, image.src)) {
-            RestoreFileRow(pane, row, image);
+        if (!pane.ImportFile(row, image.src))
             return;
-        }
         StoreImageInfo(pane, row, image, format, size);
         return;
     }

@@ -5,6 +5,7 @@
 // when one is given, else at the top level of the grid; groups are added before their sub-rows,
 // so the grid hears of every row.
 
+#include "Panes/NonTouchStyleRows.h"
 #include "Platform/FixedField.h"
 #include "Platform/PropertyClamps.h"
 #include "Platform/PropertyRows.h"
@@ -17,7 +18,6 @@
 struct RgbRecord;
 
 enum class RowEditing { Typed, ReadOnly };
-enum class GroupState : bool { Collapsed = false, Expanded = true };
 
 // The text of a string id as a row name, an option or a description.
 QString RowText(int id);
