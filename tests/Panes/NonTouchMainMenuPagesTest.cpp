@@ -176,6 +176,11 @@ TEST_F(MainMenuPagesTest, AFrameCountEditOnAMenuAnimationRebuildsThePage)
         EXPECT_EQ(Row({group, "Animation Object"}).SubRowCount(), 3);
         Edit({group, "Duration"}, "40");
         EXPECT_EQ(header.duration, "40");
+        const std::string icon = "icon" + std::to_string(c.entry) + ".png";
+        Edit({group, "Animation Object", "Animation 2", "Image File"},
+             QString::fromStdString(WritePng(m_elsewhere.Path(), icon, 16, 16).string()));
+        EXPECT_EQ(header.frames[1].image.src, icon);
+        EXPECT_EQ(header.frames[1].index, "2");
     }
     // The theme's headers of the items in use follow the project's.
     EXPECT_EQ(m_theme->FocusMenuAnimObj[3].anim.frame, "3");

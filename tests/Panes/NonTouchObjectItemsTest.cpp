@@ -202,6 +202,15 @@ TEST_F(ObjectItemsTest, AFramePositionIsClampedAndItsGroupShowsThePair)
     EXPECT_EQ(header.frames[0].posx, "0");
     EXPECT_EQ(Row({"Animation 2", "Image Position(x, y)"}).Value(),
               PairText(FieldNumber(header.frames[1].posx.Text()), -7));
+
+    // A pair typed into the group reaches the grid as both its rows and then the group.
+    CPropertyRow& pair = Row({"Animation 1", "Image Position(x, y)"});
+    m_rows.SetValue(*pair.SubRow(0), "12");
+    m_rows.SetValue(*pair.SubRow(1), "-3");
+    m_rows.NotifyChanged(pair);
+    EXPECT_EQ(header.frames[0].posx, "12");
+    EXPECT_EQ(header.frames[0].posy, "-3");
+    EXPECT_EQ(pair.Value(), " 12,  -3");
 }
 
 TEST_F(ObjectItemsTest, TheIdleClockShowsItsTextAreaOrItsDigitsByItsType)
