@@ -100,8 +100,8 @@ CPropertyRow& AddMenuAnimationItem(CPropertyPane& pane, const MenuAnimRecord& en
 {
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group = AddGroupRow(rows, nullptr, name, state);
-    AddTextRow(rows, group, kIdMenuPos, FieldText(entry.menupos.Text()), kIdDescMenuPos, RowEditing::ReadOnly);
-    AddTextRow(rows, group, kIdMenuId, FieldText(entry.menuid.Text()), kIdDescMenuId, RowEditing::ReadOnly);
+    AddTextRow(rows, group, kIdMenuPos, ToQString(entry.menupos.Text()), kIdDescMenuPos, RowEditing::ReadOnly);
+    AddTextRow(rows, group, kIdMenuId, ToQString(entry.menuid.Text()), kIdDescMenuId, RowEditing::ReadOnly);
     AddAnimationRows(rows, *group, entry.anim);
     AddFrameItems(pane, *group, entry.anim, state);
     pane.FrameExpanded().assign(static_cast<size_t>(ShownFrameCount(entry.anim)), false);

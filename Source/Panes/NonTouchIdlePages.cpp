@@ -158,7 +158,7 @@ void BuildBasicComponentPage(CPropertyPane& pane)
     for (const SBasicImage& image : kBasicImages)
         AddImageItem(pane, theme.*image.image, RowText(image.nameId), nullptr, GroupState::Expanded);
     CPropertyRow* fontData = AddGroupRow(pane.Rows(), nullptr, RowText(kIdFontData), GroupState::Expanded);
-    AddFileRow(pane.Rows(), fontData, kIdSourceFile, FieldText(theme.FontData.Text()), kIdAllFilesFilter,
+    AddFileRow(pane.Rows(), fontData, kIdSourceFile, ToQString(theme.FontData.Text()), kIdAllFilesFilter,
                kIdDescSourceFile);
 }
 
@@ -185,11 +185,11 @@ void BuildIdleTypePage(CPropertyPane& pane)
         return;
     const NonTouchComponent& component = pane.NonTouchTheme()->IdleComponent;
     CPropertyRows& rows = pane.Rows();
-    AddChoiceRow(rows, nullptr, kIdGraphicType, FieldText(component.gtype.Text()), kGraphicTypeOptions,
+    AddChoiceRow(rows, nullptr, kIdGraphicType, ToQString(component.gtype.Text()), kGraphicTypeOptions,
                  kIdDescGraphicType, RowEditing::ReadOnly);
     CPropertyRow* source =
-        AddFileRow(rows, nullptr, kIdSourceFile, FieldText(component.src.Text()), kIdFlashFilter, kIdDescSourceFile);
-    rows.Enable(*source, FieldText(component.gtype.Text()) != RowText(kIdNative));
+        AddFileRow(rows, nullptr, kIdSourceFile, ToQString(component.src.Text()), kIdFlashFilter, kIdDescSourceFile);
+    rows.Enable(*source, ToQString(component.gtype.Text()) != RowText(kIdNative));
 }
 
 void ApplyIdleType(CPropertyPane& pane, CPropertyRow& row)
@@ -211,9 +211,9 @@ void BuildIdleBackgroundPage(CPropertyPane& pane)
     if (!HasNonTouchRecords(pane))
         return;
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
-    AddChoiceRow(pane.Rows(), nullptr, kIdBackgroundType, FieldText(theme.IdleBgType.Text()), kBackgroundTypeOptions,
+    AddChoiceRow(pane.Rows(), nullptr, kIdBackgroundType, ToQString(theme.IdleBgType.Text()), kBackgroundTypeOptions,
                  kIdDescBackgroundType, RowEditing::ReadOnly);
-    if (FieldText(theme.IdleBgType.Text()) == RowText(kIdAnimated))
+    if (ToQString(theme.IdleBgType.Text()) == RowText(kIdAnimated))
         AddAnimationItem(pane, pane.NonTouchProject()->AnimObjectInfo.IdleBgAnimObj,
                          RowText(kIdIdleBackgroundAnimation), GroupState::Expanded);
     else
@@ -263,7 +263,7 @@ void BuildIdleObjectPage(CPropertyPane& pane)
                 rows.SetCurrent(group);
         }
     }
-    AddTextRow(rows, nullptr, kIdDelimiterAction, FieldText(theme.DelimiterAction.Text()), 0, RowEditing::Typed);
+    AddTextRow(rows, nullptr, kIdDelimiterAction, ToQString(theme.DelimiterAction.Text()), 0, RowEditing::Typed);
 }
 
 void ApplyIdleObject(CPropertyPane& pane, CPropertyRow& row)

@@ -87,7 +87,7 @@ void BuildMenuAnimationPage(CPropertyPane& pane, std::span<const MenuAnimRecord>
     for (int i = 0; i < count; ++i) {
         const MenuAnimRecord& entry = list[static_cast<size_t>(i)];
         const QString name = byPosition ? PositionGroupName(FieldNumber(entry.menupos.Text()))
-                                        : FieldText(CThemeCommon::GetMainMenuAppName(entry.menuid.Text()));
+                                        : ToQString(CThemeCommon::GetMainMenuAppName(entry.menuid.Text()));
         AddMenuAnimationItem(pane, entry, name,
                              pane.MenuItemIndex() == i + 1 ? GroupState::Expanded : GroupState::Collapsed);
     }
@@ -101,7 +101,7 @@ void ApplyMenuAnimation(CPropertyPane& pane, CPropertyRow& row, std::span<MenuAn
     for (int i = 0; i < count; ++i) {
         MenuAnimRecord& entry = list[static_cast<size_t>(i)];
         const QString name =
-            byPosition ? PositionGroupName(i + 1) : FieldText(CThemeCommon::GetMainMenuAppName(entry.menuid.Text()));
+            byPosition ? PositionGroupName(i + 1) : ToQString(CThemeCommon::GetMainMenuAppName(entry.menuid.Text()));
         if (name != group)
             continue;
         const bool frameCount = IsRowNamed(row, kIdFrame);
@@ -129,14 +129,14 @@ void BuildMainmenuTypePage(CPropertyPane& pane)
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
     CPropertyRows& rows = pane.Rows();
-    const QString graphicType = FieldText(theme.MainMenuComponent.gtype.Text());
+    const QString graphicType = ToQString(theme.MainMenuComponent.gtype.Text());
     AddChoiceRow(rows, nullptr, kIdGraphicType, graphicType, kGraphicTypeOptions, kIdDescGraphicType,
                  RowEditing::ReadOnly);
-    CPropertyRow* source = AddFileRow(rows, nullptr, kIdSourceFile, FieldText(theme.MainMenuComponent.src.Text()),
+    CPropertyRow* source = AddFileRow(rows, nullptr, kIdSourceFile, ToQString(theme.MainMenuComponent.src.Text()),
                                       kIdFlashFilter, kIdDescImageFile);
     rows.Enable(*source, graphicType != RowText(kIdNative));
     CPropertyRow* layout = AddGroupRow(rows, nullptr, RowText(kIdMainmenuLayout), GroupState::Expanded);
-    CPropertyRow* type = AddChoiceRow(rows, layout, kIdMainmenuType, FieldText(theme.MainMenuType.Text()),
+    CPropertyRow* type = AddChoiceRow(rows, layout, kIdMainmenuType, ToQString(theme.MainMenuType.Text()),
                                       kMainmenuTypeOptions, kIdDescMainmenuType, RowEditing::ReadOnly);
     CPropertyRow* count = AddNumberRow(rows, layout, kIdNumberOfMainmenu, FieldNumber(theme.MainMenuNum.Text()),
                                        kMainmenuCount, kIdDescNumberOfMainmenu);
@@ -168,9 +168,9 @@ void BuildMainmenuBackgroundPage(CPropertyPane& pane)
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
-    AddChoiceRow(pane.Rows(), nullptr, kIdBackgroundType, FieldText(theme.MainMenuBgType.Text()),
+    AddChoiceRow(pane.Rows(), nullptr, kIdBackgroundType, ToQString(theme.MainMenuBgType.Text()),
                  kBackgroundTypeOptions, kIdDescBackgroundType, RowEditing::ReadOnly);
-    if (FieldText(theme.MainMenuBgType.Text()) == RowText(kIdAnimated))
+    if (ToQString(theme.MainMenuBgType.Text()) == RowText(kIdAnimated))
         AddAnimationItem(pane, pane.NonTouchProject()->AnimObjectInfo.MainMenuBgAnimObj,
                          RowText(kIdMainmenuBackgroundAnimation), GroupState::Expanded);
     else

@@ -49,12 +49,12 @@ void AddPositionRows(CPropertyRows& rows, CPropertyRow& group, const NumberField
 
 void AddImageRows(CPropertyRows& rows, CPropertyRow& group, const NonTouchImageRecord& image, bool fileChosen)
 {
-    const QString file = FieldText(image.src.Text());
+    const QString file = ToQString(image.src.Text());
     if (fileChosen)
         AddFileRow(rows, &group, kIdImageFile, file, kIdImageFilter, kIdDescImageFile);
     else
         AddTextRow(rows, &group, kIdImageFile, file, kIdDescImageFile, RowEditing::ReadOnly);
-    AddTextRow(rows, &group, kIdImageType, FieldText(image.type.Text()), kIdDescImageType, RowEditing::ReadOnly);
+    AddTextRow(rows, &group, kIdImageType, ToQString(image.type.Text()), kIdDescImageType, RowEditing::ReadOnly);
     AddTextRow(rows, &group, kIdImageSize, PairText(FieldNumber(image.width.Text()), FieldNumber(image.height.Text())),
                kIdDescImageSize, RowEditing::ReadOnly);
 }
@@ -95,14 +95,14 @@ void StoreImageInfo(CPropertyPane& pane, CPropertyRow& fileRow, NonTouchImageRec
     if (!group)
         return;
     if (CPropertyRow* typeRow = group->SubRow(1))
-        pane.Rows().SetValue(*typeRow, FieldText(image.type.Text()));
+        pane.Rows().SetValue(*typeRow, ToQString(image.type.Text()));
     if (CPropertyRow* sizeRow = group->SubRow(2))
         pane.Rows().SetValue(*sizeRow, PairText(size.width, size.height));
 }
 
 void RestoreFileRow(CPropertyPane& pane, CPropertyRow& row, const NonTouchImageRecord& image)
 {
-    pane.Rows().SetValue(row, FieldText(image.src.Text()));
+    pane.Rows().SetValue(row, ToQString(image.src.Text()));
 }
 
 } // namespace
@@ -176,7 +176,7 @@ void AddMenuPositionGroups(CPropertyPane& pane, std::span<const Entry> list, Add
         const Entry& entry = list[static_cast<size_t>(i)];
         const bool selected = pane.MenuItemIndex() == i + 1;
         CPropertyRow* group =
-            AddGroupRow(rows, nullptr, prefix + QLatin1Char(' ') + FieldText(entry.menupos.Text()), StateOf(selected));
+            AddGroupRow(rows, nullptr, prefix + QLatin1Char(' ') + ToQString(entry.menupos.Text()), StateOf(selected));
         AddNumberRow(rows, group, kIdMenuPos, FieldNumber(entry.menupos.Text()), kPositionSpin, kIdDescMenuPos,
                      RowEditing::ReadOnly);
         AddPositionRows(rows, *group, entry.posx, entry.posy);
@@ -199,9 +199,9 @@ void AddMenuTitlePositionList(CPropertyPane& pane, std::span<const NonTouchMenuT
         pane, list, [](CPropertyRows& rows, CPropertyRow& group, const NonTouchMenuTextPosition& entry) {
             AddNumberRow(rows, &group, kIdWidth, FieldNumber(entry.width.Text()), kSizeSpin, kIdDescWidth);
             AddNumberRow(rows, &group, kIdHeight, FieldNumber(entry.height.Text()), kSizeSpin, kIdDescHeight);
-            AddChoiceRow(rows, &group, kIdAlignHorizontal, FieldText(entry.align_h.Text()), kAlignHorizontalOptions,
+            AddChoiceRow(rows, &group, kIdAlignHorizontal, ToQString(entry.align_h.Text()), kAlignHorizontalOptions,
                          kIdDescAlignHorizontal, RowEditing::ReadOnly);
-            AddChoiceRow(rows, &group, kIdAlignVertical, FieldText(entry.align_v.Text()), kAlignVerticalOptions,
+            AddChoiceRow(rows, &group, kIdAlignVertical, ToQString(entry.align_v.Text()), kAlignVerticalOptions,
                          kIdDescAlignVertical, RowEditing::ReadOnly);
         });
 }
@@ -211,9 +211,9 @@ CPropertyRow& AddTimeObjectItem(CPropertyPane& pane, const NonTouchThemeRecord& 
 {
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group = AddGroupRow(rows, nullptr, name, state);
-    AddChoiceRow(rows, group, kIdInteractionType, FieldText(theme.InteractionType.Text()), kInteractionOptions,
+    AddChoiceRow(rows, group, kIdInteractionType, ToQString(theme.InteractionType.Text()), kInteractionOptions,
                  kIdDescInteractionType, RowEditing::ReadOnly);
-    AddChoiceRow(rows, group, kIdTimeInformationType, FieldText(theme.TimeInfoType.Text()), kTimeInformationOptions,
+    AddChoiceRow(rows, group, kIdTimeInformationType, ToQString(theme.TimeInfoType.Text()), kTimeInformationOptions,
                  kIdDescTimeInformationType, RowEditing::ReadOnly);
     if (!CThemeCommon::IsIdleTimeImage(theme.TimeInfoType.Text())) {
         AddTextAreaItem(pane, theme.TimeObject, QString(), group, GroupState::Expanded);

@@ -102,11 +102,6 @@ int FieldNumber(std::string_view text)
     return static_cast<int>(std::clamp<long>(LeadingDecimal(text), INT_MIN, INT_MAX));
 }
 
-QString FieldText(std::string_view text)
-{
-    return ToQString(text);
-}
-
 void AssignRowText(FieldRef field, const CPropertyRow& row)
 {
     field.Assign(row.Value().toStdString());

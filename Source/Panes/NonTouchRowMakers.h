@@ -9,6 +9,7 @@
 #include "Platform/FixedField.h"
 #include "Platform/PropertyClamps.h"
 #include "Platform/PropertyRows.h"
+#include "Platform/ResourceText.h"
 
 #include <QString>
 
@@ -46,7 +47,6 @@ bool IsRowNamed(const CPropertyRow& row, int nameId);
 
 // A field's leading decimal number (0 when it starts with none).
 int FieldNumber(std::string_view text);
-QString FieldText(std::string_view text);
 // The row's text into the field, cut at the field's width.
 void AssignRowText(FieldRef field, const CPropertyRow& row);
 // "%3d, %3d": sizes and positions shown as one value.
