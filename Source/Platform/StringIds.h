@@ -61,3 +61,11 @@ inline constexpr int kStringFail = 7011;              // "Fail!!"
 inline constexpr int kStringEnd = 7014;               // "Press OK button to leave this dialog."
 inline constexpr int kStringOrmoResolution = 4317;    // "Export for the ormo application supports only ..."
 inline constexpr int kStringPallatix4AppNames = 7501; // + the layout index: "Keypad" ...
+
+// ---- The property pane
+inline constexpr int kStringNonTouchMenuIds = 3000; // + 0 to 46: the main-menu item keys "logs" ...
+inline constexpr int kStringAnimationWord = 4130;   // "Animation": the frame groups' names begin so
+inline constexpr int kStringAnimationObject = 4155;
+inline constexpr int kStringAlignCenter = 4307;
+inline constexpr int kStringAlignTop = 4308;
+inline constexpr int kStringDataInvalid = 6016;
