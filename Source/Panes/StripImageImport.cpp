@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kStringFrameMismatch = 6058;
-constexpr int kStringImageInformation = 7022;
-constexpr int kStringSelectedImage = 7023;
-constexpr int kStringOtherFrameImage = 7024;
 constexpr int kStringResizeQuestion = 6072;
 constexpr int kStringCopyFailed = 6020;
 constexpr int kStringTemporaryExtension = 4917; // "tmp"
@@ -130,10 +126,16 @@ bool Exists(const std::filesystem::path& path)
     return std::filesystem::exists(path, error);
 }
 
-std::string Failed(int messageId, const std::string& argument = {})
+SImportedImage Failed(int messageId, const std::string& argument = {},
+                      ImageImportResult result = ImageImportResult::Failed)
 {
     Prompt(LoadResourceString(messageId) + argument, PromptButtons::Ok, PromptIcon::Error);
-    return {};
+    return {result, {}};
+}
+
+SImportedImage Imported(std::string name)
+{
+    return {ImageImportResult::Imported, std::move(name)};
 }
 
 } // namespace
@@ -148,17 +150,6 @@ OverwriteAnswer AskOverwriteThroughPrompter(std::string_view text)
     default:
         return OverwriteAnswer::Cancel;
     }
-}
-
-std::string FrameMismatchText(std::string_view format, int width, int height, const SReferenceImage& reference)
-{
-    const auto line = [](int textId, int w, int h, std::string_view f) {
-        return "   - " + LoadResourceString(textId) + " : " + std::to_string(w) + "X" + std::to_string(h) + " (" +
-               std::string(f) + ")\n";
-    };
-    return LoadResourceString(kStringFrameMismatch) + "\n\n[" + LoadResourceString(kStringImageInformation) + "]\n" +
-           line(kStringSelectedImage, width, height, format) +
-           line(kStringOtherFrameImage, reference.width, reference.height, reference.format);
 }
 
 SSlotFit SlotFitPallatix3(const Pallatix3ThemeRecord& theme, const Pallatix3ProjectRecord& project, int slotElement)
@@ -205,31 +196,36 @@ FitAction ChooseFitAction(const SSlotFit& fit, int width, int height)
 
 // ---- CStripImageImport
 
-std::string CStripImageImport::ImportImageFile(std::string_view name, const std::filesystem::path& source,
-                                               std::string_view newExtension)
+SImportedImage CStripImageImport::ImportImageFile(std::string_view name, const std::filesystem::path& source)
+{
+    return ImportImageFileAs(name, source, {});
+}
+
+SImportedImage CStripImageImport::ImportImageFileAs(std::string_view name, const std::filesystem::path& source,
+                                                    std::string_view newExtension)
 {
     if (!IsBareName(name))
         return Failed(kStringFileNameError);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::is_directory(source, error) ? source : source.parent_path();
     if (newExtension.empty() && SameFolder(folder, m_strThemeDataFolder))
-        return std::string(name);
+        return Imported(std::string(name));
     const std::string stored = newExtension.empty() ? std::string(name) : WithExtension(name, newExtension);
     return CopyIn(folder / std::string(name), stored);
 }
 
-std::string CStripImageImport::CopyIn(const std::filesystem::path& source, std::string name)
+SImportedImage CStripImageImport::CopyIn(const std::filesystem::path& source, std::string name)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(source, error))
-        return Failed(kStringCannotFindImage, source.string());
+        return Failed(kStringCannotFindImage, source.string(), ImageImportResult::ChosenFileMissing);
     std::optional<std::filesystem::path> target = ResolveStoredName(m_strThemeDataFolder, name);
     if (!target)
         return Failed(kStringFileNameError);
     if (Exists(*target)) {
         const OverwriteAnswer answer = m_bOverwriteAll ? OverwriteAnswer::YesAll : AskOverwrite(name);
         if (answer == OverwriteAnswer::Cancel)
-            return {};
+            return SImportedImage {}; // cancelled
         if (answer == OverwriteAnswer::YesAll)
             m_bOverwriteAll = true;
         if (answer == OverwriteAnswer::No) {
@@ -242,7 +238,7 @@ std::string CStripImageImport::CopyIn(const std::filesystem::path& source, std::
             } while (Exists(*target));
         }
     }
-    return CopyOver(source, *target) ? name : Failed(kStringCopyFailed);
+    return CopyOver(source, *target) ? Imported(std::move(name)) : Failed(kStringCopyFailed);
 }
 
 bool CStripImageImport::CopyOver(const std::filesystem::path& source, const std::filesystem::path& target) const
@@ -257,19 +253,14 @@ OverwriteAnswer CStripImageImport::AskOverwrite(std::string_view name) const
     return m_askOverwrite ? m_askOverwrite(text) : AskOverwriteThroughPrompter(text);
 }
 
-bool CStripImageImport::CheckFrameImage(std::string_view format, int width, int height,
-                                        const SReferenceImage& reference)
+SImportedImage CStripImageImport::FitImageToSlot(std::string_view name, const std::filesystem::path& folder, int width,
+                                                 int height)
 {
-    if (reference.format.empty())
-        return true;
-    if (format == reference.format && width == reference.width && height == reference.height)
-        return true;
-    Prompt(FrameMismatchText(format, width, height, reference), PromptButtons::Ok, PromptIcon::None);
-    return false;
+    return FitImageToSlot(m_pModel ? SlotFitOf(*m_pModel) : SSlotFit {}, name, folder, width, height);
 }
 
-std::string CStripImageImport::FitImageToSlot(const SSlotFit& fit, std::string_view name,
-                                              const std::filesystem::path& folder, int width, int height)
+SImportedImage CStripImageImport::FitImageToSlot(const SSlotFit& fit, std::string_view name,
+                                                 const std::filesystem::path& folder, int width, int height)
 {
     switch (ChooseFitAction(fit, width, height)) {
     case FitAction::ScaleDown:
@@ -282,25 +273,25 @@ std::string CStripImageImport::FitImageToSlot(const SSlotFit& fit, std::string_v
     return ImportImageFile(name, folder);
 }
 
-std::string CStripImageImport::ResizeImageToFit(std::string_view name, const std::filesystem::path& folder,
-                                                int targetWidth, int targetHeight)
+SImportedImage CStripImageImport::ResizeImageToFit(std::string_view name, const std::filesystem::path& folder,
+                                                   int targetWidth, int targetHeight)
 {
     return Resize(ResizeKind::ScaleDown, name, folder, targetWidth, targetHeight);
 }
 
-std::string CStripImageImport::ResizeImageOnCanvas(std::string_view name, const std::filesystem::path& folder,
-                                                   int targetWidth, int targetHeight)
+SImportedImage CStripImageImport::ResizeImageOnCanvas(std::string_view name, const std::filesystem::path& folder,
+                                                      int targetWidth, int targetHeight)
 {
     return Resize(ResizeKind::Canvas, name, folder, targetWidth, targetHeight);
 }
 
-std::string CStripImageImport::Resize(ResizeKind kind, std::string_view name, const std::filesystem::path& folder,
-                                      int targetWidth, int targetHeight)
+SImportedImage CStripImageImport::Resize(ResizeKind kind, std::string_view name, const std::filesystem::path& folder,
+                                         int targetWidth, int targetHeight)
 {
     if (!IsBareName(name))
         return Failed(kStringFileNameError);
     if (Prompt(ResourceString(kStringResizeQuestion), PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
-        return {};
+        return SImportedImage {}; // cancelled
     const std::string temporary = TemporaryNameOf(name);
     const bool written = kind == ResizeKind::ScaleDown
                              ? CThemeCommon::SaveImageScaledToFit(folder, name, m_strThemeDataFolder, temporary,
@@ -308,7 +299,7 @@ std::string CStripImageImport::Resize(ResizeKind kind, std::string_view name, co
                              : CThemeCommon::SaveImageOnCanvas(folder, name, m_strThemeDataFolder, temporary,
                                                                m_strResourcesFolder, targetWidth, targetHeight);
     const std::filesystem::path temporaryPath = m_strThemeDataFolder / temporary;
-    std::string stored = written ? CopyIn(temporaryPath, std::string(name)) : Failed(kStringCopyFailed);
+    SImportedImage stored = written ? CopyIn(temporaryPath, std::string(name)) : Failed(kStringCopyFailed);
     std::error_code error;
     std::filesystem::remove(temporaryPath, error);
     return stored;

@@ -42,3 +42,5 @@ inline constexpr int kStringCheckThemeData = 7032;
 inline constexpr int kStringErrorOnLine = 7048;
 inline constexpr int kStringPosition = 7049;
 inline constexpr int kStringIn = 7050;
+// The image strip's edits.
+inline constexpr int kStringUnsupportedImageFormat = 6013;

@@ -1,5 +1,6 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Panes/AnimationFrameEdits.h"
 #include "Panes/StripImageImport.h"
 #include "Platform/Prompter.h"
 #include "Support/TempFolder.h"
@@ -79,7 +80,7 @@ TEST_F(StripImageImportTest, EachAnswerToAClashStoresItsName)
         m_import.StartBatch();
         m_answers = {c.answer};
         m_questions.clear();
-        EXPECT_EQ(m_import.ImportImageFile("a.png", Chosen() / "a.png"), c.stored);
+        EXPECT_EQ(m_import.ImportImageFile("a.png", Chosen() / "a.png").name, c.stored);
         ASSERT_EQ(m_questions.size(), 1u);
         EXPECT_EQ(m_questions[0], "\"a.png\" The target file name already exists. Overwrite?");
         EXPECT_EQ(SizeOf(ThemeData() / "a.png"), c.aPng);
@@ -99,12 +100,12 @@ TEST_F(StripImageImportTest, YesAllReplacesWithoutAskingUntilTheNextBatch)
         WritePng(Chosen() / name, 5, 5);
     }
     m_answers = {OverwriteAnswer::YesAll, OverwriteAnswer::Cancel};
-    EXPECT_EQ(m_import.ImportImageFile("a.png", Chosen()), "a.png");
-    EXPECT_EQ(m_import.ImportImageFile("b.png", Chosen()), "b.png");
+    EXPECT_EQ(m_import.ImportImageFile("a.png", Chosen()).name, "a.png");
+    EXPECT_EQ(m_import.ImportImageFile("b.png", Chosen()).name, "b.png");
     EXPECT_EQ(m_questions.size(), 1u);
     EXPECT_EQ(SizeOf(ThemeData() / "b.png"), QSize(5, 5));
     m_import.StartBatch();
-    EXPECT_EQ(m_import.ImportImageFile("c.png", Chosen()), "");
+    EXPECT_EQ(m_import.ImportImageFile("c.png", Chosen()).name, "");
     EXPECT_EQ(m_questions.size(), 2u);
     EXPECT_EQ(SizeOf(ThemeData() / "c.png"), QSize(3, 3));
 }
@@ -114,24 +115,27 @@ TEST_F(StripImageImportTest, WhatCannotBeCopiedIsNeverStored)
     WritePng(ThemeData() / "here.png", 3, 3);
     WritePng(Chosen() / "new.png", 3, 3);
     // A file of the ThemeData folder keeps its name and is not copied.
-    EXPECT_EQ(m_import.ImportImageFile("here.png", ThemeData()), "here.png");
+    EXPECT_EQ(m_import.ImportImageFile("here.png", ThemeData()).name, "here.png");
     EXPECT_TRUE(m_prompter.AskedPrompts().empty());
 
     struct Case {
         std::string name;
         std::filesystem::path source;
+        ImageImportResult result;
         std::string message;
     };
     const Case cases[] = {
-        {"gone.png", Chosen(), "Can not find the image file."},
-        {"../new.png", Chosen() / "sub", "File name error."},
-        {"sub/new.png", Chosen(), "File name error."},
-        {"", Chosen(), "File name error."},
+        {"gone.png", Chosen(), ImageImportResult::ChosenFileMissing, "Can not find the image file."},
+        {"../new.png", Chosen() / "sub", ImageImportResult::Failed, "File name error."},
+        {"sub/new.png", Chosen(), ImageImportResult::Failed, "File name error."},
+        {"", Chosen(), ImageImportResult::Failed, "File name error."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_prompter.Reset();
-        EXPECT_EQ(m_import.ImportImageFile(c.name, c.source), "");
+        const SImportedImage imported = m_import.ImportImageFile(c.name, c.source);
+        EXPECT_EQ(imported.result, c.result);
+        EXPECT_EQ(imported.name, "");
         ASSERT_EQ(m_prompter.AskedPrompts().size(), 1u);
         EXPECT_EQ(m_prompter.AskedPrompts()[0].text.rfind(c.message, 0), 0u) << m_prompter.AskedPrompts()[0].text;
     }
@@ -142,7 +146,7 @@ TEST_F(StripImageImportTest, WhatCannotBeCopiedIsNeverStored)
     WritePng(Chosen() / longName, 3, 3);
     m_answers = {OverwriteAnswer::No};
     m_prompter.Reset();
-    EXPECT_EQ(m_import.ImportImageFile(longName, Chosen()), "");
+    EXPECT_EQ(m_import.ImportImageFile(longName, Chosen()).name, "");
     ASSERT_EQ(m_prompter.AskedPrompts().size(), 1u);
     EXPECT_EQ(m_prompter.AskedPrompts()[0].text, "Failed to copy file.");
 }
@@ -151,8 +155,8 @@ TEST_F(StripImageImportTest, ANewExtensionRenamesTheCopy)
 {
     WritePng(Chosen() / "movie.png", 3, 3);
     WritePng(Chosen() / "still", 3, 3);
-    EXPECT_EQ(m_import.ImportImageFile("movie.png", Chosen(), "jpg"), "movie.jpg");
-    EXPECT_EQ(m_import.ImportImageFile("still", Chosen(), "png"), "still.png");
+    EXPECT_EQ(m_import.ImportImageFileAs("movie.png", Chosen(), "jpg").name, "movie.jpg");
+    EXPECT_EQ(m_import.ImportImageFileAs("still", Chosen(), "png").name, "still.png");
     EXPECT_TRUE(std::filesystem::exists(ThemeData() / "movie.jpg"));
     EXPECT_TRUE(std::filesystem::exists(ThemeData() / "still.png"));
 }
@@ -216,23 +220,25 @@ TEST_F(StripImageImportTest, AResizeAsksFirstAndStoresTheResizedImageUnderItsNam
     const SSlotFit fit {SlotFitRule::Within, 45, 45};
 
     m_prompter.Answer(PromptAnswer::No);
-    EXPECT_EQ(m_import.FitImageToSlot(fit, "icon.png", Chosen(), 90, 60), "");
+    const SImportedImage refused = m_import.FitImageToSlot(fit, "icon.png", Chosen(), 90, 60);
+    EXPECT_TRUE(refused.Cancelled());
+    EXPECT_EQ(refused.name, "");
     EXPECT_FALSE(std::filesystem::exists(ThemeData() / "icon.png"));
     ASSERT_EQ(m_prompter.Texts().size(), 1u);
     EXPECT_EQ(m_prompter.Texts()[0], "Image size is not fit with normal size. Do you want to resize it?");
 
     m_prompter.Answer(PromptAnswer::Yes);
-    EXPECT_EQ(m_import.FitImageToSlot(fit, "icon.png", Chosen(), 90, 60), "icon.png");
+    EXPECT_EQ(m_import.FitImageToSlot(fit, "icon.png", Chosen(), 90, 60).name, "icon.png");
     EXPECT_EQ(SizeOf(ThemeData() / "icon.png"), QSize(45, 30));
     m_prompter.Answer(PromptAnswer::Yes);
-    EXPECT_EQ(m_import.FitImageToSlot(fit, "dotless", Chosen(), 90, 60), "dotless");
+    EXPECT_EQ(m_import.FitImageToSlot(fit, "dotless", Chosen(), 90, 60).name, "dotless");
     EXPECT_EQ(SizeOf(ThemeData() / "dotless"), QSize(45, 30));
 
     // The resized image meets the unresized one of its name: the overwrite question decides.
     WritePng(Chosen() / "icon.png", 90, 90);
     m_prompter.Answer(PromptAnswer::Yes);
     m_answers = {OverwriteAnswer::No};
-    EXPECT_EQ(m_import.FitImageToSlot(fit, "icon.png", Chosen(), 90, 90), "copy-icon.png");
+    EXPECT_EQ(m_import.FitImageToSlot(fit, "icon.png", Chosen(), 90, 90).name, "copy-icon.png");
     EXPECT_EQ(SizeOf(ThemeData() / "copy-icon.png"), QSize(45, 45));
     EXPECT_EQ(m_questions.size(), 1u);
     for (const auto& entry : std::filesystem::directory_iterator(ThemeData()))
@@ -243,11 +249,11 @@ TEST(StripFrameCheckTest, OnlyTheReferenceFormatAndSizeJoinTheFrames)
 {
     CScriptedPrompter prompter;
     CScopedPrompter scoped(prompter);
-    EXPECT_TRUE(CStripImageImport::CheckFrameImage("GIF", 1, 1, {}));
-    EXPECT_TRUE(CStripImageImport::CheckFrameImage("PNG", 240, 320, {"PNG", 240, 320}));
+    EXPECT_TRUE(CheckFrameImage({"GIF", 1, 1}, {}));
+    EXPECT_TRUE(CheckFrameImage({"PNG", 240, 320}, {"PNG", 240, 320}));
     EXPECT_TRUE(prompter.AskedPrompts().empty());
-    EXPECT_FALSE(CStripImageImport::CheckFrameImage("PNG", 120, 160, {"PNG", 240, 320}));
-    EXPECT_FALSE(CStripImageImport::CheckFrameImage("BMP", 240, 320, {"PNG", 240, 320}));
+    EXPECT_FALSE(CheckFrameImage({"PNG", 120, 160}, {"PNG", 240, 320}));
+    EXPECT_FALSE(CheckFrameImage({"BMP", 240, 320}, {"PNG", 240, 320}));
     ASSERT_EQ(prompter.AskedPrompts().size(), 2u);
     EXPECT_EQ(prompter.AskedPrompts()[0].text,
               "Selected image is not the same format or size with the others.\nYou can't add this image file. "
