@@ -8,7 +8,6 @@
 #include "Platform/StringTable.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,42 +29,22 @@ constexpr int kBatteryFirstCell = 10;
 constexpr int kBatteryLastCell = 15;
 constexpr int kPallatix3ShortcutCells = 3;
 
-// A row of the paste and drop ranges: a fixed number of slots, or the items of a main-menu page,
-// full while there are more pages than fullWhenPagesAbove and otherwise what is left for the last
-// page.
-constexpr int kPageRange = -1;
-constexpr int kAlwaysFull = std::numeric_limits<int>::min();
-constexpr int kAlwaysLast = std::numeric_limits<int>::max();
+// A row of the paste and drop ranges: a fixed number of slots, or the items of a main-menu page.
+constexpr int kNoPage = -1;
 struct SRangeRow {
     int code;
     int pallatix3;
     int pallatix4;
-    int fullWhenPagesAbove;
+    int page;
 };
 constexpr SRangeRow kRangeRows[] = {
-    {1, 1, 1, kAlwaysFull},
-    {2, 1, 1, kAlwaysFull},
-    {3, 9, 1, kAlwaysFull},
-    {4, 6, 1, kAlwaysFull},
-    {5, kPageRange, kPageRange, kAlwaysFull},
-    {6, kPageRange, kPageRange, kAlwaysFull},
-    {7, kPageRange, kPageRange, kAlwaysFull},
-    {8, kPageRange, kPageRange, 3},
-    {9, kPageRange, kPageRange, 4},
-    {10, kPageRange, kPageRange, 5},
-    {11, kPageRange, kPageRange, kAlwaysLast},
+    {1, 1, 1, kNoPage}, {2, 1, 1, kNoPage}, {3, 9, 1, kNoPage}, {4, 6, 1, kNoPage}, {5, 0, 0, 0},  {6, 0, 0, 0},
+    {7, 0, 0, 1},       {8, 0, 0, 2},       {9, 0, 0, 3},       {10, 0, 0, 4},      {11, 0, 0, 5},
 };
 
 bool IsPallatix4(ProjectType type)
 {
     return type == PROJECT_ORMO_2X;
-}
-
-// The items of the last page; an exactly filled last page is full.
-int LastPageItems(int items, int pageSize)
-{
-    const int rest = (items % pageSize + pageSize) % pageSize;
-    return rest == 0 ? pageSize : rest;
 }
 
 int SlotRange(ProjectType type, int slotElement, const SSlotPaging& paging, bool withShortcutCells)
@@ -74,17 +53,10 @@ int SlotRange(ProjectType type, int slotElement, const SSlotPaging& paging, bool
     for (const SRangeRow& row : kRangeRows) {
         if (row.code != slotElement)
             continue;
-        const int fixed = pallatix4 ? row.pallatix4 : row.pallatix3;
-        if (fixed != kPageRange)
-            return fixed;
-        if (paging.pageSize < 1)
-            return 0;
-        const int pageItems =
-            paging.lastMainMenuItem - (pallatix4 ? paging.lastFixedMenuItem : kPallatix3ShortcutCells);
-        const int items =
-            paging.pageCount > row.fullWhenPagesAbove ? paging.pageSize : LastPageItems(pageItems, paging.pageSize);
+        if (row.page == kNoPage)
+            return pallatix4 ? row.pallatix4 : row.pallatix3;
         const int shortcutCells = pallatix4 ? paging.fixedMenuItems : kPallatix3ShortcutCells;
-        return items + (withShortcutCells ? shortcutCells : 0);
+        return paging.pages.ItemsOnPage(row.page) + (withShortcutCells ? shortcutCells : 0);
     }
     return 0;
 }

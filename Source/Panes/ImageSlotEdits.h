@@ -13,6 +13,7 @@
 
 #include "Data/ProjectType.h"
 #include "Data/RecordParts.h"
+#include "Panes/AnimationStripModel.h"
 #include "Panes/StripEditResult.h"
 
 #include <filesystem>
@@ -35,11 +36,8 @@ struct SSlotSelection {
 
 // The main-menu paging that the ranges of a paste and a drop read.
 struct SSlotPaging {
-    int pageSize = 0;          // icons per main-menu page (the project's MainmenuNum)
-    int lastMainMenuItem = 0;  // the main frame's last main-menu item
-    int pageCount = 0;         // main-menu pages
-    int fixedMenuItems = 0;    // family 3: shortcut entries of the layout
-    int lastFixedMenuItem = 0; // family 3: the last of them
+    SMainMenuPaging pages;  // the strip's main-menu pages (CAnimationStripModel::Paging)
+    int fixedMenuItems = 0; // family 3: the shortcut entries a page counts first
 };
 
 // The item the selected slot becomes after a click on a cell: its element and its index there.
@@ -50,8 +48,8 @@ struct SSlotTarget {
 };
 
 // How many cells from the selected item a paste (which does not count a page's shortcut cells)
-// and a drop (which does) may fill; 0 for an element without slots or a page size below 1. A
-// last page that its applications fill exactly is a full page.
+// and a drop (which does) may fill: the slots of the idle groups, or the items of the page; 0 for
+// an element without slots.
 int SlotPasteRange(ProjectType type, int slotElement, const SSlotPaging& paging);
 int SlotDropRange(ProjectType type, int slotElement, const SSlotPaging& paging);
 // Whether the slot dragged within slotElement may change places with the target cell: never in

@@ -13,7 +13,7 @@ namespace {
 // page cells (page size 4).
 constexpr int kPageCells = 7;
 constexpr int kPageCode = 6;
-constexpr SSlotPaging kPaging {4, 14, 3, 0, 0};
+const SSlotPaging kPaging {SMainMenuPaging::Make(4, 11), 0};
 
 class ImageSlotEditsTest : public ::testing::Test {
 protected:
@@ -89,23 +89,33 @@ TEST(ImageSlotRangesTest, PasteAndDropRangesFollowTheTables)
         int paste;
         int drop;
     };
-    const SSlotPaging threePages {4, 14, 3, 0, 0}; // 11 page items: the last page holds 3
-    const SSlotPaging fourPages {4, 14, 4, 0, 0};
-    const SSlotPaging exactlyFull {4, 11, 2, 0, 0};
-    const SSlotPaging noPageSize {0, 14, 3, 0, 0};
-    const SSlotPaging pallatix4 {4, 22, 3, 5, 4}; // 18 page items: the last page holds 2
+    const SSlotPaging threePages {SMainMenuPaging::Make(4, 11), 0}; // pages of 4, 4 and 3 items
+    const SSlotPaging exactlyFull {SMainMenuPaging::Make(4, 8), 0};
+    const SSlotPaging onePage {SMainMenuPaging::Make(4, 2), 0};
+    const SSlotPaging noPageSize {SMainMenuPaging::Make(0, 11), 0};
+    const SSlotPaging pallatix4 {SMainMenuPaging::Make(4, 18), 5}; // five pages, the last of 2
     const Case cases[] = {
-        {PROJECT_FEATURE_TOUCH, 1, threePages, 1, 1},   {PROJECT_FEATURE_TOUCH, 2, threePages, 1, 1},
-        {PROJECT_ORMO_1X, 3, threePages, 9, 9},         {PROJECT_ORMO_1X, 4, threePages, 6, 6},
-        {PROJECT_FEATURE_TOUCH, 5, threePages, 4, 7},   {PROJECT_FEATURE_TOUCH, 7, threePages, 4, 7},
-        {PROJECT_FEATURE_TOUCH, 8, threePages, 3, 6},   {PROJECT_FEATURE_TOUCH, 8, fourPages, 4, 7},
-        {PROJECT_FEATURE_TOUCH, 9, fourPages, 3, 6},    {PROJECT_FEATURE_TOUCH, 11, fourPages, 3, 6},
-        {PROJECT_FEATURE_TOUCH, 11, exactlyFull, 4, 7}, {PROJECT_FEATURE_TOUCH, 6, noPageSize, 0, 0},
-        {PROJECT_FEATURE_TOUCH, 11, noPageSize, 0, 0},  {PROJECT_FEATURE_TOUCH, 12, threePages, 0, 0},
-        {PROJECT_FEATURE_TOUCH, 18, threePages, 0, 0},  {PROJECT_ORMO_2X, 1, pallatix4, 1, 1},
-        {PROJECT_ORMO_2X, 3, pallatix4, 1, 1},          {PROJECT_ORMO_2X, 4, pallatix4, 1, 1},
-        {PROJECT_ORMO_2X, 5, pallatix4, 4, 9},          {PROJECT_ORMO_2X, 8, pallatix4, 2, 7},
-        {PROJECT_ORMO_2X, 10, pallatix4, 2, 7},         {PROJECT_ORMO_2X, 11, pallatix4, 2, 7},
+        {PROJECT_FEATURE_TOUCH, 1, threePages, 1, 1},
+        {PROJECT_FEATURE_TOUCH, 2, threePages, 1, 1},
+        {PROJECT_ORMO_1X, 3, threePages, 9, 9},
+        {PROJECT_ORMO_1X, 4, threePages, 6, 6},
+        {PROJECT_FEATURE_TOUCH, 5, threePages, 4, 7},
+        {PROJECT_FEATURE_TOUCH, 7, threePages, 4, 7},
+        {PROJECT_FEATURE_TOUCH, 8, threePages, 3, 6},
+        {PROJECT_FEATURE_TOUCH, 9, threePages, 0, 3}, // a page past the last: its shortcut cells
+        {PROJECT_FEATURE_TOUCH, 11, threePages, 0, 3},
+        {PROJECT_FEATURE_TOUCH, 7, exactlyFull, 4, 7},
+        {PROJECT_FEATURE_TOUCH, 6, onePage, 2, 5}, // the only page is its last
+        {PROJECT_FEATURE_TOUCH, 6, noPageSize, 0, 3},
+        {PROJECT_FEATURE_TOUCH, 12, threePages, 0, 0},
+        {PROJECT_FEATURE_TOUCH, 18, threePages, 0, 0},
+        {PROJECT_ORMO_2X, 1, pallatix4, 1, 1},
+        {PROJECT_ORMO_2X, 3, pallatix4, 1, 1},
+        {PROJECT_ORMO_2X, 4, pallatix4, 1, 1},
+        {PROJECT_ORMO_2X, 5, pallatix4, 4, 9},
+        {PROJECT_ORMO_2X, 9, pallatix4, 4, 9},
+        {PROJECT_ORMO_2X, 10, pallatix4, 2, 7},
+        {PROJECT_ORMO_2X, 11, pallatix4, 0, 5},
         {PROJECT_ORMO_2X, 16, pallatix4, 0, 0},
     };
     for (const Case& c : cases) {
