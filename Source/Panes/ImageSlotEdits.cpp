@@ -1,5 +1,6 @@
 #include "Panes/ImageSlotEdits.h"
 
+#include "Data/PallatixProjectRecords.h"
 #include "Data/ThemeCommon.h"
 #include "Panes/StripImageImport.h"
 #include "Platform/Prompter.h"
@@ -408,4 +409,24 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
     SStripEditResult result = SlotsChanged(stopped ? kUndoChange : kUndoDrop);
     result.bRebuildPage = true;
     return result;
+}
+
+std::optional<FlashSettingKind> FlashSettingKindOf(int slotElement)
+{
+    if (slotElement == 1 || slotElement == 2)
+        return FlashSettingKind::LockScreen;
+    if (slotElement == 3 || slotElement == 4)
+        return FlashSettingKind::IdleWallpaper;
+    return std::nullopt;
+}
+
+std::optional<SFlashItemText> FlashItemOf(const Pallatix4ProjectRecord& project, int elementCode)
+{
+    const std::optional<FlashSettingKind> kind = FlashSettingKindOf(elementCode);
+    if (!kind)
+        return std::nullopt;
+    const ImageSlotRecord& movie = *kind == FlashSettingKind::LockScreen
+                                       ? project.TargetInfo.LockScreenInfo.LockScreenFlash
+                                       : project.TargetInfo.IdleWallpaperInfo.IdleWallpaperFlash;
+    return SFlashItemText {movie.src.Str(), movie.subDir.Str()};
 }

@@ -17,10 +17,13 @@
 #include "Panes/StripEditResult.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class IStripImageImport;
+struct Pallatix4ProjectRecord;
 
 using SlotCells = std::span<ImageSlotRecord* const>;
 
@@ -87,3 +90,22 @@ SStripEditResult SwapSlots(ProjectType type, SlotCells cells, const SSlotSelecti
 SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelection& selection,
                                   const SSlotPaging& paging, std::span<const std::filesystem::path> files,
                                   IStripImageImport& import);
+
+// ---- Family 3 with a Flash wallpaper or lock screen: Add, Delete and Change open the Flash
+// setting instead of editing slots.
+// The kind of setting the dialog edits for the slot element: lock screen for codes 1 and 2, idle
+// wallpaper for 3 and 4; nullopt for the others.
+enum class FlashSettingKind : int {
+    IdleWallpaper = 0,
+    LockScreen = 2,
+};
+std::optional<FlashSettingKind> FlashSettingKindOf(int slotElement);
+// What the page's Flash item shows after the dialog: the movie and its resource folder of the
+// element (codes 1 and 2: the lock screen's, 3 and 4: the idle wallpaper's); nullopt for the
+// others.
+struct SFlashItemText {
+    std::string movie;
+    std::string folder;
+    friend bool operator==(const SFlashItemText&, const SFlashItemText&) = default;
+};
+std::optional<SFlashItemText> FlashItemOf(const Pallatix4ProjectRecord& project, int elementCode);

@@ -1,3 +1,4 @@
+#include "Data/PallatixProjectRecords.h"
 #include "Panes/ImageSlotEdits.h"
 #include "Panes/StripImportFake.h"
 #include "Platform/Prompter.h"
@@ -339,5 +340,31 @@ TEST_F(ImageSlotEditsTest, AddAndChangeStoreOnlyWhatTheImportBrought)
         if (c.failing) {
             EXPECT_EQ(records[0].width.Text(), "4");
         }
+    }
+}
+
+TEST(ImageSlotRangesTest, TheFlashSettingFollowsTheSlotElement)
+{
+    Pallatix4ProjectRecord project;
+    project.TargetInfo.LockScreenInfo.LockScreenFlash.src.Assign("lock.swf");
+    project.TargetInfo.LockScreenInfo.LockScreenFlash.subDir.Assign("LockRsrc");
+    project.TargetInfo.IdleWallpaperInfo.IdleWallpaperFlash.src.Assign("idle.swf");
+    project.TargetInfo.IdleWallpaperInfo.IdleWallpaperFlash.subDir.Assign("IdleRsrc");
+    struct Case {
+        int code;
+        std::optional<FlashSettingKind> kind;
+        std::optional<SFlashItemText> item;
+    };
+    const Case cases[] = {
+        {1, FlashSettingKind::LockScreen, SFlashItemText {"lock.swf", "LockRsrc"}},
+        {2, FlashSettingKind::LockScreen, SFlashItemText {"lock.swf", "LockRsrc"}},
+        {3, FlashSettingKind::IdleWallpaper, SFlashItemText {"idle.swf", "IdleRsrc"}},
+        {4, FlashSettingKind::IdleWallpaper, SFlashItemText {"idle.swf", "IdleRsrc"}},
+        {5, std::nullopt, std::nullopt},
+        {0, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FlashSettingKindOf(c.code), c.kind) << c.code;
+        EXPECT_EQ(FlashItemOf(project, c.code), c.item) << c.code;
     }
 }
