@@ -240,26 +240,6 @@ bool IsSwapAllowed(ProjectType type, int slotElement, int target)
     }
 }
 
-SSlotTarget IdleGroupCellTarget(int cell, SSlotTarget previous)
-{
-    if (cell < kRssiFirstCell)
-        return {2, 0};
-    if (cell <= kRssiLastCell)
-        return {3, cell - kRssiFirstCell};
-    if (cell <= kBatteryLastCell)
-        return {4, cell - kBatteryFirstCell};
-    return previous;
-}
-
-SSlotTarget WallpaperCellTarget(int elementCode, int cell, SSlotTarget previous)
-{
-    if (elementCode == 1 || elementCode == 2)
-        return {2, cell};
-    if (elementCode == 3 || elementCode == 4)
-        return {4, cell};
-    return previous;
-}
-
 void CopySlotImages(SlotCells cells, const SSlotSelection& selection, std::vector<ImageSlotRecord>& clipboard)
 {
     clipboard.clear();

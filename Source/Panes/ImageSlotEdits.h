@@ -30,7 +30,7 @@ using SlotCells = std::span<ImageSlotRecord* const>;
 // The strip's slot selection, read by the edits (a drop consumes the empty cells).
 struct SSlotSelection {
     int slotElement = -1;        // element code of the selected slot
-    int subItem = 0;             // the selected slot's item within its element
+    int subItem = 0;             // the selected slot within its element (a page's cell on the main menu)
     int current = 0;             // current cell (the dragged one of a swap)
     bool multiSlot = false;      // the element shows several slots
     std::vector<int> selected;   // selected cells, ascending
@@ -43,13 +43,6 @@ struct SSlotPaging {
     int fixedMenuItems = 0; // family 3: the shortcut entries a page counts first
 };
 
-// The item the selected slot becomes after a click on a cell: its element and its index there.
-struct SSlotTarget {
-    int slotElement = -1;
-    int subItem = 0;
-    friend bool operator==(const SSlotTarget&, const SSlotTarget&) = default;
-};
-
 // How many cells from the selected item a paste (which does not count a page's shortcut cells)
 // and a drop (which does) may fill: the slots of the idle groups, or the items of the page; 0 for
 // an element without slots.
@@ -58,13 +51,6 @@ int SlotDropRange(ProjectType type, int slotElement, const SSlotPaging& paging);
 // Whether the slot dragged within slotElement may change places with the target cell: never in
 // the wallpaper and lock-screen groups, signal and battery icons only within their own row.
 bool IsSwapAllowed(ProjectType type, int slotElement, int target);
-
-// Families 1 and 2, idle group: the element and item of a clicked cell (wallpaper, signal row,
-// battery row); other cells keep the previous target.
-SSlotTarget IdleGroupCellTarget(int cell, SSlotTarget previous);
-// Family 3, lock screen (element codes 1, 2) and idle wallpaper (3, 4): the element of the clicked
-// cell with the cell as its item; other codes keep the previous target.
-SSlotTarget WallpaperCellTarget(int elementCode, int cell, SSlotTarget previous);
 
 // The selected cells' slots, whole, in cell order, replace the clipboard.
 void CopySlotImages(SlotCells cells, const SSlotSelection& selection, std::vector<ImageSlotRecord>& clipboard);

@@ -147,21 +147,6 @@ TEST(ImageSlotRangesTest, OnlyAllowedPairsSwap)
         EXPECT_EQ(IsSwapAllowed(c.type, c.code, c.target), c.allowed) << c.type << " " << c.code << " " << c.target;
 }
 
-TEST(ImageSlotRangesTest, AClickRetargetsTheSelectedSlot)
-{
-    const SSlotTarget previous {6, 2};
-    struct Case {
-        int cell;
-        SSlotTarget target;
-    };
-    const Case cases[] = {{0, {2, 0}}, {1, {3, 0}}, {9, {3, 8}}, {10, {4, 0}}, {15, {4, 5}}, {16, previous}};
-    for (const Case& c : cases)
-        EXPECT_EQ(IdleGroupCellTarget(c.cell, previous), c.target) << c.cell;
-    EXPECT_EQ(WallpaperCellTarget(1, 0, previous), (SSlotTarget {2, 0}));
-    EXPECT_EQ(WallpaperCellTarget(4, 0, previous), (SSlotTarget {4, 0}));
-    EXPECT_EQ(WallpaperCellTarget(5, 0, previous), previous);
-}
-
 TEST_F(ImageSlotEditsTest, PasteFillsTheCellsThatThePasteRangeAllows)
 {
     struct Case {
