@@ -69,3 +69,5 @@ inline constexpr int kStringAnimationObject = 4155;
 inline constexpr int kStringAlignCenter = 4307;
 inline constexpr int kStringAlignTop = 4308;
 inline constexpr int kStringDataInvalid = 6016;
+// The image strip's edits.
+inline constexpr int kStringUnsupportedImageFormat = 6013;
