@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kStringResizeQuestion = 6072;
-constexpr int kStringCopyFailed = 6020;
 constexpr int kStringTemporaryExtension = 4917; // "tmp"
 constexpr std::string_view kCopyPrefix = "copy-";
 // The longest destination path the "copy-" search may make.
