@@ -184,7 +184,9 @@ QString FontRowValue(const FontRecord& font)
     QString face = ToQString(font.name.Text());
     if (face.size() > kFaceNameLength)
         face.truncate(face[kFaceNameLength - 1].isHighSurrogate() ? kFaceNameLength - 1 : kFaceNameLength);
-    shown.setFamily(face);
+    // A font description needs a face: a record without one shows the grid's own.
+    if (!face.isEmpty())
+        shown.setFamily(face);
     // A record without a size keeps the grid's own size rather than an unusable one.
     if (const long points = LeadingDecimal(font.size.Text()); points > 0)
         shown.setPointSize(static_cast<int>(points));

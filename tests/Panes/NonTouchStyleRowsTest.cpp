@@ -87,6 +87,11 @@ TEST_F(NonTouchStyleRowsTest, TheFontRowShowsTheRecordsFaceAndPointSize)
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->face, "Liberation Sans");
     EXPECT_EQ(again->points, 12);
+
+    // A record without a face or a size still gives a font the grid and its chooser can read.
+    ASSERT_TRUE(shown.fromString(FontRowValue(FontRecord {})));
+    EXPECT_EQ(shown.family(), QFont().family());
+    EXPECT_EQ(shown.pointSize(), QFont().pointSize());
 }
 
 TEST_F(NonTouchStyleRowsTest, AChosenFontIsReadInPoints)
