@@ -254,15 +254,9 @@ SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
         return {};
     SMainMenuPage page;
     page.index = code <= 6 ? 0 : code - 6;
-    int pageSize = 0;
-    int pageItems = 0;
-    if (m_nProjectType == PROJECT_ORMO_2X && m_pPallatix4Project != nullptr) {
-        pageSize = CountOf(m_pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
-        pageItems = m_host.LastMainMenuItem() - m_host.LastFixedMenuItem();
-    } else if (m_pPallatix3Project != nullptr) {
-        pageSize = CountOf(m_pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
-        pageItems = m_host.LastMainMenuItem() - kPallatix3FixedItems;
-    }
+    const int pageSize = MainMenuPageSize();
+    const int pageItems = m_nProjectType == PROJECT_ORMO_2X ? m_host.LastMainMenuItem() - m_host.LastFixedMenuItem()
+                                                            : m_host.LastMainMenuItem() - kPallatix3FixedItems;
     // A page size of 0 from the file makes no pages, rather than a division by it.
     if (pageSize < 1 || pageItems < 1)
         return page;
@@ -270,6 +264,17 @@ SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
     const int remainder = pageItems % pageSize;
     page.itemCount = (lastPage && remainder != 0) ? remainder : pageSize;
     return page;
+}
+
+int CPropertyPane::MainMenuPageSize() const
+{
+    if (m_nProjectType == PROJECT_ORMO_2X)
+        return m_pPallatix4Project
+                   ? CountOf(m_pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions)
+                   : 0;
+    if (m_nProjectType == PROJECT_NONTOUCH || m_pPallatix3Project == nullptr)
+        return 0;
+    return CountOf(m_pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
 }
 
 void CPropertyPane::SetWallpaperSlots(ImageSlotRecord* projectSlot, ImageSlotRecord* themeSlot)

@@ -83,6 +83,8 @@ public:
     void SetMainmenuPages(int pages) { m_nMainmenuPages = pages; }
     // Families 1 to 3: the page and its item count for element codes 5 to 11.
     SMainMenuPage MainMenuPageOf(int code) const;
+    // Families 1 to 3: items per main-menu page, the project's MainmenuNum held to 0 to 16.
+    int MainMenuPageSize() const;
 
     // The image slots of the touch page shown (set by the page builders).
     ImageSlotRecord* SlotBase() const { return m_pSlotBase; }
