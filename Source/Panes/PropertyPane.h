@@ -41,7 +41,10 @@ public:
     CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host);
 
     CPropertyRows& Rows() { return m_rows; }
-    IPropertyPaneHost& Host() { return m_host; }
+    IPropertyPaneHost& Host() { return *m_pHost; }
+    const IPropertyPaneHost& Host() const { return *m_pHost; }
+    // The window's pane is made before the view that hosts it; the host outlives the pane's use.
+    void SetHost(IPropertyPaneHost& host) { m_pHost = &host; }
 
     // The family's page tables, asked in the order registered; the first table's code 0 is the
     // root page of a code that no table holds.
@@ -148,7 +151,7 @@ private:
     bool ClampToRowLimits(CPropertyRow& row, FieldRef field, const char16_t* limitsName);
 
     CPropertyRows& m_rows;
-    IPropertyPaneHost& m_host;
+    IPropertyPaneHost* m_pHost;
     std::array<std::vector<PropertyPageTable>, 4> m_pageTables;
 
     NonTouchThemeRecord* m_pNonTouchTheme = nullptr;

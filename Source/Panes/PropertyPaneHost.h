@@ -51,3 +51,20 @@ public:
     // building its page again (the selection moved within the page shown).
     virtual void SelectTreeElementSilently(int /*code*/) { }
 };
+
+// The host of a pane that no view serves yet: every request is ignored.
+class CNoPropertyPaneHost : public IPropertyPaneHost {
+public:
+    void SelectByPropertyName(std::string_view, int) override { }
+    void SaveUndo(std::string_view) override { }
+    void SetModified() override { }
+    void PropertyApplied() override { }
+    void FrameSelected() override { }
+    void SaveMainMenuPageImages() override { }
+    void ShowStripNonTouchElement(int, int) override { }
+    void InvalidateStrip() override { }
+    int LastMainMenuItem() const override { return 33; }
+    int LastFixedMenuItem() const override { return 0; }
+    bool IsMainMenuScene() const override { return false; }
+    int ScreenDpi() const override { return 96; }
+};
