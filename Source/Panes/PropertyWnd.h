@@ -34,6 +34,8 @@ public:
     // The view's side of the pane (not owned; it outlives the pane's use). Until it is set, the
     // pane's requests go nowhere.
     void SetHost(IPropertyPaneHost& host) { m_pane.SetHost(host); }
+    // Before the host goes: the pane's requests go nowhere again.
+    void ClearHost() { m_pane.SetHost(m_noHost); }
 
     // Shows the pane without activating it and builds the page of code (-1: an empty page).
     void ShowElement(int code);
