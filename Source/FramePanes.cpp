@@ -8,6 +8,11 @@ void CFramePanes::BindProject(const OpenProjectRecords& project)
     m_propertyPane.Pane().BindProject(project);
 }
 
+void CFramePanes::UnbindProject()
+{
+    m_propertyPane.Pane().UnbindProject();
+}
+
 void CFramePanes::ShowElement(int code)
 {
     m_propertyPane.ShowElement(code);

@@ -13,6 +13,7 @@ public:
     explicit CFramePanes(CPropertyWnd& propertyPane) : m_propertyPane(propertyPane) { }
 
     void BindProject(const OpenProjectRecords& project) override;
+    void UnbindProject() override;
     void ShowElement(int code) override;
     void SetMenuItemIndex(int index) override;
     void SetCurrentFrame(int frame) override;

@@ -50,14 +50,17 @@ public:
     // root page of a code that no table holds.
     void AddPageTable(ProjectType family, PropertyPageTable table);
 
-    // After every load: the records, the family and the "ThemeData" folder of the project.
+    // After every load: the records, the family and the "ThemeData" folder of the project. Both
+    // empty the rows and start the pane's state afresh (the menu item index at 5).
     void BindProject(const OpenProjectRecords& project);
     void UnbindProject();
 
-    // Empties the rows and builds the page of code for the open family.
+    // Empties the rows and builds the page of code for the open family; -1 (no element) leaves
+    // the page empty.
     void ShowElement(int code);
     // An edited row: the page's applier, the family's undo step or modified flag, then the
-    // applied-edit message. The grid calls it for typed values, custom rows after their dialog.
+    // applied-edit message and the selection sync. The grid calls it for typed values, custom
+    // rows after their dialog. The applier may build the page again, which frees row.
     void OnPropertyChanged(CPropertyRow& row);
 
     // The open project.

@@ -79,6 +79,11 @@ TEST_F(ViewPropertyHostTest, AChosenElementShowsItsPageAndAnEditReachesTheViewsU
     // project's name following the theme's.
     EXPECT_TRUE(view->CanUndo());
     EXPECT_EQ(fixture.Project().ProjectInfo.Name.Str(), "Renamed");
+
+    // The records go (a failed open): the page that wrote into them goes first.
+    view->UnbindProject();
+    EXPECT_EQ(pane.PropertyRows().RowCount(), 0);
+    EXPECT_EQ(pane.Pane().NonTouchTheme(), nullptr);
 }
 
 } // namespace
