@@ -40,9 +40,11 @@ constexpr int kIconTypeOptions[] = {4122, 4123, 4124};                          
 constexpr qsizetype kFaceNameLength = 31;
 // The style field takes the option texts, which are short; a longer text is cut here.
 constexpr std::size_t kFontStyleBytes = 20;
-constexpr int kLargestFieldNumber = 9999;
+constexpr int kLargestFieldNumber = 9999; // the most a size field holds
 // No page shows a brightness row and the string table has no name for one; a row of this name
 // still reaches the brightness field.
+// A chosen font in pixels is read at this resolution when the screen gives none.
+constexpr int kDefaultDpi = 96;
 const QString kBrightnessRow = QStringLiteral("Brightness");
 
 std::unique_ptr<CPropertyRow> MakeRow(PropertyKind kind, int nameId, QString value, int descriptionId)
@@ -55,11 +57,6 @@ void AddOptions(CPropertyRow& row, const int (&optionIds)[N])
 {
     for (const int id : optionIds)
         row.AddOption(ResourceText(id));
-}
-
-QString FieldText(std::string_view text)
-{
-    return ToQString(text);
 }
 
 CPropertyRow& AddGroup(CPropertyPane& pane, const QString& name)
@@ -119,7 +116,7 @@ CPropertyRow& AddColorOpacityFontItem(CPropertyPane& pane, const NonTouchFontIte
         *rows.AddSubRow(group, std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringFont)));
     rows.AddSubRow(fontGroup, MakeRow(PropertyKind::Font, kStringFont, FontRowValue(item.font), kDescrFont));
     rows.AddSubRow(fontGroup,
-                   MakeChoiceRow(kStringStyle, FieldText(item.font.style.Text()), kDescrStyle, kFontStyleOptions));
+                   MakeChoiceRow(kStringStyle, ToQString(item.font.style.Text()), kDescrStyle, kFontStyleOptions));
     return group;
 }
 
@@ -128,7 +125,7 @@ CPropertyRow& AddColorOpacityOutlineItem(CPropertyPane& pane, const NonTouchStyl
 {
     CPropertyRow& group = AddGroup(pane, name);
     AddColorAndOpacityRows(pane, group, item);
-    pane.Rows().AddSubRow(group, MakeChoiceRow(kStringOutlineColor, FieldText(outlineColor.Text()), kDescrOutlineColor,
+    pane.Rows().AddSubRow(group, MakeChoiceRow(kStringOutlineColor, ToQString(outlineColor.Text()), kDescrOutlineColor,
                                                kOutlineColorOptions));
     pane.Rows().Expand(group, state == GroupState::Expanded);
     return group;
@@ -184,10 +181,15 @@ void ApplyColorOpacityOutlineItem(CPropertyPane& pane, CPropertyRow& row, NonTou
 QString FontRowValue(const FontRecord& font)
 {
     QFont shown;
-    shown.setFamily(FieldText(font.name.Text()).left(kFaceNameLength));
+    QString face = ToQString(font.name.Text());
+    if (face.size() > kFaceNameLength)
+        face.truncate(face[kFaceNameLength - 1].isHighSurrogate() ? kFaceNameLength - 1 : kFaceNameLength);
+    // A font description needs a face: a record without one shows the grid's own.
+    if (!face.isEmpty())
+        shown.setFamily(face);
     // A record without a size keeps the grid's own size rather than an unusable one.
     if (const long points = LeadingDecimal(font.size.Text()); points > 0)
-        shown.setPointSize(static_cast<int>(std::min<long>(points, kLargestFieldNumber)));
+        shown.setPointSize(static_cast<int>(points));
     return shown.toString();
 }
 
@@ -198,7 +200,7 @@ std::optional<SChosenFont> ParseFontRowValue(const QString& value, int screenDpi
         return std::nullopt;
     int points = 0;
     if (chosen.pixelSize() > 0) {
-        const int dpi = screenDpi > 0 ? screenDpi : 96;
+        const int dpi = screenDpi > 0 ? screenDpi : kDefaultDpi;
         points = static_cast<int>(std::lround(chosen.pixelSize() * 72.0 / dpi));
     } else if (chosen.pointSizeF() > 0) {
         points = static_cast<int>(std::lround(chosen.pointSizeF()));

@@ -47,7 +47,7 @@ void ApplyColorOpacityOutlineItem(CPropertyPane& pane, CPropertyRow& row, NonTou
                                   ShortField& outlineColor);
 
 // The font row's value for a record font whose size is in points: the grid's own font with the
-// record's face (at most 31 characters kept) at that size.
+// record's face (at most 31 characters kept) at that size; an empty face or size keeps the grid's.
 QString FontRowValue(const FontRecord& font);
 
 struct SChosenFont {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class IPropertyPaneHost {
 public:
@@ -39,4 +40,31 @@ public:
     virtual bool IsMainMenuScene() const = 0;
     // Dots per inch of the screen, for font sizes given in points.
     virtual int ScreenDpi() const = 0;
+
+    // The handset's platform index (Pallatix 3.0: "KEL3" is 2; 4 for none known).
+    virtual int PlatformIndex() const { return 4; }
+    // Family 3: the application indices of the main-menu layout's dock entries and page icons,
+    // ascending.
+    virtual std::vector<int> DockMenuItems() const { return {}; }
+    virtual std::vector<int> PageMenuItems() const { return {}; }
+    // Families 1 and 2: the element tree selects the item of element code without the view
+    // building its page again (the selection moved within the page shown).
+    virtual void SelectTreeElementSilently(int /*code*/) { }
+};
+
+// The host of a pane that no view serves yet: every request is ignored.
+class CNoPropertyPaneHost : public IPropertyPaneHost {
+public:
+    void SelectByPropertyName(std::string_view, int) override { }
+    void SaveUndo(std::string_view) override { }
+    void SetModified() override { }
+    void PropertyApplied() override { }
+    void FrameSelected() override { }
+    void SaveMainMenuPageImages() override { }
+    void ShowStripNonTouchElement(int, int) override { }
+    void InvalidateStrip() override { }
+    int LastMainMenuItem() const override { return 33; }
+    int LastFixedMenuItem() const override { return 0; }
+    bool IsMainMenuScene() const override { return false; }
+    int ScreenDpi() const override { return 96; }
 };
