@@ -4,6 +4,7 @@
 #include "FrameView.h"
 #include "Panes/AnimationWnd.h"
 #include "Panes/PreviewWnd.h"
+#include "Panes/PropertyPageTables.h"
 #include "Panes/PropertyWnd.h"
 #include "Panes/TreeViewWnd.h"
 #include "Platform/CommandIds.h"
@@ -156,6 +157,7 @@ void CMainFrame::CreatePanes()
     m_wndTreeView = new CTreeViewWnd(this);
     m_wndAnimation = new CAnimationWnd(this);
     m_wndProperty = new CPropertyWnd(this);
+    AddPropertyPageTables(m_wndProperty->Pane());
 
     // The strip's caption comes with the project type; until then it is named after the
     // window button, so that the pane never goes without a name in the dock menu.

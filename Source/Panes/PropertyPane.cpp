@@ -180,6 +180,7 @@ std::optional<SPropertyPage> CPropertyPane::PageOf(int code) const
 void CPropertyPane::ShowElement(int code)
 {
     m_rows.RemoveAll();
+    m_strCaption.clear();
     m_nElementCode = code;
     if (code < 0)
         return;

@@ -40,6 +40,8 @@ void CPropertyWnd::ShowElement(int code)
     m_wndPropList->setUpdatesEnabled(false);
     m_pane.ShowElement(code);
     m_wndPropList->setUpdatesEnabled(true);
+    // The pane's title names the page shown.
+    setWindowTitle(m_pane.Caption().isEmpty() ? ResourceText(7031) : m_pane.Caption());
 }
 
 void CPropertyWnd::SetCurrentFrame(int frame)
