@@ -6,6 +6,7 @@
 
 #include "Data/ProjectType.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -39,4 +40,8 @@ public:
     virtual bool IsMainMenuScene() const = 0;
     // Dots per inch of the screen, for font sizes given in points.
     virtual int ScreenDpi() const = 0;
+
+    // The data folder's "Resources" folder, where the skin picker finds its samples; empty while
+    // the host does not know it.
+    virtual std::filesystem::path ResourcesFolder() const { return {}; }
 };
