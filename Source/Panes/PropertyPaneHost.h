@@ -5,10 +5,18 @@
 // frame. The shell implements it over the view; tests use a recording fake. UI thread only.
 
 #include "Data/ProjectType.h"
+#include "Data/ThemeValues.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+// Which of the strip's fit checks an image chosen for a touch family's image slot goes through.
+enum class SlotFit {
+    Pallatix3, // the slot of the Pallatix 3.0 element the strip shows
+    Pallatix4, // the slot of the Pallatix 4.0 element the strip shows
+    IconSize,  // exactly the given icon size (the Pallatix 3.0 level icons)
+};
 
 class IPropertyPaneHost {
 public:
@@ -44,4 +52,15 @@ public:
     // The data folder's "Resources" folder, where the skin picker finds its samples; empty while
     // the host does not know it.
     virtual std::filesystem::path ResourcesFolder() const { return {}; }
+
+    // The strip's fit check and import of the image name in folder (measured as imageSize) for
+    // an image slot; iconSize is the target of SlotFit::IconSize. The name stored in "ThemeData",
+    // or empty when the author declined or nothing was imported. A host without a strip imports
+    // nothing.
+    virtual std::string FitImageToSlot(SlotFit fit, const std::filesystem::path& folder, const std::string& name,
+                                       PixelSize imageSize, PixelSize iconSize)
+    {
+        (void)fit, (void)folder, (void)name, (void)imageSize, (void)iconSize;
+        return {};
+    }
 };

@@ -42,3 +42,11 @@ inline constexpr int kStringCheckThemeData = 7032;
 inline constexpr int kStringErrorOnLine = 7048;
 inline constexpr int kStringPosition = 7049;
 inline constexpr int kStringIn = 7050;
+
+// ---- The touch families' property rows
+inline constexpr int kStringImageFileDescription = 3201; // "Specifies the name of the image file."
+inline constexpr int kStringSupportedImageFiles = 4194;  // the image chooser's filter
+inline constexpr int kStringImageFileRow = 4057;         // "Image File"
+inline constexpr int kStringImageSizeRow = 4149;         // "Size(width, height)"
+inline constexpr int kStringColorRow = 4172;             // "Color"
+inline constexpr int kStringOpacityRow = 4176;           // "Opacity"
