@@ -50,3 +50,12 @@ inline constexpr int kStringImageFileRow = 4057;         // "Image File"
 inline constexpr int kStringImageSizeRow = 4149;         // "Size(width, height)"
 inline constexpr int kStringColorRow = 4172;             // "Color"
 inline constexpr int kStringOpacityRow = 4176;           // "Opacity"
+
+// ---- The property pane
+inline constexpr int kStringNonTouchMenuIds = 3000; // + 0 to 46: the main-menu item keys "logs" ...
+inline constexpr int kStringAnimationWord = 4130;   // "Animation": the frame groups' names begin so
+inline constexpr int kStringAnimationObject = 4155;
+inline constexpr int kStringAlignCenter = 4307;
+inline constexpr int kStringAlignTop = 4308;
+inline constexpr int kStringDataInvalid = 6016;
+inline constexpr int kStringCopyFailed = 6020;
