@@ -124,6 +124,11 @@ public:
     void CopyAnimHeadersToTheme();
     void CopyObjectFontSizes();
 
+    // The top-level group a touch page expands and makes current when it is built (the item
+    // index of SelectElement; 0 when the page is shown from the tree).
+    int PageSelection() const { return m_nPageSelection; }
+    void SetPageSelection(int selection) { m_nPageSelection = selection; }
+
 private:
     CPropertyRows& m_rows;
     IPropertyPaneHost& m_host;
@@ -151,4 +156,5 @@ private:
     int m_nMainmenuPages = 0;
     std::vector<bool> m_frameExpanded;
     bool m_bApplyLocked = false;
+    int m_nPageSelection = 0;
 };

@@ -130,6 +130,20 @@ QString SlotSizeText(int width, int height)
     return QString::asprintf("%3d, %3d", width, height);
 }
 
+void OpenGroups(CPropertyRows& rows, std::initializer_list<int> indices)
+{
+    for (int n = 0; n < rows.RowCount(); ++n) {
+        if (CPropertyRow* row = rows.Row(n); row->Kind() == PropertyKind::Group)
+            rows.Expand(*row, false);
+    }
+    for (const int n : indices) {
+        if (CPropertyRow* row = rows.Row(n)) {
+            rows.Expand(*row, true);
+            rows.SetCurrent(row);
+        }
+    }
+}
+
 CPropertyRow* AddImageSlotGroup(CPropertyRows& rows, const QString& name, const ImageSlotRecord& slot, int filterId,
                                 int descriptionId)
 {
