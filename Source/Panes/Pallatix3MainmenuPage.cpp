@@ -60,7 +60,8 @@ SPallatix3MainmenuLayout Pallatix3MainmenuLayoutOf(const SPallatix3MenuContext& 
     // The main frame's last item bounds the loop, and the slot list bounds it too.
     const int lastApp = std::min(context.lastMainMenuItem, kMainMenuIconCount);
     const int page = PageIndexOf(code);
-    const int pageSize = std::min(context.pageSize, kMainMenuIconCount);
+    // A page never holds more applications than it has icon positions.
+    const int pageSize = std::min(context.pageSize, kMenuIconPositions);
     if (pageSize >= 1) {
         layout.firstPageApp = kFixedAppCount + page * pageSize;
         for (int i = 0; i < pageSize && layout.firstPageApp + i < lastApp; ++i)
@@ -91,9 +92,8 @@ std::optional<SPallatix3MenuContext> Pallatix3MenuContextOf(CPropertyPane& pane)
     SPallatix3MenuContext context;
     context.featureTouch = CThemeCommon::GetPallatixPlatformIndex(project->TargetInfo.Platform.Text()) == kPallatixKel3;
     context.tamblo = CThemeCommon::IsTargetModel(project->TargetInfo.TargetName.Text(), kTambloModel);
-    // A page never holds more applications than there are slots.
     const long pageSize = LeadingDecimal(project->TargetInfo.MainmenuInfo.MainmenuNum.Text());
-    context.pageSize = static_cast<int>(std::clamp(pageSize, 0L, static_cast<long>(kMainMenuIconCount)));
+    context.pageSize = static_cast<int>(std::clamp(pageSize, 0L, static_cast<long>(kMenuIconPositions)));
     context.lastMainMenuItem = pane.Host().LastMainMenuItem();
     return context;
 }

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,21 +102,25 @@ public:
     void ExpandSelectedFrame();
 
     // Value routines. Each holds the row's number to its limits ("The data is invalid." when it
-    // was outside), writes the decimal text into field and shows it in the row. A row whose text
-    // is no number changes nothing and returns false.
-    bool ClampPosition(CPropertyRow& row, FieldRef field);   // -1000 to 1000
+    // was outside), writes the decimal text into field and shows it in the row. The lowest limit
+    // is -999, the lowest number a 5-byte field holds. A row whose text is no number leaves field
+    // as it was, shows its text again, says "The data is invalid." and returns false.
+    bool ClampPosition(CPropertyRow& row, FieldRef field);   // -999 to 1000
     bool ClampSize(CPropertyRow& row, FieldRef field);       // 0 to 1000
     bool ClampBrightness(CPropertyRow& row, FieldRef field); // -20 to 20
     bool ClampOpacity(CPropertyRow& row, FieldRef field);    // 0 to 100
     bool ClampDuration(CPropertyRow& row, FieldRef field);   // 0 to 5000
-    // The "Frame" row: 1 to 255 frames; the frame array follows, the strip is told.
+    // The "Frame" row: 1 to 255 frames; the frame array follows (made when the record had none),
+    // the strip is told.
     bool SetFrameCount(CPropertyRow& row, AnimObjectHeader& header);
     // The frame array holds newCount frames, the first min(old, new) kept, added ones at 0,0.
     static void ResizeAnimFrames(AnimObjectHeader& header, int oldCount, int newCount);
     // A colour row's red, green and blue as decimal texts.
     static void WriteColorFields(const CPropertyRow& row, FieldRef red, FieldRef green, FieldRef blue);
-    // A file row: the chosen file is copied into "ThemeData" (asking on a clash) and its bare
-    // name stored in field and row; false when nothing was stored (cancelled, or the copy failed).
+    // A file row: the chosen file is copied into "ThemeData" (asking on a clash: Yes replaces,
+    // No copies as "copy-" + name, again while that name is taken too) and its bare name stored
+    // in field and row; false when nothing was stored (cancelled, or the copy failed), and then
+    // field keeps its name and the row shows it again.
     bool ImportFile(CPropertyRow& row, FieldRef field);
     // The first frame other than skippedIndex that has an image gives the reference frame.
     void FindReferenceFrame(const AnimObjectHeader& header, int skippedIndex);
@@ -124,12 +130,25 @@ public:
     void CopyAnimHeadersToTheme();
     void CopyObjectFontSizes();
 
+    // Families 1 and 2: the selection moved to another element of the same page (the submenu
+    // style page shows 12 to 17), whose code the next edit applies under.
+    void SetElementCode(int code) { m_nElementCode = code; }
+    // The grid control's selection sync, run at the end of every applied edit.
+    void SetSelectionSync(std::function<void()> sync) { m_selectionSync = std::move(sync); }
+    // While set (the frame-count message box is open), family-0 edits are not applied.
+    bool IsApplyLocked() const { return m_bApplyLocked; }
     // The top-level group a touch page expands and makes current when it is built (the item
     // index of SelectElement; 0 when the page is shown from the tree).
     int PageSelection() const { return m_nPageSelection; }
     void SetPageSelection(int selection) { m_nPageSelection = selection; }
 
 private:
+    std::optional<SPropertyPage> PageOf(int code) const;
+    void ApplyNonTouch(CPropertyRow& row);
+    void ApplyPallatix3(CPropertyRow& row);
+    void ApplyPallatix4(CPropertyRow& row);
+    bool ClampToRowLimits(CPropertyRow& row, FieldRef field, const char16_t* limitsName);
+
     CPropertyRows& m_rows;
     IPropertyPaneHost& m_host;
     std::array<std::vector<PropertyPageTable>, 4> m_pageTables;
@@ -156,5 +175,6 @@ private:
     int m_nMainmenuPages = 0;
     std::vector<bool> m_frameExpanded;
     bool m_bApplyLocked = false;
+    std::function<void()> m_selectionSync;
     int m_nPageSelection = 0;
 };

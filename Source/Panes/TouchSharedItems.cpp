@@ -19,7 +19,6 @@ namespace {
 constexpr int kStringImageSizeDescription = 3203;
 constexpr int kStringColorDescription = 3226;
 constexpr int kStringOpacityDescription = 3236;
-constexpr int kStringDataInvalid = 6016;
 constexpr int kStringBlackRefused = 6103;
 constexpr int kStringWhiteRefused = 6104;
 constexpr int kStringHeaderFooterText = 7053;

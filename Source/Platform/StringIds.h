@@ -43,6 +43,15 @@ inline constexpr int kStringErrorOnLine = 7048;
 inline constexpr int kStringPosition = 7049;
 inline constexpr int kStringIn = 7050;
 
+// ---- The property pane
+inline constexpr int kStringNonTouchMenuIds = 3000; // + 0 to 46: the main-menu item keys "logs" ...
+inline constexpr int kStringAnimationWord = 4130;   // "Animation": the frame groups' names begin so
+inline constexpr int kStringAnimationObject = 4155;
+inline constexpr int kStringAlignCenter = 4307;
+inline constexpr int kStringAlignTop = 4308;
+inline constexpr int kStringDataInvalid = 6016;
+inline constexpr int kStringCopyFailed = 6020;
+
 // ---- The touch families' property rows
 inline constexpr int kStringImageFileDescription = 3201; // "Specifies the name of the image file."
 inline constexpr int kStringSupportedImageFiles = 4194;  // the image chooser's filter

@@ -113,8 +113,8 @@ TEST(Pallatix3MainmenuPageTest, EachPageHoldsItsApplicationsByFamilyModelAndPage
         {"page 6 (code 11) of six", {true, false, 6, kFeatureTouchLast}, 11, Apps(33, 33) + Colours(10), 33},
         {"page size 0 shows no page applications", {false, false, 0, kShortLast}, 6, fixed, 3},
         {"page size -4 as 0", {true, false, -4, kFeatureTouchLast}, 8, Colours(10), 3},
-        {"a page size past the slots holds the rest", {false, false, 9999, kShortLast}, 6, fixed + Apps(3, 32), 3},
-        {"a page size past the slots, page 2", {false, false, 9999, kShortLast}, 7, fixed, 53},
+        {"a page holds at most 16", {false, false, 9999, kShortLast}, 6, fixed + Apps(3, 18), 3},
+        {"a page holds at most 16, page 2", {false, false, 9999, kShortLast}, 7, fixed + Apps(19, 32), 19},
     };
     for (const Case& c : cases) {
         const SPallatix3MainmenuLayout layout = Pallatix3MainmenuLayoutOf(c.context, c.code);
@@ -125,7 +125,7 @@ TEST(Pallatix3MainmenuPageTest, EachPageHoldsItsApplicationsByFamilyModelAndPage
 
 TEST(Pallatix3MainmenuPageTest, TheFramesLastItemNeverReachesPastTheFiftySlots)
 {
-    const SPallatix3MainmenuLayout layout = Pallatix3MainmenuLayoutOf({true, false, 50, 400}, 6);
+    const SPallatix3MainmenuLayout layout = Pallatix3MainmenuLayoutOf({true, false, 16, 400}, 8);
     ASSERT_FALSE(layout.pageApps.empty());
     EXPECT_EQ(layout.pageApps.back(), 49);
 }

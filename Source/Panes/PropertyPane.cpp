@@ -1,0 +1,526 @@
+#include "Panes/PropertyPane.h"
+
+#include "Data/NonTouchProjectRecord.h"
+#include "Data/NonTouchThemeRecord.h"
+#include "Data/OpenProjectRecords.h"
+#include "Data/PallatixProjectRecords.h"
+#include "Data/PallatixThemeRecords.h"
+#include "Panes/ImageImportPrompts.h"
+#include "Panes/PropertyPaneHost.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/Prompter.h"
+#include "Platform/PropertyClamps.h"
+#include "Platform/ResourceText.h"
+#include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
+#include "Platform/StringTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+
+namespace {
+
+// A 5-byte field holds four characters: "-999" is the lowest number it can take.
+constexpr int kLowestFieldNumber = -999;
+constexpr int kHighestFieldNumber = 9999;
+// Longer target paths are not tried for the "copy-" names.
+constexpr std::size_t kLongestImportPath = 254;
+constexpr int kMenuPages = 6;
+// The three applications before the first page of a Pallatix 3.0 main menu are fixed.
+constexpr int kPallatix3FixedItems = 3;
+constexpr auto kChangeProperty = "Change Property";
+
+// Family 0 main-menu pages that show no main-menu item's values.
+constexpr int kNoMenuItemPages[] = {8, 24, 25, 27};
+
+// The row's text as a whole decimal number (sign, digits, spaces around); out-of-range numbers
+// saturate, so they are clamped like any other number past a limit.
+std::optional<int> WholeNumber(const QString& text)
+{
+    const std::string trimmed = text.trimmed().toStdString();
+    std::size_t first = (!trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+')) ? 1 : 0;
+    if (first == trimmed.size())
+        return std::nullopt;
+    for (std::size_t i = first; i < trimmed.size(); ++i) {
+        if (trimmed[i] < '0' || trimmed[i] > '9')
+            return std::nullopt;
+    }
+    return static_cast<int>(std::clamp<long>(LeadingDecimal(trimmed), INT_MIN, INT_MAX));
+}
+
+SPropertyLimits FieldLimits(const char16_t* limitsName)
+{
+    SPropertyLimits limits = *PropertyLimitsOf(QString::fromUtf16(limitsName));
+    limits.minimum = std::max(limits.minimum, kLowestFieldNumber);
+    limits.maximum = std::min(limits.maximum, kHighestFieldNumber);
+    return limits;
+}
+
+int CountOf(const NumberField& field, int highest)
+{
+    return std::clamp(static_cast<int>(std::clamp<long>(LeadingDecimal(field.Text()), INT_MIN, INT_MAX)), 0, highest);
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a.empty() ? "." : a, b.empty() ? "." : b, error) && !error;
+}
+
+// Copies without replacing an existing file; a name that resolves to an existing file in any case
+// counts as taken.
+enum class CopyOutcome { Copied, Taken, Failed };
+
+CopyOutcome CopyInto(const std::filesystem::path& source, const std::filesystem::path& folder, const std::string& name,
+                     bool replace)
+{
+    const auto target = ResolveStoredName(folder, name);
+    if (!target)
+        return CopyOutcome::Failed;
+    std::error_code error;
+    if (!replace && std::filesystem::exists(*target, error))
+        return CopyOutcome::Taken;
+    return CopyFileAtomically(source, *target) ? CopyOutcome::Copied : CopyOutcome::Failed;
+}
+
+void PlaceAtOrigin(AnimFrameRecord& frame)
+{
+    frame.posx.Assign("0");
+    frame.posy.Assign("0");
+}
+
+void ResetMenuAnim(MenuAnimRecord& entry, int k, bool inUse)
+{
+    entry.menupos.AssignNumber(k + 1);
+    if (inUse)
+        entry.menuid.Assign(ResourceString(kStringNonTouchMenuIds + k));
+    else
+        entry.menuid.Clear();
+    entry.anim.frame.Assign("1");
+    entry.anim.duration.Assign("0");
+    entry.anim.repeat.Assign("0");
+    entry.anim.frames.clear();
+    if (inUse) {
+        entry.anim.frames.resize(1);
+        PlaceAtOrigin(entry.anim.frames.front());
+    }
+}
+
+void CopyAnimHeader(const AnimObjectHeader& from, AnimObjectHeader& to)
+{
+    to.frame = from.frame;
+    to.duration = from.duration;
+    to.repeat = from.repeat;
+}
+
+} // namespace
+
+CPropertyPane::CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host) : m_rows(rows), m_host(host)
+{
+}
+
+void CPropertyPane::AddPageTable(ProjectType family, PropertyPageTable table)
+{
+    if (IsValidProjectType(family) && table != nullptr)
+        m_pageTables[family].push_back(table);
+}
+
+void CPropertyPane::BindProject(const OpenProjectRecords& project)
+{
+    UnbindProject();
+    m_nProjectType = project.type;
+    m_pNonTouchTheme = project.pNonTouchTheme;
+    m_pNonTouchProject = project.pNonTouchProject;
+    m_pPallatix3Theme = project.pPallatix3Theme;
+    m_pPallatix3Project = project.pPallatix3Project;
+    m_pPallatix4Theme = project.pPallatix4Theme;
+    m_pPallatix4Project = project.pPallatix4Project;
+    m_strThemeDataFolder = project.imageFolder;
+    m_strImportFolder = project.imageFolder;
+}
+
+void CPropertyPane::UnbindProject()
+{
+    // The rows of the old project's page would apply into freed records.
+    m_rows.RemoveAll();
+    m_pNonTouchTheme = nullptr;
+    m_pNonTouchProject = nullptr;
+    m_pPallatix3Theme = nullptr;
+    m_pPallatix3Project = nullptr;
+    m_pPallatix4Theme = nullptr;
+    m_pPallatix4Project = nullptr;
+    m_pSlotBase = nullptr;
+    m_pProjectSlot = nullptr;
+    m_pThemeSlot = nullptr;
+    m_strThemeDataFolder.clear();
+    m_strImportFolder.clear();
+    m_nElementCode = 0;
+    m_nSelectedKind = 0;
+    m_nFrameIndex = 0;
+    m_nMenuItemIndex = 5;
+    m_strRefFrameType.clear();
+    m_nRefFrameWidth = 0;
+    m_nRefFrameHeight = 0;
+    m_frameExpanded.clear();
+}
+
+std::optional<SPropertyPage> CPropertyPane::PageOf(int code) const
+{
+    if (!IsValidProjectType(m_nProjectType))
+        return std::nullopt;
+    const std::vector<PropertyPageTable>& tables = m_pageTables[m_nProjectType];
+    for (PropertyPageTable table : tables) {
+        if (auto page = table(code))
+            return page;
+    }
+    return tables.empty() ? std::nullopt : tables.front()(0);
+}
+
+void CPropertyPane::ShowElement(int code)
+{
+    m_rows.RemoveAll();
+    m_nElementCode = code;
+    if (code < 0)
+        return;
+    if (const auto page = PageOf(code); page && page->build != nullptr)
+        page->build(*this);
+}
+
+void CPropertyPane::OnPropertyChanged(CPropertyRow& row)
+{
+    // The applier may build the page again, so row is not touched after it.
+    switch (m_nProjectType) {
+    case PROJECT_NONTOUCH:
+        ApplyNonTouch(row);
+        break;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        ApplyPallatix3(row);
+        break;
+    case PROJECT_ORMO_2X:
+        ApplyPallatix4(row);
+        break;
+    }
+    m_host.PropertyApplied();
+    if (m_selectionSync)
+        m_selectionSync();
+}
+
+void CPropertyPane::ApplyNonTouch(CPropertyRow& row)
+{
+    // A nested edit while the frame-count message box is open must not apply over the half-done
+    // one; the family-0 undo step is the view's, taken when it hears of the applied edit.
+    if (m_bApplyLocked)
+        return;
+    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+        page->apply(*this, row);
+    m_host.ShowStripNonTouchElement(m_nMenuItemIndex, m_nElementCode);
+}
+
+void CPropertyPane::ApplyPallatix3(CPropertyRow& row)
+{
+    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+        page->apply(*this, row);
+    // The export images page shows the main-menu pages as images.
+    if (m_nElementCode == 23)
+        m_host.SaveMainMenuPageImages();
+    m_host.InvalidateStrip();
+    m_host.SaveUndo(kChangeProperty);
+}
+
+void CPropertyPane::ApplyPallatix4(CPropertyRow& row)
+{
+    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+        page->apply(*this, row);
+    m_host.InvalidateStrip();
+    // The root, lock-screen and wallpaper pages mark the project without an undo step.
+    if (m_nElementCode >= 0 && m_nElementCode <= 4)
+        m_host.SetModified();
+    else
+        m_host.SaveUndo(kChangeProperty);
+}
+
+void CPropertyPane::SetMenuItemIndex(int index)
+{
+    const bool itemPage = std::find(std::begin(kNoMenuItemPages), std::end(kNoMenuItemPages), m_nElementCode) ==
+                          std::end(kNoMenuItemPages);
+    m_nMenuItemIndex = (index >= 0 && m_host.IsMainMenuScene() && itemPage) ? index : 5;
+}
+
+SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
+{
+    if (code < 5 || code > 11)
+        return {};
+    SMainMenuPage page;
+    page.index = code <= 6 ? 0 : code - 6;
+    int pageSize = 0;
+    int pageItems = 0;
+    if (m_nProjectType == PROJECT_ORMO_2X && m_pPallatix4Project != nullptr) {
+        pageSize = CountOf(m_pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
+        pageItems = m_host.LastMainMenuItem() - m_host.LastFixedMenuItem();
+    } else if (m_pPallatix3Project != nullptr) {
+        pageSize = CountOf(m_pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
+        pageItems = m_host.LastMainMenuItem() - kPallatix3FixedItems;
+    }
+    // A page size of 0 from the file makes no pages, rather than a division by it.
+    if (pageSize < 1 || pageItems < 1)
+        return page;
+    const bool lastPage = page.index + 1 == m_nMainmenuPages || page.index + 1 == kMenuPages;
+    const int remainder = pageItems % pageSize;
+    page.itemCount = (lastPage && remainder != 0) ? remainder : pageSize;
+    return page;
+}
+
+void CPropertyPane::SetWallpaperSlots(ImageSlotRecord* projectSlot, ImageSlotRecord* themeSlot)
+{
+    m_pProjectSlot = projectSlot;
+    m_pThemeSlot = themeSlot;
+}
+
+void CPropertyPane::ExpandSelectedFrame()
+{
+    CPropertyRow* current = m_rows.Current();
+    if (current == nullptr || current->Parent() == nullptr)
+        return;
+    const QString name = current->Name();
+    if (name == ResourceText(kStringAnimationObject) || !name.contains(ResourceText(kStringAnimationWord)))
+        return;
+    CPropertyRow* frame = current->Parent()->SubRow(m_nFrameIndex);
+    if (frame == nullptr)
+        return;
+    m_rows.SetCurrent(frame);
+    // The flags were sized for the animation last built; a frame index past them gets its own.
+    if (static_cast<std::size_t>(m_nFrameIndex) >= m_frameExpanded.size())
+        m_frameExpanded.resize(static_cast<std::size_t>(m_nFrameIndex) + 1, false);
+    std::vector<bool>::reference flag = m_frameExpanded[static_cast<std::size_t>(m_nFrameIndex)];
+    if (!flag) {
+        m_rows.Expand(*frame, true);
+        flag = true;
+    }
+    if (!frame->IsExpanded() && flag)
+        flag = false;
+}
+
+bool CPropertyPane::ClampToRowLimits(CPropertyRow& row, FieldRef field, const char16_t* limitsName)
+{
+    const std::optional<int> number = WholeNumber(row.Value());
+    if (!number) {
+        m_rows.SetValue(row, QString::fromUtf8(field.CStr(), static_cast<qsizetype>(field.Text().size())));
+        Prompt(ResourceString(kStringDataInvalid));
+        return false;
+    }
+    const SClampedNumber clamped = ClampToLimits(*number, FieldLimits(limitsName));
+    if (clamped.clamped)
+        Prompt(ResourceString(kStringDataInvalid));
+    field.AssignNumber(clamped.value);
+    m_rows.SetValue(row, QString::number(clamped.value));
+    return true;
+}
+
+bool CPropertyPane::ClampPosition(CPropertyRow& row, FieldRef field)
+{
+    return ClampToRowLimits(row, field, u"PosX");
+}
+
+bool CPropertyPane::ClampSize(CPropertyRow& row, FieldRef field)
+{
+    return ClampToRowLimits(row, field, u"Width");
+}
+
+bool CPropertyPane::ClampBrightness(CPropertyRow& row, FieldRef field)
+{
+    return ClampToRowLimits(row, field, u"Brightness");
+}
+
+bool CPropertyPane::ClampOpacity(CPropertyRow& row, FieldRef field)
+{
+    return ClampToRowLimits(row, field, u"Opacity");
+}
+
+bool CPropertyPane::ClampDuration(CPropertyRow& row, FieldRef field)
+{
+    return ClampToRowLimits(row, field, u"Duration");
+}
+
+bool CPropertyPane::SetFrameCount(CPropertyRow& row, AnimObjectHeader& header)
+{
+    const std::optional<int> number = WholeNumber(row.Value());
+    if (!number) {
+        m_rows.SetValue(row, QString::fromUtf8(header.frame.CStr()));
+        Prompt(ResourceString(kStringDataInvalid));
+        return false;
+    }
+    const int oldCount = CountOf(header.frame, INT_MAX);
+    const SClampedNumber clamped = ClampToLimits(*number, FieldLimits(u"Frame"));
+    if (clamped.clamped) {
+        m_bApplyLocked = true;
+        Prompt(ResourceString(kStringDataInvalid));
+        m_bApplyLocked = false;
+    }
+    ResizeAnimFrames(header, oldCount, clamped.value);
+    m_host.FrameSelected();
+    header.frame.AssignNumber(clamped.value);
+    m_rows.SetValue(row, QString::number(clamped.value));
+    return true;
+}
+
+void CPropertyPane::ResizeAnimFrames(AnimObjectHeader& header, int oldCount, int newCount)
+{
+    // A record read without this animation has no frames yet: they are made here, so the count
+    // written next never names frames that are not there.
+    const std::size_t wanted = static_cast<std::size_t>(std::max(newCount, 0));
+    const std::size_t kept = std::min({static_cast<std::size_t>(std::max(oldCount, 0)), wanted, header.frames.size()});
+    header.frames.resize(kept);
+    header.frames.resize(wanted);
+    for (std::size_t i = kept; i < wanted; ++i)
+        PlaceAtOrigin(header.frames[i]);
+}
+
+void CPropertyPane::WriteColorFields(const CPropertyRow& row, FieldRef red, FieldRef green, FieldRef blue)
+{
+    const std::optional<std::uint32_t> rgb = row.ColourValue();
+    if (!rgb)
+        return;
+    red.AssignNumber((*rgb >> 16) & 0xff);
+    green.AssignNumber((*rgb >> 8) & 0xff);
+    blue.AssignNumber(*rgb & 0xff);
+}
+
+bool CPropertyPane::ImportFile(CPropertyRow& row, FieldRef field)
+{
+    const std::string chosen = row.Value().toStdString();
+    const std::size_t slash = chosen.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+    const auto keepOld = [&] {
+        m_rows.SetValue(row, QString::fromUtf8(field.CStr(), static_cast<qsizetype>(field.Text().size())));
+        return false;
+    };
+    if (name.empty() || !IsSafeStoredName(name))
+        return keepOld();
+
+    if (slash != std::string::npos) {
+        std::string sourceText = chosen;
+        std::replace(sourceText.begin(), sourceText.end(), '\\', '/');
+        const std::filesystem::path source(sourceText);
+        if (!SameFolder(source.parent_path(), m_strThemeDataFolder)) {
+            CopyOutcome outcome = CopyInto(source, m_strThemeDataFolder, name, false);
+            if (outcome == CopyOutcome::Taken) {
+                switch (AskImageImportClash()) {
+                case ImageImportClash::Replace:
+                    outcome = CopyInto(source, m_strThemeDataFolder, name, true);
+                    break;
+                case ImageImportClash::KeepBoth:
+                    do {
+                        name = "copy-" + name;
+                        if ((m_strImportFolder / name).string().size() > kLongestImportPath) {
+                            outcome = CopyOutcome::Failed;
+                            break;
+                        }
+                        outcome = CopyInto(source, m_strImportFolder, name, false);
+                    } while (outcome == CopyOutcome::Taken);
+                    break;
+                case ImageImportClash::Cancel:
+                    return keepOld();
+                }
+            }
+            if (outcome != CopyOutcome::Copied) {
+                Prompt(ResourceString(kStringCopyFailed), PromptButtons::Ok, PromptIcon::Error);
+                return keepOld();
+            }
+        }
+    }
+    field.Assign(name);
+    m_rows.SetValue(row, QString::fromStdString(name));
+    return true;
+}
+
+void CPropertyPane::FindReferenceFrame(const AnimObjectHeader& header, int skippedIndex)
+{
+    m_strRefFrameType.clear();
+    m_nRefFrameWidth = 0;
+    m_nRefFrameHeight = 0;
+    const int count = std::min(CountOf(header.frame, INT_MAX), static_cast<int>(header.frames.size()));
+    for (int i = 0; i < count; ++i) {
+        const NonTouchImageRecord& image = header.frames[static_cast<std::size_t>(i)].image;
+        if (i == skippedIndex || image.src.Empty())
+            continue;
+        m_strRefFrameType = image.type.Str();
+        m_nRefFrameWidth = static_cast<int>(LeadingDecimal(image.width.Text()));
+        m_nRefFrameHeight = static_cast<int>(LeadingDecimal(image.height.Text()));
+        return;
+    }
+}
+
+void CPropertyPane::ResizeMenuPositionLists(int oldCount, int newCount)
+{
+    if (m_pNonTouchTheme == nullptr)
+        return;
+    NonTouchThemeRecord& theme = *m_pNonTouchTheme;
+    oldCount = std::clamp(oldCount, 0, kMenuAnimListSize);
+    newCount = std::clamp(newCount, 0, kMenuAnimListSize);
+    const bool growing = newCount > oldCount;
+    for (int k = std::min(oldCount, newCount); k < std::max(oldCount, newCount); ++k) {
+        NonTouchMenuPosition* positions[] = {&theme.MenuPosIconPos[k], &theme.MenuFocusBgPos[k]};
+        NonTouchMenuTextPosition& text = theme.MenuTextPos[k];
+        for (NonTouchMenuPosition* position : positions) {
+            if (growing)
+                position->menupos.AssignNumber(k + 1);
+            position->posx.Assign("0");
+            position->posy.Assign("0");
+        }
+        if (growing)
+            text.menupos.AssignNumber(k + 1);
+        text.posx.Assign("0");
+        text.posy.Assign("0");
+        text.align_h.Assign(ResourceString(kStringAlignCenter));
+        text.align_v.Assign(ResourceString(kStringAlignTop));
+    }
+}
+
+void CPropertyPane::ResizeMenuAnimLists(int oldCount, int newCount)
+{
+    oldCount = std::clamp(oldCount, 0, kMenuAnimListSize);
+    newCount = std::clamp(newCount, 0, kMenuAnimListSize);
+    std::vector<MenuAnimRecord*> lists;
+    if (m_pNonTouchProject != nullptr) {
+        lists.push_back(m_pNonTouchProject->AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj);
+        lists.push_back(m_pNonTouchProject->AnimObjectInfo.MenuIconAnimObj.UnfocusMenuAnimObj);
+    }
+    if (m_pNonTouchTheme != nullptr) {
+        lists.push_back(m_pNonTouchTheme->FocusMenuAnimObj);
+        lists.push_back(m_pNonTouchTheme->UnfocusMenuAnimObj);
+    }
+    const bool growing = newCount > oldCount;
+    for (MenuAnimRecord* list : lists) {
+        for (int k = std::min(oldCount, newCount); k < std::max(oldCount, newCount); ++k)
+            ResetMenuAnim(list[k], k, growing);
+    }
+}
+
+void CPropertyPane::CopyAnimHeadersToTheme()
+{
+    if (m_pNonTouchTheme == nullptr || m_pNonTouchProject == nullptr)
+        return;
+    const NonTouchAnimObjectInfo& from = m_pNonTouchProject->AnimObjectInfo;
+    NonTouchThemeRecord& to = *m_pNonTouchTheme;
+    to.MainMenuNum = from.MenuIconAnimObj.MainMenuNum;
+    CopyAnimHeader(from.IdleBgAnimObj, to.IdleBgAnimObj);
+    CopyAnimHeader(from.MainMenuBgAnimObj, to.MainMenuBgAnimObj);
+    CopyAnimHeader(from.MenuIconAnimObj.FocusBgAnimObj, to.FocusBgAnimObj);
+    const int items = CountOf(from.MenuIconAnimObj.MainMenuNum, kMenuAnimListSize);
+    for (int k = 0; k < items; ++k) {
+        CopyAnimHeader(from.MenuIconAnimObj.FocusMenuAnimObj[k].anim, to.FocusMenuAnimObj[k].anim);
+        CopyAnimHeader(from.MenuIconAnimObj.UnfocusMenuAnimObj[k].anim, to.UnfocusMenuAnimObj[k].anim);
+    }
+}
+
+void CPropertyPane::CopyObjectFontSizes()
+{
+    if (m_pNonTouchTheme == nullptr || m_pNonTouchProject == nullptr)
+        return;
+    NonTouchIdleInfo& fonts = m_pNonTouchProject->TargetInfo.IdleInfo;
+    fonts.PlmnFont.font.size = m_pNonTouchTheme->PlmnObject.size;
+    fonts.DateFont.font.size = m_pNonTouchTheme->DateObject.size;
+    fonts.TimeFont.font.size = m_pNonTouchTheme->TimeObject.size;
+}

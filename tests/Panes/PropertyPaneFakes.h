@@ -1,0 +1,40 @@
+#pragma once
+
+// A recording host for the property pane's tests: every call the pane makes of the view, the strip
+// and the main frame becomes one line of Calls().
+
+#include "Panes/PropertyPaneHost.h"
+
+#include <string>
+#include <vector>
+
+class CRecordingPaneHost : public IPropertyPaneHost {
+public:
+    void SelectByPropertyName(std::string_view text, int kind) override
+    {
+        m_calls.push_back("select " + std::string(text) + " " + std::to_string(kind));
+    }
+    void SaveUndo(std::string_view actionName) override { m_calls.push_back("undo " + std::string(actionName)); }
+    void SetModified() override { m_calls.emplace_back("modified"); }
+    void PropertyApplied() override { m_calls.emplace_back("applied"); }
+    void FrameSelected() override { m_calls.emplace_back("frames"); }
+    void SaveMainMenuPageImages() override { m_calls.emplace_back("page images"); }
+    void ShowStripNonTouchElement(int menuItem, int code) override
+    {
+        m_calls.push_back("strip " + std::to_string(menuItem) + " " + std::to_string(code));
+    }
+    void InvalidateStrip() override { m_calls.emplace_back("invalidate strip"); }
+    int LastMainMenuItem() const override { return m_nLastMainMenuItem; }
+    int LastFixedMenuItem() const override { return m_nLastFixedMenuItem; }
+    bool IsMainMenuScene() const override { return m_bMainMenuScene; }
+    int ScreenDpi() const override { return 96; }
+
+    std::vector<std::string>& Calls() { return m_calls; }
+
+    int m_nLastMainMenuItem = 34;
+    int m_nLastFixedMenuItem = 3;
+    bool m_bMainMenuScene = true;
+
+private:
+    std::vector<std::string> m_calls;
+};
