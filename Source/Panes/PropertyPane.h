@@ -137,6 +137,10 @@ public:
     void SetSelectionSync(std::function<void()> sync) { m_selectionSync = std::move(sync); }
     // While set (the frame-count message box is open), family-0 edits are not applied.
     bool IsApplyLocked() const { return m_bApplyLocked; }
+    // The top-level group a touch page expands and makes current when it is built (the item
+    // index of SelectElement; 0 when the page is shown from the tree).
+    int PageSelection() const { return m_nPageSelection; }
+    void SetPageSelection(int selection) { m_nPageSelection = selection; }
 
 private:
     std::optional<SPropertyPage> PageOf(int code) const;
@@ -172,4 +176,5 @@ private:
     std::vector<bool> m_frameExpanded;
     bool m_bApplyLocked = false;
     std::function<void()> m_selectionSync;
+    int m_nPageSelection = 0;
 };

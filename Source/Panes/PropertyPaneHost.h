@@ -65,4 +65,9 @@ public:
         (void)fit, (void)folder, (void)name, (void)imageSize, (void)iconSize;
         return {};
     }
+
+    // Pallatix 3.0: the view writes a colour skin into the records, the default skin ("Default
+    // Blue") or the one the project record's StyleSkin names. A host without a view does nothing.
+    virtual void ApplyDefaultSkin() { }
+    virtual void ApplyProjectSkin() { }
 };

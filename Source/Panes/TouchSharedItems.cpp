@@ -19,7 +19,6 @@ namespace {
 constexpr int kStringImageSizeDescription = 3203;
 constexpr int kStringColorDescription = 3226;
 constexpr int kStringOpacityDescription = 3236;
-constexpr int kStringDataInvalid = 6016;
 constexpr int kStringBlackRefused = 6103;
 constexpr int kStringWhiteRefused = 6104;
 constexpr int kStringHeaderFooterText = 7053;
@@ -128,6 +127,20 @@ bool IsValueInRange(std::string_view text, int low, int high)
 QString SlotSizeText(int width, int height)
 {
     return QString::asprintf("%3d, %3d", width, height);
+}
+
+void OpenGroups(CPropertyRows& rows, std::initializer_list<int> indices)
+{
+    for (int n = 0; n < rows.RowCount(); ++n) {
+        if (CPropertyRow* row = rows.Row(n); row->Kind() == PropertyKind::Group)
+            rows.Expand(*row, false);
+    }
+    for (const int n : indices) {
+        if (CPropertyRow* row = rows.Row(n)) {
+            rows.Expand(*row, true);
+            rows.SetCurrent(row);
+        }
+    }
 }
 
 CPropertyRow* AddImageSlotGroup(CPropertyRows& rows, const QString& name, const ImageSlotRecord& slot, int filterId,

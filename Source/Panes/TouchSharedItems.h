@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ bool IsValueInRange(std::string_view text, int low, int high);
 
 // "%3d, %3d": the text of a size row.
 QString SlotSizeText(int width, int height);
+
+// Collapses every top-level group, then expands the rows named by index (those that exist), in
+// order, each becoming the current row: the last one stays current.
+void OpenGroups(CPropertyRows& rows, std::initializer_list<int> indices);
 
 // ---- Image-slot group
 // A top-level group named name holding the "Image File" row (the slot's file, chosen only

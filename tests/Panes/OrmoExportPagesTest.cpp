@@ -1,6 +1,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Panes/Ormo1ExportPages.h"
 #include "Panes/OrmoExportPages.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
