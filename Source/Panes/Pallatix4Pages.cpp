@@ -153,25 +153,31 @@ void BuildPallatix4MainmenuPage(CPropertyPane& pane)
     pane.SetSlotBase(&theme->MainMenuIcon[0]);
     const SMainMenuApplications applications = MainMenuApplicationsOf(*theme, *project);
     CPropertyRows& rows = pane.Rows();
-    // The page opens on its first application.
-    CPropertyRow* first = nullptr;
+    // The group at the selected place (the dock's first, opened from the tree) opens; the place
+    // counts every position of the page, also one left empty.
+    const std::vector<int> page = applications.OnPage(MainMenuPageIndex(pane.ElementCode()));
+    const int places = static_cast<int>(applications.dock.size() + page.size());
+    const int selection = pane.PageSelection() < places ? pane.PageSelection() : 0;
+    int place = 0;
     const auto addGroup = [&](int index, int descriptionId) {
         CPropertyRow* group = AddImageSlotGroup(rows, ApplicationName(index), theme->MainMenuIcon[index],
                                                 kStringSupportedImageFiles, descriptionId);
-        rows.Expand(*group, first == nullptr);
-        if (first == nullptr)
-            first = group;
+        rows.Expand(*group, place == selection);
+        if (place == selection)
+            rows.SetCurrent(group);
     };
-    for (const int index : applications.dock)
+    for (const int index : applications.dock) {
         addGroup(index, kStringImageFileDescription);
-    for (const int index : applications.OnPage(MainMenuPageIndex(pane.ElementCode()))) {
-        if (IsDockOnlyApplication(index))
-            continue;
-        addGroup(index, kStringApplicationNames + index >= kStringFirstReservedName ? kStringReservedImageDescription
-                                                                                    : kStringImageFileDescription);
+        ++place;
     }
-    if (first != nullptr)
-        rows.SetCurrent(first);
+    for (const int index : page) {
+        if (!IsDockOnlyApplication(index)) {
+            addGroup(index, kStringApplicationNames + index >= kStringFirstReservedName
+                                ? kStringReservedImageDescription
+                                : kStringImageFileDescription);
+        }
+        ++place;
+    }
 }
 
 void ApplyPallatix4MainmenuPage(CPropertyPane& pane, CPropertyRow& row)

@@ -147,6 +147,24 @@ TEST_F(Pallatix4PagesTest, MainMenuPagesShowTheDockThenThePagesApplications)
         EXPECT_FALSE(m_rows.Row(1)->IsExpanded());
     }
 
+    // Selected on the canvas: the place's group opens; a place past the page opens the first.
+    struct Selection {
+        int place;
+        const char* current;
+    };
+    const Selection selections[] = {{6, "Music"}, {2, "Messages"}, {40, "Keypad"}};
+    m_record.TargetInfo.MainmenuInfo.MainmenuNum.Assign("12");
+    Bind("480", "800");
+    for (const Selection& s : selections) {
+        m_pane.SetPageSelection(s.place);
+        m_pane.ShowElement(5);
+        ASSERT_NE(m_rows.Current(), nullptr);
+        EXPECT_EQ(m_rows.Current()->Name().toStdString(), s.current);
+        EXPECT_TRUE(m_rows.Current()->IsExpanded());
+        EXPECT_FALSE(m_rows.Row(0)->IsExpanded() && s.place != 40);
+    }
+    m_pane.SetPageSelection(0);
+
     // 240 wide: four dock applications, "Messages" is on the first page.
     m_record.TargetInfo.MainmenuInfo.MainmenuNum.Assign("3");
     Bind("240", "400");
