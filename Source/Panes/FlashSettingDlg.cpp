@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +21,28 @@ constexpr int kStringResourceFolderHelp = 7064;
 constexpr int kStringFlashFilter = 4195;
 constexpr int kStringSelectLocation = 4220;
 
-// The dialog's layout in dialog units of its 8-point font: 4 units across a character's average
-// width (6 pixels), 8 down its height (13 pixels).
-QRect Dlu(int x, int y, int width, int height)
-{
-    const auto across = [](int units) { return units * 6 / 4; };
-    const auto down = [](int units) { return units * 13 / 8; };
-    return QRect(across(x), down(y), across(width), down(height));
-}
+// The dialog is laid out in dialog units of its font: 4 across an average character, 8 down a
+// line, so that its texts fit whatever font the desktop gives it.
+class CDialogUnits {
+public:
+    explicit CDialogUnits(const QFontMetrics& metrics)
+        : m_fAcross(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                    52.0),
+          m_nDown(metrics.height())
+    {
+    }
+    QRect operator()(int x, int y, int width, int height) const
+    {
+        return QRect(Across(x), Down(y), Across(width), Down(height));
+    }
+
+private:
+    int Across(int units) const { return static_cast<int>(units * m_fAcross / 4.0); }
+    int Down(int units) const { return units * m_nDown / 8; }
+
+    double m_fAcross;
+    int m_nDown;
+};
 
 template <class Widget>
 Widget* Place(Widget* widget, const QRect& rect)
@@ -51,7 +66,6 @@ CFlashSettingDlg::CFlashSettingDlg(FlashSettingKind kind, int screenType, Pallat
                                    QWidget* parent)
     : QDialog(parent), m_Model(kind, screenType, project, theme, themeDataFolder), m_strThemeDataFolder(themeDataFolder)
 {
-    setFixedSize(Dlu(0, 0, 411, 310).size());
     BuildControls();
     ShowNames();
     ReloadPlayer();
@@ -61,30 +75,32 @@ CFlashSettingDlg::~CFlashSettingDlg() = default;
 
 void CFlashSettingDlg::BuildControls()
 {
-    Place(new QGroupBox(m_Model.InformationCaption(), this), Dlu(179, 7, 223, 278));
-    Text(this, ResourceText(kStringInformationText), Dlu(186, 16, 209, 64));
-    QLabel* notice = Text(this, ResourceText(kStringDeviceNotice), Dlu(186, 84, 209, 25));
+    const CDialogUnits dlu(fontMetrics());
+    setFixedSize(dlu(0, 0, 411, 310).size());
+    Place(new QGroupBox(m_Model.InformationCaption(), this), dlu(179, 7, 223, 278));
+    Text(this, ResourceText(kStringInformationText), dlu(186, 16, 209, 64));
+    QLabel* notice = Text(this, ResourceText(kStringDeviceNotice), dlu(186, 84, 209, 25));
     QPalette red = notice->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     notice->setPalette(red);
 
-    Place(new QGroupBox(QStringLiteral("File"), this), Dlu(184, 112, 212, 57));
-    Text(this, ResourceText(m_Model.FileHelpTextId()), Dlu(189, 123, 203, 21));
-    Text(this, QStringLiteral("File"), Dlu(189, 151, 15, 11));
-    m_pFileBox = Place(new QLineEdit(this), Dlu(205, 149, 171, 14));
-    auto* browseFile = Place(new QPushButton(QStringLiteral("..."), this), Dlu(378, 147, 14, 16));
+    Place(new QGroupBox(QStringLiteral("File"), this), dlu(184, 112, 212, 57));
+    Text(this, ResourceText(m_Model.FileHelpTextId()), dlu(189, 123, 203, 21));
+    Text(this, QStringLiteral("File"), dlu(189, 151, 15, 11));
+    m_pFileBox = Place(new QLineEdit(this), dlu(205, 149, 171, 14));
+    auto* browseFile = Place(new QPushButton(QStringLiteral("..."), this), dlu(378, 147, 14, 16));
     connect(browseFile, &QPushButton::clicked, this, &CFlashSettingDlg::OnBrowseFile);
 
-    Place(new QGroupBox(QStringLiteral("SubDir"), this), Dlu(184, 171, 212, 110));
-    Text(this, ResourceText(kStringResourceFolderHelp), Dlu(189, 182, 204, 75));
-    Text(this, QStringLiteral("SubDir"), Dlu(189, 264, 24, 11));
-    m_pSubDirBox = Place(new QLineEdit(this), Dlu(213, 262, 162, 14));
-    auto* browseFolder = Place(new QPushButton(QStringLiteral("..."), this), Dlu(378, 261, 13, 16));
+    Place(new QGroupBox(QStringLiteral("SubDir"), this), dlu(184, 171, 212, 110));
+    Text(this, ResourceText(kStringResourceFolderHelp), dlu(189, 182, 204, 75));
+    Text(this, QStringLiteral("SubDir"), dlu(189, 264, 24, 11));
+    m_pSubDirBox = Place(new QLineEdit(this), dlu(213, 262, 162, 14));
+    auto* browseFolder = Place(new QPushButton(QStringLiteral("..."), this), dlu(378, 261, 13, 16));
     connect(browseFolder, &QPushButton::clicked, this, &CFlashSettingDlg::OnBrowseSubDir);
 
-    auto* clear = Place(new QPushButton(QStringLiteral("Clear"), this), Dlu(179, 288, 52, 16));
-    auto* apply = Place(new QPushButton(QStringLiteral("Apply"), this), Dlu(297, 288, 52, 16));
-    auto* cancel = Place(new QPushButton(QStringLiteral("Cancel"), this), Dlu(352, 288, 52, 16));
+    auto* clear = Place(new QPushButton(QStringLiteral("Clear"), this), dlu(179, 288, 52, 16));
+    auto* apply = Place(new QPushButton(QStringLiteral("Apply"), this), dlu(297, 288, 52, 16));
+    auto* cancel = Place(new QPushButton(QStringLiteral("Cancel"), this), dlu(352, 288, 52, 16));
     apply->setDefault(true);
     connect(clear, &QPushButton::clicked, this, &CFlashSettingDlg::OnClear);
     connect(apply, &QPushButton::clicked, this, &CFlashSettingDlg::OnApply);
