@@ -49,6 +49,10 @@ public:
     // Dots per inch of the screen, for font sizes given in points.
     virtual int ScreenDpi() const = 0;
 
+    // The data folder's "Resources" folder, where the skin picker finds its samples; empty while
+    // the host does not know it.
+    virtual std::filesystem::path ResourcesFolder() const { return {}; }
+
     // The strip's fit check and import of the image name in folder (measured as imageSize) for
     // an image slot; iconSize is the target of SlotFit::IconSize. The name stored in "ThemeData",
     // or empty when the author declined or nothing was imported. A host without a strip imports
