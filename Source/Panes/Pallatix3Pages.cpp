@@ -4,7 +4,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
-#include "Panes/OrmoExportPages.h"
+#include "Panes/Ormo1ExportPages.h"
 #include "Panes/Pallatix3MainmenuPage.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneHost.h"

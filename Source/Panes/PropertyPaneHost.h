@@ -52,6 +52,8 @@ public:
     // The data folder's "Resources" folder, where the skin picker finds its samples; empty while
     // the host does not know it.
     virtual std::filesystem::path ResourcesFolder() const { return {}; }
+    // Every scene's preview is written again (the Pallatix 4.0 idle wallpaper shows on all).
+    virtual void SaveAllPreviews() { }
 
     // The strip's fit check and import of the image name in folder (measured as imageSize) for
     // an image slot; iconSize is the target of SlotFit::IconSize. The name stored in "ThemeData",

@@ -43,14 +43,6 @@ inline constexpr int kStringErrorOnLine = 7048;
 inline constexpr int kStringPosition = 7049;
 inline constexpr int kStringIn = 7050;
 
-// ---- The touch families' property rows
-inline constexpr int kStringImageFileDescription = 3201; // "Specifies the name of the image file."
-inline constexpr int kStringSupportedImageFiles = 4194;  // the image chooser's filter
-inline constexpr int kStringImageFileRow = 4057;         // "Image File"
-inline constexpr int kStringImageSizeRow = 4149;         // "Size(width, height)"
-inline constexpr int kStringColorRow = 4172;             // "Color"
-inline constexpr int kStringOpacityRow = 4176;           // "Opacity"
-
 // ---- The property pane
 inline constexpr int kStringNonTouchMenuIds = 3000; // + 0 to 46: the main-menu item keys "logs" ...
 inline constexpr int kStringAnimationWord = 4130;   // "Animation": the frame groups' names begin so
@@ -59,3 +51,11 @@ inline constexpr int kStringAlignCenter = 4307;
 inline constexpr int kStringAlignTop = 4308;
 inline constexpr int kStringDataInvalid = 6016;
 inline constexpr int kStringCopyFailed = 6020;
+
+// ---- The touch families' property rows
+inline constexpr int kStringImageFileDescription = 3201; // "Specifies the name of the image file."
+inline constexpr int kStringSupportedImageFiles = 4194;  // the image chooser's filter
+inline constexpr int kStringImageFileRow = 4057;         // "Image File"
+inline constexpr int kStringImageSizeRow = 4149;         // "Size(width, height)"
+inline constexpr int kStringColorRow = 4172;             // "Color"
+inline constexpr int kStringOpacityRow = 4176;           // "Opacity"

@@ -1,7 +1,9 @@
+#include "Panes/OrmoExportPages.h"
+
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
-#include "Panes/OrmoExportPages.h"
+#include "Panes/Ormo1ExportPages.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
 #include "Platform/Prompter.h"
