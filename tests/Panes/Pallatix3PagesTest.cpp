@@ -32,26 +32,46 @@ protected:
 
 } // namespace
 
-TEST_F(Pallatix3PagesTest, EveryCodeShowsItsPageAndNoneShowsNothing)
+TEST_F(Pallatix3PagesTest, EveryCodeShowsItsPageUnderItsTitleAndNoneShowsNothing)
 {
     struct Case {
         int code;
         const char* firstRow; // nullptr: no rows
+        const char* caption;  // nullptr: not looked at
     };
     constexpr Case cases[] = {
-        {-1, nullptr},           {0, "Name"},   {1, "Idle Wallpaper"}, {2, "Idle Wallpaper"}, {3, "RSSI Level 1"},
-        {4, "Battery Level 1"},  {5, "Keypad"}, {11, "Keypad"},        {12, "Style"},         {17, "Style"},
-        {18, "Thumbnail Image"}, {19, "Name"},  {20, "Name"},          {21, "Manifest"},      {22, "Manifest"},
-        {23, "Mainmenu Icon"},   {24, "Name"},  {99, "Name"},
+        {-1, nullptr, nullptr},
+        {0, "Name", "Zorvane Theme"},
+        {1, "Idle Wallpaper", "Idle Wallpaper"},
+        {2, "Idle Wallpaper", "Idle Wallpaper"},
+        {3, "RSSI Level 1", "RSSI Icon"},
+        {4, "Battery Level 1", "Battery Icon"},
+        {5, "Keypad", "Mainmenu Page 1"},
+        {6, "Keypad", "Mainmenu Page 1"},
+        {11, "Keypad", "Mainmenu Page 6"},
+        {12, "Style", "Style"},
+        {17, "Style", "Style"},
+        {18, "Thumbnail Image", "Etc."},
+        {19, "Name", "Zorvane Theme"},
+        {20, "Name", "Zorvane Theme"},
+        {21, "Manifest", "Manifest"},
+        {22, "Manifest", "Manifest"},
+        {23, "Mainmenu Icon", "Images"},
+        {24, "Name", "Zorvane Theme"},
+        {99, "Name", "Zorvane Theme"},
     };
     Bind(PROJECT_ORMO_1X);
     for (const Case& c : cases) {
+        m_host.m_strCaption.clear();
         m_pane.ShowElement(c.code);
         if (c.firstRow == nullptr) {
             EXPECT_EQ(m_rows.RowCount(), 0) << c.code;
         } else {
             ASSERT_GT(m_rows.RowCount(), 0) << c.code;
             EXPECT_EQ(m_rows.Row(0)->Name().toStdString(), c.firstRow) << c.code;
+        }
+        if (c.caption) {
+            EXPECT_EQ(m_host.m_strCaption, c.caption) << c.code;
         }
     }
 }
