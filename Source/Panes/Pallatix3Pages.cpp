@@ -8,6 +8,7 @@
 #include "Panes/Pallatix3MainmenuPage.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneHost.h"
+#include "Panes/SkinProperty.h"
 #include "Panes/TouchSharedItems.h"
 #include "Platform/ResourceText.h"
 #include "Platform/StringTable.h"
@@ -24,7 +25,6 @@ constexpr int kStringLcdDescription = 3204;
 constexpr int kStringStyle = 4525;
 constexpr int kStringFirstTextColour = 4526; // + 0 to 3: "Quick Panel Focus Text", ...
 constexpr int kStringSkin = 5500;
-constexpr int kStringSkinDescription = 3205;
 constexpr int kStringFirstDefaultSkin = 5548; // "Default Blue", "Default Green", "Default Orange"
 constexpr int kDefaultSkinCount = 3;
 constexpr int kStringThumbnailImage = 4600;
@@ -173,12 +173,9 @@ void BuildSubmenuPage(CPropertyPane& pane)
     SetCaption(pane, kStringStyle);
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* style = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringStyle)));
-    // The skin is chosen in the skin picker, never typed.
-    auto skin = std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringSkin),
-                                               ToQString(project->TargetInfo.ListInfo.StyleSkin.Text()),
-                                               ResourceText(kStringSkinDescription));
-    skin->AllowEdit(false);
-    CPropertyRow* skinRow = rows.AddSubRow(*style, std::move(skin));
+    CPropertyRow* skinRow =
+        rows.AddSubRow(*style, MakeSkinPropertyRow(rows, ToQString(project->TargetInfo.ListInfo.StyleSkin.Text()),
+                                                   SkinDialogPickerOf(pane)));
 
     for (int i = 0; i < kTextColourCount; ++i) {
         CPropertyRow* group =

@@ -1,5 +1,6 @@
 #include "Pallatix3PaneFixture.h"
 #include "Panes/Pallatix3Pages.h"
+#include "Panes/SkinProperty.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -271,10 +272,10 @@ TEST_F(Pallatix3PagesTest, AFeaturePhoneSkinOtherThanItsOwnIsLaidOverTheDefaultS
         Bind(c.type);
         m_pane.ShowElement(14);
         EXPECT_EQ(m_rows.Current(), &Row({"Style", "Skin"}));
+        EXPECT_TRUE(Row({"Style", "Skin"}).HasButton() && Row({"Style", "Skin"}).IsReadOnly());
         m_host.Calls().clear();
         // The skin picker stores the chosen name and reports the change.
-        m_rows.SetValue(Row({"Style", "Skin"}), QString::fromLatin1(c.skin));
-        m_rows.NotifyChanged(Row({"Style", "Skin"}));
+        OpenSkinDialog(m_rows, Row({"Style", "Skin"}), [&](const std::string&) { return std::string(c.skin); });
         EXPECT_EQ(m_project->TargetInfo.ListInfo.StyleSkin, c.skin);
         const Names skinCalls(m_host.Calls().begin(), m_host.Calls().begin() + c.calls.size());
         EXPECT_EQ(skinCalls, c.calls) << c.skin;
