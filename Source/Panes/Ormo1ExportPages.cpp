@@ -6,6 +6,7 @@
 #include "Data/XmlLayer.h"
 #include "Panes/OrmoChecks.h"
 #include "Panes/PropertyPane.h"
+#include "Panes/PropertyPaneHost.h"
 #include "Panes/TouchSharedItems.h"
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kStringManifest = 4267;
+constexpr int kStringImages = 4319;
 constexpr int kStringManifestFilter = 4268;
 constexpr int kStringManifestFile = 4320;
 constexpr int kStringSourceFileDescription = 3209;
@@ -94,6 +96,7 @@ void BuildOrmoManifestPage(CPropertyPane& pane)
     const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
     if (!project)
         return;
+    pane.Host().SetCaption(ResourceString(kStringManifest));
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group =
         rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringManifest)));
@@ -110,6 +113,7 @@ void BuildOrmoExportImagesPage(CPropertyPane& pane)
     const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
     if (!project)
         return;
+    pane.Host().SetCaption(ResourceString(kStringImages));
     CPropertyRows& rows = pane.Rows();
     AddImageSlotGroup(rows, ResourceText(kStringMainmenuIcon), project->ORMOExportInfo.MainmenuIcon, kStringPngFilter);
     AddImageSlotGroup(rows, ResourceText(kStringLaunchImage), project->ORMOExportInfo.LaunchImage,

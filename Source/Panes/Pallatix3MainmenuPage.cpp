@@ -8,6 +8,7 @@
 #include "Panes/PropertyPaneHost.h"
 #include "Panes/TouchSharedItems.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringTable.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +18,7 @@ namespace {
 constexpr int kStringFirstAppName = 4801;     // + application index: "Keypad", "Contacts", ...
 constexpr int kStringFirstMenuColour = 33015; // + colour index: "Mainmenu Background Color", ...
 constexpr int kStringReservedImage = 3202;
+constexpr int kStringFirstPageTitle = 4564; // + page index: "Mainmenu Page 1" to "Mainmenu Page 6"
 
 constexpr int kFixedAppCount = 3;
 constexpr int kMenuColourCount = 10;
@@ -105,6 +107,7 @@ void BuildPallatix3MainmenuPage(CPropertyPane& pane)
         return;
     Pallatix3ThemeRecord& theme = *pane.Pallatix3Theme();
     CPropertyRows& rows = pane.Rows();
+    pane.Host().SetCaption(ResourceString(kStringFirstPageTitle + PageIndexOf(pane.ElementCode())));
     const SPallatix3MainmenuLayout layout = Pallatix3MainmenuLayoutOf(*context, pane.ElementCode());
     pane.SetSlotBase(layout.firstPageApp < kMainMenuIconCount ? &theme.MainMenuIcon[layout.firstPageApp] : nullptr);
 

@@ -8,20 +8,23 @@
 #include "Panes/Pallatix3MainmenuPage.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneHost.h"
+#include "Panes/SkinProperty.h"
 #include "Panes/TouchSharedItems.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringTable.h"
 
 #include <array>
 
 namespace {
 
+constexpr int kStringThemeCaption = 4000;
+constexpr int kStringEtc = 4599;
 constexpr int kStringThemeName = 4003;
 constexpr int kStringLcd = 4502;
 constexpr int kStringLcdDescription = 3204;
 constexpr int kStringStyle = 4525;
 constexpr int kStringFirstTextColour = 4526; // + 0 to 3: "Quick Panel Focus Text", ...
 constexpr int kStringSkin = 5500;
-constexpr int kStringSkinDescription = 3205;
 constexpr int kStringFirstDefaultSkin = 5548; // "Default Blue", "Default Green", "Default Orange"
 constexpr int kDefaultSkinCount = 3;
 constexpr int kStringThumbnailImage = 4600;
@@ -31,6 +34,11 @@ constexpr int kStringImageSizeDescription = 3203;
 // The four text colours of the style page are the first Style entries, Style_B043L5P first.
 constexpr int kTextColourCount = 4;
 
+void SetCaption(CPropertyPane& pane, int titleId)
+{
+    pane.Host().SetCaption(ResourceString(titleId));
+}
+
 // ---- Root page
 
 void BuildThemePage(CPropertyPane& pane)
@@ -38,6 +46,7 @@ void BuildThemePage(CPropertyPane& pane)
     const Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
     if (!theme)
         return;
+    SetCaption(pane, kStringThemeCaption);
     CPropertyRows& rows = pane.Rows();
     rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringThemeName),
                                                ToQString(theme->Name.Text()),
@@ -127,6 +136,7 @@ void BuildImageListPage(CPropertyPane& pane)
     Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
     if (!theme)
         return;
+    SetCaption(pane, list.title);
     pane.SetSlotBase(&list.slot(*theme, 0));
     for (int i = 0; i < list.count; ++i)
         AddImageSlotGroup(pane.Rows(), GroupName(list, i), list.slot(*theme, i));
@@ -160,14 +170,12 @@ void BuildSubmenuPage(CPropertyPane& pane)
     const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
     if (!theme || !project)
         return;
+    SetCaption(pane, kStringStyle);
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* style = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringStyle)));
-    // The skin is chosen in the skin picker, never typed.
-    auto skin = std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringSkin),
-                                               ToQString(project->TargetInfo.ListInfo.StyleSkin.Text()),
-                                               ResourceText(kStringSkinDescription));
-    skin->AllowEdit(false);
-    CPropertyRow* skinRow = rows.AddSubRow(*style, std::move(skin));
+    CPropertyRow* skinRow =
+        rows.AddSubRow(*style, MakeSkinPropertyRow(rows, ToQString(project->TargetInfo.ListInfo.StyleSkin.Text()),
+                                                   SkinDialogPickerOf(pane)));
 
     for (int i = 0; i < kTextColourCount; ++i) {
         CPropertyRow* group =
@@ -234,6 +242,7 @@ void BuildEtcPage(CPropertyPane& pane)
     const Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
     if (!theme)
         return;
+    SetCaption(pane, kStringEtc);
     AddShownImageGroup(pane.Rows(), kStringThumbnailImage, theme->ThumbnailImage);
     AddShownImageGroup(pane.Rows(), kStringPreviewImage, theme->PreviewImage);
     OpenGroups(pane.Rows(), {0});

@@ -70,4 +70,6 @@ public:
     // Blue") or the one the project record's StyleSkin names. A host without a view does nothing.
     virtual void ApplyDefaultSkin() { }
     virtual void ApplyProjectSkin() { }
+    // The pane's caption: the title of the page shown. A host without a window keeps none.
+    virtual void SetCaption(std::string_view title) { (void)title; }
 };

@@ -1,5 +1,6 @@
 #include "Pallatix3PaneFixture.h"
 #include "Panes/Pallatix3Pages.h"
+#include "Panes/SkinProperty.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -32,26 +33,46 @@ protected:
 
 } // namespace
 
-TEST_F(Pallatix3PagesTest, EveryCodeShowsItsPageAndNoneShowsNothing)
+TEST_F(Pallatix3PagesTest, EveryCodeShowsItsPageUnderItsTitleAndNoneShowsNothing)
 {
     struct Case {
         int code;
         const char* firstRow; // nullptr: no rows
+        const char* caption;  // nullptr: not looked at
     };
     constexpr Case cases[] = {
-        {-1, nullptr},           {0, "Name"},   {1, "Idle Wallpaper"}, {2, "Idle Wallpaper"}, {3, "RSSI Level 1"},
-        {4, "Battery Level 1"},  {5, "Keypad"}, {11, "Keypad"},        {12, "Style"},         {17, "Style"},
-        {18, "Thumbnail Image"}, {19, "Name"},  {20, "Name"},          {21, "Manifest"},      {22, "Manifest"},
-        {23, "Mainmenu Icon"},   {24, "Name"},  {99, "Name"},
+        {-1, nullptr, nullptr},
+        {0, "Name", "Zorvane Theme"},
+        {1, "Idle Wallpaper", "Idle Wallpaper"},
+        {2, "Idle Wallpaper", "Idle Wallpaper"},
+        {3, "RSSI Level 1", "RSSI Icon"},
+        {4, "Battery Level 1", "Battery Icon"},
+        {5, "Keypad", "Mainmenu Page 1"},
+        {6, "Keypad", "Mainmenu Page 1"},
+        {11, "Keypad", "Mainmenu Page 6"},
+        {12, "Style", "Style"},
+        {17, "Style", "Style"},
+        {18, "Thumbnail Image", "Etc."},
+        {19, "Name", "Zorvane Theme"},
+        {20, "Name", "Zorvane Theme"},
+        {21, "Manifest", "Manifest"},
+        {22, "Manifest", "Manifest"},
+        {23, "Mainmenu Icon", "Images"},
+        {24, "Name", "Zorvane Theme"},
+        {99, "Name", "Zorvane Theme"},
     };
     Bind(PROJECT_ORMO_1X);
     for (const Case& c : cases) {
+        m_host.m_strCaption.clear();
         m_pane.ShowElement(c.code);
         if (c.firstRow == nullptr) {
             EXPECT_EQ(m_rows.RowCount(), 0) << c.code;
         } else {
             ASSERT_GT(m_rows.RowCount(), 0) << c.code;
             EXPECT_EQ(m_rows.Row(0)->Name().toStdString(), c.firstRow) << c.code;
+        }
+        if (c.caption) {
+            EXPECT_EQ(m_host.m_strCaption, c.caption) << c.code;
         }
     }
 }
@@ -251,10 +272,10 @@ TEST_F(Pallatix3PagesTest, AFeaturePhoneSkinOtherThanItsOwnIsLaidOverTheDefaultS
         Bind(c.type);
         m_pane.ShowElement(14);
         EXPECT_EQ(m_rows.Current(), &Row({"Style", "Skin"}));
+        EXPECT_TRUE(Row({"Style", "Skin"}).HasButton() && Row({"Style", "Skin"}).IsReadOnly());
         m_host.Calls().clear();
         // The skin picker stores the chosen name and reports the change.
-        m_rows.SetValue(Row({"Style", "Skin"}), QString::fromLatin1(c.skin));
-        m_rows.NotifyChanged(Row({"Style", "Skin"}));
+        OpenSkinDialog(m_rows, Row({"Style", "Skin"}), [&](const std::string&) { return std::string(c.skin); });
         EXPECT_EQ(m_project->TargetInfo.ListInfo.StyleSkin, c.skin);
         const Names skinCalls(m_host.Calls().begin(), m_host.Calls().begin() + c.calls.size());
         EXPECT_EQ(skinCalls, c.calls) << c.skin;
