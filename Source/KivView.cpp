@@ -124,6 +124,7 @@ void CKivView::UnbindProject()
     m_pPallatix4Project = nullptr;
     m_pPallatix4Theme = nullptr;
     m_pRenderers->BindRecords(m_Project);
+    m_pPanes->UnbindProject();
     m_NonTouchUndo.Clear();
     m_Pallatix3Undo.Clear();
     m_Pallatix4Undo.Clear();

@@ -106,6 +106,8 @@ public:
     int ElementCode() const { return m_nElementCode; }
     int SubItem() const { return m_nSubItem; }
     int ItemIndex() const { return m_nItemIndex; }
+    // Family 0: the main-menu item layout the canvas shows (MainMenuTypeOfElement).
+    int MainMenuType() const { return m_nMainMenuType; }
     void OnSelectElement(int code);
     void OnShowScreen(int scene);
     void OnPropertyApplied();

@@ -39,6 +39,8 @@ public:
 
     // A project was bound: every pane takes its records, type and folders; the tree is filled.
     virtual void BindProject(const OpenProjectRecords& project) = 0;
+    // The records are about to be freed: no pane may read or write them any more.
+    virtual void UnbindProject() { }
 
     // Element tree: selects the first item, depth-first from the root, whose text is text; the
     // tree then sends WM_SELECT_ELEMENT unless the view asked it to stay silent. Nothing when no

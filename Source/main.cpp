@@ -3,12 +3,14 @@
 #include "CreateTheme.h"
 #include "Data/DataFolder.h"
 #include "EmulatorLauncher.h"
+#include "FramePanes.h"
 #include "IntroCommands.h"
 #include "KivApp.h"
 #include "KivDoc.h"
 #include "KivRenderers.h"
 #include "KivView.h"
 #include "MainFrm.h"
+#include "Panes/PropertyWnd.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
@@ -16,6 +18,7 @@
 #include "ThemeExportParts.h"
 #include "TutorialPlayer.h"
 #include "UpdateCheck.h"
+#include "ViewPropertyHost.h"
 #include "WorkflowShell.h"
 
 #include <QApplication>
@@ -49,13 +52,18 @@ int main(int argc, char** argv)
     std::unique_ptr<CWorkflowShell> workflow;
     std::unique_ptr<CIntroCommands> intro;
     std::unique_ptr<CEmulatorLauncher> emulators;
-    documentTemplate.createView = [&workflow, &intro, &emulators, &updateCheck,
-                                   &log](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
+    std::unique_ptr<CViewPropertyHost> propertyHost;
+    CMainFrame* mainFrame = nullptr;
+    documentTemplate.createView = [&workflow, &intro, &emulators, &updateCheck, &log, &propertyHost,
+                                   &mainFrame](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
         auto renderers = std::make_unique<CKivRenderers>();
         renderers->SetFrameValues(&frame.SharedValues());
         CKivRenderers& screens = *renderers;
         parts.renderers = std::move(renderers);
+        auto panes = std::make_unique<CFramePanes>(frame.PropertyPane());
+        CFramePanes& framePanes = *panes;
+        parts.panes = std::move(panes);
         parts.showIntro = [&intro] {
             if (intro)
                 intro->ShowIntro();
@@ -64,6 +72,9 @@ int main(int argc, char** argv)
         if (kivDocument)
             parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
         auto* view = new CKivView(frame, std::move(parts));
+        propertyHost = std::make_unique<CViewPropertyHost>(*view, frame, screens, framePanes);
+        frame.PropertyPane().SetHost(*propertyHost);
+        mainFrame = &frame;
         workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
         workflow->SetNewProjectDialog([&frame](int presetType, const std::filesystem::path& location) {
             const std::filesystem::path data = frame.SharedValues().GetProgramPath();
@@ -88,6 +99,9 @@ int main(int argc, char** argv)
         intro.reset();
         emulators.reset();
         workflow.reset();
+        if (mainFrame != nullptr)
+            mainFrame->PropertyPane().ClearHost();
+        propertyHost.reset();
     };
     if (!app.InitInstance(QApplication::arguments())) {
         release();

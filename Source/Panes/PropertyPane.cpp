@@ -116,7 +116,7 @@ void CopyAnimHeader(const AnimObjectHeader& from, AnimObjectHeader& to)
 
 } // namespace
 
-CPropertyPane::CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host) : m_rows(rows), m_host(host)
+CPropertyPane::CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host) : m_rows(rows), m_pHost(&host)
 {
 }
 
@@ -202,7 +202,7 @@ void CPropertyPane::OnPropertyChanged(CPropertyRow& row)
         ApplyPallatix4(row);
         break;
     }
-    m_host.PropertyApplied();
+    m_pHost->PropertyApplied();
     if (m_selectionSync)
         m_selectionSync();
 }
@@ -215,7 +215,7 @@ void CPropertyPane::ApplyNonTouch(CPropertyRow& row)
         return;
     if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
         page->apply(*this, row);
-    m_host.ShowStripNonTouchElement(m_nMenuItemIndex, m_nElementCode);
+    m_pHost->ShowStripNonTouchElement(m_nMenuItemIndex, m_nElementCode);
 }
 
 void CPropertyPane::ApplyPallatix3(CPropertyRow& row)
@@ -224,28 +224,28 @@ void CPropertyPane::ApplyPallatix3(CPropertyRow& row)
         page->apply(*this, row);
     // The export images page shows the main-menu pages as images.
     if (m_nElementCode == 23)
-        m_host.SaveMainMenuPageImages();
-    m_host.InvalidateStrip();
-    m_host.SaveUndo(kChangeProperty);
+        m_pHost->SaveMainMenuPageImages();
+    m_pHost->InvalidateStrip();
+    m_pHost->SaveUndo(kChangeProperty);
 }
 
 void CPropertyPane::ApplyPallatix4(CPropertyRow& row)
 {
     if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
         page->apply(*this, row);
-    m_host.InvalidateStrip();
+    m_pHost->InvalidateStrip();
     // The root, lock-screen and wallpaper pages mark the project without an undo step.
     if (m_nElementCode >= 0 && m_nElementCode <= 4)
-        m_host.SetModified();
+        m_pHost->SetModified();
     else
-        m_host.SaveUndo(kChangeProperty);
+        m_pHost->SaveUndo(kChangeProperty);
 }
 
 void CPropertyPane::SetMenuItemIndex(int index)
 {
     const bool itemPage = std::find(std::begin(kNoMenuItemPages), std::end(kNoMenuItemPages), m_nElementCode) ==
                           std::end(kNoMenuItemPages);
-    m_nMenuItemIndex = (index >= 0 && m_host.IsMainMenuScene() && itemPage) ? index : 5;
+    m_nMenuItemIndex = (index >= 0 && m_pHost->IsMainMenuScene() && itemPage) ? index : 5;
 }
 
 SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
@@ -254,15 +254,9 @@ SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
         return {};
     SMainMenuPage page;
     page.index = code <= 6 ? 0 : code - 6;
-    int pageSize = 0;
-    int pageItems = 0;
-    if (m_nProjectType == PROJECT_ORMO_2X && m_pPallatix4Project != nullptr) {
-        pageSize = CountOf(m_pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
-        pageItems = m_host.LastMainMenuItem() - m_host.LastFixedMenuItem();
-    } else if (m_pPallatix3Project != nullptr) {
-        pageSize = CountOf(m_pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
-        pageItems = m_host.LastMainMenuItem() - kPallatix3FixedItems;
-    }
+    const int pageSize = MainMenuPageSize();
+    const int pageItems = m_nProjectType == PROJECT_ORMO_2X ? m_pHost->LastMainMenuItem() - m_pHost->LastFixedMenuItem()
+                                                            : m_pHost->LastMainMenuItem() - kPallatix3FixedItems;
     // A page size of 0 from the file makes no pages, rather than a division by it.
     if (pageSize < 1 || pageItems < 1)
         return page;
@@ -270,6 +264,17 @@ SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
     const int remainder = pageItems % pageSize;
     page.itemCount = (lastPage && remainder != 0) ? remainder : pageSize;
     return page;
+}
+
+int CPropertyPane::MainMenuPageSize() const
+{
+    if (m_nProjectType == PROJECT_ORMO_2X)
+        return m_pPallatix4Project
+                   ? CountOf(m_pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions)
+                   : 0;
+    if (m_nProjectType == PROJECT_NONTOUCH || m_pPallatix3Project == nullptr)
+        return 0;
+    return CountOf(m_pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
 }
 
 void CPropertyPane::SetWallpaperSlots(ImageSlotRecord* projectSlot, ImageSlotRecord* themeSlot)
@@ -359,7 +364,7 @@ bool CPropertyPane::SetFrameCount(CPropertyRow& row, AnimObjectHeader& header)
         m_bApplyLocked = false;
     }
     ResizeAnimFrames(header, oldCount, clamped.value);
-    m_host.FrameSelected();
+    m_pHost->FrameSelected();
     header.frame.AssignNumber(clamped.value);
     m_rows.SetValue(row, QString::number(clamped.value));
     return true;

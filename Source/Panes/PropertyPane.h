@@ -41,20 +41,26 @@ public:
     CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host);
 
     CPropertyRows& Rows() { return m_rows; }
-    IPropertyPaneHost& Host() { return m_host; }
+    IPropertyPaneHost& Host() { return *m_pHost; }
+    const IPropertyPaneHost& Host() const { return *m_pHost; }
+    // The window's pane is made before the view that hosts it; the host outlives the pane's use.
+    void SetHost(IPropertyPaneHost& host) { m_pHost = &host; }
 
     // The family's page tables, asked in the order registered; the first table's code 0 is the
     // root page of a code that no table holds.
     void AddPageTable(ProjectType family, PropertyPageTable table);
 
-    // After every load: the records, the family and the "ThemeData" folder of the project.
+    // After every load: the records, the family and the "ThemeData" folder of the project. Both
+    // empty the rows and start the pane's state afresh (the menu item index at 5).
     void BindProject(const OpenProjectRecords& project);
     void UnbindProject();
 
-    // Empties the rows and builds the page of code for the open family.
+    // Empties the rows and builds the page of code for the open family; -1 (no element) leaves
+    // the page empty.
     void ShowElement(int code);
     // An edited row: the page's applier, the family's undo step or modified flag, then the
-    // applied-edit message. The grid calls it for typed values, custom rows after their dialog.
+    // applied-edit message and the selection sync. The grid calls it for typed values, custom
+    // rows after their dialog. The applier may build the page again, which frees row.
     void OnPropertyChanged(CPropertyRow& row);
 
     // The open project.
@@ -83,6 +89,8 @@ public:
     void SetMainmenuPages(int pages) { m_nMainmenuPages = pages; }
     // Families 1 to 3: the page and its item count for element codes 5 to 11.
     SMainMenuPage MainMenuPageOf(int code) const;
+    // Families 1 to 3: items per main-menu page, the project's MainmenuNum held to 0 to 16.
+    int MainMenuPageSize() const;
 
     // The image slots of the touch page shown (set by the page builders).
     ImageSlotRecord* SlotBase() const { return m_pSlotBase; }
@@ -150,7 +158,7 @@ private:
     bool ClampToRowLimits(CPropertyRow& row, FieldRef field, const char16_t* limitsName);
 
     CPropertyRows& m_rows;
-    IPropertyPaneHost& m_host;
+    IPropertyPaneHost* m_pHost;
     std::array<std::vector<PropertyPageTable>, 4> m_pageTables;
 
     NonTouchThemeRecord* m_pNonTouchTheme = nullptr;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Which of the strip's fit checks an image chosen for a touch family's image slot goes through.
 enum class SlotFit {
@@ -72,4 +73,30 @@ public:
     virtual void ApplyProjectSkin() { }
     // The pane's caption: the title of the page shown. A host without a window keeps none.
     virtual void SetCaption(std::string_view title) { (void)title; }
+    // The handset's platform index (Pallatix 3.0: "KEL3" is 2; 4 for none known).
+    virtual int PlatformIndex() const { return 4; }
+    // Family 3: the application indices of the main-menu layout's dock entries and page icons,
+    // ascending.
+    virtual std::vector<int> DockMenuItems() const { return {}; }
+    virtual std::vector<int> PageMenuItems() const { return {}; }
+    // Families 1 and 2: the element tree selects the item of element code without the view
+    // building its page again (the selection moved within the page shown).
+    virtual void SelectTreeElementSilently(int /*code*/) { }
+};
+
+// The host of a pane that no view serves yet: every request is ignored.
+class CNoPropertyPaneHost : public IPropertyPaneHost {
+public:
+    void SelectByPropertyName(std::string_view, int) override { }
+    void SaveUndo(std::string_view) override { }
+    void SetModified() override { }
+    void PropertyApplied() override { }
+    void FrameSelected() override { }
+    void SaveMainMenuPageImages() override { }
+    void ShowStripNonTouchElement(int, int) override { }
+    void InvalidateStrip() override { }
+    int LastMainMenuItem() const override { return 33; }
+    int LastFixedMenuItem() const override { return 0; }
+    bool IsMainMenuScene() const override { return false; }
+    int ScreenDpi() const override { return 96; }
 };

@@ -28,12 +28,19 @@ public:
     int LastFixedMenuItem() const override { return m_nLastFixedMenuItem; }
     bool IsMainMenuScene() const override { return m_bMainMenuScene; }
     int ScreenDpi() const override { return 96; }
+    int PlatformIndex() const override { return m_nPlatformIndex; }
+    std::vector<int> DockMenuItems() const override { return m_dockMenuItems; }
+    std::vector<int> PageMenuItems() const override { return m_pageMenuItems; }
+    void SelectTreeElementSilently(int code) override { m_calls.push_back("tree " + std::to_string(code)); }
 
     std::vector<std::string>& Calls() { return m_calls; }
 
     int m_nLastMainMenuItem = 34;
     int m_nLastFixedMenuItem = 3;
     bool m_bMainMenuScene = true;
+    int m_nPlatformIndex = 4;
+    std::vector<int> m_dockMenuItems;
+    std::vector<int> m_pageMenuItems;
 
 private:
     std::vector<std::string> m_calls;

@@ -1,10 +1,32 @@
+#include "Data/NonTouchThemeRecord.h"
+#include "Data/OpenProjectRecords.h"
+#include "Panes/PropertyPaneFakes.h"
 #include "Panes/PropertyWnd.h"
+#include "Platform/Prompter.h"
 #include "Platform/Widgets/PropertyGrid.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+int g_applied = 0;
+
+// The theme-name page of a feature-phone project: one text row whose edit is counted.
+std::optional<SPropertyPage> NamePage(int)
+{
+    return SPropertyPage {[](CPropertyPane& pane) {
+                              pane.Rows().AddRow(
+                                  std::make_unique<CPropertyRow>(PropertyKind::Text, "Theme Name", "Blue"));
+                          },
+                          [](CPropertyPane&, CPropertyRow&) { ++g_applied; }};
+}
+
+} // namespace
 
 TEST(PropertyWndTest, ThePaneShowsItsRowsInTheGridWithoutAHeader)
 {
@@ -25,5 +47,63 @@ TEST(PropertyWndTest, ThePaneShowsItsRowsInTheGridWithoutAHeader)
     EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)->child(0));
 
     // The grid goes before the rows it watches.
+    pane.reset();
+}
+
+TEST(PropertyWndTest, AnEditTypedIntoTheGridReachesTheApplyRoadOnce)
+{
+    auto pane = std::make_unique<CPropertyWnd>();
+    CRecordingPaneHost host;
+    pane->SetHost(host);
+    pane->Pane().AddPageTable(PROJECT_NONTOUCH, NamePage);
+    auto theme = std::make_unique<NonTouchThemeRecord>();
+    OpenProjectRecords project;
+    project.pNonTouchTheme = theme.get();
+    pane->Pane().BindProject(project);
+    pane->resize(300, 400);
+    pane->ShowElement(0);
+    EXPECT_TRUE(pane->isVisible());
+
+    CPropertyGrid& grid = pane->PropertyGrid();
+    CPropertyRow& row = *pane->PropertyRows().Row(0);
+    grid.EditRow(row);
+    auto* editor = qobject_cast<QLineEdit*>(grid.Tree()->indexWidget(grid.Tree()->indexFromItem(grid.ItemOf(row), 1)));
+    ASSERT_NE(editor, nullptr);
+    g_applied = 0;
+    host.Calls().clear();
+    editor->setText(QStringLiteral("Green"));
+    emit grid.Tree()->itemDelegate()->commitData(editor);
+    emit grid.Tree()->itemDelegate()->closeEditor(editor);
+
+    EXPECT_EQ(g_applied, 1);
+    EXPECT_EQ(std::count(host.Calls().begin(), host.Calls().end(), "applied"), 1);
+    EXPECT_EQ(row.Value(), "Green");
+    pane.reset();
+}
+
+TEST(PropertyWndTest, TheBasicComponentPageHasADeleteMenuWithItsEmptyImagesGreyedOut)
+{
+    CScriptedPrompter prompter;
+    CScopedPrompter scoped(prompter);
+    auto pane = std::make_unique<CPropertyWnd>();
+    auto theme = std::make_unique<NonTouchThemeRecord>();
+    theme->PopupImage.src.Assign("popup.png");
+    OpenProjectRecords project;
+    project.pNonTouchTheme = theme.get();
+    pane->Pane().BindProject(project);
+
+    pane->ShowElement(2);
+    EXPECT_EQ(pane->MakeContextMenu(), nullptr);
+    pane->ShowElement(1);
+    const std::unique_ptr<QMenu> menu = pane->MakeContextMenu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[2]->text(), "Delete Popup Image");
+    EXPECT_FALSE(actions[0]->isEnabled());
+    EXPECT_TRUE(actions[2]->isEnabled());
+    prompter.Answer(PromptAnswer::Yes);
+    actions[2]->trigger();
+    EXPECT_TRUE(theme->PopupImage.src.Empty());
     pane.reset();
 }

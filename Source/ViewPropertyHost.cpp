@@ -1,0 +1,109 @@
+#include "ViewPropertyHost.h"
+
+#include "ElementCodes.h"
+#include "KivView.h"
+#include "MainFrm.h"
+#include "Panes/AnimationWnd.h"
+#include "Platform/WindowMessage.h"
+#include "ViewPanes.h"
+#include "ViewRenderers.h"
+
+CViewPropertyHost::CViewPropertyHost(CKivView& view, CMainFrame& frame, IViewRenderers& renderers, IViewPanes& panes)
+    : m_view(view), m_frame(frame), m_renderers(renderers), m_panes(panes)
+{
+}
+
+void CViewPropertyHost::SelectByPropertyName(std::string_view text, int kind)
+{
+    m_view.SelectByPropertyName(std::string(text), kind);
+}
+
+void CViewPropertyHost::SaveUndo(std::string_view actionName)
+{
+    switch (m_view.ProjectType()) {
+    case PROJECT_NONTOUCH:
+        (void)m_view.SaveUndoNonTouch(std::string(actionName));
+        break;
+    case PROJECT_ORMO_2X:
+        (void)m_view.SaveUndoPallatix4(std::string(actionName));
+        break;
+    default:
+        (void)m_view.SaveUndoPallatix3(std::string(actionName));
+        break;
+    }
+}
+
+void CViewPropertyHost::SetModified()
+{
+    m_view.SetModified(true);
+}
+
+void CViewPropertyHost::PropertyApplied()
+{
+    (void)m_view.Messages().Send(WM_PROPERTY_APPLIED);
+}
+
+void CViewPropertyHost::FrameSelected()
+{
+    (void)m_view.Messages().Send(WM_FRAME_SELECTED, 0);
+}
+
+void CViewPropertyHost::SaveMainMenuPageImages()
+{
+    // The main-menu renderer's preview is its page images with the my-application page.
+    const auto type = static_cast<::ProjectType>(m_view.ProjectType());
+    if (IScreenRenderer* mainMenu = m_renderers.Renderer(type, Scene::MainMenu))
+        (void)mainMenu->SavePreview();
+}
+
+void CViewPropertyHost::ShowStripNonTouchElement(int menuItem, int code)
+{
+    m_panes.ShowStripElement(PROJECT_NONTOUCH, AnimationContentCode(code, m_view.MainMenuType()), menuItem);
+}
+
+void CViewPropertyHost::InvalidateStrip()
+{
+    m_frame.AnimationPane().update();
+}
+
+int CViewPropertyHost::LastMainMenuItem() const
+{
+    return m_frame.SharedValues().GetLastMainMenuItem();
+}
+
+int CViewPropertyHost::LastFixedMenuItem() const
+{
+    return m_frame.SharedValues().GetDockEntryCount() - 1;
+}
+
+bool CViewPropertyHost::IsMainMenuScene() const
+{
+    return m_view.Scene() == static_cast<int>(Scene::MainMenu);
+}
+
+int CViewPropertyHost::ScreenDpi() const
+{
+    return m_view.logicalDpiY();
+}
+
+int CViewPropertyHost::PlatformIndex() const
+{
+    return m_frame.SharedValues().GetPlatformIndex();
+}
+
+std::vector<int> CViewPropertyHost::DockMenuItems() const
+{
+    return m_frame.SharedValues().GetDockEntries();
+}
+
+std::vector<int> CViewPropertyHost::PageMenuItems() const
+{
+    return m_frame.SharedValues().GetPageEntries();
+}
+
+void CViewPropertyHost::SelectTreeElementSilently(int code)
+{
+    // The tree's selection comes back as WM_SELECT_ELEMENT, which then only records the code.
+    m_view.SetSilentTreeSelect();
+    m_panes.SelectTreeItemByText(TreeTextPallatix3(code), false);
+}

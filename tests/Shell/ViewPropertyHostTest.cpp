@@ -1,0 +1,89 @@
+#include "FramePanes.h"
+#include "KivView.h"
+#include "MainFrm.h"
+#include "Panes/PropertyWnd.h"
+#include "Platform/Profile.h"
+#include "Platform/Prompter.h"
+#include "Platform/ScopedProfile.h"
+#include "Screens/NonTouchProjectFixture.h"
+#include "Shell/ViewFakes.h"
+#include "ViewPropertyHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The feature-phone root page: the theme's name, applied into the theme record.
+std::optional<SPropertyPage> NamePage(int)
+{
+    return SPropertyPage {
+        [](CPropertyPane& pane) {
+            pane.Rows().AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, "Theme Name",
+                                                              QString::fromUtf8(pane.NonTouchTheme()->Name.CStr())));
+        },
+        [](CPropertyPane& pane, CPropertyRow& row) { pane.NonTouchTheme()->Name.Assign(row.Value().toStdString()); }};
+}
+
+// The program's wiring of the property pane to a view bound to the feature-phone showcase.
+class ViewPropertyHostTest : public ::testing::Test {
+protected:
+    ViewPropertyHostTest()
+    {
+        frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+        CKivView::Parts parts;
+        auto ownedRenderers = std::make_unique<FakeRenderers>();
+        renderers = ownedRenderers.get();
+        parts.renderers = std::move(ownedRenderers);
+        auto panes = std::make_unique<CFramePanes>(frame.PropertyPane());
+        CFramePanes& framePanes = *panes;
+        parts.panes = std::move(panes);
+        view = new CKivView(frame, std::move(parts));
+        frame.AttachView(*view);
+        host = std::make_unique<CViewPropertyHost>(*view, frame, *renderers, framePanes);
+        frame.PropertyPane().SetHost(*host);
+        frame.PropertyPane().Pane().AddPageTable(PROJECT_NONTOUCH, NamePage);
+    }
+    ~ViewPropertyHostTest() override { frame.PropertyPane().ClearHost(); }
+
+    ScopedProfile scoped;
+    CProfile profile;
+    CScriptedPrompter prompter;
+    CScopedPrompter prompts {prompter};
+    NonTouchProjectFixture fixture;
+    CMainFrame frame {profile, nullptr};
+    FakeRenderers* renderers = nullptr;
+    CKivView* view = nullptr;
+    std::unique_ptr<CViewPropertyHost> host;
+};
+
+TEST_F(ViewPropertyHostTest, AChosenElementShowsItsPageAndAnEditReachesTheViewsUndoHistory)
+{
+    ASSERT_TRUE(fixture.IsLoaded());
+    OpenProjectRecords project;
+    project.type = PROJECT_NONTOUCH;
+    project.imageFolder = fixture.ThemeData();
+    project.pNonTouchProject = &fixture.Project();
+    project.pNonTouchTheme = &fixture.Theme();
+    view->BindProject(project);
+
+    CPropertyWnd& pane = frame.PropertyPane();
+    view->OnSelectElement(0);
+    EXPECT_FALSE(pane.isHidden());
+    ASSERT_EQ(pane.PropertyRows().RowCount(), 1);
+    EXPECT_FALSE(view->CanUndo());
+
+    CPropertyRow& name = *pane.PropertyRows().Row(0);
+    EXPECT_EQ(pane.PropertyRows().EditValue(name, QStringLiteral("Renamed")), EditResult::Changed);
+    EXPECT_EQ(fixture.Theme().Name.Str(), "Renamed");
+    // The view takes the feature-phone undo step when it hears of the applied edit, with the
+    // project's name following the theme's.
+    EXPECT_TRUE(view->CanUndo());
+    EXPECT_EQ(fixture.Project().ProjectInfo.Name.Str(), "Renamed");
+
+    // The records go (a failed open): the page that wrote into them goes first.
+    view->UnbindProject();
+    EXPECT_EQ(pane.PropertyRows().RowCount(), 0);
+    EXPECT_EQ(pane.Pane().NonTouchTheme(), nullptr);
+}
+
+} // namespace
