@@ -5,6 +5,7 @@
 #include "Data/ThemeCommon.h"
 #include "Panes/OrmoChecks.h"
 #include "Panes/PropertyPane.h"
+#include "Panes/PropertyPaneHost.h"
 #include "Platform/Prompter.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
@@ -40,6 +41,7 @@ void BuildPallatix4ManifestPage(CPropertyPane& pane)
     const Pallatix4ProjectRecord* project = pane.Pallatix4Project();
     if (project == nullptr)
         return;
+    pane.Host().SetCaption(ResourceString(kStringManifest));
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group =
         rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringManifest)));

@@ -7,10 +7,12 @@
 #include "Panes/OrmoExportPages.h"
 #include "Panes/Pallatix4WallpaperPages.h"
 #include "Panes/PropertyPane.h"
+#include "Panes/PropertyPaneHost.h"
 #include "Panes/TouchSharedItems.h"
 #include "Platform/FixedField.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringTable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,6 +20,7 @@
 
 namespace {
 
+constexpr int kStringThemeCaption = 4000; // "Zorvane Theme"
 constexpr int kStringName = 4003;
 constexpr int kStringLcd = 4502;
 constexpr int kStringLcdDescription = 3204;
@@ -26,6 +29,8 @@ constexpr int kStringHome = 7545;
 constexpr int kStringMenu = 7546;
 constexpr int kStringFirstReservedName = 7544; // "SimAT": this one and later icons are for later use
 constexpr int kStringReservedImageDescription = 3202;
+constexpr int kStringFirstPageTitle = 4564; // "Mainmenu Page 1" to "Mainmenu Page 6"
+constexpr int kStringStyle = 4525;
 constexpr int kStringSubmenuGroups = 7051;       // + 0 to 5
 constexpr int kStringSubmenuDescriptions = 7700; // + 0 to 5
 
@@ -121,6 +126,7 @@ void BuildPallatix4ThemePage(CPropertyPane& pane)
     const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
     if (theme == nullptr)
         return;
+    pane.Host().SetCaption(ResourceString(kStringThemeCaption));
     CPropertyRows& rows = pane.Rows();
     rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringName),
                                                ToQString(theme->Name.Text()),
@@ -151,6 +157,7 @@ void BuildPallatix4MainmenuPage(CPropertyPane& pane)
     if (theme == nullptr || project == nullptr)
         return;
     pane.SetSlotBase(&theme->MainMenuIcon[0]);
+    pane.Host().SetCaption(ResourceString(kStringFirstPageTitle + MainMenuPageIndex(pane.ElementCode())));
     const SMainMenuApplications applications = MainMenuApplicationsOf(*theme, *project);
     CPropertyRows& rows = pane.Rows();
     // The group at the selected place (the dock's first, opened from the tree) opens; the place
@@ -203,6 +210,7 @@ void BuildPallatix4SubmenuPage(CPropertyPane& pane)
     const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
     if (theme == nullptr)
         return;
+    pane.Host().SetCaption(ResourceString(kStringStyle));
     CPropertyRows& rows = pane.Rows();
     for (std::size_t i = 0; i < std::size(kSubmenuStyles); ++i) {
         const int offset = static_cast<int>(i);

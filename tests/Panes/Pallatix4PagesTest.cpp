@@ -27,7 +27,9 @@ public:
         return name;
     }
     void SaveAllPreviews() override { Calls().emplace_back("all previews"); }
+    void SetCaption(std::string_view title) override { m_strCaption = title; }
     fs::path m_themeData;
+    std::string m_strCaption;
 };
 
 class Pallatix4PagesTest : public ::testing::Test {
@@ -341,4 +343,36 @@ TEST_F(Pallatix4PagesTest, RootAndStylePagesWriteTheirRecords)
     EXPECT_EQ(TopLevelNames(), (std::vector<std::string> {"Manifest"}));
     EXPECT_EQ(Pallatix4Page(18), std::nullopt);
     EXPECT_EQ(Pallatix4Page(-1), std::nullopt);
+}
+
+TEST_F(Pallatix4PagesTest, EveryCodeShowsItsPageUnderItsCaption)
+{
+    m_record.TargetInfo.MainmenuInfo.MainmenuNum.Assign("12");
+    struct Case {
+        int code;
+        const char* caption;
+        const char* firstRow;
+    };
+    const Case cases[] = {
+        {0, "Zorvane Theme", "Name"},
+        {1, "Lock Screen", "Graphic Type"},
+        {2, "Lock Screen", "Graphic Type"},
+        {3, "Idle Wallpaper", "Graphic Type"},
+        {5, "Mainmenu Page 1", "Keypad"},
+        {6, "Mainmenu Page 1", "Keypad"},
+        {7, "Mainmenu Page 2", "Keypad"},
+        {11, "Mainmenu Page 6", "Keypad"},
+        {12, "Style", "Header & Footer Pressed BG Color"},
+        {15, "Style", "Header & Footer Pressed BG Color"},
+        {17, "Manifest", "Manifest"},
+        {30, "Zorvane Theme", "Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        m_host.m_strCaption.clear();
+        m_pane.ShowElement(c.code);
+        EXPECT_EQ(m_host.m_strCaption, c.caption);
+        ASSERT_GT(m_rows.RowCount(), 0);
+        EXPECT_EQ(m_rows.Row(0)->Name().toStdString(), c.firstRow);
+    }
 }
