@@ -148,6 +148,10 @@ public:
     // The pane's caption: every page builder names the page it shows; the window shows it.
     void SetCaption(QString caption) { m_strCaption = std::move(caption); }
     const QString& Caption() const { return m_strCaption; }
+    // The top-level group a touch page expands and makes current when it is built (the item
+    // index of SelectElement; 0 when the page is shown from the tree).
+    int PageSelection() const { return m_nPageSelection; }
+    void SetPageSelection(int selection) { m_nPageSelection = selection; }
 
 private:
     std::optional<SPropertyPage> PageOf(int code) const;
@@ -184,4 +188,5 @@ private:
     bool m_bApplyLocked = false;
     std::function<void()> m_selectionSync;
     QString m_strCaption;
+    int m_nPageSelection = 0;
 };

@@ -5,10 +5,19 @@
 // frame. The shell implements it over the view; tests use a recording fake. UI thread only.
 
 #include "Data/ProjectType.h"
+#include "Data/ThemeValues.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Which of the strip's fit checks an image chosen for a touch family's image slot goes through.
+enum class SlotFit {
+    Pallatix3, // the slot of the Pallatix 3.0 element the strip shows
+    Pallatix4, // the slot of the Pallatix 4.0 element the strip shows
+    IconSize,  // exactly the given icon size (the Pallatix 3.0 level icons)
+};
 
 class IPropertyPaneHost {
 public:
@@ -41,6 +50,29 @@ public:
     // Dots per inch of the screen, for font sizes given in points.
     virtual int ScreenDpi() const = 0;
 
+    // The data folder's "Resources" folder, where the skin picker finds its samples; empty while
+    // the host does not know it.
+    virtual std::filesystem::path ResourcesFolder() const { return {}; }
+    // Every scene's preview is written again (the Pallatix 4.0 idle wallpaper shows on all).
+    virtual void SaveAllPreviews() { }
+
+    // The strip's fit check and import of the image name in folder (measured as imageSize) for
+    // an image slot; iconSize is the target of SlotFit::IconSize. The name stored in "ThemeData",
+    // or empty when the author declined or nothing was imported. A host without a strip imports
+    // nothing.
+    virtual std::string FitImageToSlot(SlotFit fit, const std::filesystem::path& folder, const std::string& name,
+                                       PixelSize imageSize, PixelSize iconSize)
+    {
+        (void)fit, (void)folder, (void)name, (void)imageSize, (void)iconSize;
+        return {};
+    }
+
+    // Pallatix 3.0: the view writes a colour skin into the records, the default skin ("Default
+    // Blue") or the one the project record's StyleSkin names. A host without a view does nothing.
+    virtual void ApplyDefaultSkin() { }
+    virtual void ApplyProjectSkin() { }
+    // The pane's caption: the title of the page shown. A host without a window keeps none.
+    virtual void SetCaption(std::string_view title) { (void)title; }
     // The handset's platform index (Pallatix 3.0: "KEL3" is 2; 4 for none known).
     virtual int PlatformIndex() const { return 4; }
     // Family 3: the application indices of the main-menu layout's dock entries and page icons,

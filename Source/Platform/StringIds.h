@@ -71,3 +71,11 @@ inline constexpr int kStringAlignTop = 4308;
 inline constexpr int kStringDataInvalid = 6016;
 // The image strip's edits.
 inline constexpr int kStringUnsupportedImageFormat = 6013;
+
+// ---- The touch families' property rows
+inline constexpr int kStringImageFileDescription = 3201; // "Specifies the name of the image file."
+inline constexpr int kStringSupportedImageFiles = 4194;  // the image chooser's filter
+inline constexpr int kStringImageFileRow = 4057;         // "Image File"
+inline constexpr int kStringImageSizeRow = 4149;         // "Size(width, height)"
+inline constexpr int kStringColorRow = 4172;             // "Color"
+inline constexpr int kStringOpacityRow = 4176;           // "Opacity"

@@ -1,0 +1,283 @@
+#include "Panes/Pallatix3Pages.h"
+
+#include "Data/PallatixChrome.h"
+#include "Data/PallatixProjectRecords.h"
+#include "Data/PallatixThemeRecords.h"
+#include "Data/ThemeCommon.h"
+#include "Panes/Ormo1ExportPages.h"
+#include "Panes/Pallatix3MainmenuPage.h"
+#include "Panes/PropertyPane.h"
+#include "Panes/PropertyPaneHost.h"
+#include "Panes/SkinProperty.h"
+#include "Panes/TouchSharedItems.h"
+#include "Platform/ResourceText.h"
+#include "Platform/StringTable.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kStringThemeCaption = 4000;
+constexpr int kStringEtc = 4599;
+constexpr int kStringThemeName = 4003;
+constexpr int kStringLcd = 4502;
+constexpr int kStringLcdDescription = 3204;
+constexpr int kStringStyle = 4525;
+constexpr int kStringFirstTextColour = 4526; // + 0 to 3: "Quick Panel Focus Text", ...
+constexpr int kStringSkin = 5500;
+constexpr int kStringFirstDefaultSkin = 5548; // "Default Blue", "Default Green", "Default Orange"
+constexpr int kDefaultSkinCount = 3;
+constexpr int kStringThumbnailImage = 4600;
+constexpr int kStringPreviewImage = 4601;
+constexpr int kStringImageSizeDescription = 3203;
+
+// The four text colours of the style page are the first Style entries, Style_B043L5P first.
+constexpr int kTextColourCount = 4;
+
+void SetCaption(CPropertyPane& pane, int titleId)
+{
+    pane.Host().SetCaption(ResourceString(titleId));
+}
+
+// ---- Root page
+
+void BuildThemePage(CPropertyPane& pane)
+{
+    const Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
+    if (!theme)
+        return;
+    SetCaption(pane, kStringThemeCaption);
+    CPropertyRows& rows = pane.Rows();
+    rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringThemeName),
+                                               ToQString(theme->Name.Text()),
+                                               ResourceText(kStringImageFileDescription)));
+    const PixelSize lcd = CThemeCommon::ParseSize(theme->Lcd);
+    CPropertyRow* lcdRow = rows.AddRow(
+        std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringLcd) + QStringLiteral("(width, height)"),
+                                       SlotSizeText(lcd.width, lcd.height), ResourceText(kStringLcdDescription)));
+    lcdRow->AllowEdit(false);
+    rows.Enable(*lcdRow, false);
+}
+
+void ApplyThemePage(CPropertyPane& pane, CPropertyRow& row)
+{
+    if (!pane.Pallatix3Theme() || !pane.Pallatix3Project() || row.Name() != ResourceText(kStringThemeName))
+        return;
+    // The project keeps the theme's name.
+    const std::string name = row.Value().toStdString();
+    pane.Pallatix3Theme()->Name.Assign(name);
+    pane.Pallatix3Project()->ProjectInfo.Name.Assign(name);
+}
+
+// ---- Image lists: the idle wallpaper and the level icons
+
+ImageSlotRecord& IdleWallpaperSlot(Pallatix3ThemeRecord& theme, int)
+{
+    return theme.IdleWallpaper;
+}
+
+constexpr std::array kRssiSlots = {
+    &Pallatix3ThemeRecord::RssiIcon1,
+    &Pallatix3ThemeRecord::RssiIcon2,
+    &Pallatix3ThemeRecord::RssiIcon3,
+    &Pallatix3ThemeRecord::RssiIcon4,
+    &Pallatix3ThemeRecord::RssiIcon5,
+    &Pallatix3ThemeRecord::RssiIcon6_AirplaneMode,
+    &Pallatix3ThemeRecord::RssiIcon7_NetworkSearch,
+    &Pallatix3ThemeRecord::RssiIcon8_NosimMode,
+    &Pallatix3ThemeRecord::RssiIcon9_Noservice,
+};
+
+ImageSlotRecord& RssiSlot(Pallatix3ThemeRecord& theme, int level)
+{
+    return theme.*kRssiSlots[static_cast<std::size_t>(level)];
+}
+
+ImageSlotRecord& BatterySlot(Pallatix3ThemeRecord& theme, int level)
+{
+    return theme.BatteryIcon[level];
+}
+
+const SizeRecord* NoIconSize(const Pallatix3ProjectRecord&)
+{
+    return nullptr;
+}
+
+const SizeRecord* RssiIconSize(const Pallatix3ProjectRecord& project)
+{
+    return &project.TargetInfo.IdleInfo.RSSIIconSize;
+}
+
+const SizeRecord* BatteryIconSize(const Pallatix3ProjectRecord& project)
+{
+    return &project.TargetInfo.IdleInfo.BatteryIconSize;
+}
+
+struct SImageList {
+    int title; // the page's title; with more than one group also the first group's name - 1
+    int count;
+    ImageSlotRecord& (*slot)(Pallatix3ThemeRecord& theme, int index);
+    // The exact size of a level icon; nullptr: the slot's own fit check.
+    const SizeRecord* (*iconSize)(const Pallatix3ProjectRecord& project);
+};
+
+constexpr SImageList kIdleWallpaper = {4551, 1, IdleWallpaperSlot, NoIconSize};
+constexpr SImageList kRssiIcons = {4510, static_cast<int>(kRssiSlots.size()), RssiSlot, RssiIconSize};
+constexpr SImageList kBatteryIcons = {4503, kBatteryIconCount, BatterySlot, BatteryIconSize};
+
+QString GroupName(const SImageList& list, int index)
+{
+    return ResourceText(list.count == 1 ? list.title : list.title + 1 + index);
+}
+
+template <const SImageList& list>
+void BuildImageListPage(CPropertyPane& pane)
+{
+    Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
+    if (!theme)
+        return;
+    SetCaption(pane, list.title);
+    pane.SetSlotBase(&list.slot(*theme, 0));
+    for (int i = 0; i < list.count; ++i)
+        AddImageSlotGroup(pane.Rows(), GroupName(list, i), list.slot(*theme, i));
+    OpenGroups(pane.Rows(), {pane.PageSelection() < list.count ? pane.PageSelection() : 0});
+}
+
+template <const SImageList& list>
+void ApplyImageListPage(CPropertyPane& pane, CPropertyRow& row)
+{
+    Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
+    const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
+    const CPropertyRow* group = row.Parent();
+    if (!theme || !project || !group || row.Name() != ResourceText(kStringImageFileRow))
+        return;
+    for (int i = 0; i < list.count; ++i) {
+        if (group->Name() != GroupName(list, i))
+            continue;
+        if (const SizeRecord* iconSize = list.iconSize(*project))
+            ApplyImageSlot(pane, row, list.slot(*theme, i), SlotFit::IconSize, CThemeCommon::ParseSize(*iconSize));
+        else
+            ApplyImageSlot(pane, row, list.slot(*theme, i), SlotFit::Pallatix3);
+        return;
+    }
+}
+
+// ---- Style page: the colour skin and the four text colours
+
+void BuildSubmenuPage(CPropertyPane& pane)
+{
+    const Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
+    const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
+    if (!theme || !project)
+        return;
+    SetCaption(pane, kStringStyle);
+    CPropertyRows& rows = pane.Rows();
+    CPropertyRow* style = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringStyle)));
+    CPropertyRow* skinRow =
+        rows.AddSubRow(*style, MakeSkinPropertyRow(rows, ToQString(project->TargetInfo.ListInfo.StyleSkin.Text()),
+                                                   SkinDialogPickerOf(pane)));
+
+    for (int i = 0; i < kTextColourCount; ++i) {
+        CPropertyRow* group =
+            rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringFirstTextColour + i)));
+        AddColorStyleItemsPallatix3(rows, theme->Style[i], *group);
+    }
+    rows.SetCurrent(skinRow);
+}
+
+bool IsDefaultSkin(const QString& name)
+{
+    for (int i = 0; i < kDefaultSkinCount; ++i) {
+        if (name == ResourceText(kStringFirstDefaultSkin + i))
+            return true;
+    }
+    return false;
+}
+
+void ApplySubmenuPage(CPropertyPane& pane, CPropertyRow& row)
+{
+    Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
+    Pallatix3ProjectRecord* project = pane.Pallatix3Project();
+    const CPropertyRow* group = row.Parent();
+    if (!theme || !project || !group)
+        return;
+    if (row.Name() == ResourceText(kStringSkin)) {
+        project->TargetInfo.ListInfo.StyleSkin.Assign(row.Value().toStdString());
+        // A feature phone's own skins replace the whole colour set; any other skin is laid over
+        // the default one, so that no colour of the previous skin stays behind.
+        const bool featureTouch =
+            CThemeCommon::GetPallatixPlatformIndex(project->TargetInfo.Platform.Text()) == kPallatixKel3;
+        if (featureTouch && !IsDefaultSkin(row.Value()))
+            pane.Host().ApplyDefaultSkin();
+        pane.Host().ApplyProjectSkin();
+        return;
+    }
+    for (int i = 0; i < kTextColourCount; ++i) {
+        if (group->Name() == ResourceText(kStringFirstTextColour + i)) {
+            ApplyColorStylePallatix3(pane.Rows(), row, theme->Style[i]);
+            return;
+        }
+    }
+}
+
+// ---- "Etc." page: the exported thumbnail and preview, shown only
+
+void AddShownImageGroup(CPropertyRows& rows, int nameId, const ImageSlotRecord& slot)
+{
+    CPropertyRow* group = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(nameId)));
+    auto file = std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringImageFileRow),
+                                               ToQString(slot.src.Text()), ResourceText(kStringImageFileDescription));
+    file->AllowEdit(false);
+    rows.AddSubRow(*group, std::move(file));
+    const PixelSize size = CThemeCommon::GetImageRecordSize(slot);
+    auto sizeRow = std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringImageSizeRow),
+                                                  SlotSizeText(size.width, size.height),
+                                                  ResourceText(kStringImageSizeDescription));
+    sizeRow->AllowEdit(false);
+    rows.AddSubRow(*group, std::move(sizeRow));
+}
+
+void BuildEtcPage(CPropertyPane& pane)
+{
+    const Pallatix3ThemeRecord* theme = pane.Pallatix3Theme();
+    if (!theme)
+        return;
+    SetCaption(pane, kStringEtc);
+    AddShownImageGroup(pane.Rows(), kStringThumbnailImage, theme->ThumbnailImage);
+    AddShownImageGroup(pane.Rows(), kStringPreviewImage, theme->PreviewImage);
+    OpenGroups(pane.Rows(), {0});
+}
+
+// ---- The table
+
+struct SPageRange {
+    int firstCode;
+    int lastCode;
+    SPropertyPage page;
+};
+
+constexpr SPropertyPage kThemePage = {BuildThemePage, ApplyThemePage};
+
+constexpr SPageRange kPages[] = {
+    {0, 0, kThemePage},
+    {1, 2, {BuildImageListPage<kIdleWallpaper>, ApplyImageListPage<kIdleWallpaper>}},
+    {3, 3, {BuildImageListPage<kRssiIcons>, ApplyImageListPage<kRssiIcons>}},
+    {4, 4, {BuildImageListPage<kBatteryIcons>, ApplyImageListPage<kBatteryIcons>}},
+    {5, 11, {BuildPallatix3MainmenuPage, ApplyPallatix3MainmenuPage}},
+    {12, 17, {BuildSubmenuPage, ApplySubmenuPage}},
+    {18, 18, {BuildEtcPage, nullptr}},
+    {19, 20, kThemePage},
+    {21, 22, {BuildOrmoManifestPage, ApplyOrmo1Export}},
+    {23, 23, {BuildOrmoExportImagesPage, ApplyOrmo1Export}},
+};
+
+} // namespace
+
+std::optional<SPropertyPage> Pallatix3Page(int code)
+{
+    for (const SPageRange& range : kPages) {
+        if (code >= range.firstCode && code <= range.lastCode)
+            return range.page;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,239 @@
+#include "Panes/Pallatix4Pages.h"
+
+#include "Data/FrameSharedValues.h"
+#include "Data/PallatixProjectRecords.h"
+#include "Data/PallatixThemeRecords.h"
+#include "Data/ThemeCommon.h"
+#include "Panes/OrmoExportPages.h"
+#include "Panes/Pallatix4WallpaperPages.h"
+#include "Panes/PropertyPane.h"
+#include "Panes/PropertyPaneHost.h"
+#include "Panes/TouchSharedItems.h"
+#include "Platform/FixedField.h"
+#include "Platform/PropertyRows.h"
+#include "Platform/ResourceText.h"
+#include "Platform/StringTable.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr int kStringThemeCaption = 4000; // "Zorvane Theme"
+constexpr int kStringName = 4003;
+constexpr int kStringLcd = 4502;
+constexpr int kStringLcdDescription = 3204;
+constexpr int kStringApplicationNames = 7501; // + application index 0 to 49
+constexpr int kStringHome = 7545;
+constexpr int kStringMenu = 7546;
+constexpr int kStringFirstReservedName = 7544; // "SimAT": this one and later icons are for later use
+constexpr int kStringReservedImageDescription = 3202;
+constexpr int kStringFirstPageTitle = 4564; // "Mainmenu Page 1" to "Mainmenu Page 6"
+constexpr int kStringStyle = 4525;
+constexpr int kStringSubmenuGroups = 7051;       // + 0 to 5
+constexpr int kStringSubmenuDescriptions = 7700; // + 0 to 5
+
+constexpr ColorStyleRecord Pallatix4ThemeRecord::*kSubmenuStyles[] = {
+    &Pallatix4ThemeRecord::Style_B051,    &Pallatix4ThemeRecord::Style_B071,   &Pallatix4ThemeRecord::Style_B072L1,
+    &Pallatix4ThemeRecord::Style_B072L1P, &Pallatix4ThemeRecord::Style_B073L2, &Pallatix4ThemeRecord::Style_B074,
+};
+
+// The applications of the main-menu pages: the dock's on every page, then the page's own.
+struct SMainMenuApplications {
+    std::vector<int> dock;
+    std::vector<int> pages;
+    int pageSize = 0;
+
+    // The page entries of page index: at most a page size, fewer on the last page.
+    std::vector<int> OnPage(int index) const
+    {
+        const std::size_t first = static_cast<std::size_t>(index) * static_cast<std::size_t>(pageSize);
+        if (pageSize < 1 || index < 0 || first >= pages.size())
+            return {};
+        const std::size_t count = std::min(static_cast<std::size_t>(pageSize), pages.size() - first);
+        return {pages.begin() + static_cast<std::ptrdiff_t>(first),
+                pages.begin() + static_cast<std::ptrdiff_t>(first + count)};
+    }
+};
+
+int LcdClass(const Pallatix4ThemeRecord& theme)
+{
+    return CThemeCommon::GetScreenClass(static_cast<int>(LeadingDecimal(theme.Lcd.width.Text())),
+                                        static_cast<int>(LeadingDecimal(theme.Lcd.height.Text())));
+}
+
+SMainMenuApplications MainMenuApplicationsOf(const Pallatix4ThemeRecord& theme, const Pallatix4ProjectRecord& project)
+{
+    CFrameSharedValues layout;
+    layout.SetMainMenuLayout(LcdClass(theme));
+    SMainMenuApplications applications;
+    if (layout.GetMainMenuLayout() == nullptr)
+        return applications;
+    applications.dock = layout.GetDockEntries();
+    applications.pages = layout.GetPageEntries();
+    // The page size comes from the project file: a page shows at most its icon positions.
+    applications.pageSize = static_cast<int>(
+        std::clamp<long>(LeadingDecimal(project.TargetInfo.MainmenuInfo.MainmenuNum.Text()), 0, kMenuIconPositions));
+    return applications;
+}
+
+// Codes 5 and 6 show page 1, 7 to 11 pages 2 to 6.
+int MainMenuPageIndex(int code)
+{
+    return code <= 6 ? 0 : code - 6;
+}
+
+QString ApplicationName(int index)
+{
+    return ResourceText(kStringApplicationNames + index);
+}
+
+bool IsDockOnlyApplication(int index)
+{
+    const int id = kStringApplicationNames + index;
+    return id == kStringHome || id == kStringMenu;
+}
+
+struct CodeRange {
+    int first;
+    int last;
+    SPropertyPage page;
+};
+
+constexpr CodeRange kPages[] = {
+    {0, 0, {BuildPallatix4ThemePage, ApplyPallatix4Theme}},
+    {1, 2, {BuildPallatix4LockScreenPage, ApplyPallatix4LockScreen}},
+    {3, 4, {BuildPallatix4IdleWallpaperPage, ApplyPallatix4IdleWallpaper}},
+    {5, 11, {BuildPallatix4MainmenuPage, ApplyPallatix4MainmenuPage}},
+    {12, 15, {BuildPallatix4SubmenuPage, ApplyPallatix4Submenu}},
+    {16, 17, {BuildPallatix4ManifestPage, ApplyOrmo2Export}},
+};
+
+} // namespace
+
+std::optional<SPropertyPage> Pallatix4Page(int code)
+{
+    const auto range =
+        std::ranges::find_if(kPages, [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
+    if (range == std::end(kPages))
+        return std::nullopt;
+    return range->page;
+}
+
+void BuildPallatix4ThemePage(CPropertyPane& pane)
+{
+    const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
+    if (theme == nullptr)
+        return;
+    pane.Host().SetCaption(ResourceString(kStringThemeCaption));
+    CPropertyRows& rows = pane.Rows();
+    rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringName),
+                                               ToQString(theme->Name.Text()),
+                                               ResourceText(kStringImageFileDescription)));
+    CPropertyRow* lcd = rows.AddRow(
+        std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringLcd) + QStringLiteral("(width, height)"),
+                                       SlotSizeText(static_cast<int>(LeadingDecimal(theme->Lcd.width.Text())),
+                                                    static_cast<int>(LeadingDecimal(theme->Lcd.height.Text()))),
+                                       ResourceText(kStringLcdDescription)));
+    rows.Enable(*lcd, false);
+}
+
+void ApplyPallatix4Theme(CPropertyPane& pane, CPropertyRow& row)
+{
+    Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
+    Pallatix4ProjectRecord* project = pane.Pallatix4Project();
+    if (theme == nullptr || project == nullptr || row.Name() != ResourceText(kStringName))
+        return;
+    const std::string name = row.Value().toStdString();
+    theme->Name.Assign(name);
+    project->ProjectInfo.Name.Assign(name);
+}
+
+void BuildPallatix4MainmenuPage(CPropertyPane& pane)
+{
+    Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
+    const Pallatix4ProjectRecord* project = pane.Pallatix4Project();
+    if (theme == nullptr || project == nullptr)
+        return;
+    pane.SetSlotBase(&theme->MainMenuIcon[0]);
+    pane.Host().SetCaption(ResourceString(kStringFirstPageTitle + MainMenuPageIndex(pane.ElementCode())));
+    const SMainMenuApplications applications = MainMenuApplicationsOf(*theme, *project);
+    CPropertyRows& rows = pane.Rows();
+    // The group at the selected place (the dock's first, opened from the tree) opens; the place
+    // counts every position of the page, also one left empty.
+    const std::vector<int> page = applications.OnPage(MainMenuPageIndex(pane.ElementCode()));
+    const int places = static_cast<int>(applications.dock.size() + page.size());
+    const int selection = pane.PageSelection() < places ? pane.PageSelection() : 0;
+    int place = 0;
+    const auto addGroup = [&](int index, int descriptionId) {
+        CPropertyRow* group = AddImageSlotGroup(rows, ApplicationName(index), theme->MainMenuIcon[index],
+                                                kStringSupportedImageFiles, descriptionId);
+        rows.Expand(*group, place == selection);
+        if (place == selection)
+            rows.SetCurrent(group);
+    };
+    for (const int index : applications.dock) {
+        addGroup(index, kStringImageFileDescription);
+        ++place;
+    }
+    for (const int index : page) {
+        if (!IsDockOnlyApplication(index)) {
+            addGroup(index, kStringApplicationNames + index >= kStringFirstReservedName
+                                ? kStringReservedImageDescription
+                                : kStringImageFileDescription);
+        }
+        ++place;
+    }
+}
+
+void ApplyPallatix4MainmenuPage(CPropertyPane& pane, CPropertyRow& row)
+{
+    Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
+    const Pallatix4ProjectRecord* project = pane.Pallatix4Project();
+    if (theme == nullptr || project == nullptr || row.Parent() == nullptr ||
+        row.Name() != ResourceText(kStringImageFileRow))
+        return;
+    const QString group = row.Parent()->Name();
+    const SMainMenuApplications applications = MainMenuApplicationsOf(*theme, *project);
+    std::vector<int> candidates = applications.dock;
+    const std::vector<int> page = applications.OnPage(MainMenuPageIndex(pane.ElementCode()));
+    candidates.insert(candidates.end(), page.begin(), page.end());
+    const auto application =
+        std::ranges::find_if(candidates, [&group](int index) { return ApplicationName(index) == group; });
+    if (application != candidates.end())
+        ApplyImageSlot(pane, row, theme->MainMenuIcon[*application], SlotFit::Pallatix4);
+}
+
+void BuildPallatix4SubmenuPage(CPropertyPane& pane)
+{
+    const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
+    if (theme == nullptr)
+        return;
+    pane.Host().SetCaption(ResourceString(kStringStyle));
+    CPropertyRows& rows = pane.Rows();
+    for (std::size_t i = 0; i < std::size(kSubmenuStyles); ++i) {
+        const int offset = static_cast<int>(i);
+        CPropertyRow* group = rows.AddRow(
+            std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringSubmenuGroups + offset)));
+        AddColorStyleItemsPallatix4(rows, theme->*kSubmenuStyles[i], *group,
+                                    ResourceText(kStringSubmenuDescriptions + offset));
+    }
+    if (CPropertyRow* first = rows.Row(0)) {
+        rows.Expand(*first, true);
+        rows.SetCurrent(first);
+    }
+}
+
+void ApplyPallatix4Submenu(CPropertyPane& pane, CPropertyRow& row)
+{
+    Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
+    if (theme == nullptr || row.Parent() == nullptr)
+        return;
+    for (std::size_t i = 0; i < std::size(kSubmenuStyles); ++i) {
+        if (row.Parent()->Name() == ResourceText(kStringSubmenuGroups + static_cast<int>(i))) {
+            ApplyColorStylePallatix4(pane.Rows(), row, theme->*kSubmenuStyles[i]);
+            return;
+        }
+    }
+}
