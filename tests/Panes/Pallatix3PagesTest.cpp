@@ -355,3 +355,23 @@ TEST_F(Pallatix3PagesTest, OrmoExportFilesAreKeptOnlyWhenTheyPassTheirChecks)
     // The export images page has the view write the main-menu page images after every edit.
     EXPECT_NE(std::find(m_host.Calls().begin(), m_host.Calls().end(), "page images"), m_host.Calls().end());
 }
+
+TEST_F(Pallatix3PagesTest, TheSlotTakesTheNameAndSizeOfTheFileTheStripStored)
+{
+    Bind(PROJECT_FEATURE_TOUCH);
+    m_pane.ShowElement(1);
+    // The strip scaled the chosen image into the slot and stored it under another name.
+    QImage stored(12, 8, QImage::Format_ARGB32);
+    stored.fill(Qt::red);
+    ASSERT_TRUE(stored.save(QString::fromStdString((ThemeData() / "copy-wall.png").string()), "PNG"));
+    m_host.m_strStoredName = "copy-wall.png";
+
+    ASSERT_EQ(m_rows.EditValue(Row({"Idle Wallpaper", "Image File"}),
+                               QString::fromStdString(ChosenImage("wall.png", 600, 400))),
+              EditResult::Changed);
+    EXPECT_EQ(m_host.Calls().front(), "fit pallatix3 wall.png 600x400 icon 0x0");
+    EXPECT_EQ(m_theme->IdleWallpaper.src, "copy-wall.png");
+    EXPECT_EQ(m_theme->IdleWallpaper.width, "12");
+    EXPECT_EQ(m_theme->IdleWallpaper.height, "8");
+    EXPECT_EQ(Row({"Idle Wallpaper", "Size(width, height)"}).Value(), " 12,   8");
+}
