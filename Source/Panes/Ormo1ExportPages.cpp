@@ -96,7 +96,7 @@ void BuildOrmoManifestPage(CPropertyPane& pane)
     const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
     if (!project)
         return;
-    pane.Host().SetCaption(ResourceString(kStringManifest));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringManifest)));
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group =
         rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringManifest)));
@@ -113,7 +113,7 @@ void BuildOrmoExportImagesPage(CPropertyPane& pane)
     const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
     if (!project)
         return;
-    pane.Host().SetCaption(ResourceString(kStringImages));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringImages)));
     CPropertyRows& rows = pane.Rows();
     AddImageSlotGroup(rows, ResourceText(kStringMainmenuIcon), project->ORMOExportInfo.MainmenuIcon, kStringPngFilter);
     AddImageSlotGroup(rows, ResourceText(kStringLaunchImage), project->ORMOExportInfo.LaunchImage,

@@ -41,7 +41,7 @@ void BuildPallatix4ManifestPage(CPropertyPane& pane)
     const Pallatix4ProjectRecord* project = pane.Pallatix4Project();
     if (project == nullptr)
         return;
-    pane.Host().SetCaption(ResourceString(kStringManifest));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringManifest)));
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group =
         rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringManifest)));

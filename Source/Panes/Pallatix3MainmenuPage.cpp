@@ -107,7 +107,7 @@ void BuildPallatix3MainmenuPage(CPropertyPane& pane)
         return;
     Pallatix3ThemeRecord& theme = *pane.Pallatix3Theme();
     CPropertyRows& rows = pane.Rows();
-    pane.Host().SetCaption(ResourceString(kStringFirstPageTitle + PageIndexOf(pane.ElementCode())));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringFirstPageTitle + PageIndexOf(pane.ElementCode()))));
     const SPallatix3MainmenuLayout layout = Pallatix3MainmenuLayoutOf(*context, pane.ElementCode());
     pane.SetSlotBase(layout.firstPageApp < kMainMenuIconCount ? &theme.MainMenuIcon[layout.firstPageApp] : nullptr);
 

@@ -36,7 +36,7 @@ constexpr int kTextColourCount = 4;
 
 void SetCaption(CPropertyPane& pane, int titleId)
 {
-    pane.Host().SetCaption(ResourceString(titleId));
+    pane.SetCaption(QString::fromUtf8(ResourceString(titleId)));
 }
 
 // ---- Root page

@@ -126,7 +126,7 @@ void BuildPallatix4ThemePage(CPropertyPane& pane)
     const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
     if (theme == nullptr)
         return;
-    pane.Host().SetCaption(ResourceString(kStringThemeCaption));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringThemeCaption)));
     CPropertyRows& rows = pane.Rows();
     rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringName),
                                                ToQString(theme->Name.Text()),
@@ -157,7 +157,7 @@ void BuildPallatix4MainmenuPage(CPropertyPane& pane)
     if (theme == nullptr || project == nullptr)
         return;
     pane.SetSlotBase(&theme->MainMenuIcon[0]);
-    pane.Host().SetCaption(ResourceString(kStringFirstPageTitle + MainMenuPageIndex(pane.ElementCode())));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringFirstPageTitle + MainMenuPageIndex(pane.ElementCode()))));
     const SMainMenuApplications applications = MainMenuApplicationsOf(*theme, *project);
     CPropertyRows& rows = pane.Rows();
     // The group at the selected place (the dock's first, opened from the tree) opens; the place
@@ -210,7 +210,7 @@ void BuildPallatix4SubmenuPage(CPropertyPane& pane)
     const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
     if (theme == nullptr)
         return;
-    pane.Host().SetCaption(ResourceString(kStringStyle));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringStyle)));
     CPropertyRows& rows = pane.Rows();
     for (std::size_t i = 0; i < std::size(kSubmenuStyles); ++i) {
         const int offset = static_cast<int>(i);

@@ -140,7 +140,7 @@ void BuildWallpaperPage(CPropertyPane& pane, Wallpaper wallpaper)
     CopyFileAndSize(wall.projectSetting, wall.themeSetting);
     wall.themeSetting.subDir = wall.projectSetting.subDir;
 
-    pane.Host().SetCaption(ResourceString(wall.titleId));
+    pane.SetCaption(QString::fromUtf8(ResourceString(wall.titleId)));
     CPropertyRows& rows = pane.Rows();
     auto type = std::make_unique<CPropertyRow>(PropertyKind::Choice, ResourceText(kStringGraphicType),
                                                ResourceText(image ? kStringImage : kStringFlash),

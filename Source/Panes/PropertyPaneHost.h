@@ -71,8 +71,6 @@ public:
     // Blue") or the one the project record's StyleSkin names. A host without a view does nothing.
     virtual void ApplyDefaultSkin() { }
     virtual void ApplyProjectSkin() { }
-    // The pane's caption: the title of the page shown. A host without a window keeps none.
-    virtual void SetCaption(std::string_view title) { (void)title; }
     // The handset's platform index (Pallatix 3.0: "KEL3" is 2; 4 for none known).
     virtual int PlatformIndex() const { return 4; }
     // Family 3: the application indices of the main-menu layout's dock entries and page icons,

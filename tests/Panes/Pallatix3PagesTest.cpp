@@ -63,7 +63,6 @@ TEST_F(Pallatix3PagesTest, EveryCodeShowsItsPageUnderItsTitleAndNoneShowsNothing
     };
     Bind(PROJECT_ORMO_1X);
     for (const Case& c : cases) {
-        m_host.m_strCaption.clear();
         m_pane.ShowElement(c.code);
         if (c.firstRow == nullptr) {
             EXPECT_EQ(m_rows.RowCount(), 0) << c.code;
@@ -72,7 +71,7 @@ TEST_F(Pallatix3PagesTest, EveryCodeShowsItsPageUnderItsTitleAndNoneShowsNothing
             EXPECT_EQ(m_rows.Row(0)->Name().toStdString(), c.firstRow) << c.code;
         }
         if (c.caption) {
-            EXPECT_EQ(m_host.m_strCaption, c.caption) << c.code;
+            EXPECT_EQ(m_pane.Caption().toStdString(), c.caption) << c.code;
         }
     }
 }

@@ -38,12 +38,10 @@ public:
                                    std::filesystem::copy_options::overwrite_existing);
         return name;
     }
-    void SetCaption(std::string_view title) override { m_strCaption = title; }
     void ApplyDefaultSkin() override { Calls().emplace_back("default skin"); }
     void ApplyProjectSkin() override { Calls().emplace_back("project skin"); }
 
     std::filesystem::path m_themeData;
-    std::string m_strCaption;
     bool m_bAccept = true;
     std::string m_strStoredName; // what the strip answers instead of the copied name
 };

@@ -27,9 +27,7 @@ public:
         return name;
     }
     void SaveAllPreviews() override { Calls().emplace_back("all previews"); }
-    void SetCaption(std::string_view title) override { m_strCaption = title; }
     fs::path m_themeData;
-    std::string m_strCaption;
 };
 
 class Pallatix4PagesTest : public ::testing::Test {
@@ -369,9 +367,8 @@ TEST_F(Pallatix4PagesTest, EveryCodeShowsItsPageUnderItsCaption)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        m_host.m_strCaption.clear();
         m_pane.ShowElement(c.code);
-        EXPECT_EQ(m_host.m_strCaption, c.caption);
+        EXPECT_EQ(m_pane.Caption().toStdString(), c.caption);
         ASSERT_GT(m_rows.RowCount(), 0);
         EXPECT_EQ(m_rows.Row(0)->Name().toStdString(), c.firstRow);
     }
