@@ -135,6 +135,18 @@ bool CKivView::SaveProject()
     return m_pProjectFiles && m_bProjectOpen && m_pProjectFiles->SaveProject();
 }
 
+void CKivView::ApplyDefaultSkin()
+{
+    if (m_pProjectFiles)
+        m_pProjectFiles->ApplyDefaultSkin();
+}
+
+void CKivView::ApplyProjectSkin()
+{
+    if (m_pProjectFiles)
+        m_pProjectFiles->ApplyProjectSkin();
+}
+
 void CKivView::RestoreProjectSkin()
 {
     if (m_pProjectFiles)

@@ -70,6 +70,9 @@ public:
     [[nodiscard]] bool SaveProject() override;
     [[nodiscard]] bool SaveExportImages() override;
     void RestoreProjectSkin() override;
+    // The property pane's skin rows: the default skin or the project's own into the records.
+    void ApplyDefaultSkin();
+    void ApplyProjectSkin();
     [[nodiscard]] bool OpenProject(const std::string& path) override;
     void SetZoomPercent(float percent) override;
     void OnFrameSized() override;

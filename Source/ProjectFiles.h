@@ -18,4 +18,8 @@ public:
     // Puts back the colour skin saved with the project (project types 1 and 2), when the author
     // discards the changes.
     virtual void RestoreSavedSkin() { }
+    // Writes a colour skin into the open records (project types 1 and 2): the default skin, or the
+    // one the project record names.
+    virtual void ApplyDefaultSkin() { }
+    virtual void ApplyProjectSkin() { }
 };

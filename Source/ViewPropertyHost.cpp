@@ -107,3 +107,23 @@ void CViewPropertyHost::SelectTreeElementSilently(int code)
     m_view.SetSilentTreeSelect();
     m_panes.SelectTreeItemByText(TreeTextPallatix3(code), false);
 }
+
+std::filesystem::path CViewPropertyHost::ResourcesFolder() const
+{
+    return m_frame.SharedValues().GetResourcesPath();
+}
+
+void CViewPropertyHost::SaveAllPreviews()
+{
+    m_view.SaveAllPreviews();
+}
+
+void CViewPropertyHost::ApplyDefaultSkin()
+{
+    m_view.ApplyDefaultSkin();
+}
+
+void CViewPropertyHost::ApplyProjectSkin()
+{
+    m_view.ApplyProjectSkin();
+}

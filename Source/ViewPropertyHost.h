@@ -32,6 +32,10 @@ public:
     std::vector<int> DockMenuItems() const override;
     std::vector<int> PageMenuItems() const override;
     void SelectTreeElementSilently(int code) override;
+    std::filesystem::path ResourcesFolder() const override;
+    void SaveAllPreviews() override;
+    void ApplyDefaultSkin() override;
+    void ApplyProjectSkin() override;
 
 private:
     CKivView& m_view;

@@ -88,6 +88,16 @@ bool CWorkflowShell::SaveProject()
     return m_pWorkflow->OnThemeSave();
 }
 
+void CWorkflowShell::ApplyDefaultSkin()
+{
+    (void)m_pWorkflow->ApplyDefaultSkin();
+}
+
+void CWorkflowShell::ApplyProjectSkin()
+{
+    (void)m_pWorkflow->ApplyProjectSkin();
+}
+
 void CWorkflowShell::RestoreSavedSkin()
 {
     if (m_pWorkflow->Type() == PROJECT_FEATURE_TOUCH || m_pWorkflow->Type() == PROJECT_ORMO_1X)

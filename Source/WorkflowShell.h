@@ -43,6 +43,8 @@ public:
     bool OpenProject(const std::filesystem::path& path) override;
     [[nodiscard]] bool SaveProject() override;
     void RestoreSavedSkin() override;
+    void ApplyDefaultSkin() override;
+    void ApplyProjectSkin() override;
 
     // ---- IWorkflowHost
     void StartBusy() override;
