@@ -1,6 +1,11 @@
 #include "Panes/AnimationWnd.h"
 
+#include "Panes/AnimationCtrl.h"
+
 CAnimationWnd::CAnimationWnd(QWidget* parent)
-    : CDockablePane(kPaneId, QString(), QStringLiteral("AnimationWnd"), parent)
+    : CDockablePane(kPaneId, QString(), QStringLiteral("AnimationWnd"), parent), m_wndAnimationCtrl(new CAnimationCtrl)
 {
+    // The strip takes the place of the pane's empty content and, with it, the pane's colour.
+    setWidget(m_wndAnimationCtrl);
+    SetBackgroundColor(BackgroundColor());
 }
