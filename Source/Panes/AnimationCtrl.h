@@ -10,6 +10,7 @@
 
 #include "Panes/AnimationFrameEdits.h"
 #include "Panes/AnimationStripModel.h"
+#include "Panes/ImageSlotEdits.h"
 #include "Panes/StripImageImport.h"
 
 #include <QPoint>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,9 @@ struct SStripCommandState {
     bool bSeveralFrames = false;   // family 0: the element takes frames
 };
 
+// Asks for an image file, starting in a folder; empty when the author cancelled.
+using ImageFileChooser = std::function<std::filesystem::path(const std::filesystem::path& startFolder)>;
+
 // A project as the strip takes it.
 struct SStripBinding {
     SStripRecords records;
@@ -61,6 +66,8 @@ public:
     // Not owned; without a host the strip edits and repaints itself only.
     void SetHost(IAnimationStripHost* host) { m_pHost = host; }
     void SetOverwriteQuestion(OverwriteQuestion question) { m_import.SetOverwriteQuestion(std::move(question)); }
+    // The file dialog of the slots' Add and Change (a file dialog by default).
+    void SetImageFileChooser(ImageFileChooser chooser) { m_chooseImageFile = std::move(chooser); }
 
     void BindProject(const SStripBinding& binding);
     void UnbindProject();
@@ -120,6 +127,18 @@ private:
     void RunViewCommand(int commandId);
     bool CanDragCurrent() const;
 
+    // ---- Slot edits (AnimationCtrlSlots.cpp)
+    std::vector<ImageSlotRecord*> SlotCellList() const;
+    SSlotSelection SlotSelection() const;
+    SSlotPaging SlotPaging() const;
+    void RunSlotCommand(StripImageCommand command);
+    void DeleteSlots();
+    void SwapSlotWith(int target);
+    bool DropFilesOnSlotCells(const std::vector<std::filesystem::path>& files);
+    // Family 3 with a Flash background: the setting dialog instead of a slot edit.
+    void OpenFlashSetting();
+    std::filesystem::path ChooseImageFile() const;
+
     // ---- Edits (AnimationCtrlCommands.cpp)
     // Finishes an edit: undo step, property page and rows, frame message, preview, repaints.
     void Finish(const SStripEditResult& result);
@@ -131,6 +150,8 @@ private:
     CAnimationStripModel m_model;
     CStripImageImport m_import;
     SFrameClipboard m_frameClipboard;
+    std::vector<ImageSlotRecord> m_slotClipboard;
+    ImageFileChooser m_chooseImageFile;
     IAnimationStripHost* m_pHost = nullptr;
     std::filesystem::path m_strProjectFolder;
     QScrollBar* m_pScrollBar = nullptr;

@@ -65,8 +65,12 @@ SStripCommandState CAnimationCtrl::CommandState() const
 
 void CAnimationCtrl::RunCommand(StripImageCommand command)
 {
+    if (m_model.Type() != PROJECT_NONTOUCH) {
+        RunSlotCommand(command);
+        return;
+    }
     AnimObjectHeader* anim = m_model.AnimObject();
-    if (m_model.Type() != PROJECT_NONTOUCH || !anim)
+    if (!anim)
         return;
     SFrameSelection selection = m_model.FrameSelection();
     switch (command) {
@@ -124,8 +128,10 @@ bool CAnimationCtrl::ChangeFrameImage(const std::filesystem::path& file)
 
 bool CAnimationCtrl::DropFiles(const std::vector<std::filesystem::path>& files)
 {
-    if (m_model.Type() != PROJECT_NONTOUCH || files.empty())
+    if (files.empty())
         return false;
+    if (m_model.Type() != PROJECT_NONTOUCH)
+        return DropFilesOnSlotCells(files);
     // One "Yes all" answer per drop.
     m_import.StartBatch();
     SFrameSelection selection = m_model.FrameSelection();

@@ -224,6 +224,9 @@ void CAnimationCtrl::ReleaseSlots(QPoint point)
 {
     if (m_model.ElementCode() == 12)
         return;
+    const int cell = m_model.CellAt(point.x(), point.y());
+    if (m_bDragging && cell >= 0 && cell != m_model.Current())
+        SwapSlotWith(cell);
     if (m_bRubberBand)
         m_model.SelectInRectangle(m_ptPress.x(), m_ptPress.y(), point.x(), point.y());
     TargetReleasedSlot();
@@ -333,8 +336,13 @@ void CAnimationCtrl::keyPressEvent(QKeyEvent* event)
             }
         }
     }
-    if (event->key() == Qt::Key_Delete)
-        RunCommand(StripImageCommand::Delete);
+    if (event->key() == Qt::Key_Delete) {
+        // The key deletes slot images also where the commands open the Flash setting.
+        if (m_model.Type() == PROJECT_NONTOUCH)
+            DeleteFrames();
+        else
+            DeleteSlots();
+    }
     setFocus();
     QWidget::keyPressEvent(event);
 }

@@ -5,6 +5,7 @@
 // property pane and the element tree. The shell implements it over the view and the panes; tests
 // use a recording fake. UI thread only.
 
+#include "Panes/ImageSlotEdits.h"
 #include "Panes/StripEditResult.h"
 
 #include <string_view>
@@ -36,6 +37,11 @@ public:
     virtual void SaveScenePreview() = 0;
     virtual void RepaintView() = 0;
     virtual void RepaintPreviews() = 0;
+
+    // Family 3: runs the Flash setting dialog of a kind modally; true when the author applied it.
+    virtual bool OpenFlashSetting(FlashSettingKind kind) = 0;
+    // Family 3: the page's Flash item of item shows the movie and resource folder.
+    virtual void SetFlashItem(int item, const SFlashItemText& text) = 0;
 
     // The view's image command (ID_IMAGE_COPY ... ID_IMAGE_CHANGE of Platform/CommandIds.h): it
     // asks for an open project and hands the command back to the strip. And its enabled state.

@@ -40,6 +40,15 @@ public:
     void SaveScenePreview() override { }
     void RepaintView() override { }
     void RepaintPreviews() override { }
+    bool OpenFlashSetting(FlashSettingKind kind) override
+    {
+        calls.push_back("flash " + std::to_string(static_cast<int>(kind)));
+        return true;
+    }
+    void SetFlashItem(int item, const SFlashItemText& text) override
+    {
+        calls.push_back("flash item " + std::to_string(item) + " " + text.movie);
+    }
     void RunImageCommand(int commandId) override { calls.push_back("command " + std::to_string(commandId)); }
     bool IsImageCommandEnabled(int) const override { return true; }
 
@@ -112,6 +121,16 @@ protected:
         m_strip.ShowElement(PROJECT_NONTOUCH, 14, 0);
     }
 
+    void BindPallatix4()
+    {
+        SStripBinding binding;
+        binding.records.type = PROJECT_ORMO_2X;
+        binding.records.pPallatix4Theme = m_theme4.get();
+        binding.records.pPallatix4Project = m_project4.get();
+        binding.themeDataFolder = ThemeData();
+        m_strip.BindProject(binding);
+    }
+
     void BindTouch()
     {
         SStripBinding binding;
@@ -138,6 +157,8 @@ protected:
     std::unique_ptr<NonTouchProjectRecord> m_project0 = std::make_unique<NonTouchProjectRecord>();
     std::unique_ptr<Pallatix3ThemeRecord> m_theme3 = std::make_unique<Pallatix3ThemeRecord>();
     std::unique_ptr<Pallatix3ProjectRecord> m_project3 = std::make_unique<Pallatix3ProjectRecord>();
+    std::unique_ptr<Pallatix4ThemeRecord> m_theme4 = std::make_unique<Pallatix4ThemeRecord>();
+    std::unique_ptr<Pallatix4ProjectRecord> m_project4 = std::make_unique<Pallatix4ProjectRecord>();
     CRecordingStripHost m_host;
     CAnimationCtrl m_strip;
 };
@@ -215,4 +236,48 @@ TEST_F(AnimationCtrlTest, AClickInTheIdleGroupTargetsItsRowAndTheTreeFollowsSile
     Click(m_strip, CellPoint(11)); // battery 2
     EXPECT_TRUE(m_host.Has("canvas 4 1"));
     EXPECT_TRUE(m_host.Has("tree 4"));
+}
+
+TEST_F(AnimationCtrlTest, SlotsSwapByDragWithinTheirRowAndTheDeleteKeyEmptiesThem)
+{
+    m_theme3->RssiIcon1.src.Assign("A.png");
+    m_theme3->RssiIcon3.src.Assign("C.png");
+    m_theme3->BatteryIcon[0].src.Assign("D.png");
+    BindTouch();
+    Click(m_strip, CellPoint(1));
+    m_host.calls.clear();
+    Drag(m_strip, CellPoint(1), CellPoint(3));
+    EXPECT_EQ(m_theme3->RssiIcon1.src.Str(), "C.png");
+    EXPECT_EQ(m_theme3->RssiIcon3.src.Str(), "A.png");
+    EXPECT_TRUE(m_host.Has("undo Swap Image"));
+
+    // An RSSI icon never changes places with a battery icon.
+    Click(m_strip, CellPoint(3));
+    Drag(m_strip, CellPoint(3), CellPoint(10));
+    EXPECT_EQ(m_theme3->RssiIcon3.src.Str(), "A.png");
+    EXPECT_EQ(m_theme3->BatteryIcon[0].src.Str(), "D.png");
+
+    m_host.calls.clear();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&m_strip, &del);
+    EXPECT_TRUE(m_theme3->RssiIcon3.src.Empty());
+    EXPECT_TRUE(m_host.Has("undo Delete Image"));
+}
+
+TEST_F(AnimationCtrlTest, AFlashLockScreenOpensTheFlashSettingWithoutAnUndoStep)
+{
+    m_project4->TargetInfo.LockScreenInfo.type.Assign("flash");
+    m_project4->TargetInfo.LockScreenInfo.LockScreenFlash.src.Assign("lock.swf");
+    BindPallatix4();
+    m_strip.ShowElement(PROJECT_ORMO_2X, 2, 0);
+    EXPECT_TRUE(m_strip.CommandState().bFlashBackground);
+    for (StripImageCommand command : {StripImageCommand::Add, StripImageCommand::Delete, StripImageCommand::Change}) {
+        m_host.calls.clear();
+        m_strip.RunCommand(command);
+        EXPECT_TRUE(m_host.Has("flash 2"));
+        EXPECT_TRUE(m_host.Has("flash item 0 lock.swf"));
+        EXPECT_TRUE(m_host.Has("modified"));
+        for (const std::string& call : m_host.calls)
+            EXPECT_NE(call.rfind("undo", 0), 0u) << call;
+    }
 }
