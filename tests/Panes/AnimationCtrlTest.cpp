@@ -281,3 +281,17 @@ TEST_F(AnimationCtrlTest, AFlashLockScreenOpensTheFlashSettingWithoutAnUndoStep)
             EXPECT_NE(call.rfind("undo", 0), 0u) << call;
     }
 }
+
+TEST_F(AnimationCtrlTest, AFramePickedByItsRowBecomesTheOnlySelectedFrame)
+{
+    BindFeaturePhone();
+    Click(m_strip, CellPoint(0));
+    Click(m_strip, CellPoint(1), Qt::ControlModifier);
+    m_strip.SelectFrame("Animation 3");
+    EXPECT_EQ(m_strip.Model().Current(), 2);
+    EXPECT_EQ(m_strip.Model().Selection(), (std::vector<int> {2}));
+    for (const char* row : {"Animation 5", "Animation 0", "Animation", ""}) {
+        m_strip.SelectFrame(row);
+        EXPECT_EQ(m_strip.Model().Selection(), (std::vector<int> {2})) << row;
+    }
+}
