@@ -1,8 +1,8 @@
 // Shows the main window with the feature-phone Default showcase bound to the design view and to
-// the animation strip, the strip showing the frames of the main menu's focus background, and
-// saves a picture of the window (run under xvfb-run; not part of the program). Arguments: the
-// PNG file to write (default strip.png in the current folder) and the element code shown
-// (default 12, the focus background).
+// the animation strip, the strip showing the frames of the main menu's focus background (given
+// six frames of a moving dot for the picture, the third one picked), and saves a picture of the
+// window (run under xvfb-run; not part of the program). Argument: the PNG file to write (default
+// strip.png in the current folder).
 
 #include "KivRenderers.h"
 #include "KivView.h"
@@ -16,9 +16,11 @@
 #include "ViewStripHost.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,32 @@ private:
     CStripPanes& m_strip;
 };
 
+// Six 60 x 60 frames of a dot that moves round, written into the project's images.
+void GiveFocusBackgroundFrames(NonTouchProjectFixture& fixture)
+{
+    constexpr int kFrames = 6;
+    AnimObjectHeader& anim = fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusBgAnimObj;
+    anim.frames.assign(kFrames, {});
+    anim.frame.AssignNumber(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        QImage image(60, 60, QImage::Format_ARGB32);
+        image.fill(qRgb(40, 90, 160));
+        QPainter painter(&image);
+        painter.setBrush(QColor::fromHsv(i * 60, 200, 255));
+        painter.drawEllipse(QPointF(30 + 18 * std::cos(i * 1.047), 30 + 18 * std::sin(i * 1.047)), 9, 9);
+        const std::string name = "FocusFrame" + std::to_string(i + 1) + ".png";
+        image.save(QString::fromStdString((fixture.ThemeData() / name).string()), "PNG");
+        AnimFrameRecord& frame = anim.frames[static_cast<std::size_t>(i)];
+        frame.index.AssignNumber(i + 1);
+        frame.image.src.Assign(name);
+        frame.image.type.Assign("PNG");
+        frame.image.width.Assign("60");
+        frame.image.height.Assign("60");
+        frame.posx.Assign("0");
+        frame.posy.Assign("0");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +78,7 @@ int main(int argc, char** argv)
     NonTouchProjectFixture fixture;
     if (!fixture.IsLoaded())
         return 1;
+    GiveFocusBackgroundFrames(fixture);
     CMainFrame frame(profile, nullptr);
     frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
     CStripPanes strip(frame.AnimationPane(), frame.SharedValues());
@@ -68,9 +97,10 @@ int main(int argc, char** argv)
     project.pNonTouchProject = &fixture.Project();
     project.pNonTouchTheme = &fixture.Theme();
     view->BindProject(project);
-    (void)frame.Commands().Execute(ID_SCENE_MAINMENU);
-    view->OnSelectElement(argc > 2 ? std::stoi(argv[2]) : 12);
     frame.show();
+    view->OnSceneCommand(Scene::MainMenu);
+    view->OnSelectElement(12); // the focus background
+    frame.AnimationPane().Strip().SelectFrame("Animation 3");
     const std::string file = argc > 1 ? argv[1] : "strip.png";
     QTimer::singleShot(1500, &application, [&] {
         frame.grab().save(QString::fromStdString(file), "PNG");
