@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kStringResizeQuestion = 6072;
-constexpr int kStringCopyFailed = 6020;
+constexpr int kStringImportCopyFailed = 6020;
 constexpr int kStringTemporaryExtension = 4917; // "tmp"
 constexpr std::string_view kCopyPrefix = "copy-";
 // The longest destination path the "copy-" search may make.
@@ -234,11 +234,11 @@ SImportedImage CStripImageImport::CopyIn(const std::filesystem::path& source, st
                 name.insert(0, kCopyPrefix);
                 target = m_strThemeDataFolder / name;
                 if (target->string().size() > kLongestImportPath)
-                    return Failed(kStringCopyFailed);
+                    return Failed(kStringImportCopyFailed);
             } while (Exists(*target));
         }
     }
-    return CopyOver(source, *target) ? Imported(std::move(name)) : Failed(kStringCopyFailed);
+    return CopyOver(source, *target) ? Imported(std::move(name)) : Failed(kStringImportCopyFailed);
 }
 
 bool CStripImageImport::CopyOver(const std::filesystem::path& source, const std::filesystem::path& target) const
@@ -299,7 +299,7 @@ SImportedImage CStripImageImport::Resize(ResizeKind kind, std::string_view name,
                              : CThemeCommon::SaveImageOnCanvas(folder, name, m_strThemeDataFolder, temporary,
                                                                m_strResourcesFolder, targetWidth, targetHeight);
     const std::filesystem::path temporaryPath = m_strThemeDataFolder / temporary;
-    SImportedImage stored = written ? CopyIn(temporaryPath, std::string(name)) : Failed(kStringCopyFailed);
+    SImportedImage stored = written ? CopyIn(temporaryPath, std::string(name)) : Failed(kStringImportCopyFailed);
     std::error_code error;
     std::filesystem::remove(temporaryPath, error);
     return stored;
