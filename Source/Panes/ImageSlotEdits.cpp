@@ -38,10 +38,21 @@ struct SRangeRow {
     int pallatix4;
     int page;
 };
+// clang-format off
 constexpr SRangeRow kRangeRows[] = {
-    {1, 1, 1, kNoPage}, {2, 1, 1, kNoPage}, {3, 9, 1, kNoPage}, {4, 6, 1, kNoPage}, {5, 0, 0, 0},  {6, 0, 0, 0},
-    {7, 0, 0, 1},       {8, 0, 0, 2},       {9, 0, 0, 3},       {10, 0, 0, 4},      {11, 0, 0, 5},
+    {1, 1, 1, kNoPage},
+    {2, 1, 1, kNoPage},
+    {3, 9, 1, kNoPage},
+    {4, 6, 1, kNoPage},
+    {5, 0, 0, 0},
+    {6, 0, 0, 0},
+    {7, 0, 0, 1},
+    {8, 0, 0, 2},
+    {9, 0, 0, 3},
+    {10, 0, 0, 4},
+    {11, 0, 0, 5},
 };
+// clang-format on
 
 bool IsPallatix4(ProjectType type)
 {
