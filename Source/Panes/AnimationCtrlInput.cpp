@@ -207,7 +207,9 @@ void CAnimationCtrl::ReleaseFrames(QPoint point)
         // A drag let go over no frame moves nothing.
         if (frame >= 0 && m_model.AnimObject()) {
             SFrameSelection selection = m_model.FrameSelection();
-            const SStripEditResult result = MoveSelectedFrames(*m_model.AnimObject(), selection, frame);
+            SStripEditResult result = MoveSelectedFrames(*m_model.AnimObject(), selection, frame);
+            // Every release tells the view the current frame, once, below.
+            result.bFrameSelected = false;
             FinishFrameEdit(selection, result);
         }
     } else if (m_bPressOnSelected && m_model.IsSelected(m_model.Current())) {
