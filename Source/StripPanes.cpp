@@ -41,6 +41,11 @@ void CStripPanes::BindProject(const OpenProjectRecords& project)
     m_pane.Strip().BindProject(binding);
 }
 
+void CStripPanes::UnbindProject()
+{
+    m_pane.Strip().UnbindProject();
+}
+
 void CStripPanes::ShowStripElement(ProjectType type, int code, int item)
 {
     m_pane.Strip().ShowElement(type, code, item);

@@ -20,6 +20,8 @@ public:
     CStripPanes(CAnimationWnd& pane, const CFrameSharedValues& frameValues);
 
     void BindProject(const OpenProjectRecords& project);
+    // The records are about to be freed: the strip lets go of them and shows nothing.
+    void UnbindProject();
     void ShowStripElement(ProjectType type, int code, int item);
     void SelectStripSlot(ProjectType type, int item, int code);
     void SelectStripFrame(std::string_view rowText);

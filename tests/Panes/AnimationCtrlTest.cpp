@@ -295,3 +295,18 @@ TEST_F(AnimationCtrlTest, AFramePickedByItsRowBecomesTheOnlySelectedFrame)
         EXPECT_EQ(m_strip.Model().Selection(), (std::vector<int> {2})) << row;
     }
 }
+
+TEST_F(AnimationCtrlTest, AnUnboundStripShowsAndEditsNothing)
+{
+    BindFeaturePhone();
+    Click(m_strip, CellPoint(0));
+    m_strip.UnbindProject();
+    EXPECT_EQ(m_strip.Model().CellCount(), 0);
+    EXPECT_FALSE(m_strip.CommandState().bContent);
+    m_host.calls.clear();
+    for (StripImageCommand command : {StripImageCommand::Cut, StripImageCommand::Paste, StripImageCommand::Delete})
+        m_strip.RunCommand(command);
+    EXPECT_FALSE(m_strip.DropFiles({ThemeData() / "A.png"}));
+    EXPECT_TRUE(m_host.calls.empty());
+    EXPECT_EQ(FrameOrder(), "ABCD");
+}
