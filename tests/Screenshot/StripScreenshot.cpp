@@ -1,8 +1,9 @@
 // Shows the main window with the feature-phone Default showcase bound to the design view and to
 // the animation strip, the strip showing the frames of the main menu's focus background (given
 // six frames of a moving dot for the picture, the third one picked), and saves a picture of the
-// window (run under xvfb-run; not part of the program). Argument: the PNG file to write (default
-// strip.png in the current folder).
+// window (run under xvfb-run; not part of the program). Arguments: the PNG file to write (default
+// strip.png in the current folder) and "touch" for a Pallatix 3.0 project at 240 x 400 with the
+// strip showing the main menu's first page instead.
 
 #include "KivRenderers.h"
 #include "KivView.h"
@@ -12,6 +13,7 @@
 #include "Platform/Profile.h"
 #include "Platform/ScopedProfile.h"
 #include "Screens/NonTouchProjectFixture.h"
+#include "Screens/Pallatix3ProjectFixture.h"
 #include "StripPanes.h"
 #include "ViewStripHost.h"
 
@@ -22,6 +24,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -75,12 +78,34 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     ScopedProfile scoped;
     CProfile profile;
-    NonTouchProjectFixture fixture;
-    if (!fixture.IsLoaded())
-        return 1;
-    GiveFocusBackgroundFrames(fixture);
+    const bool touch = argc > 2 && std::string(argv[2]) == "touch";
+    std::optional<NonTouchProjectFixture> featurePhone;
+    std::optional<Pallatix3ProjectFixture> touchPhone;
+    OpenProjectRecords project;
+    std::filesystem::path resources;
+    if (touch) {
+        touchPhone.emplace(DataFolderNames::ScreenSize {240, 400});
+        if (!touchPhone->IsLoaded())
+            return 1;
+        project.type = static_cast<ProjectType>(touchPhone->ProjectType());
+        project.imageFolder = touchPhone->ThemeData();
+        project.pPallatix3Project = &touchPhone->Project();
+        project.pPallatix3Theme = &touchPhone->Theme();
+        resources = touchPhone->Resources();
+    } else {
+        featurePhone.emplace();
+        if (!featurePhone->IsLoaded())
+            return 1;
+        GiveFocusBackgroundFrames(*featurePhone);
+        project.type = PROJECT_NONTOUCH;
+        project.imageFolder = featurePhone->ThemeData();
+        project.pNonTouchProject = &featurePhone->Project();
+        project.pNonTouchTheme = &featurePhone->Theme();
+        resources = featurePhone->Resources();
+    }
     CMainFrame frame(profile, nullptr);
-    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+    frame.SharedValues().SetProgramPath(resources.parent_path());
+    frame.SharedValues().SetLastMainMenuItem(34); // a feature-touch handset's applications, less one
     CStripPanes strip(frame.AnimationPane(), frame.SharedValues());
     CKivView::Parts parts;
     parts.renderers = std::make_unique<CKivRenderers>();
@@ -91,16 +116,15 @@ int main(int argc, char** argv)
     frame.AttachView(*view);
     CViewStripHost host(*view, stripPanes, frame.Commands());
     frame.AnimationPane().Strip().SetHost(&host);
-    OpenProjectRecords project;
-    project.type = PROJECT_NONTOUCH;
-    project.imageFolder = fixture.ThemeData();
-    project.pNonTouchProject = &fixture.Project();
-    project.pNonTouchTheme = &fixture.Theme();
     view->BindProject(project);
     frame.show();
     view->OnSceneCommand(Scene::MainMenu);
-    view->OnSelectElement(12); // the focus background
-    frame.AnimationPane().Strip().SelectFrame("Animation 3");
+    if (touch) {
+        view->OnSelectElement(6); // the main menu's first page
+    } else {
+        view->OnSelectElement(12); // the focus background
+        frame.AnimationPane().Strip().SelectFrame("Animation 3");
+    }
     const std::string file = argc > 1 ? argv[1] : "strip.png";
     QTimer::singleShot(1500, &application, [&] {
         frame.grab().save(QString::fromStdString(file), "PNG");
