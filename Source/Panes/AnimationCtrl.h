@@ -116,7 +116,7 @@ private:
     // ---- Mouse (AnimationCtrlInput.cpp)
     void PressFrames(QPoint point, Qt::KeyboardModifiers modifiers);
     void PressSlots(QPoint point, Qt::KeyboardModifiers modifiers);
-    void ReleaseFrames(QPoint point);
+    void ReleaseFrames(QPoint point, Qt::KeyboardModifiers modifiers);
     void ReleaseSlots(QPoint point);
     // Selects the slot row and the canvas object of the cell clicked, by family and element.
     void TargetReleasedSlot();

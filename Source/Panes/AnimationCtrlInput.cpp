@@ -186,7 +186,7 @@ void CAnimationCtrl::mouseReleaseEvent(QMouseEvent* event)
     m_autoScroll.stop();
     if (m_model.IsEditable() && m_bButtonDown) {
         if (m_model.Type() == PROJECT_NONTOUCH)
-            ReleaseFrames(point);
+            ReleaseFrames(point, event->modifiers());
         else
             ReleaseSlots(point);
     }
@@ -200,7 +200,7 @@ void CAnimationCtrl::mouseReleaseEvent(QMouseEvent* event)
     Refresh();
 }
 
-void CAnimationCtrl::ReleaseFrames(QPoint point)
+void CAnimationCtrl::ReleaseFrames(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     const int frame = m_model.CellAt(point.x(), point.y());
     if (m_bDragging) {
@@ -213,7 +213,8 @@ void CAnimationCtrl::ReleaseFrames(QPoint point)
             FinishFrameEdit(selection, result);
         }
     } else if (m_bPressOnSelected && m_model.IsSelected(m_model.Current())) {
-        m_model.SelectCurrentItem(false);
+        // Without a drag the click takes effect: the frame alone, or with Ctrl out of the selection.
+        m_model.SelectCurrentItem(false, modifiers & Qt::ControlModifier);
     }
     if (!m_bPressOnItem)
         m_model.SelectInRectangle(m_ptPress.x(), m_ptPress.y(), point.x(), point.y());

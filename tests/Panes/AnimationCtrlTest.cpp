@@ -186,6 +186,13 @@ TEST_F(AnimationCtrlTest, ClicksSelectFramesAndTheDeleteKeyRemovesThem)
     EXPECT_TRUE(m_host.Has("frame 1"));
     Click(m_strip, CellPoint(3), Qt::ControlModifier);
     EXPECT_EQ(m_strip.Model().Selection(), (std::vector<int> {1, 3}));
+    // Ctrl+click on a selected frame takes it out; a plain click leaves it alone selected.
+    Click(m_strip, CellPoint(2), Qt::ControlModifier);
+    Click(m_strip, CellPoint(2), Qt::ControlModifier);
+    EXPECT_EQ(m_strip.Model().Selection(), (std::vector<int> {1, 3}));
+    Click(m_strip, CellPoint(3));
+    EXPECT_EQ(m_strip.Model().Selection(), (std::vector<int> {3}));
+    Click(m_strip, CellPoint(1), Qt::ControlModifier);
 
     m_host.calls.clear();
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
