@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kStringDataInvalid = 6016;
 constexpr int kStringFrameMismatch = 6058;
 constexpr int kStringImageInformation = 7022;
 constexpr int kStringSelectedImage = 7023;

@@ -294,19 +294,30 @@ void CAnimationStripModel::SelectSlotPallatix4(int item, int code)
     SelectCurrentItem(false);
 }
 
-void CAnimationStripModel::SelectFrame(int frameNumber)
+void CAnimationStripModel::SelectFrame(std::string_view frameNumber)
 {
-    const int count = FrameCount();
-    const int frame = frameNumber - 1;
-    if (frame < 0 || frame >= count)
+    SFrameSelection selection = FrameSelection();
+    if (!m_pAnimObject || !::SelectFrame(*m_pAnimObject, selection, frameNumber))
         return;
-    const int moved = frame - m_nCurrent;
-    m_nCurrent = frame;
-    if (moved > 0 && m_nClientWidth / kCellPitch < count)
+    const int moved = selection.current - m_nCurrent;
+    SetFrameSelection(selection);
+    if (moved > 0 && m_nClientWidth / kCellPitch < FrameCount())
         m_nScrollPos = std::min(m_nScrollPos + kCellPitch * moved, ScrollExtent());
     else if (moved < 0)
         m_nScrollPos = std::max(m_nScrollPos + kCellPitch * moved, 0);
-    SelectCurrentItem(true);
+}
+
+SFrameSelection CAnimationStripModel::FrameSelection() const
+{
+    return {m_nCurrent, m_Selection, m_bItemMode, m_nInsertIndex};
+}
+
+void CAnimationStripModel::SetFrameSelection(const SFrameSelection& selection)
+{
+    m_nCurrent = selection.current;
+    SetSelection(selection.selected);
+    m_bItemMode = selection.itemMode;
+    m_nInsertIndex = selection.insertIndex;
 }
 
 // ---- Content
@@ -468,10 +479,7 @@ std::vector<int> CAnimationStripModel::EmptyCells() const
 
 int CAnimationStripModel::FrameCount() const
 {
-    if (!m_pAnimObject)
-        return 0;
-    const long count = std::max<long>(LeadingDecimal(m_pAnimObject->frame.Text()), 0);
-    return static_cast<int>(std::min<long>(count, static_cast<long>(m_pAnimObject->frames.size())));
+    return m_pAnimObject ? ::FrameCount(*m_pAnimObject) : 0;
 }
 
 bool CAnimationStripModel::IsKel3() const

@@ -18,13 +18,12 @@
 // records when asked, so they always show the records as they are.
 
 #include "Data/ProjectType.h"
+#include "Panes/AnimationFrameEdits.h"
 
-#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
-struct AnimFrameRecord;
-struct AnimObjectHeader;
 struct ImageSlotRecord;
 struct NonTouchProjectRecord;
 struct NonTouchThemeRecord;
@@ -114,8 +113,9 @@ public:
     // A slot chosen on the canvas: item as the view counts it (see the header comment).
     void SelectSlotPallatix3(int item, int code);
     void SelectSlotPallatix4(int item, int code);
-    // Family 0: the frame a property row names, numbered from 1.
-    void SelectFrame(int frameNumber);
+    // Family 0: the frame a property row names (its number from 1 as text) becomes current and
+    // alone selected, and is scrolled towards; a text that names no frame changes nothing.
+    void SelectFrame(std::string_view frameNumber);
 
     // ---- Content
     std::vector<SStripCell> Cells() const;
@@ -160,6 +160,9 @@ public:
     void SetItemMode(bool frames) { m_bItemMode = frames; }
     int InsertIndex() const { return m_nInsertIndex; }
     void SetInsertIndex(int gap) { m_nInsertIndex = gap; }
+    // Family 0: the selection as the frame edits read and write it.
+    SFrameSelection FrameSelection() const;
+    void SetFrameSelection(const SFrameSelection& selection);
 
     // ---- Selection (kept sorted ascending, without repeats)
     const std::vector<int>& Selection() const { return m_Selection; }
