@@ -14,6 +14,7 @@
 #include "Data/ProjectType.h"
 #include "Data/RecordParts.h"
 #include "Panes/AnimationStripModel.h"
+#include "Panes/FlashSettingModel.h"
 #include "Panes/StripEditResult.h"
 
 #include <filesystem>
@@ -81,10 +82,6 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
 // setting instead of editing slots.
 // The kind of setting the dialog edits for the slot element: lock screen for codes 1 and 2, idle
 // wallpaper for 3 and 4; nullopt for the others.
-enum class FlashSettingKind : int {
-    IdleWallpaper = 0,
-    LockScreen = 2,
-};
 std::optional<FlashSettingKind> FlashSettingKindOf(int slotElement);
 // What the page's Flash item shows after the dialog: the movie and its resource folder of the
 // element (codes 1 and 2: the lock screen's, 3 and 4: the idle wallpaper's); nullopt for the
