@@ -3,7 +3,9 @@
 #include "ElementCodes.h"
 #include "KivView.h"
 #include "MainFrm.h"
+#include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
+#include "Panes/StripImageImport.h"
 #include "Platform/WindowMessage.h"
 #include "ViewPanes.h"
 #include "ViewRenderers.h"
@@ -126,4 +128,19 @@ void CViewPropertyHost::ApplyDefaultSkin()
 void CViewPropertyHost::ApplyProjectSkin()
 {
     m_view.ApplyProjectSkin();
+}
+
+std::string CViewPropertyHost::FitImageToSlot(SlotFit fit, const std::filesystem::path& folder, const std::string& name,
+                                              PixelSize imageSize, PixelSize iconSize)
+{
+    // The strip's import asks the same questions for a slot chosen on the page as for one filled
+    // in the strip.
+    CStripImageImport& import = m_frame.AnimationPane().Strip().Import();
+    import.StartBatch();
+    const SImportedImage imported =
+        fit == SlotFit::IconSize
+            ? import.FitImageToSlot(SSlotFit {SlotFitRule::ExactSize, iconSize.width, iconSize.height}, name, folder,
+                                    imageSize.width, imageSize.height)
+            : import.FitImageToSlot(name, folder, imageSize.width, imageSize.height);
+    return imported.Imported() ? imported.name : std::string();
 }

@@ -36,6 +36,8 @@ public:
     void SaveAllPreviews() override;
     void ApplyDefaultSkin() override;
     void ApplyProjectSkin() override;
+    std::string FitImageToSlot(SlotFit fit, const std::filesystem::path& folder, const std::string& name,
+                               PixelSize imageSize, PixelSize iconSize) override;
 
 private:
     CKivView& m_view;

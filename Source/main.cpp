@@ -10,6 +10,9 @@
 #include "KivRenderers.h"
 #include "KivView.h"
 #include "MainFrm.h"
+#include "Panes/AnimationCtrl.h"
+#include "Panes/AnimationWnd.h"
+#include "Panes/FlashSettingProperty.h"
 #include "Panes/PropertyWnd.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
@@ -19,6 +22,7 @@
 #include "TutorialPlayer.h"
 #include "UpdateCheck.h"
 #include "ViewPropertyHost.h"
+#include "ViewStripHost.h"
 #include "WorkflowShell.h"
 
 #include <QApplication>
@@ -53,15 +57,16 @@ int main(int argc, char** argv)
     std::unique_ptr<CIntroCommands> intro;
     std::unique_ptr<CEmulatorLauncher> emulators;
     std::unique_ptr<CViewPropertyHost> propertyHost;
+    std::unique_ptr<CViewStripHost> stripHost;
     CMainFrame* mainFrame = nullptr;
-    documentTemplate.createView = [&workflow, &intro, &emulators, &updateCheck, &log, &propertyHost,
+    documentTemplate.createView = [&workflow, &intro, &emulators, &updateCheck, &log, &propertyHost, &stripHost,
                                    &mainFrame](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
         CKivView::Parts parts;
         auto renderers = std::make_unique<CKivRenderers>();
         renderers->SetFrameValues(&frame.SharedValues());
         CKivRenderers& screens = *renderers;
         parts.renderers = std::move(renderers);
-        auto panes = std::make_unique<CFramePanes>(frame.PropertyPane());
+        auto panes = std::make_unique<CFramePanes>(frame);
         CFramePanes& framePanes = *panes;
         parts.panes = std::move(panes);
         parts.showIntro = [&intro] {
@@ -74,6 +79,10 @@ int main(int argc, char** argv)
         auto* view = new CKivView(frame, std::move(parts));
         propertyHost = std::make_unique<CViewPropertyHost>(*view, frame, screens, framePanes);
         frame.PropertyPane().SetHost(*propertyHost);
+        stripHost = std::make_unique<CViewStripHost>(*view, framePanes, frame.Commands());
+        stripHost->SetFlashSettingRunner(
+            [&frame](FlashSettingKind kind) { return RunFlashSettingDialogFor(frame.PropertyPane().Pane(), kind); });
+        frame.AnimationPane().Strip().SetHost(stripHost.get());
         mainFrame = &frame;
         workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
         workflow->SetNewProjectDialog([&frame](int presetType, const std::filesystem::path& location) {
@@ -99,9 +108,12 @@ int main(int argc, char** argv)
         intro.reset();
         emulators.reset();
         workflow.reset();
-        if (mainFrame != nullptr)
+        if (mainFrame != nullptr) {
             mainFrame->PropertyPane().ClearHost();
+            mainFrame->AnimationPane().Strip().SetHost(nullptr);
+        }
         propertyHost.reset();
+        stripHost.reset();
     };
     if (!app.InitInstance(QApplication::arguments())) {
         release();

@@ -34,7 +34,7 @@ protected:
         auto ownedRenderers = std::make_unique<FakeRenderers>();
         renderers = ownedRenderers.get();
         parts.renderers = std::move(ownedRenderers);
-        auto panes = std::make_unique<CFramePanes>(frame.PropertyPane());
+        auto panes = std::make_unique<CFramePanes>(frame);
         CFramePanes& framePanes = *panes;
         parts.panes = std::move(panes);
         view = new CKivView(frame, std::move(parts));
