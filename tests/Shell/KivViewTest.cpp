@@ -555,3 +555,23 @@ TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
     EXPECT_FALSE(view->CanUndo());
     EXPECT_EQ(FieldNumber(plmn.posx), x);
 }
+
+// Binding a feature-phone project gives the main menu its items and keys, so the canvas and the
+// emulator show its icons.
+TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
+{
+    NonTouchProjectFixture fixture;
+    ASSERT_TRUE(fixture.IsLoaded());
+    ASSERT_GT(fixture.MenuItems(), 0);
+    CKivRenderers renderers;
+    OpenProjectRecords project;
+    project.type = PROJECT_NONTOUCH;
+    project.pNonTouchProject = &fixture.Project();
+    project.pNonTouchTheme = &fixture.Theme();
+    project.pMenuTextSlots = &fixture.MenuKeys();
+    renderers.BindRecords(project);
+    EXPECT_EQ(renderers.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
+
+    renderers.BindRecords({});
+    EXPECT_EQ(renderers.m_NonTouchMainMenu.GetItemCount(), 0);
+}
