@@ -292,6 +292,23 @@ void CKivView::SelectFrameNonTouch(int frame)
     SaveScenePreview();
     m_pPanes->RepaintPreviews();
     Repaint();
+
+    // A frame chosen while an icon or focus background position is edited chooses the animation
+    // shown there; the strip keeps the frame just chosen.
+    if (m_nElementCode != 10 && m_nElementCode != 12)
+        return;
+    m_nElementCode = AnimationContentCode(m_nElementCode, m_nMainMenuType);
+    struct AnimationKindRow {
+        int code;
+        int kind;
+    };
+    static constexpr AnimationKindRow kAnimationKinds[] = {{14, 31}, {15, 33}, {16, 35}};
+    for (const AnimationKindRow& row : kAnimationKinds) {
+        if (row.code == m_nElementCode) {
+            m_bKeepStripSelection = true;
+            SelectMainMenuElement(row.kind);
+        }
+    }
 }
 
 void CKivView::SetUndoScene(int scene)

@@ -735,3 +735,39 @@ TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestor
     EXPECT_EQ(MainMenu().itemCount, 16);
     EXPECT_EQ(textSlots.size(), 16u);
 }
+
+TEST_F(KivViewTest, AFrameChosenOnAPositionElementChoosesItsAnimationAndKeepsTheStrip)
+{
+    BindFixture();
+    struct Case {
+        int code; // the element chosen before the frame
+        int selectedCode;
+        int kind;
+        const char* treeText; // empty: no new element is chosen
+    };
+    const Case cases[] = {
+        {10, 15, 33, "Focus Menu Animation"},
+        {12, 14, 31, "Focus Background Animation"},
+        {11, 11, 0, ""},
+    };
+    for (const Case& c : cases) {
+        view->Messages().Send(WM_SELECT_ELEMENT, c.code);
+        const std::size_t treeSelections = panes->treeTexts.size();
+        MainMenu().animationFrames.clear();
+        view->Messages().Send(WM_FRAME_SELECTED, 2);
+        EXPECT_EQ(MainMenu().animationFrames.front(), 2) << c.code;
+        EXPECT_EQ(panes->currentFrame, 2) << c.code;
+        EXPECT_EQ(view->ElementCode(), c.selectedCode) << c.code;
+        if (*c.treeText == 0) {
+            EXPECT_EQ(panes->treeTexts.size(), treeSelections) << c.code;
+            continue;
+        }
+        EXPECT_EQ(view->SubItem(), c.kind) << c.code;
+        ASSERT_EQ(panes->treeTexts.size(), treeSelections + 1) << c.code;
+        EXPECT_EQ(panes->treeTexts.back(), c.treeText) << c.code;
+        // The tree's selection that follows leaves the strip on its frame.
+        const std::size_t shown = panes->stripShown.size();
+        view->Messages().Send(WM_SELECT_ELEMENT, c.selectedCode);
+        EXPECT_EQ(panes->stripShown.size(), shown) << c.code;
+    }
+}
