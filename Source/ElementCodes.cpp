@@ -236,6 +236,22 @@ std::optional<int> MainMenuKindOfCode(int code)
     }
 }
 
+int MainMenuClickKind(int hitKind, int currentCode)
+{
+    struct Row {
+        int hitKind;
+        int currentCode;
+        int kind;
+    };
+    static constexpr Row kRows[] = {
+        {27, 14, 33}, {27, 15, 33}, {27, 16, 35}, {29, 14, 31}, {29, 15, 31}, {29, 16, 31},
+    };
+    for (const Row& row : kRows)
+        if (row.hitKind == hitKind && row.currentCode == currentCode)
+            return row.kind;
+    return hitKind;
+}
+
 std::optional<int> MenuAnimationEntry(int itemIndex, int mainMenuNum)
 {
     if (itemIndex < 1 || itemIndex > std::min(mainMenuNum, kMenuAnimListSize))

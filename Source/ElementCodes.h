@@ -46,6 +46,12 @@ int MainMenuTypeOfElement(int code);
 // the codes that select nothing there.
 std::optional<int> MainMenuKindOfCode(int code);
 
+// The kind that a click on the feature-phone main menu selects, given the kind hit and the element
+// selected before: while an animation element is chosen, its animation is chosen through its
+// icon position (14 and 15: an icon hit selects the focused look, 16: the unfocused look) and
+// a focus background hit selects the focus background animation. Other kinds stay.
+int MainMenuClickKind(int hitKind, int currentCode);
+
 // The entry of a 47-entry main-menu animation list that a selected item (numbered from 1) names,
 // when the item lies within the list and the main menu's item count (which a file may give as
 // anything); nullopt otherwise, also for the -1 of no selection.

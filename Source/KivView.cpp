@@ -7,6 +7,7 @@
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "ProjectFiles.h"
+#include "Screens/NonTouchMainMenuControls.h"
 
 #include <QPainter>
 #include <QPen>
@@ -77,6 +78,12 @@ CKivView::~CKivView() = default;
 void CKivView::BindProject(const OpenProjectRecords& project)
 {
     m_Project = project;
+    // The view's own slots, so that a property edit can give an added main-menu position its key.
+    const int givenSlots = project.pMenuTextSlots ? static_cast<int>(project.pMenuTextSlots->size()) : 0;
+    m_TextSlots.Alloc(std::max(givenSlots, CMenuTextSlots::CountForType(project.type)));
+    for (int i = 0; i < givenSlots; ++i)
+        m_TextSlots.SetSlot(i, (*project.pMenuTextSlots)[static_cast<std::size_t>(i)]);
+    m_Project.pMenuTextSlots = &m_TextSlots.Slots();
     m_nProjectType = project.type;
     m_pNonTouchProject = project.pNonTouchProject;
     m_pNonTouchTheme = project.pNonTouchTheme;
@@ -92,18 +99,26 @@ void CKivView::BindProject(const OpenProjectRecords& project)
     m_nPrevSubItem = 0;
     m_nItemIndex = 5;
     m_nPrevItemIndex = 5;
+    m_nPaneMenuItem = 5;
+    m_nMainMenuType = 0;
     m_bPressed = false;
     m_bDragMoved = false;
     ResetScroll();
 
-    m_pRenderers->BindRecords(project);
+    m_pRenderers->BindRecords(m_Project);
+    SetStyleSample(StyleSample::None);
+    BindMainMenuItems();
+    if (INonTouchMainMenu* menu = NonTouchMainMenu()) {
+        menu->SetDisplayMode(INonTouchMainMenu::DisplayMode::Normal);
+        menu->ResetItems();
+    }
     // The data folder is known by now, also when the view was made before it was set up.
     m_Ruler.SetImageFolder(m_frame.SharedValues().GetResourcesPath());
     for (IScreenRenderer* renderer : FamilyRenderers()) {
         renderer->SetImageFolder(project.imageFolder);
         renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());
     }
-    m_pPanes->BindProject(project);
+    m_pPanes->BindProject(m_Project);
     TakeBaseUndoStep();
     SetInitialZoom();
     SaveAllPreviews();

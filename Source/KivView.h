@@ -18,6 +18,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "FrameView.h"
+#include "MenuTextSlots.h"
 #include "OpenProject.h"
 #include "Platform/WindowMessage.h"
 #include "Screens/CanvasRuler.h"
@@ -37,6 +38,7 @@
 #include <vector>
 
 class CMainFrame;
+class INonTouchMainMenu;
 class IProjectFiles;
 class QMenu;
 
@@ -203,6 +205,24 @@ private:
     void SetUndoScene(int scene);
     void SelectByPropertyNameNonTouch(const std::string& rowText, int kind);
     void SelectByPropertyNamePallatix(const std::string& rowText, int item);
+    // Family 0: what every screen draws over itself and how the main menu shows its items.
+    void SetStyleSample(StyleSample sample);
+    void SetMainMenuTypeFromElement(int code);
+    void SetPaneMenuItem(int index);
+    bool IsMainMenuOrderedByApp() const;
+
+    // The feature-phone main menu (KivViewMainMenu.cpp).
+    INonTouchMainMenu* NonTouchMainMenu() const;
+    // The theme's MainMenuNum, held to the 47-entry lists.
+    int MainMenuCount() const;
+    // Hands the main menu the text slots and the item count of the records.
+    void BindMainMenuItems();
+    // After a property edit: a changed item count gives the added positions their keys and title
+    // sizes, and the main menu draws the new count.
+    void FollowMainMenuCount();
+    // A click on the main menu hit hitKind: the selected item goes into m_nItemIndex and the kind
+    // the click selects is returned (MainMenuClickKind).
+    int TakeMainMenuClick(int hitKind);
 
     // KivViewCommands.cpp
     void RegisterCommands();
@@ -223,6 +243,10 @@ private:
     void PressNonTouch(ThemePoint point);
     void PressPallatix(ThemePoint point);
     void ReleaseNonTouch(ThemePoint point);
+    // Family 0: the kind a click that hit hitKind selects in the current scene.
+    int ClickKind(int hitKind);
+    // Family 0, after the release: the strip and the property pane show what the click chose.
+    void ShowReleasedSelection();
     void DropFilesNonTouch(const std::vector<std::filesystem::path>& files);
 
     CMainFrame& m_frame;
@@ -248,6 +272,10 @@ private:
     bool m_bModified = false;
     bool m_bStartup = true;
 
+    // The key of each main-menu position (family 0) or the application names (the others), which
+    // the renderers and panes read; a copy of the workflow's, since property edits add keys.
+    CMenuTextSlots m_TextSlots;
+
     // Selection.
     int m_nScene = 0;
     int m_nElementCode = 0;
@@ -257,6 +285,8 @@ private:
     int m_nItemIndex = 5;
     int m_nPrevItemIndex = 5;
     int m_nMainMenuType = 0;
+    // The main-menu item that the property pane was last told to show.
+    int m_nPaneMenuItem = 5;
     bool m_bElementSelected = false;
     bool m_bKeepStripSelection = false;
     bool m_bSilentTreeSelect = false;

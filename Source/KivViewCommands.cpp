@@ -525,6 +525,8 @@ bool CKivView::RestoreUndoStep()
     m_nElementCode = selection.nElementCode;
     if (m_nProjectType == PROJECT_NONTOUCH) {
         m_nItemIndex = selection.nSubItem;
+        // The restored records may hold another item count.
+        BindMainMenuItems();
         m_pPanes->BindProject(m_Project);
         SaveAllPreviews();
         m_pPanes->RepaintPreviews();

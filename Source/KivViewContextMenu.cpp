@@ -104,12 +104,11 @@ void CKivView::RightClick(QPoint position)
     if (m_nProjectType == PROJECT_NONTOUCH) {
         // Selects like the left button, without starting a drag.
         if (IScreenRenderer* renderer = SceneRenderer()) {
-            int kind = renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom));
-            if (m_nScene == static_cast<int>(Scene::Submenu) && kind != kNoElement)
-                kind = 36;
+            const int kind = ClickKind(renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom)));
             m_nSubItem = kind;
             m_nElementCode = ElementKindToCode(kind);
-            if (m_nElementCode != m_nPrevElementCode || m_nSubItem != m_nPrevSubItem) {
+            const bool itemChanged = m_nScene == static_cast<int>(Scene::MainMenu) && m_nItemIndex != m_nPrevItemIndex;
+            if (m_nElementCode != m_nPrevElementCode || m_nSubItem != m_nPrevSubItem || itemChanged) {
                 m_pPanes->ShowStripElement(PROJECT_NONTOUCH, AnimationContentCode(m_nElementCode, m_nMainMenuType),
                                            m_nItemIndex);
                 m_pPanes->ShowElement(m_nElementCode);

@@ -5,6 +5,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Screens/NonTouchMainMenuControls.h"
 #include "Screens/VirtualKeys.h"
 
 #include <QDragEnterEvent>
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,20 +84,34 @@ void CKivView::PressNonTouch(ThemePoint point)
     IScreenRenderer* renderer = SceneRenderer();
     if (!renderer)
         return;
-    int kind = renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom));
     if (m_nScene == static_cast<int>(Scene::Idle) || m_nScene == static_cast<int>(Scene::MainMenu))
         m_PressPoint = point;
-    if (m_nScene == static_cast<int>(Scene::Submenu) && kind != kNoElement)
-        kind = kListStyleKind;
+    const int kind = ClickKind(renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom)));
     // A click on nothing keeps the selection.
     if (kind == kNoElement)
         return;
     m_nSubItem = kind;
     m_nElementCode = ElementKindToCode(kind);
-    m_pPanes->SetMenuItemIndex(m_nItemIndex);
+    SetPaneMenuItem(m_nItemIndex);
     m_pPanes->SelectTreeItemByText(TreeTextNonTouch(kind), false);
     m_bPressed = true;
+    if (m_nItemIndex != m_nPrevItemIndex || m_nSubItem != m_nPrevSubItem || m_nElementCode != m_nPrevElementCode)
+        if (INonTouchMainMenu* menu = NonTouchMainMenu())
+            menu->SetAnimationFrame(0);
     Repaint();
+}
+
+int CKivView::ClickKind(int hitKind)
+{
+    switch (static_cast<::Scene>(m_nScene)) {
+    case Scene::MainMenu:
+        return TakeMainMenuClick(hitKind);
+    case Scene::Submenu:
+        // Whatever part of the list is hit, the list's style is what the author edits.
+        return hitKind == kNoElement ? kNoElement : kListStyleKind;
+    default:
+        return hitKind;
+    }
 }
 
 void CKivView::PressPallatix(ThemePoint point)
@@ -162,7 +179,12 @@ void CKivView::ReleaseNonTouch(ThemePoint point)
 {
     if (m_bPressed) {
         if (IScreenRenderer* renderer = SceneRenderer()) {
-            const int kind = renderer->HitTest(HitMode::Release, point, CanvasZoomOf(m_fZoom));
+            const bool mainMenu = m_nScene == static_cast<int>(Scene::MainMenu);
+            INonTouchMainMenu* menu = NonTouchMainMenu();
+            const CanvasZoom zoom = CanvasZoomOf(m_fZoom);
+            int kind = mainMenu && menu ? menu->EndDrag(point, zoom) : renderer->HitTest(HitMode::Release, point, zoom);
+            if (mainMenu)
+                kind = TakeMainMenuClick(kind);
             if (kind != kNoElement && m_nScene != static_cast<int>(Scene::Submenu)) {
                 m_nSubItem = kind;
                 m_nElementCode = ElementKindToCode(kind);
@@ -170,10 +192,7 @@ void CKivView::ReleaseNonTouch(ThemePoint point)
             (void)renderer->SavePreview();
         }
         m_pPanes->RepaintPreviews();
-        m_pPanes->ShowStripElement(PROJECT_NONTOUCH, AnimationContentCode(m_nElementCode, m_nMainMenuType),
-                                   m_nItemIndex);
-        m_pPanes->SetMenuItemIndex(m_nItemIndex);
-        m_pPanes->ShowElement(m_nElementCode);
+        ShowReleasedSelection();
     }
     m_nPrevElementCode = m_nElementCode;
     m_nPrevSubItem = m_nSubItem;
@@ -184,6 +203,27 @@ void CKivView::ReleaseNonTouch(ThemePoint point)
         m_pPanes->ShowElement(m_nElementCode);
     }
     Repaint();
+}
+
+void CKivView::ShowReleasedSelection()
+{
+    const int contentCode = AnimationContentCode(m_nElementCode, m_nMainMenuType);
+    if (m_nScene != static_cast<int>(Scene::MainMenu)) {
+        m_pPanes->ShowStripElement(PROJECT_NONTOUCH, contentCode, m_nItemIndex);
+        m_pPanes->ShowElement(m_nElementCode);
+        return;
+    }
+    // A second click on the same item of an animation element keeps the strip's frame selection.
+    constexpr int kKeepsStrip[] = {8, 14, 15, 16};
+    const bool sameItem = m_nItemIndex == m_nPrevItemIndex && m_nElementCode == m_nPrevElementCode;
+    if (sameItem && std::ranges::find(kKeepsStrip, m_nElementCode) != std::end(kKeepsStrip))
+        return;
+    m_pPanes->ShowStripElement(PROJECT_NONTOUCH, contentCode, m_nItemIndex);
+    SetPaneMenuItem(m_nItemIndex);
+    // The position pages list every item, so they are built again for the item.
+    if (m_nElementCode >= 9 && m_nElementCode <= 12)
+        m_pPanes->ShowElement(m_nElementCode);
+    m_pPanes->SelectElementRow(m_nElementCode, m_nItemIndex - 1);
 }
 
 void CKivView::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 #include "KivView.h"
 #include "Platform/FixedField.h"
 #include "Platform/StringTable.h"
+#include "Screens/NonTouchMainMenuControls.h"
 
 #include <string>
 
@@ -80,21 +81,29 @@ void CKivView::SelectElementNonTouch(int code, int sceneAtEntry)
         return;
     }
     const NonTouchElementPlace place = NonTouchPlaceOfCode(code);
+    SetStyleSample(static_cast<StyleSample>(place.popupStyle));
     if (place.scene && place.popupStyle == 0)
         ResetScroll();
     if (place.scene && static_cast<int>(*place.scene) != sceneAtEntry) {
         m_nScene = static_cast<int>(*place.scene);
-        m_pPanes->SetMenuItemIndex(kMainMenuDefaultItem);
+        SetPaneMenuItem(kMainMenuDefaultItem);
         ClearSelections(Scene::MainMenu);
         if (IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu))
             mainMenu->SelectComponent(KindChoice(kMainMenuIconKind, std::to_string(kMainMenuDefaultItem)));
         PropagateZoom();
         SetUndoScene(m_nScene);
     }
-    m_nMainMenuType = MainMenuTypeOfElement(code);
+    SetMainMenuTypeFromElement(code);
     m_bElementSelected = true;
 
-    const int item = m_nItemIndex;
+    // The item the property pane shows; after an element chosen by the item's animation entry it
+    // is turned back into the item's number on the screen.
+    int item = m_nPaneMenuItem;
+    const bool fromAnimationEntry =
+        IsMainMenuOrderedByApp() && item != -1 && (m_nPrevElementCode == 15 || m_nPrevElementCode == 16);
+    if (fromAnimationEntry || m_nPrevElementCode == 14 || m_nPrevElementCode == 8)
+        if (const INonTouchMainMenu* menu = NonTouchMainMenu())
+            item = menu->GetItemPosition(item);
     if (const std::optional<int> kind = MainMenuKindOfCode(code)) {
         if (IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu))
             mainMenu->SelectComponent(KindChoice(*kind, std::to_string(item == -1 ? kMainMenuDefaultItem : item)));
@@ -219,6 +228,7 @@ void CKivView::ShowScreenNonTouch(int scene)
             row = &candidate;
     if (!row)
         return;
+    SetStyleSample(StyleSample::None);
     const bool sceneChanged = scene != m_nScene;
     m_nScene = scene;
     m_nElementCode = row->code;
@@ -228,12 +238,12 @@ void CKivView::ShowScreenNonTouch(int scene)
     if (m_nElementCode == m_nPrevElementCode)
         return;
     m_pPanes->SelectTreeItemByText(TreeTextNonTouch(row->kind), true);
-    m_pPanes->SetMenuItemIndex(kMainMenuDefaultItem);
+    SetPaneMenuItem(kMainMenuDefaultItem);
     ClearSelections(Scene::MainMenu);
     if (IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu))
         mainMenu->SelectComponent(KindChoice(kMainMenuIconKind, std::to_string(kMainMenuDefaultItem)));
     ResetScroll();
-    m_nMainMenuType = MainMenuTypeOfElement(m_nElementCode);
+    SetMainMenuTypeFromElement(m_nElementCode);
     ShowElementInPanes(m_nElementCode);
 }
 
@@ -264,6 +274,7 @@ void CKivView::OnPropertyApplied()
     if (!m_bProjectOpen)
         return;
     if (m_nProjectType == PROJECT_NONTOUCH && m_pNonTouchProject && m_pNonTouchTheme) {
+        FollowMainMenuCount();
         m_pNonTouchProject->ProjectInfo.Name.Assign(m_pNonTouchTheme->Name.Text());
         SaveUndoNonTouch({});
     }
@@ -275,9 +286,29 @@ void CKivView::OnPropertyApplied()
 void CKivView::SelectFrameNonTouch(int frame)
 {
     m_pPanes->SetCurrentFrame(frame);
+    if (m_nScene == static_cast<int>(Scene::MainMenu))
+        if (INonTouchMainMenu* menu = NonTouchMainMenu())
+            menu->SetAnimationFrame(frame);
     SaveScenePreview();
     m_pPanes->RepaintPreviews();
     Repaint();
+
+    // A frame chosen while an icon or focus background position is edited chooses the animation
+    // shown there; the strip keeps the frame just chosen.
+    if (m_nElementCode != 10 && m_nElementCode != 12)
+        return;
+    m_nElementCode = AnimationContentCode(m_nElementCode, m_nMainMenuType);
+    struct AnimationKindRow {
+        int code;
+        int kind;
+    };
+    static constexpr AnimationKindRow kAnimationKinds[] = {{14, 31}, {15, 33}, {16, 35}};
+    for (const AnimationKindRow& row : kAnimationKinds) {
+        if (row.code == m_nElementCode) {
+            m_bKeepStripSelection = true;
+            SelectMainMenuElement(row.kind);
+        }
+    }
 }
 
 void CKivView::SetUndoScene(int scene)

@@ -1,25 +1,26 @@
-// Opening a showcase project as the command line does (pre-read, load of both files, migration
-// check, the handset files copied, the records bound), with every preview of the screens that
-// have renderers written. The showcases are copied into a temporary data folder first, so the
-// generated one is never written. Target: median below 300 ms for the largest showcase.
+// Opening a showcase project as the command line does: the design view's open through the
+// project workflow (pre-read, load of both files, migration check, the handset files copied), the
+// records bound into the view's renderers and panes, the base undo step and every preview of the
+// family written. The largest showcase of each family is copied into a temporary data folder
+// first, so the generated one is never written, and opened as a project file. Target: median
+// below 300 ms for each.
 
 #include "Data/DataFolderNames.h"
-#include "Data/FrameSharedValues.h"
-#include "OpenProject.h"
-#include "ProjectWorkflow.h"
-#include "Screens/NonTouchDialScreen.h"
-#include "Screens/NonTouchIdleScreen.h"
-#include "Screens/NonTouchListScreen.h"
-#include "Screens/NonTouchMainMenuScreen.h"
-#include "WorkflowHost.h"
+#include "KivRenderers.h"
+#include "KivView.h"
+#include "MainFrm.h"
+#include "Platform/Profile.h"
+#include "WorkflowShell.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -27,95 +28,66 @@ namespace names = DataFolderNames;
 
 namespace {
 
-// Binds the feature-phone renderers and writes their previews, as the view does after a load.
-class PreviewCanvas : public IProjectCanvas {
-public:
-    explicit PreviewCanvas(fs::path resources) : m_resources(std::move(resources)) { }
-    void BindProject(const OpenProjectRecords& project) override
-    {
-        ++binds;
-        if (!project.pNonTouchTheme)
-            return;
-        m_idle.SetImageFolder(project.imageFolder);
-        m_idle.SetResourceFolder(m_resources);
-        m_idle.m_pThemeRecord = project.pNonTouchTheme;
-        m_idle.m_pProjectRecord = project.pNonTouchProject;
-        m_menu.SetImageFolder(project.imageFolder);
-        m_menu.SetResourceFolder(m_resources);
-        m_menu.m_pThemeRecord = project.pNonTouchTheme;
-        m_menu.m_pProjectRecord = project.pNonTouchProject;
-        (void)m_menu.SetItemCount(static_cast<int>(LeadingDecimal(project.pNonTouchTheme->MainMenuNum.Text())));
-        m_dial.SetImageFolder(project.imageFolder);
-        m_dial.SetResourceFolder(m_resources);
-        m_dial.m_pThemeRecord = project.pNonTouchTheme;
-        m_dial.m_pProjectRecord = project.pNonTouchProject;
-        m_list.SetImageFolder(project.imageFolder);
-        m_list.SetResourceFolder(m_resources);
-        m_list.m_pThemeRecord = project.pNonTouchTheme;
-        m_list.m_pProjectRecord = project.pNonTouchProject;
-        previews += m_idle.SavePreview() + m_menu.SavePreview() + m_dial.SavePreview() + m_list.SavePreview();
-    }
-    void UnbindProject() override { }
-    bool IsModified() const override { return false; }
-    void SetModified(bool) override { }
-
-    int binds = 0;
-    int previews = 0;
-
-private:
-    fs::path m_resources;
-    CNonTouchIdleScreen m_idle;
-    CNonTouchMainMenuScreen m_menu;
-    CNonTouchDialScreen m_dial;
-    CNonTouchListScreen m_list;
-};
-
-class NoDialogs : public IWorkflowDialogs {
-public:
-    std::optional<fs::path> ChooseProjectFile(const fs::path&) override { return std::nullopt; }
-    std::optional<NewProjectChoice> ChooseNewProject(int, const fs::path&) override { return std::nullopt; }
-    std::optional<SaveAsChoice> ChooseSaveAsTarget(const fs::path&) override { return std::nullopt; }
-};
-
 struct Showcase {
     const char* label;
     const char* folder; // below Showcase/
+    const char* name;   // the showcase's project file, without its extension
 };
-// The largest showcase of all (a Pallatix 3.0 one, whose screens have no renderers here) and the
-// largest feature-phone showcase, whose four previews are written.
+// The largest showcase of each family (families 1 and 2 share the Pallatix 3.0 showcases; the
+// KEL3 one is family 1's).
 constexpr Showcase kShowcases[] = {
-    {"largest showcase", "Pallatix3.0/480X800/Default"},
-    {"largest feature-phone showcase, four previews", "NonTouch/240X400/Default"},
+    {"family 0, 240x400 Default", "NonTouch/240X400/Default", "Default"},
+    {"family 1, 240x400 Default_KEL3", "Pallatix3.0/240X400/Default_KEL3", "Default"},
+    {"family 2, 480x800 Default", "Pallatix3.0/480X800/Default", "Default"},
+    {"family 3, 480x800 Waterdrop", "Pallatix4.0/480X800/Waterdrop", "Waterdrop"},
 };
 
 fs::path g_dataFolder;
+
+// The designer's frame, view and workflow as the program builds them, without a document.
+struct Designer {
+    Designer()
+    {
+        frame.SharedValues().SetProgramPath(g_dataFolder);
+        CKivView::Parts parts;
+        auto renderers = std::make_unique<CKivRenderers>();
+        renderers->SetFrameValues(&frame.SharedValues());
+        parts.renderers = std::move(renderers);
+        view = new CKivView(frame, std::move(parts));
+        frame.AttachView(*view);
+        workflow = std::make_unique<CWorkflowShell>(frame, *view, nullptr, nullptr);
+    }
+    ~Designer() { workflow.reset(); }
+
+    CProfile profile;
+    CMainFrame frame {profile, nullptr};
+    CKivView* view = nullptr; // owned by the frame
+    std::unique_ptr<CWorkflowShell> workflow;
+};
 
 void BM_OpenShowcase(benchmark::State& state)
 {
     const Showcase& showcase = kShowcases[state.range(0)];
     const fs::path project = g_dataFolder / "Bench" / "Project";
-    CFrameSharedValues shared;
-    shared.SetProgramPath(g_dataFolder);
-    PreviewCanvas canvas(shared.GetResourcesPath());
-    NoDialogs dialogs;
+    const fs::path projectFile = project / (std::string(showcase.name) + ".kvproj");
+    Designer designer;
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            CProjectWorkflow workflow(canvas, dialogs, shared, g_dataFolder / names::kDataBase);
-            fs::remove_all(project);
-            fs::create_directories(project);
-            fs::copy(g_dataFolder / names::kShowcase / showcase.folder, project, fs::copy_options::recursive);
-            state.ResumeTiming();
-            if (!workflow.OpenProject(project / "Default.kvtpl"))
-                state.SkipWithError("the showcase did not open");
-            state.PauseTiming();
-        }
+        fs::remove_all(project);
+        fs::create_directories(project);
+        fs::copy(g_dataFolder / names::kShowcase / showcase.folder, project, fs::copy_options::recursive);
+        fs::rename(project / (std::string(showcase.name) + ".kvtpl"), projectFile);
+        state.ResumeTiming();
+        if (!designer.view->OpenProject(projectFile.string()))
+            state.SkipWithError("the showcase did not open");
+        state.PauseTiming();
+        if (designer.view->ProjectType() != state.range(0))
+            state.SkipWithError("the showcase opened as another family");
         state.ResumeTiming();
     }
     state.SetLabel(showcase.label);
-    state.counters["previews/open"] = canvas.binds ? double(canvas.previews) / canvas.binds : 0;
 }
-BENCHMARK(BM_OpenShowcase)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_OpenShowcase)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 
 } // namespace
 
@@ -129,6 +101,9 @@ int main(int argc, char** argv)
         fs::create_directories(g_dataFolder / part);
         fs::copy(shipped / part, g_dataFolder / part, fs::copy_options::recursive);
     }
+    // The recent files and the other settings of the open go to the temporary folder too.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((g_dataFolder / "Settings").string()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,12 +10,15 @@
 // through CanvasZoom only.
 
 #include "Data/CanvasZoom.h"
+#include "Data/NonTouchChromeStyles.h"
 #include "Data/ThemeValues.h"
 
 #include <QImage>
 
 #include <filesystem>
 #include <string>
+
+class INonTouchMainMenu;
 
 // What a press or a release of the left button asks of a hit test.
 enum class HitMode : int {
@@ -74,4 +77,10 @@ public:
     // target, without selection frames; the emulator's own steps are the renderer's. True when an
     // animation has just started and the emulator must start its timer.
     virtual bool DrawEmulatorScreen(QImage& target, float scale, ThemePoint origin) = 0;
+
+    // Feature-phone screens: the style sample the chrome draws over the screen on the canvas and
+    // in the emulator (never in previews). The other screens have none and ignore it.
+    virtual void SetStyleSampleMode(StyleSample sample) { }
+    // The feature-phone main menu's own operations; nullptr on every other screen.
+    virtual INonTouchMainMenu* NonTouchMainMenu() { return nullptr; }
 };

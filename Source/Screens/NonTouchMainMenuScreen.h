@@ -8,6 +8,7 @@
 // Positions are LCD pixels. Items are numbered from 1 (slot = number - 1). The item count is
 // bounded by the 16 slots.
 
+#include "Screens/NonTouchMainMenuControls.h"
 #include "Screens/NonTouchScreen.h"
 
 #include <array>
@@ -29,7 +30,7 @@ inline constexpr int kMenuFocusedLookFirst = 32;    // 32, 33: the focused icon 
 inline constexpr int kMenuUnfocusedLookFirst = 34;  // 34, 35: the unfocused icon animation
 inline constexpr int kMenuLast = 35;
 
-class CNonTouchMainMenuScreen : public CNonTouchScreen {
+class CNonTouchMainMenuScreen : public CNonTouchScreen, public INonTouchMainMenu {
 public:
     static constexpr int kItemSlots = 16;
     // The item drawn focused while none is selected: item 5.
@@ -39,13 +40,6 @@ public:
     static constexpr int kPartIcon = 0;
     static constexpr int kPartTitle = 1;
     static constexpr int kPartFocusBackground = 2;
-
-    // How the items are shown: the normal menu, or every item in its unfocused or focused look.
-    enum class DisplayMode : int {
-        Normal = 0,
-        Unfocused = 1,
-        Focused = 2,
-    };
 
     struct MainMenuItem {
         std::string positionNumber; // menupos of the item's animation entry; empty for none
@@ -70,7 +64,7 @@ public:
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     // The release of the left button: the hit test in release mode, then the content rectangle
     // when an item is selected. The kind hit.
-    int EndDrag(ThemePoint point, CanvasZoom zoom);
+    int EndDrag(ThemePoint point, CanvasZoom zoom) override;
     // During a drag: moves the selected part by the distance from the last point. An icon takes
     // its title and focus background along. False when nothing movable is selected.
     bool MoveSelection(ThemePoint point, CanvasZoom zoom) override;
@@ -83,22 +77,23 @@ public:
     int GetSelectedComponent() const override;
     // The selected item's position number, item number and kind (27 + part); -1 in all three
     // when none is selected.
-    void GetSelectedItem(int& position, int& item, int& kind) const;
+    void GetSelectedItem(int& position, int& item, int& kind) const override;
     // The frame chosen in the animation pane becomes the canvas frame of the selected animation.
-    void SetAnimationFrame(int frame);
+    void SetAnimationFrame(int frame) override;
 
     // The item count, held to the 16 slots; returns the change of the count.
-    int SetItemCount(int count);
-    int GetItemCount() const { return m_nItemCount; }
+    int SetItemCount(int count) override;
+    int GetItemCount() const override { return m_nItemCount; }
     // After a project load: every frame 0, and the next draw rebuilds the draw order.
-    void ResetItems();
-    void ClearItemNames();
+    void ResetItems() override;
+    void ClearItemNames() override;
     // The item number of the first item whose position number is position; 5 when none is.
-    int GetItemPosition(int position) const;
+    int GetItemPosition(int position) const override;
     // The view's application keys, one per menu position (not owned).
-    void SetMenuKeys(const std::vector<std::string>* keys) { m_pMenuKeys = keys; }
+    void SetMenuKeys(const std::vector<std::string>* keys) override { m_pMenuKeys = keys; }
     // Written by the view from the element chosen.
-    void SetDisplayMode(DisplayMode mode) { m_DisplayMode = mode; }
+    void SetDisplayMode(DisplayMode mode) override { m_DisplayMode = mode; }
+    INonTouchMainMenu* NonTouchMainMenu() override { return this; }
     DisplayMode GetDisplayMode() const { return m_DisplayMode; }
 
     // The LCD rectangle united with every item's icon, title box and focus background.

@@ -14,7 +14,7 @@ class CNonTouchScreen : public CScreenRenderer<NonTouchThemeRecord, NonTouchProj
 public:
     // What the chrome draws over the screen. Written by the view when the author picks a style
     // element or changes the scene.
-    void SetStyleSampleMode(StyleSample sample) { m_StyleSample = sample; }
+    void SetStyleSampleMode(StyleSample sample) override { m_StyleSample = sample; }
     StyleSample GetStyleSampleMode() const { return m_StyleSample; }
 
 protected:

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using F = NonTouchProjectFixture;
@@ -122,6 +124,27 @@ TYPED_TEST(NonTouchScreenTest, PreviewIsTheLcdAtZoomOneWhateverTheZoomAndSelecti
     after.PreviewImage = theme.PreviewImage;
     EXPECT_TRUE(after == theme);
     EXPECT_TRUE(this->fixture.Project() == project);
+}
+
+TYPED_TEST(NonTouchScreenTest, TheStyleSamplesShowOnTheCanvasAndNeverInThePreview)
+{
+    ASSERT_TRUE(this->fixture.IsLoaded());
+    this->s.Bind(this->fixture);
+    this->s.Clear();
+    const QImage plain = this->DrawAt(kUnitZoom, {});
+    const QImage preview = this->s.screen.RenderPreview();
+    // Set as the view sets it, through the interface of every screen.
+    IScreenRenderer& renderer = this->s.screen;
+    std::vector<QImage> sampled;
+    for (const StyleSample sample : {StyleSample::Popup, StyleSample::List}) {
+        renderer.SetStyleSampleMode(sample);
+        sampled.push_back(this->DrawAt(kUnitZoom, {}));
+        EXPECT_NE(sampled.back(), plain) << static_cast<int>(sample);
+        EXPECT_EQ(this->s.screen.RenderPreview(), preview) << static_cast<int>(sample);
+    }
+    EXPECT_NE(sampled[0], sampled[1]) << "the popup and the list sample differ";
+    renderer.SetStyleSampleMode(StyleSample::None);
+    EXPECT_EQ(this->DrawAt(kUnitZoom, {}), plain);
 }
 
 TYPED_TEST(NonTouchScreenTest, EveryScreenSizeOfTheShowcasesDrawsWithTheHandsetChrome)

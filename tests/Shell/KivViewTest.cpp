@@ -58,11 +58,19 @@ protected:
         project.imageFolder = fixture.ThemeData();
         project.pNonTouchProject = &fixture.Project();
         project.pNonTouchTheme = &fixture.Theme();
+        project.pMenuTextSlots = &fixture.MenuKeys();
         view->BindProject(project);
         (void)view->RenderCanvas();
     }
 
     FakeRenderer& Idle() { return renderers->Screen(PROJECT_NONTOUCH, Scene::Idle); }
+    FakeMainMenu& MainMenu() { return renderers->mainMenu; }
+
+    void Click(QPoint point)
+    {
+        Mouse(QEvent::MouseButtonPress, point);
+        Mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
+    }
 
     void Mouse(QEvent::Type type, QPoint point, Qt::MouseButtons held = Qt::LeftButton)
     {
@@ -574,4 +582,210 @@ TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
 
     renderers.BindRecords({});
     EXPECT_EQ(renderers.m_NonTouchMainMenu.GetItemCount(), 0);
+TEST_F(KivViewTest, AMainMenuClickSelectsTheItemAndTheKindOfTheElementBeingEdited)
+{
+    BindFixture();
+    struct Case {
+        int codeBefore; // the element chosen in the tree before the click
+        bool orderedByApp;
+        int hitKind;
+        int kind; // what the click selects
+        int code;
+        int itemIndex;
+        const char* treeText;
+    };
+    // The clicked item is item number 2 at menu position 3.
+    const Case cases[] = {
+        {7, false, 27, 27, 10, 3, "Mainmenu Icon Position"},
+        {10, false, 28, 28, 11, 3, "Mainmenu Icon Title Postion"},
+        {10, false, 29, 29, 12, 3, "Focus Background Animation Position"},
+        {14, false, 27, 33, 15, 3, "Focus Menu Animation"},
+        {15, true, 27, 33, 15, 2, "Focus Menu Animation"},
+        {16, false, 27, 35, 16, 3, "Unfocus Menu Animation"},
+        {16, true, 27, 35, 16, 2, "Unfocus Menu Animation"},
+        {16, true, 29, 31, 14, 3, "Focus Background Animation"},
+        {15, false, 24, 24, 8, 3, "Mainmenu Background"},
+    };
+    for (const Case& c : cases) {
+        fixture.Theme().MainMenuOrderingType.Assign(c.orderedByApp ? "application" : "position");
+        view->Messages().Send(WM_SELECT_ELEMENT, c.codeBefore);
+        ASSERT_EQ(view->Scene(), static_cast<int>(Scene::MainMenu)) << c.codeBefore;
+        MainMenu().hitKind = c.hitKind;
+        MainMenu().item = {3, 2};
+        MainMenu().animationFrames.clear();
+        const int endDrags = MainMenu().endDrags;
+        Click({400, 300});
+        const std::string label = std::to_string(c.codeBefore) + " " + std::to_string(c.hitKind);
+        EXPECT_EQ(view->SubItem(), c.kind) << label;
+        EXPECT_EQ(view->ElementCode(), c.code) << label;
+        EXPECT_EQ(view->ItemIndex(), c.itemIndex) << label;
+        EXPECT_EQ(panes->treeTexts.back(), c.treeText) << label;
+        EXPECT_EQ(panes->menuItem, c.itemIndex) << label;
+        EXPECT_EQ(MainMenu().endDrags, endDrags + 1) << label;
+        // A new selection shows the first frame of its animations.
+        EXPECT_EQ(MainMenu().animationFrames, std::vector<int> {0}) << label;
+        ASSERT_FALSE(panes->stripShown.empty());
+        EXPECT_EQ(panes->stripShown.back().item, c.itemIndex) << label;
+        ASSERT_FALSE(panes->rows.empty());
+        EXPECT_EQ(panes->rows.back(), std::make_pair(c.code, c.itemIndex - 1)) << label;
+    }
+
+    // A second click on the same item of an animation element leaves the strip as it is.
+    view->Messages().Send(WM_SELECT_ELEMENT, 14);
+    const std::size_t shown = panes->stripShown.size();
+    MainMenu().hitKind = 27;
+    MainMenu().animationFrames.clear();
+    Click({400, 300});
+    EXPECT_EQ(view->ElementCode(), 15);
+    EXPECT_EQ(panes->stripShown.size(), shown + 1);
+    Click({400, 300});
+    EXPECT_EQ(panes->stripShown.size(), shown + 1);
+    EXPECT_EQ(MainMenu().animationFrames, std::vector<int> {0});
+
+    // A click on nothing keeps the element.
+    MainMenu().hitKind = -1;
+    MainMenu().item = {};
+    Click({400, 300});
+    EXPECT_EQ(view->ElementCode(), 15);
+    EXPECT_EQ(view->SubItem(), 33);
+}
+
+TEST_F(KivViewTest, ThePopupElementsShowTheirStyleSampleOnEveryFeaturePhoneScreen)
+{
+    BindFixture();
+    struct Case {
+        int code;
+        StyleSample sample;
+        INonTouchMainMenu::DisplayMode displayMode;
+    };
+    const Case cases[] = {
+        {18, StyleSample::Popup, INonTouchMainMenu::DisplayMode::Normal},
+        {19, StyleSample::List, INonTouchMainMenu::DisplayMode::Normal},
+        {20, StyleSample::List, INonTouchMainMenu::DisplayMode::Normal},
+        {21, StyleSample::Popup, INonTouchMainMenu::DisplayMode::Normal},
+        {22, StyleSample::List, INonTouchMainMenu::DisplayMode::Normal},
+        {17, StyleSample::None, INonTouchMainMenu::DisplayMode::Normal},
+        {15, StyleSample::None, INonTouchMainMenu::DisplayMode::Focused},
+        {16, StyleSample::None, INonTouchMainMenu::DisplayMode::Unfocused},
+        {19, StyleSample::List, INonTouchMainMenu::DisplayMode::Normal},
+        {24, StyleSample::None, INonTouchMainMenu::DisplayMode::Normal}, // shown on the current screen
+    };
+    for (const Case& c : cases) {
+        view->Messages().Send(WM_SELECT_ELEMENT, c.code);
+        for (Scene scene : {Scene::Idle, Scene::MainMenu, Scene::Dial, Scene::Submenu})
+            EXPECT_EQ(renderers->Screen(PROJECT_NONTOUCH, scene).styleSample, c.sample)
+                << c.code << " " << static_cast<int>(scene);
+        EXPECT_EQ(MainMenu().displayMode, c.displayMode) << c.code;
+    }
+    EXPECT_EQ(view->Scene(), static_cast<int>(Scene::Submenu));
+
+    // A screen chosen in the preview pane shows no sample.
+    view->Messages().Send(WM_SELECT_ELEMENT, 21);
+    view->Messages().Send(WM_SHOW_SCREEN, static_cast<int>(Scene::Idle));
+    for (Scene scene : {Scene::Idle, Scene::MainMenu, Scene::Dial, Scene::Submenu})
+        EXPECT_EQ(renderers->Screen(PROJECT_NONTOUCH, scene).styleSample, StyleSample::None);
+}
+
+TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestoresEveryField)
+{
+    // A project of 3 items whose positions 3 and 4 have keys but no title sizes yet.
+    NonTouchThemeRecord& theme = fixture.Theme();
+    theme.MainMenuNum.Assign("3");
+    theme.FocusMenuAnimObj[3].menuid.Assign(fixture.MenuKeys()[0]);
+    theme.FocusMenuAnimObj[4].menuid.Assign(fixture.MenuKeys()[1]);
+    for (int k : {3, 4}) {
+        theme.MenuTextPos[k].width.Assign("0");
+        theme.MenuTextPos[k].height.Assign("0");
+    }
+    BindFixture();
+    ASSERT_EQ(MainMenu().itemCount, 3);
+    ASSERT_NE(MainMenu().menuKeys, nullptr);
+    ASSERT_EQ(MainMenu().menuKeys->size(), 16u);
+    const std::vector<std::string>& textSlots = *MainMenu().menuKeys;
+    EXPECT_EQ(textSlots[0], fixture.MenuKeys()[0]);
+
+    // The property pane raises the count to 5: positions 3 and 4 get their keys and title sizes.
+    const NonTouchThemeRecord theme3 = theme;
+    const NonTouchProjectRecord project3 = fixture.Project();
+    theme.MainMenuNum.Assign("5");
+    theme.Name.Assign("Renamed");
+    view->Messages().Send(WM_PROPERTY_APPLIED);
+    EXPECT_EQ(MainMenu().itemCount, 5);
+    EXPECT_EQ(MainMenu().nameClears, 1);
+    EXPECT_EQ(textSlots[3], fixture.MenuKeys()[0]);
+    EXPECT_EQ(textSlots[4], fixture.MenuKeys()[1]);
+    EXPECT_GT(FieldNumber(theme.MenuTextPos[3].width), 0);
+    EXPECT_GT(FieldNumber(theme.MenuTextPos[4].height), 0);
+    EXPECT_EQ(fixture.Project().ProjectInfo.Name, std::string_view("Renamed"));
+    const NonTouchThemeRecord theme5 = theme;
+    const NonTouchProjectRecord project5 = fixture.Project();
+
+    theme.MainMenuNum.Assign("2");
+    view->Messages().Send(WM_PROPERTY_APPLIED);
+    EXPECT_EQ(MainMenu().itemCount, 2);
+    EXPECT_EQ(MainMenu().nameClears, 2);
+    const NonTouchThemeRecord theme2 = theme;
+    const NonTouchProjectRecord project2 = fixture.Project();
+
+    struct Step {
+        bool undo;
+        const NonTouchThemeRecord* theme;
+        const NonTouchProjectRecord* project;
+        int count;
+    };
+    const Step steps[] = {
+        {true, &theme5, &project5, 5},
+        {true, &theme3, &project3, 3},
+        {false, &theme5, &project5, 5},
+        {false, &theme2, &project2, 2},
+    };
+    for (const Step& step : steps) {
+        step.undo ? view->OnUndo() : view->OnRedo();
+        EXPECT_TRUE(fixture.Theme() == *step.theme) << step.count;
+        EXPECT_TRUE(fixture.Project() == *step.project) << step.count;
+        EXPECT_EQ(MainMenu().itemCount, step.count);
+    }
+    EXPECT_FALSE(view->CanRedo());
+
+    // A count beyond the lists touches no entry past them.
+    theme.MainMenuNum.Assign("60");
+    view->Messages().Send(WM_PROPERTY_APPLIED);
+    EXPECT_EQ(MainMenu().itemCount, 16);
+    EXPECT_EQ(textSlots.size(), 16u);
+}
+
+TEST_F(KivViewTest, AFrameChosenOnAPositionElementChoosesItsAnimationAndKeepsTheStrip)
+{
+    BindFixture();
+    struct Case {
+        int code; // the element chosen before the frame
+        int selectedCode;
+        int kind;
+        const char* treeText; // empty: no new element is chosen
+    };
+    const Case cases[] = {
+        {10, 15, 33, "Focus Menu Animation"},
+        {12, 14, 31, "Focus Background Animation"},
+        {11, 11, 0, ""},
+    };
+    for (const Case& c : cases) {
+        view->Messages().Send(WM_SELECT_ELEMENT, c.code);
+        const std::size_t treeSelections = panes->treeTexts.size();
+        MainMenu().animationFrames.clear();
+        view->Messages().Send(WM_FRAME_SELECTED, 2);
+        EXPECT_EQ(MainMenu().animationFrames.front(), 2) << c.code;
+        EXPECT_EQ(panes->currentFrame, 2) << c.code;
+        EXPECT_EQ(view->ElementCode(), c.selectedCode) << c.code;
+        if (*c.treeText == 0) {
+            EXPECT_EQ(panes->treeTexts.size(), treeSelections) << c.code;
+            continue;
+        }
+        EXPECT_EQ(view->SubItem(), c.kind) << c.code;
+        ASSERT_EQ(panes->treeTexts.size(), treeSelections + 1) << c.code;
+        EXPECT_EQ(panes->treeTexts.back(), c.treeText) << c.code;
+        // The tree's selection that follows leaves the strip on its frame.
+        const std::size_t shown = panes->stripShown.size();
+        view->Messages().Send(WM_SELECT_ELEMENT, c.selectedCode);
+        EXPECT_EQ(panes->stripShown.size(), shown) << c.code;
+    }
 }

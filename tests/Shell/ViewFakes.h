@@ -5,9 +5,11 @@
 
 #include "OpenProject.h"
 #include "Screens/IScreenRenderer.h"
+#include "Screens/NonTouchMainMenuControls.h"
 #include "ViewPanes.h"
 #include "ViewRenderers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,12 +69,14 @@ public:
         return true;
     }
     bool DrawEmulatorScreen(QImage&, float, ThemePoint) override { return false; }
+    void SetStyleSampleMode(StyleSample sample) override { styleSample = sample; }
 
     struct Hit {
         HitMode mode;
         ThemePoint point;
     };
     bool bound = true;
+    StyleSample styleSample = StyleSample::None;
     int hitKind = -1;
     int selected = -1;
     ThemeBounds content {0, 0, 240, 320};
@@ -87,6 +91,51 @@ public:
     CanvasZoom lastZoom;
     int draws = 0;
     int previews = 0;
+};
+
+// The feature-phone main menu: a click selects the item given, and the view's item operations
+// are recorded.
+class FakeMainMenu : public FakeRenderer, public INonTouchMainMenu {
+public:
+    struct SelectedItem {
+        int position = -1;
+        int number = -1;
+    };
+    INonTouchMainMenu* NonTouchMainMenu() override { return this; }
+    void SetMenuKeys(const std::vector<std::string>* keys) override { menuKeys = keys; }
+    int SetItemCount(int count) override
+    {
+        const int old = itemCount;
+        itemCount = std::clamp(count, 0, 16);
+        return itemCount - old;
+    }
+    int GetItemCount() const override { return itemCount; }
+    void ResetItems() override { ++resets; }
+    void ClearItemNames() override { ++nameClears; }
+    void GetSelectedItem(int& position, int& number, int& kind) const override
+    {
+        const bool none = item.position == -1 && item.number == -1;
+        position = item.position;
+        number = item.number;
+        kind = none ? -1 : selected;
+    }
+    int GetItemPosition(int position) const override { return position + 100; }
+    void SetAnimationFrame(int frame) override { animationFrames.push_back(frame); }
+    void SetDisplayMode(DisplayMode mode) override { displayMode = mode; }
+    int EndDrag(ThemePoint point, CanvasZoom zoom) override
+    {
+        ++endDrags;
+        return HitTest(HitMode::Release, point, zoom);
+    }
+
+    SelectedItem item;
+    const std::vector<std::string>* menuKeys = nullptr;
+    int itemCount = 0;
+    int resets = 0;
+    int nameClears = 0;
+    int endDrags = 0;
+    std::vector<int> animationFrames;
+    DisplayMode displayMode = DisplayMode::Normal;
 };
 
 class FakePanes : public IViewPanes {
@@ -155,10 +204,17 @@ public:
                 Set(static_cast<ProjectType>(type), static_cast<Scene>(scene), &screens[type][scene]);
         // The lock screen is the Pallatix 4.0 idle renderer's.
         Set(PROJECT_ORMO_2X, Scene::Lock, &screens[PROJECT_ORMO_2X][0]);
+        Set(PROJECT_NONTOUCH, Scene::MainMenu, &mainMenu);
         SetBinder([this](const OpenProjectRecords& project) { bound.push_back(project.type); });
     }
-    FakeRenderer& Screen(ProjectType type, Scene scene) { return screens[type][static_cast<int>(scene)]; }
+    FakeRenderer& Screen(ProjectType type, Scene scene)
+    {
+        if (type == PROJECT_NONTOUCH && scene == Scene::MainMenu)
+            return mainMenu;
+        return screens[type][static_cast<int>(scene)];
+    }
 
     FakeRenderer screens[4][kSceneCount];
+    FakeMainMenu mainMenu;
     std::vector<ProjectType> bound;
 };
