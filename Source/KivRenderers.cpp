@@ -1,10 +1,8 @@
 #include "KivRenderers.h"
 
 #include "Data/DataFolderNames.h"
-#include "Data/NonTouchThemeRecord.h"
 #include "Data/ThemeCommon.h"
 #include "OpenProject.h"
-#include "Platform/FixedField.h"
 
 namespace {
 
@@ -71,11 +69,6 @@ void CKivRenderers::BindRecords(const OpenProjectRecords& project)
     bind(m_NonTouchMainMenu);
     bind(m_NonTouchDial);
     bind(m_NonTouchList);
-    // The main menu takes its item count and application keys with the records.
-    m_NonTouchMainMenu.SetMenuKeys(project.pMenuTextSlots);
-    (void)m_NonTouchMainMenu.SetItemCount(
-        project.pNonTouchTheme ? static_cast<int>(LeadingDecimal(project.pNonTouchTheme->MainMenuNum.Text())) : 0);
-    m_NonTouchMainMenu.ResetItems();
 
     const auto bindPallatix3 = [&](auto& screen) {
         screen.m_pThemeRecord = project.pPallatix3Theme;

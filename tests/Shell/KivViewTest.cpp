@@ -564,24 +564,6 @@ TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
     EXPECT_EQ(FieldNumber(plmn.posx), x);
 }
 
-// Binding a feature-phone project gives the main menu its items and keys, so the canvas and the
-// emulator show its icons.
-TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
-{
-    NonTouchProjectFixture fixture;
-    ASSERT_TRUE(fixture.IsLoaded());
-    ASSERT_GT(fixture.MenuItems(), 0);
-    CKivRenderers renderers;
-    OpenProjectRecords project;
-    project.type = PROJECT_NONTOUCH;
-    project.pNonTouchProject = &fixture.Project();
-    project.pNonTouchTheme = &fixture.Theme();
-    project.pMenuTextSlots = &fixture.MenuKeys();
-    renderers.BindRecords(project);
-    EXPECT_EQ(renderers.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
-
-    renderers.BindRecords({});
-    EXPECT_EQ(renderers.m_NonTouchMainMenu.GetItemCount(), 0);
 TEST_F(KivViewTest, AMainMenuClickSelectsTheItemAndTheKindOfTheElementBeingEdited)
 {
     BindFixture();
@@ -788,4 +770,30 @@ TEST_F(KivViewTest, AFrameChosenOnAPositionElementChoosesItsAnimationAndKeepsThe
         view->Messages().Send(WM_SELECT_ELEMENT, c.selectedCode);
         EXPECT_EQ(panes->stripShown.size(), shown) << c.code;
     }
+}
+
+// Binding a feature-phone project gives the main menu its items, so the canvas, the previews and
+// the emulator show its icons.
+TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
+{
+    ScopedProfile scoped;
+    CProfile profile;
+    NonTouchProjectFixture fixture;
+    ASSERT_TRUE(fixture.IsLoaded());
+    ASSERT_GT(fixture.MenuItems(), 0);
+    CMainFrame frame {profile, nullptr};
+    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+    CKivView::Parts parts;
+    auto renderers = std::make_unique<CKivRenderers>();
+    CKivRenderers& screens = *renderers;
+    parts.renderers = std::move(renderers);
+    auto* view = new CKivView(frame, std::move(parts));
+    frame.AttachView(*view);
+    OpenProjectRecords project;
+    project.type = PROJECT_NONTOUCH;
+    project.imageFolder = fixture.ThemeData();
+    project.pNonTouchProject = &fixture.Project();
+    project.pNonTouchTheme = &fixture.Theme();
+    view->BindProject(project);
+    EXPECT_EQ(screens.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
 }
