@@ -25,6 +25,8 @@ CFramePanes::CFramePanes(CMainFrame& frame) : m_frame(frame), m_strip(frame.Anim
 
 void CFramePanes::BindProject(const OpenProjectRecords& project)
 {
+    // The page of the project before is gone with its records.
+    m_frame.PropertyPane().UnbindProject();
     m_frame.PropertyPane().Pane().BindProject(project);
     m_strip.BindProject(project);
     m_frame.TreePane().BindProject(project.type, project.pPallatix3Project, project.pPallatix4Project);
@@ -35,7 +37,7 @@ void CFramePanes::BindProject(const OpenProjectRecords& project)
 
 void CFramePanes::UnbindProject()
 {
-    m_frame.PropertyPane().Pane().UnbindProject();
+    m_frame.PropertyPane().UnbindProject();
     m_strip.UnbindProject();
     m_frame.TreePane().DeleteAllItems();
     m_frame.PreviewPane().SetProjectOpen(false);

@@ -44,6 +44,12 @@ void CPropertyWnd::ShowElement(int code)
     setWindowTitle(m_pane.Caption().isEmpty() ? ResourceText(7031) : m_pane.Caption());
 }
 
+void CPropertyWnd::UnbindProject()
+{
+    m_pane.UnbindProject();
+    setWindowTitle(ResourceText(7031));
+}
+
 void CPropertyWnd::SetCurrentFrame(int frame)
 {
     m_pane.SetFrameIndex(frame);

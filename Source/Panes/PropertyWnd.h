@@ -39,6 +39,8 @@ public:
 
     // Shows the pane without activating it and builds the page of code (-1: an empty page).
     void ShowElement(int code);
+    // The records go: no page, and the pane's own title again.
+    void UnbindProject();
     void SetMenuItemIndex(int index) { m_pane.SetMenuItemIndex(index); }
     // The frame picked in the strip: its group on the page becomes current.
     void SetCurrentFrame(int frame);

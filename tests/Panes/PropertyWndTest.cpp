@@ -26,6 +26,11 @@ std::optional<SPropertyPage> NamePage(int)
                           [](CPropertyPane&, CPropertyRow&) { ++g_applied; }};
 }
 
+std::optional<SPropertyPage> CaptionedPage(int)
+{
+    return SPropertyPage {[](CPropertyPane& pane) { pane.SetCaption(QStringLiteral("Idle Object")); }, nullptr};
+}
+
 } // namespace
 
 TEST(PropertyWndTest, ThePaneShowsItsRowsInTheGridWithoutAHeader)
@@ -105,5 +110,26 @@ TEST(PropertyWndTest, TheBasicComponentPageHasADeleteMenuWithItsEmptyImagesGreye
     prompter.Answer(PromptAnswer::Yes);
     actions[2]->trigger();
     EXPECT_TRUE(theme->PopupImage.src.Empty());
+    pane.reset();
+}
+
+// The pane's title names the page shown, and goes back to the pane's own with the records.
+TEST(PropertyWndTest, TheTitleNamesThePageUntilTheRecordsGo)
+{
+    auto pane = std::make_unique<CPropertyWnd>();
+    const QString ownTitle = pane->windowTitle();
+    pane->Pane().AddPageTable(PROJECT_NONTOUCH, CaptionedPage);
+    auto theme = std::make_unique<NonTouchThemeRecord>();
+    OpenProjectRecords project;
+    project.pNonTouchTheme = theme.get();
+    pane->Pane().BindProject(project);
+    pane->ShowElement(5);
+    EXPECT_EQ(pane->windowTitle(), "Idle Object");
+    pane->ShowElement(-1);
+    EXPECT_EQ(pane->windowTitle(), ownTitle);
+    pane->ShowElement(5);
+    pane->UnbindProject();
+    EXPECT_EQ(pane->windowTitle(), ownTitle);
+    EXPECT_EQ(pane->PropertyRows().RowCount(), 0);
     pane.reset();
 }
