@@ -1,7 +1,12 @@
 #include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
+#include "KivRenderers.h"
+#include "KivView.h"
+#include "MainFrm.h"
+#include "Platform/Profile.h"
 #include "Platform/Prompter.h"
+#include "Platform/ScopedProfile.h"
 #include "Platform/StringTable.h"
 #include "ProjectWorkflow.h"
 #include "Support/TempFolder.h"
@@ -102,6 +107,40 @@ TEST_F(ProjectWorkflowTest, NewProjectOfEveryFamilyAndScreenSavesAndReopensEqual
         EXPECT_EQ(reopened.canvas.binds, 1);
         ExpectSameRecords(bench.workflow.Records(), reopened.workflow.Records());
         EXPECT_TRUE(prompter.AskedPrompts().empty()) << prompter.Texts().front();
+    }
+}
+
+// Every new project draws on the real canvas: most of its screen is the theme's, not the canvas
+// background behind it.
+TEST_F(ProjectWorkflowTest, NewProjectOfEveryFamilyDrawsOnTheCanvas)
+{
+    ScopedProfile scoped;
+    CProfile profile;
+    for (const ProjectCase& c : EveryFamilyAndScreen()) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.lcd.width << "x" << c.lcd.height);
+        const std::string name = "C" + std::to_string(c.type) + "_" + names::ScreenFolderName(c.lcd);
+        Create(c.type, c.lcd, name);
+        CMainFrame frame {profile, nullptr};
+        // Previews the canvas writes on binding go to a folder of the test's own.
+        frame.SharedValues().SetProgramPath(temp.Path() / ("data_" + name) / "");
+        CKivView::Parts parts;
+        parts.renderers = std::make_unique<CKivRenderers>();
+        auto* view = new CKivView(frame, std::move(parts));
+        frame.AttachView(*view);
+        view->BindProject(bench.canvas.bound);
+        view->SetFixedZoom(1.0f);
+        const QImage canvas = view->RenderCanvas();
+        const names::ScreenSize lcd = c.lcd;
+        const QRgb background = frame.CanvasBackgroundColor();
+        int drawn = 0;
+        for (int y = 0; y < lcd.height; ++y) {
+            for (int x = 0; x < lcd.width; ++x) {
+                const QPoint at(view->Origin().x + x, view->Origin().y + y);
+                drawn += canvas.rect().contains(at) && canvas.pixel(at) != background ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, lcd.width * lcd.height / 2);
+        view->UnbindProject();
     }
 }
 
