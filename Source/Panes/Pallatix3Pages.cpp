@@ -29,7 +29,6 @@ constexpr int kStringFirstDefaultSkin = 5548; // "Default Blue", "Default Green"
 constexpr int kDefaultSkinCount = 3;
 constexpr int kStringThumbnailImage = 4600;
 constexpr int kStringPreviewImage = 4601;
-constexpr int kStringImageSizeDescription = 3203;
 
 // The four text colours of the style page are the first Style entries, Style_B043L5P first.
 constexpr int kTextColourCount = 4;
@@ -229,12 +228,7 @@ void AddShownImageGroup(CPropertyRows& rows, int nameId, const ImageSlotRecord& 
                                                ToQString(slot.src.Text()), ResourceText(kStringImageFileDescription));
     file->AllowEdit(false);
     rows.AddSubRow(*group, std::move(file));
-    const PixelSize size = CThemeCommon::GetImageRecordSize(slot);
-    auto sizeRow = std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringImageSizeRow),
-                                                  SlotSizeText(size.width, size.height),
-                                                  ResourceText(kStringImageSizeDescription));
-    sizeRow->AllowEdit(false);
-    rows.AddSubRow(*group, std::move(sizeRow));
+    AddSlotSizeRow(rows, *group, slot);
 }
 
 void BuildEtcPage(CPropertyPane& pane)
