@@ -75,21 +75,9 @@ ImageSlotRecord& IdleWallpaperSlot(Pallatix3ThemeRecord& theme, int)
     return theme.IdleWallpaper;
 }
 
-constexpr std::array kRssiSlots = {
-    &Pallatix3ThemeRecord::RssiIcon1,
-    &Pallatix3ThemeRecord::RssiIcon2,
-    &Pallatix3ThemeRecord::RssiIcon3,
-    &Pallatix3ThemeRecord::RssiIcon4,
-    &Pallatix3ThemeRecord::RssiIcon5,
-    &Pallatix3ThemeRecord::RssiIcon6_AirplaneMode,
-    &Pallatix3ThemeRecord::RssiIcon7_NetworkSearch,
-    &Pallatix3ThemeRecord::RssiIcon8_NosimMode,
-    &Pallatix3ThemeRecord::RssiIcon9_Noservice,
-};
-
 ImageSlotRecord& RssiSlot(Pallatix3ThemeRecord& theme, int level)
 {
-    return theme.*kRssiSlots[static_cast<std::size_t>(level)];
+    return theme.*kPallatix3RssiIcons[static_cast<std::size_t>(level)];
 }
 
 ImageSlotRecord& BatterySlot(Pallatix3ThemeRecord& theme, int level)
@@ -121,7 +109,7 @@ struct SImageList {
 };
 
 constexpr SImageList kIdleWallpaper = {4551, 1, IdleWallpaperSlot, NoIconSize};
-constexpr SImageList kRssiIcons = {4510, static_cast<int>(kRssiSlots.size()), RssiSlot, RssiIconSize};
+constexpr SImageList kRssiIcons = {4510, static_cast<int>(kPallatix3RssiIcons.size()), RssiSlot, RssiIconSize};
 constexpr SImageList kBatteryIcons = {4503, kBatteryIconCount, BatterySlot, BatteryIconSize};
 
 QString GroupName(const SImageList& list, int index)
