@@ -376,13 +376,18 @@ void CAnimationStripModel::AppendPallatix3Cells(SContent& content) const
         content.Add(SlotCell(theme->PreviewImage, kLabelPreview));
         break;
     case StripContent::OrmoExport:
-        content.Add(SlotCell(project->ORMOExportInfo.MainmenuIcon, kLabelMainmenuIcon));
-        content.Separate();
-        content.Add(SlotCell(project->ORMOExportInfo.LaunchImage, kLabelLaunchImage));
+        AppendOrmoExportCells(content, project->ORMOExportInfo);
         break;
     default:
         break;
     }
+}
+
+void CAnimationStripModel::AppendOrmoExportCells(SContent& content, OrmoExportInfoRecord& exportInfo)
+{
+    content.Add(SlotCell(exportInfo.MainmenuIcon, kLabelMainmenuIcon));
+    content.Separate();
+    content.Add(SlotCell(exportInfo.LaunchImage, kLabelLaunchImage));
 }
 
 void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
@@ -425,9 +430,7 @@ void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
         break;
     }
     case StripContent::OrmoExport:
-        content.Add(SlotCell(project->ORMOExportInfo.MainmenuIcon, kLabelMainmenuIcon));
-        content.Separate();
-        content.Add(SlotCell(project->ORMOExportInfo.LaunchImage, kLabelLaunchImage));
+        AppendOrmoExportCells(content, project->ORMOExportInfo);
         break;
     default:
         break;
