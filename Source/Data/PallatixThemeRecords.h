@@ -7,6 +7,8 @@
 
 #include "Data/RecordParts.h"
 
+#include <array>
+
 // The main-menu icon slots MainMenuIcon01 to MainMenuIcon50, one per main-menu application.
 inline constexpr int kMainMenuIconCount = 50;
 inline constexpr int kBatteryIconCount = 6;
@@ -83,6 +85,20 @@ struct Pallatix3ThemeRecord {
     PathField VoicecallRingtone;
     PathField VideocallRingtone;
     friend bool operator==(const Pallatix3ThemeRecord&, const Pallatix3ThemeRecord&) = default;
+};
+
+// The signal icons in level order: levels 1 to 5, airplane mode, network search, no SIM, no
+// service.
+inline constexpr std::array kPallatix3RssiIcons = {
+    &Pallatix3ThemeRecord::RssiIcon1,
+    &Pallatix3ThemeRecord::RssiIcon2,
+    &Pallatix3ThemeRecord::RssiIcon3,
+    &Pallatix3ThemeRecord::RssiIcon4,
+    &Pallatix3ThemeRecord::RssiIcon5,
+    &Pallatix3ThemeRecord::RssiIcon6_AirplaneMode,
+    &Pallatix3ThemeRecord::RssiIcon7_NetworkSearch,
+    &Pallatix3ThemeRecord::RssiIcon8_NosimMode,
+    &Pallatix3ThemeRecord::RssiIcon9_Noservice,
 };
 
 // The four wallpaper and lock-screen slots keep a subDir: the resource folder of a Flash

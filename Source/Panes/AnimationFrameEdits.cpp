@@ -102,8 +102,8 @@ void StoreFrame(AnimObjectHeader& anim, SFrameSelection& selection, int position
     selection.current = position;
 }
 
-// Frames were added or removed: the page shows the new count, the view the new selection.
-SStripEditResult CountChanged(std::string_view undoAction)
+// Frames were added, removed or moved: the page shows them again, the view the new selection.
+SStripEditResult FramesChanged(std::string_view undoAction)
 {
     SStripEditResult result;
     result.bChanged = true;
@@ -271,7 +271,7 @@ SStripEditResult AddFrameImage(AnimObjectHeader& anim, SFrameSelection& selectio
     StoreFrame(anim, selection, position, image, *name);
     SelectCurrentFrame(selection);
     RenumberFrames(anim);
-    return CountChanged(kUndoAdd);
+    return FramesChanged(kUndoAdd);
 }
 
 SStripEditResult ChangeFrameImage(AnimObjectHeader& anim, SFrameSelection& selection, std::string_view fileName,
@@ -298,7 +298,7 @@ SStripEditResult ChangeFrameImage(AnimObjectHeader& anim, SFrameSelection& selec
     StoreFrame(anim, selection, 0, image, *name);
     SelectCurrentFrame(selection);
     RenumberFrames(anim);
-    return CountChanged({});
+    return FramesChanged({});
 }
 
 void CopySelectedFrames(const AnimObjectHeader& anim, const SFrameSelection& selection, SFrameClipboard& clipboard)
@@ -317,7 +317,7 @@ SStripEditResult DeleteSelectedFrames(AnimObjectHeader& anim, SFrameSelection& s
     clipboard.indices = selection.selected;
     if (!removed)
         return {};
-    return CountChanged(kUndoDelete);
+    return FramesChanged(kUndoDelete);
 }
 
 SStripEditResult CutSelectedFrames(AnimObjectHeader& anim, SFrameSelection& selection, SFrameClipboard& clipboard)
@@ -325,7 +325,7 @@ SStripEditResult CutSelectedFrames(AnimObjectHeader& anim, SFrameSelection& sele
     CopySelectedFrames(anim, selection, clipboard);
     if (!RemoveFrames(anim, selection, clipboard.indices))
         return {};
-    return CountChanged(kUndoDelete);
+    return FramesChanged(kUndoDelete);
 }
 
 SStripEditResult PasteFrames(AnimObjectHeader& anim, SFrameSelection& selection, SFrameClipboard& clipboard)
@@ -350,7 +350,7 @@ SStripEditResult PasteFrames(AnimObjectHeader& anim, SFrameSelection& selection,
     RenumberFrames(anim);
     // Pasted frames are an edit like any other: without a step they could not be undone and the
     // project would not count as modified.
-    SStripEditResult result = CountChanged(kUndoAdd);
+    SStripEditResult result = FramesChanged(kUndoAdd);
     result.bFrameSelected = false;
     return result;
 }
@@ -380,7 +380,7 @@ SStripEditResult AddDroppedFrames(AnimObjectHeader& anim, SFrameSelection& selec
     RenumberFrames(anim);
     if (!added)
         return {};
-    return CountChanged(kUndoAdd);
+    return FramesChanged(kUndoAdd);
 }
 
 SStripEditResult DropFilesNonTouch(AnimObjectHeader* anim, SFrameSelection& selection,
@@ -427,12 +427,7 @@ SStripEditResult MoveSelectedFrames(AnimObjectHeader& anim, SFrameSelection& sel
         return {};
     std::copy(frames.begin(), frames.end(), anim.frames.begin());
     RenumberFrames(anim);
-    SStripEditResult result;
-    result.bChanged = true;
-    result.undoAction = kUndoMove;
-    result.bRebuildPage = true;
-    result.bFrameSelected = true;
-    return result;
+    return FramesChanged(kUndoMove);
 }
 
 bool SelectFrame(const AnimObjectHeader& anim, SFrameSelection& selection, std::string_view frameNumber)

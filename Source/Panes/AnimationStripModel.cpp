@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kKel3PlatformIndex = 2;
 constexpr int kPallatix3ShortcutCells = 3;
-constexpr int kRssiCells = 9;
+constexpr int kRssiCells = static_cast<int>(kPallatix3RssiIcons.size());
 constexpr int kFirstRssiCell = 1;
 constexpr int kFirstBatteryCell = 10;
 
@@ -64,18 +64,6 @@ constexpr ContentRow kPallatix4Content[] = {
     {1, 2, StripContent::Pallatix4Lock, true}, {3, 4, StripContent::Pallatix4Idle, true},
     {5, 11, StripContent::MainMenuPage, true}, {12, 12, StripContent::Submenu, false},
     {16, 16, StripContent::OrmoExport, false},
-};
-
-constexpr ImageSlotRecord Pallatix3ThemeRecord::*kRssiIcons[kRssiCells] = {
-    &Pallatix3ThemeRecord::RssiIcon1,
-    &Pallatix3ThemeRecord::RssiIcon2,
-    &Pallatix3ThemeRecord::RssiIcon3,
-    &Pallatix3ThemeRecord::RssiIcon4,
-    &Pallatix3ThemeRecord::RssiIcon5,
-    &Pallatix3ThemeRecord::RssiIcon6_AirplaneMode,
-    &Pallatix3ThemeRecord::RssiIcon7_NetworkSearch,
-    &Pallatix3ThemeRecord::RssiIcon8_NosimMode,
-    &Pallatix3ThemeRecord::RssiIcon9_Noservice,
 };
 
 template <std::size_t N>
@@ -363,7 +351,8 @@ void CAnimationStripModel::AppendPallatix3Cells(SContent& content) const
         content.Add(SlotCell(theme->IdleWallpaper, kLabelIdleWallpaper));
         content.Separate();
         for (int i = 0; i < kRssiCells; ++i)
-            content.Add(SlotCell(theme->*kRssiIcons[i], i == 0 ? kLabelRssiIcon : 0));
+            content.Add(
+                SlotCell(theme->*kPallatix3RssiIcons[static_cast<std::size_t>(i)], i == 0 ? kLabelRssiIcon : 0));
         content.Separate();
         for (int i = 0; i < kBatteryIconCount; ++i)
             content.Add(SlotCell(theme->BatteryIcon[i], i == 0 ? kLabelBatteryIcon : 0));
@@ -387,13 +376,18 @@ void CAnimationStripModel::AppendPallatix3Cells(SContent& content) const
         content.Add(SlotCell(theme->PreviewImage, kLabelPreview));
         break;
     case StripContent::OrmoExport:
-        content.Add(SlotCell(project->ORMOExportInfo.MainmenuIcon, kLabelMainmenuIcon));
-        content.Separate();
-        content.Add(SlotCell(project->ORMOExportInfo.LaunchImage, kLabelLaunchImage));
+        AppendOrmoExportCells(content, project->ORMOExportInfo);
         break;
     default:
         break;
     }
+}
+
+void CAnimationStripModel::AppendOrmoExportCells(SContent& content, OrmoExportInfoRecord& exportInfo)
+{
+    content.Add(SlotCell(exportInfo.MainmenuIcon, kLabelMainmenuIcon));
+    content.Separate();
+    content.Add(SlotCell(exportInfo.LaunchImage, kLabelLaunchImage));
 }
 
 void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
@@ -436,9 +430,7 @@ void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
         break;
     }
     case StripContent::OrmoExport:
-        content.Add(SlotCell(project->ORMOExportInfo.MainmenuIcon, kLabelMainmenuIcon));
-        content.Separate();
-        content.Add(SlotCell(project->ORMOExportInfo.LaunchImage, kLabelLaunchImage));
+        AppendOrmoExportCells(content, project->ORMOExportInfo);
         break;
     default:
         break;
@@ -554,7 +546,8 @@ ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix3() const
     case 2:
         return item == 0 ? &theme->IdleWallpaper : nullptr;
     case 3:
-        return item >= 0 && item < kRssiCells ? &(theme->*kRssiIcons[item]) : nullptr;
+        return item >= 0 && item < kRssiCells ? &(theme->*kPallatix3RssiIcons[static_cast<std::size_t>(item)])
+                                              : nullptr;
     case 4:
         return item >= 0 && item < kBatteryIconCount ? &theme->BatteryIcon[item] : nullptr;
     case 5:

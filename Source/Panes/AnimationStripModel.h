@@ -27,6 +27,7 @@
 struct ImageSlotRecord;
 struct NonTouchProjectRecord;
 struct NonTouchThemeRecord;
+struct OrmoExportInfoRecord;
 struct Pallatix3ProjectRecord;
 struct Pallatix3ThemeRecord;
 struct Pallatix4ProjectRecord;
@@ -199,6 +200,8 @@ private:
     SContent BuildContent() const;
     void AppendPallatix3Cells(SContent& content) const;
     void AppendPallatix4Cells(SContent& content) const;
+    // The export icon and launch image, the cells of both touch families' export element.
+    static void AppendOrmoExportCells(SContent& content, OrmoExportInfoRecord& exportInfo);
     ImageSlotRecord* FindEmptySlotPallatix3() const;
     ImageSlotRecord* FindEmptySlotPallatix4() const;
 

@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kStringManifest = 4267;
 constexpr int kStringImages = 4319;
-constexpr int kStringManifestFilter = 4268;
-constexpr int kStringManifestFile = 4320;
-constexpr int kStringSourceFileDescription = 3209;
 constexpr int kStringMainmenuIcon = 4262;
 constexpr int kStringLaunchImage = 4263;
 constexpr int kStringPngFilter = 4279;
@@ -96,16 +93,8 @@ void BuildOrmoManifestPage(CPropertyPane& pane)
     const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
     if (!project)
         return;
-    pane.SetCaption(QString::fromUtf8(ResourceString(kStringManifest)));
-    CPropertyRows& rows = pane.Rows();
-    CPropertyRow* group =
-        rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringManifest)));
-    auto file = std::make_unique<CPropertyRow>(PropertyKind::File, ResourceText(kStringManifestFile),
-                                               ToQString(project->ORMOExportInfo.manifest.Text()),
-                                               ResourceText(kStringSourceFileDescription));
-    file->SetFileFilter(ResourceText(kStringManifestFilter));
-    rows.AddSubRow(*group, std::move(file));
-    OpenGroups(rows, {0});
+    AddManifestGroup(pane, project->ORMOExportInfo);
+    OpenGroups(pane.Rows(), {0});
 }
 
 void BuildOrmoExportImagesPage(CPropertyPane& pane)

@@ -6,6 +6,7 @@
 #include "Panes/OrmoChecks.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneHost.h"
+#include "Panes/TouchSharedItems.h"
 #include "Platform/Prompter.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
@@ -19,9 +20,6 @@
 namespace {
 
 constexpr int kStringManifest = 4267;
-constexpr int kStringManifestFilter = 4268;
-constexpr int kStringManifestFile = 4320;
-constexpr int kStringSourceFileDescription = 3209;
 
 // The folder and file name of a path chosen through the file chooser; nullopt for a value
 // without a folder.
@@ -41,15 +39,8 @@ void BuildPallatix4ManifestPage(CPropertyPane& pane)
     const Pallatix4ProjectRecord* project = pane.Pallatix4Project();
     if (project == nullptr)
         return;
-    pane.SetCaption(QString::fromUtf8(ResourceString(kStringManifest)));
+    CPropertyRow* group = AddManifestGroup(pane, project->ORMOExportInfo);
     CPropertyRows& rows = pane.Rows();
-    CPropertyRow* group =
-        rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringManifest)));
-    auto file = std::make_unique<CPropertyRow>(PropertyKind::File, ResourceText(kStringManifestFile),
-                                               ToQString(project->ORMOExportInfo.manifest.Text()),
-                                               ResourceText(kStringSourceFileDescription));
-    file->SetFileFilter(ResourceText(kStringManifestFilter));
-    rows.AddSubRow(*group, std::move(file));
     rows.Expand(*group, true);
     rows.SetCurrent(group);
 }

@@ -29,7 +29,6 @@ constexpr int kStringFirstDefaultSkin = 5548; // "Default Blue", "Default Green"
 constexpr int kDefaultSkinCount = 3;
 constexpr int kStringThumbnailImage = 4600;
 constexpr int kStringPreviewImage = 4601;
-constexpr int kStringImageSizeDescription = 3203;
 
 // The four text colours of the style page are the first Style entries, Style_B043L5P first.
 constexpr int kTextColourCount = 4;
@@ -76,21 +75,9 @@ ImageSlotRecord& IdleWallpaperSlot(Pallatix3ThemeRecord& theme, int)
     return theme.IdleWallpaper;
 }
 
-constexpr std::array kRssiSlots = {
-    &Pallatix3ThemeRecord::RssiIcon1,
-    &Pallatix3ThemeRecord::RssiIcon2,
-    &Pallatix3ThemeRecord::RssiIcon3,
-    &Pallatix3ThemeRecord::RssiIcon4,
-    &Pallatix3ThemeRecord::RssiIcon5,
-    &Pallatix3ThemeRecord::RssiIcon6_AirplaneMode,
-    &Pallatix3ThemeRecord::RssiIcon7_NetworkSearch,
-    &Pallatix3ThemeRecord::RssiIcon8_NosimMode,
-    &Pallatix3ThemeRecord::RssiIcon9_Noservice,
-};
-
 ImageSlotRecord& RssiSlot(Pallatix3ThemeRecord& theme, int level)
 {
-    return theme.*kRssiSlots[static_cast<std::size_t>(level)];
+    return theme.*kPallatix3RssiIcons[static_cast<std::size_t>(level)];
 }
 
 ImageSlotRecord& BatterySlot(Pallatix3ThemeRecord& theme, int level)
@@ -122,7 +109,7 @@ struct SImageList {
 };
 
 constexpr SImageList kIdleWallpaper = {4551, 1, IdleWallpaperSlot, NoIconSize};
-constexpr SImageList kRssiIcons = {4510, static_cast<int>(kRssiSlots.size()), RssiSlot, RssiIconSize};
+constexpr SImageList kRssiIcons = {4510, static_cast<int>(kPallatix3RssiIcons.size()), RssiSlot, RssiIconSize};
 constexpr SImageList kBatteryIcons = {4503, kBatteryIconCount, BatterySlot, BatteryIconSize};
 
 QString GroupName(const SImageList& list, int index)
@@ -229,12 +216,7 @@ void AddShownImageGroup(CPropertyRows& rows, int nameId, const ImageSlotRecord& 
                                                ToQString(slot.src.Text()), ResourceText(kStringImageFileDescription));
     file->AllowEdit(false);
     rows.AddSubRow(*group, std::move(file));
-    const PixelSize size = CThemeCommon::GetImageRecordSize(slot);
-    auto sizeRow = std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringImageSizeRow),
-                                                  SlotSizeText(size.width, size.height),
-                                                  ResourceText(kStringImageSizeDescription));
-    sizeRow->AllowEdit(false);
-    rows.AddSubRow(*group, std::move(sizeRow));
+    AddSlotSizeRow(rows, *group, slot);
 }
 
 void BuildEtcPage(CPropertyPane& pane)

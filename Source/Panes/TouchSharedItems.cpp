@@ -1,5 +1,6 @@
 #include "Panes/TouchSharedItems.h"
 
+#include "Data/ProjectRecordParts.h"
 #include "Data/RecordParts.h"
 #include "Data/ThemeCommon.h"
 #include "Panes/PropertyPane.h"
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr int kStringImageSizeDescription = 3203;
+constexpr int kStringSourceFileDescription = 3209;
+constexpr int kStringManifest = 4267;
+constexpr int kStringManifestFilter = 4268;
+constexpr int kStringManifestFile = 4320;
 constexpr int kStringColorDescription = 3226;
 constexpr int kStringOpacityDescription = 3236;
 constexpr int kStringBlackRefused = 6103;
@@ -152,13 +157,31 @@ CPropertyRow* AddImageSlotGroup(CPropertyRows& rows, const QString& name, const 
                                                ToQString(slot.src.Text()), ResourceText(descriptionId));
     file->SetFileFilter(ResourceText(filterId));
     rows.AddSubRow(*group, std::move(file));
+    AddSlotSizeRow(rows, *group, slot);
+    return group;
+}
 
+void AddSlotSizeRow(CPropertyRows& rows, CPropertyRow& group, const ImageSlotRecord& slot)
+{
     const PixelSize size = CThemeCommon::GetImageRecordSize(slot);
     auto sizeRow = std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringImageSizeRow),
                                                   SlotSizeText(size.width, size.height),
                                                   ResourceText(kStringImageSizeDescription));
     sizeRow->AllowEdit(false);
-    rows.AddSubRow(*group, std::move(sizeRow));
+    rows.AddSubRow(group, std::move(sizeRow));
+}
+
+CPropertyRow* AddManifestGroup(CPropertyPane& pane, const OrmoExportInfoRecord& exportInfo)
+{
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringManifest)));
+    CPropertyRows& rows = pane.Rows();
+    CPropertyRow* group =
+        rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringManifest)));
+    auto file = std::make_unique<CPropertyRow>(PropertyKind::File, ResourceText(kStringManifestFile),
+                                               ToQString(exportInfo.manifest.Text()),
+                                               ResourceText(kStringSourceFileDescription));
+    file->SetFileFilter(ResourceText(kStringManifestFilter));
+    rows.AddSubRow(*group, std::move(file));
     return group;
 }
 

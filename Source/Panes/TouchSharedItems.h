@@ -24,6 +24,7 @@ class CPropertyRow;
 class CPropertyRows;
 struct ColorStyleRecord;
 struct ImageSlotRecord;
+struct OrmoExportInfoRecord;
 
 // ---- Colour texts
 // Red, green and blue from characters 3-4, 5-6 and 7-8 of text, each pair read as hexadecimal in
@@ -49,6 +50,8 @@ void OpenGroups(CPropertyRows& rows, std::initializer_list<int> indices);
 CPropertyRow* AddImageSlotGroup(CPropertyRows& rows, const QString& name, const ImageSlotRecord& slot,
                                 int filterId = kStringSupportedImageFiles,
                                 int descriptionId = kStringImageFileDescription);
+// The read-only "Size(width, height)" row of slot, added to group.
+void AddSlotSizeRow(CPropertyRows& rows, CPropertyRow& group, const ImageSlotRecord& slot);
 
 // The image-slot apply of an edited "Image File" row: the chosen file is measured, handed to the
 // strip's fit check and import (fit, and iconSize for the exact-size check of the level icons),
@@ -57,6 +60,11 @@ CPropertyRow* AddImageSlotGroup(CPropertyRows& rows, const QString& name, const 
 // row was not chosen through the file chooser) changes nothing.
 void ApplyImageSlot(CPropertyPane& pane, CPropertyRow& fileRow, ImageSlotRecord& slot, SlotFit fit,
                     PixelSize iconSize = {});
+
+// ---- Manifest page
+// The "Manifest" caption of the pane and its top-level group holding the manifest file row of
+// exportInfo; the group, which the page opens as it wants.
+CPropertyRow* AddManifestGroup(CPropertyPane& pane, const OrmoExportInfoRecord& exportInfo);
 
 // ---- Colour group
 // The "Color" and "Opacity" rows of style added to an existing group, which is collapsed.

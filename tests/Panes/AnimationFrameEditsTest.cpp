@@ -1,7 +1,5 @@
 #include "Panes/AnimationFrameEdits.h"
-#include "Panes/StripImportFake.h"
-#include "Platform/Prompter.h"
-#include "Support/TempFolder.h"
+#include "Panes/StripImportFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +47,8 @@ bool NumberedInOrder(const AnimObjectHeader& anim)
     return static_cast<int>(anim.frames.size()) == FrameCount(anim);
 }
 
-class AnimationFrameEditsTest : public ::testing::Test {
+class AnimationFrameEditsTest : public StripImportTest {
 protected:
-    TempFolder folder;
-    std::filesystem::path themeData = folder / "ThemeData";
-    CStripImportFake import {themeData};
-    CScriptedPrompter prompter;
-    CScopedPrompter scoped {prompter};
-
     void SetUp() override { std::filesystem::create_directories(themeData); }
     // An image to be added, outside the project.
     std::filesystem::path Picture(const std::string& name, int width = 8, int height = 6)

@@ -1,8 +1,6 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Panes/ImageSlotEdits.h"
-#include "Panes/StripImportFake.h"
-#include "Platform/Prompter.h"
-#include "Support/TempFolder.h"
+#include "Panes/StripImportFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +14,8 @@ constexpr int kPageCells = 7;
 constexpr int kPageCode = 6;
 const SSlotPaging kPaging {SMainMenuPaging::Make(4, 11), 0};
 
-class ImageSlotEditsTest : public ::testing::Test {
+class ImageSlotEditsTest : public StripImportTest {
 protected:
-    TempFolder folder;
-    std::filesystem::path themeData = folder / "ThemeData";
-    CStripImportFake import {themeData};
-    CScriptedPrompter prompter;
-    CScopedPrompter scoped {prompter};
     std::array<ImageSlotRecord, kPageCells> records {};
     std::array<ImageSlotRecord*, kPageCells> cells {};
 

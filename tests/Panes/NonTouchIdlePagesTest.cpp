@@ -17,16 +17,9 @@ constexpr int kIdleObject = static_cast<int>(NonTouchElement::IdleObject);
 
 TEST_F(IdlePagesTest, EachRowOfTheIdlePagesWritesItsOwnField)
 {
-    struct Case {
-        int code;
-        std::initializer_list<QString> path;
-        const char* typed;
-        FieldRef field;
-        const char* stored;
-    };
     NonTouchThemeRecord& t = *m_theme;
     m_theme->TimeInfoType.Assign("image");
-    const Case cases[] = {
+    const PageFieldCase cases[] = {
         {kIdleObject, {"Plmn Object", "PosX"}, "12", t.PlmnObject.posx, "12"},
         {kIdleObject, {"Plmn Object", "PosY"}, "-30", t.PlmnObject.posy, "-30"},
         {kIdleObject, {"Date Object", "PosY"}, "40", t.DateObject.posy, "40"},
@@ -42,17 +35,14 @@ TEST_F(IdlePagesTest, EachRowOfTheIdlePagesWritesItsOwnField)
         {kIdleBackground, {"Background Image", "Image Position(x, y)", "PosX"}, "15", t.IdleBgImagePos.posx, "15"},
         {kIdleBackground, {"Background Image", "Image Position(x, y)", "PosY"}, "-2", t.IdleBgImagePos.posy, "-2"},
     };
-    for (const Case& c : cases) {
+    for (const PageFieldCase& c : cases) {
         SCOPED_TRACE(QStringList(c.path.begin(), c.path.end()).join('/').toStdString());
         const NonTouchThemeRecord before = *m_theme;
         Show(c.code);
         Edit(c.path, c.typed);
         EXPECT_EQ(c.field.Text(), c.stored);
-        // Nothing else of the theme changed (the field itself put back for the comparison).
-        NonTouchThemeRecord after = *m_theme;
-        const std::ptrdiff_t offset = c.field.CStr() - reinterpret_cast<const char*>(m_theme.get());
-        std::memcpy(reinterpret_cast<char*>(&after) + offset, reinterpret_cast<const char*>(&before) + offset,
-                    c.field.Width());
+        // Nothing else of the theme changed.
+        NonTouchThemeRecord after = ThemeWithFieldPutBack(before, c.field);
         if (c.path.size() == 2 && *(c.path.begin() + 1) == QStringLiteral("Color")) {
             after.PlmnObject.color = before.PlmnObject.color;
         }

@@ -22,15 +22,8 @@ constexpr int kUnfocusMenuAnimation = static_cast<int>(NonTouchElement::UnfocusM
 
 TEST_F(MainMenuPagesTest, EachRowOfTheMainMenuPagesWritesItsOwnField)
 {
-    struct Case {
-        int code;
-        std::initializer_list<QString> path;
-        const char* typed;
-        FieldRef field;
-        const char* stored;
-    };
     NonTouchThemeRecord& t = *m_theme;
-    const Case cases[] = {
+    const PageFieldCase cases[] = {
         {kMainmenuType, {"Mainmenu Layout", "Mainmenu Type"}, "list", t.MainMenuType, "list"},
         {kMainmenuType, {"Graphic Type"}, "flash", t.MainMenuComponent.gtype, "flash"},
         {kIconPosition, {"Mainmenu Position 3", "PosX"}, "21", t.MenuPosIconPos[2].posx, "21"},
@@ -40,17 +33,13 @@ TEST_F(MainMenuPagesTest, EachRowOfTheMainMenuPagesWritesItsOwnField)
         {kIconTitlePosition, {"Mainmenu Position 2", "Align Horizontal"}, "right", t.MenuTextPos[1].align_h, "right"},
         {kIconTitlePosition, {"Mainmenu Position 4", "Align Vertical"}, "middle", t.MenuTextPos[3].align_v, "middle"},
     };
-    for (const Case& c : cases) {
+    for (const PageFieldCase& c : cases) {
         SCOPED_TRACE(QStringList(c.path.begin(), c.path.end()).join('/').toStdString());
         const NonTouchThemeRecord before = *m_theme;
         Show(c.code);
         Edit(c.path, c.typed);
         EXPECT_EQ(c.field.Text(), c.stored);
-        NonTouchThemeRecord after = *m_theme;
-        const std::ptrdiff_t offset = c.field.CStr() - reinterpret_cast<const char*>(m_theme.get());
-        std::memcpy(reinterpret_cast<char*>(&after) + offset, reinterpret_cast<const char*>(&before) + offset,
-                    c.field.Width());
-        EXPECT_TRUE(after == before);
+        EXPECT_TRUE(ThemeWithFieldPutBack(before, c.field) == before);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 void MakeAnimation(AnimObjectHeader& header, int count)
 {
@@ -100,6 +102,15 @@ std::vector<QString> NonTouchPaneTest::TopLevelNames() const
     for (int n = 0; n < m_rows.RowCount(); ++n)
         names.push_back(m_rows.Row(n)->Name());
     return names;
+}
+
+NonTouchThemeRecord NonTouchPaneTest::ThemeWithFieldPutBack(const NonTouchThemeRecord& before, FieldRef field) const
+{
+    NonTouchThemeRecord after = *m_theme;
+    const std::ptrdiff_t offset = field.CStr() - reinterpret_cast<const char*>(m_theme.get());
+    std::memcpy(reinterpret_cast<char*>(&after) + offset, reinterpret_cast<const char*>(&before) + offset,
+                field.Width());
+    return after;
 }
 
 std::filesystem::path NonTouchPaneTest::WritePng(const std::filesystem::path& folder, const std::string& name,

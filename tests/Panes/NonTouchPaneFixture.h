@@ -8,6 +8,7 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
+#include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
 #include "Platform/PropertyRows.h"
 #include "Support/TempFolder.h"
@@ -24,6 +25,15 @@
 // An animation of count frames, each at 0,0 without an image.
 void MakeAnimation(AnimObjectHeader& header, int count);
 
+// A row of a page typed into and the one field of the theme it must write.
+struct PageFieldCase {
+    int code;
+    std::initializer_list<QString> path;
+    const char* typed;
+    FieldRef field;
+    const char* stored;
+};
+
 class NonTouchPaneTest : public ::testing::Test {
 protected:
     NonTouchPaneTest();
@@ -39,6 +49,9 @@ protected:
     int FramesSelected();
     // The top-level rows' names in order.
     std::vector<QString> TopLevelNames() const;
+    // The theme as it is now with field put back to what it held in before: equal to before when
+    // an edit wrote nothing but that field.
+    NonTouchThemeRecord ThemeWithFieldPutBack(const NonTouchThemeRecord& before, FieldRef field) const;
     // A PNG of that size in the folder; its full path.
     std::filesystem::path WritePng(const std::filesystem::path& folder, const std::string& name, int width,
                                    int height) const;

@@ -1,9 +1,9 @@
-#include "Panes/OrmoExportPages.h"
-
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Panes/ImportingPaneHost.h"
 #include "Panes/Ormo1ExportPages.h"
+#include "Panes/OrmoExportPages.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
 #include "Platform/Prompter.h"
@@ -17,18 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The strip's fit check, as far as these pages need it: the chosen file is copied into the
-// project under its own name.
-class CImportingHost : public CRecordingPaneHost {
+// The import that also records each fit check asked for.
+class CFitRecordingHost : public CImportingHost {
 public:
-    std::string FitImageToSlot(SlotFit fit, const fs::path& folder, const std::string& name, PixelSize,
-                               PixelSize) override
+    std::string FitImageToSlot(SlotFit fit, const fs::path& folder, const std::string& name, PixelSize imageSize,
+                               PixelSize slotSize) override
     {
         Calls().push_back("fit " + std::to_string(static_cast<int>(fit)) + " " + name);
-        fs::copy_file(folder / name, m_themeData / name, fs::copy_options::overwrite_existing);
-        return name;
+        return CImportingHost::FitImageToSlot(fit, folder, name, imageSize, slotSize);
     }
-    fs::path m_themeData;
 };
 
 class OrmoExportPagesTest : public ::testing::Test {
@@ -64,11 +61,7 @@ protected:
 
     fs::path Image(const std::string& name, int width, int height)
     {
-        QImage image(width, height, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        const fs::path path = m_chosen / name;
-        EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
-        return path;
+        return WriteFilledPng(m_chosen.Path(), name, width, height, QImage::Format_ARGB32, Qt::transparent);
     }
 
     TempFolder m_project;
@@ -76,7 +69,7 @@ protected:
     CScriptedPrompter m_prompter;
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
-    CImportingHost m_host;
+    CFitRecordingHost m_host;
     CPropertyPane m_pane {m_rows, m_host};
     Pallatix3ProjectRecord m_pallatix3Project;
     Pallatix3ThemeRecord m_pallatix3Theme;

@@ -1,6 +1,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Panes/ImportingPaneHost.h"
 #include "Panes/Pallatix4Pages.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
@@ -18,16 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The strip's fit check: the chosen file is copied into the project under its own name.
-class CImportingHost : public CRecordingPaneHost {
+// The import that also records the request to save every preview.
+class CPreviewRecordingHost : public CImportingHost {
 public:
-    std::string FitImageToSlot(SlotFit, const fs::path& folder, const std::string& name, PixelSize, PixelSize) override
-    {
-        fs::copy_file(folder / name, m_themeData / name, fs::copy_options::overwrite_existing);
-        return name;
-    }
     void SaveAllPreviews() override { Calls().emplace_back("all previews"); }
-    fs::path m_themeData;
 };
 
 class Pallatix4PagesTest : public ::testing::Test {
@@ -75,11 +70,7 @@ protected:
 
     fs::path Image(const std::string& name, int width, int height)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::gray);
-        const fs::path path = m_chosen / name;
-        EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
-        return path;
+        return WriteFilledPng(m_chosen.Path(), name, width, height, QImage::Format_RGB32, Qt::gray);
     }
 
     TempFolder m_project;
@@ -87,7 +78,7 @@ protected:
     CScriptedPrompter m_prompter;
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
-    CImportingHost m_host;
+    CPreviewRecordingHost m_host;
     CPropertyPane m_pane {m_rows, m_host};
     Pallatix4ProjectRecord m_record;
     Pallatix4ThemeRecord m_theme;

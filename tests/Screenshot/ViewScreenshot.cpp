@@ -9,6 +9,7 @@
 #include "Platform/Profile.h"
 #include "Platform/ScopedProfile.h"
 #include "Screens/NonTouchProjectFixture.h"
+#include "Shell/ShowcaseViewFixture.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,14 +29,8 @@ int main(int argc, char** argv)
     frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
     CKivView::Parts parts;
     parts.renderers = std::make_unique<CKivRenderers>();
-    auto* view = new CKivView(frame, std::move(parts));
-    frame.AttachView(*view);
-    OpenProjectRecords project;
-    project.type = PROJECT_NONTOUCH;
-    project.imageFolder = fixture.ThemeData();
-    project.pNonTouchProject = &fixture.Project();
-    project.pNonTouchTheme = &fixture.Theme();
-    view->BindProject(project);
+    CKivView* view = AttachNewView(frame, std::move(parts));
+    view->BindProject(ShowcaseRecords(fixture));
     view->SetFixedZoom(argc > 2 ? std::stof(argv[2]) / 100.0f : 1.5f);
     if (argc > 3)
         (void)frame.Commands().Execute(std::stoi(argv[3]));

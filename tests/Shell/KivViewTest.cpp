@@ -8,6 +8,7 @@
 #include "Platform/Widgets/CommandActions.h"
 #include "ProjectFiles.h"
 #include "Screens/NonTouchProjectFixture.h"
+#include "Shell/ShowcaseViewFixture.h"
 #include "Shell/ViewFakes.h"
 
 #include <QAction>
@@ -32,11 +33,10 @@ public:
     std::vector<std::filesystem::path> opened;
 };
 
-class KivViewTest : public ::testing::Test {
+class KivViewTest : public ShowcaseViewTest {
 protected:
     KivViewTest()
     {
-        frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
         auto ownedRenderers = std::make_unique<FakeRenderers>();
         auto ownedPanes = std::make_unique<FakePanes>();
         renderers = ownedRenderers.get();
@@ -45,19 +45,14 @@ protected:
         parts.renderers = std::move(ownedRenderers);
         parts.panes = std::move(ownedPanes);
         parts.chooseImageFile = [this] { return chosenFile; };
-        view = new CKivView(frame, std::move(parts));
-        frame.AttachView(*view);
+        view = AttachNewView(frame, std::move(parts));
         view->resize(800, 600);
     }
 
     void BindFixture()
     {
         ASSERT_TRUE(fixture.IsLoaded());
-        OpenProjectRecords project;
-        project.type = PROJECT_NONTOUCH;
-        project.imageFolder = fixture.ThemeData();
-        project.pNonTouchProject = &fixture.Project();
-        project.pNonTouchTheme = &fixture.Theme();
+        OpenProjectRecords project = ShowcaseRecords(fixture);
         project.pMenuTextSlots = &fixture.MenuKeys();
         view->BindProject(project);
         (void)view->RenderCanvas();
@@ -91,12 +86,6 @@ protected:
         };
     }
 
-    ScopedProfile scoped;
-    CProfile profile;
-    CScriptedPrompter prompter;
-    CScopedPrompter prompts {prompter};
-    NonTouchProjectFixture fixture;
-    CMainFrame frame {profile, nullptr};
     FakeRenderers* renderers = nullptr;
     FakePanes* panes = nullptr;
     CKivView* view = nullptr;
@@ -526,14 +515,8 @@ TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
     frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
     CKivView::Parts parts;
     parts.renderers = std::make_unique<CKivRenderers>();
-    auto* view = new CKivView(frame, std::move(parts));
-    frame.AttachView(*view);
-    OpenProjectRecords project;
-    project.type = PROJECT_NONTOUCH;
-    project.imageFolder = fixture.ThemeData();
-    project.pNonTouchProject = &fixture.Project();
-    project.pNonTouchTheme = &fixture.Theme();
-    view->BindProject(project);
+    CKivView* view = AttachNewView(frame, std::move(parts));
+    view->BindProject(ShowcaseRecords(fixture));
     view->SetFixedZoom(2.0f);
     (void)view->RenderCanvas();
 
@@ -787,13 +770,7 @@ TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
     auto renderers = std::make_unique<CKivRenderers>();
     CKivRenderers& screens = *renderers;
     parts.renderers = std::move(renderers);
-    auto* view = new CKivView(frame, std::move(parts));
-    frame.AttachView(*view);
-    OpenProjectRecords project;
-    project.type = PROJECT_NONTOUCH;
-    project.imageFolder = fixture.ThemeData();
-    project.pNonTouchProject = &fixture.Project();
-    project.pNonTouchTheme = &fixture.Theme();
-    view->BindProject(project);
+    CKivView* view = AttachNewView(frame, std::move(parts));
+    view->BindProject(ShowcaseRecords(fixture));
     EXPECT_EQ(screens.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
 }

@@ -7,6 +7,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/ScopedProfile.h"
 #include "Screens/NonTouchProjectFixture.h"
+#include "Shell/ShowcaseViewFixture.h"
 #include "Shell/ViewFakes.h"
 #include "StripPanes.h"
 #include "ViewStripHost.h"
@@ -38,18 +39,16 @@ private:
     CStripPanes& m_strip;
 };
 
-class StripPanesTest : public ::testing::Test {
+class StripPanesTest : public ShowcaseViewTest {
 protected:
     StripPanesTest()
     {
-        frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
         auto ownedPanes = std::make_unique<CStripForwardingPanes>(stripPanes);
         panes = ownedPanes.get();
         CKivView::Parts parts;
         parts.renderers = std::make_unique<FakeRenderers>();
         parts.panes = std::move(ownedPanes);
-        view = new CKivView(frame, std::move(parts));
-        frame.AttachView(*view);
+        view = AttachNewView(frame, std::move(parts));
         host = std::make_unique<CViewStripHost>(*view, *panes, frame.Commands());
         Strip().SetHost(host.get());
         Strip().resize(1000, 180);
@@ -65,12 +64,7 @@ protected:
         ASSERT_FALSE(anim.frames.empty());
         anim.frames.resize(2, anim.frames.front());
         anim.frame.Assign("2");
-        OpenProjectRecords project;
-        project.type = PROJECT_NONTOUCH;
-        project.imageFolder = fixture.ThemeData();
-        project.pNonTouchProject = &fixture.Project();
-        project.pNonTouchTheme = &fixture.Theme();
-        view->BindProject(project);
+        view->BindProject(ShowcaseRecords(fixture));
         view->OnSelectElement(12); // the focus background
     }
 
@@ -83,12 +77,6 @@ protected:
         }
     }
 
-    ScopedProfile scoped;
-    CProfile profile;
-    CScriptedPrompter prompter;
-    CScopedPrompter prompts {prompter};
-    NonTouchProjectFixture fixture;
-    CMainFrame frame {profile, nullptr};
     CStripPanes stripPanes {frame.AnimationPane(), frame.SharedValues()};
     CStripForwardingPanes* panes = nullptr;
     CKivView* view = nullptr;

@@ -6,6 +6,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/ScopedProfile.h"
 #include "Screens/NonTouchProjectFixture.h"
+#include "Shell/ShowcaseViewFixture.h"
 #include "Shell/ViewFakes.h"
 #include "ViewPropertyHost.h"
 
@@ -25,11 +26,10 @@ std::optional<SPropertyPage> NamePage(int)
 }
 
 // The program's wiring of the property pane to a view bound to the feature-phone showcase.
-class ViewPropertyHostTest : public ::testing::Test {
+class ViewPropertyHostTest : public ShowcaseViewTest {
 protected:
     ViewPropertyHostTest()
     {
-        frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
         CKivView::Parts parts;
         auto ownedRenderers = std::make_unique<FakeRenderers>();
         renderers = ownedRenderers.get();
@@ -37,20 +37,13 @@ protected:
         auto panes = std::make_unique<CFramePanes>(frame);
         CFramePanes& framePanes = *panes;
         parts.panes = std::move(panes);
-        view = new CKivView(frame, std::move(parts));
-        frame.AttachView(*view);
+        view = AttachNewView(frame, std::move(parts));
         host = std::make_unique<CViewPropertyHost>(*view, frame, *renderers, framePanes);
         frame.PropertyPane().SetHost(*host);
         frame.PropertyPane().Pane().AddPageTable(PROJECT_NONTOUCH, NamePage);
     }
     ~ViewPropertyHostTest() override { frame.PropertyPane().ClearHost(); }
 
-    ScopedProfile scoped;
-    CProfile profile;
-    CScriptedPrompter prompter;
-    CScopedPrompter prompts {prompter};
-    NonTouchProjectFixture fixture;
-    CMainFrame frame {profile, nullptr};
     FakeRenderers* renderers = nullptr;
     CKivView* view = nullptr;
     std::unique_ptr<CViewPropertyHost> host;
@@ -59,12 +52,7 @@ protected:
 TEST_F(ViewPropertyHostTest, AChosenElementShowsItsPageAndAnEditReachesTheViewsUndoHistory)
 {
     ASSERT_TRUE(fixture.IsLoaded());
-    OpenProjectRecords project;
-    project.type = PROJECT_NONTOUCH;
-    project.imageFolder = fixture.ThemeData();
-    project.pNonTouchProject = &fixture.Project();
-    project.pNonTouchTheme = &fixture.Theme();
-    view->BindProject(project);
+    view->BindProject(ShowcaseRecords(fixture));
 
     CPropertyWnd& pane = frame.PropertyPane();
     view->OnSelectElement(0);
