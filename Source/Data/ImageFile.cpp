@@ -203,7 +203,7 @@ bool EncodeGif(const QImage& source, std::string& bytes)
     return ok;
 }
 
-bool SaveImageFile(const QImage& image, const std::filesystem::path& path, ImageFormat format)
+bool SaveImageFile(const QImage& image, const std::filesystem::path& path, ImageFormat format, ImageFileUse use)
 {
     if (image.isNull() || path.empty())
         return false;
@@ -217,6 +217,12 @@ bool SaveImageFile(const QImage& image, const std::filesystem::path& path, Image
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, row->qtName);
+        // Deflate's fastest level (the PNG writer maps quality 100..0 to levels 0..9; 89 is level
+        // 1): most of the time of writing a preview went into packing it tighter, for files that
+        // are made again on every open.
+        constexpr int kFastPngQuality = 89;
+        if (use == ImageFileUse::Regenerated && row->format == ImageFormat::Png)
+            writer.setQuality(kFastPngQuality);
         // JPEG and BMP files of the designer hold no alpha.
         const QImage opaque = format == ImageFormat::Jpeg || format == ImageFormat::Bmp
                                   ? image.convertToFormat(QImage::Format_RGB32)
@@ -225,5 +231,6 @@ bool SaveImageFile(const QImage& image, const std::filesystem::path& path, Image
             return false;
         bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    return WriteFileAtomically(path, bytes);
+    return use == ImageFileUse::Regenerated ? WriteRegeneratedFileAtomically(path, bytes)
+                                            : WriteFileAtomically(path, bytes);
 }

@@ -28,9 +28,17 @@ std::string ImageFormatName(ImageFormat format);
 // exactly); nullopt for any other text.
 std::optional<ImageFormat> ImageFormatFromMimeType(std::string_view mimeType);
 
+// What a saved file is to the designer.
+enum class ImageFileUse {
+    Kept,        // the user's own image: packed as small as the format allows and flushed to the disk
+    Regenerated, // a picture the designer makes again from the project whenever it is needed (a
+                 // preview): packed fast and not waited for on the disk; the pixels are the same
+};
+
 // Encodes the image in a format (Other is written as PNG) and replaces the file with the result
 // in one step: a failed save writes nothing and leaves an existing file as it was.
-[[nodiscard]] bool SaveImageFile(const QImage& image, const std::filesystem::path& path, ImageFormat format);
+[[nodiscard]] bool SaveImageFile(const QImage& image, const std::filesystem::path& path, ImageFormat format,
+                                 ImageFileUse use = ImageFileUse::Kept);
 
 // GIF bytes of an image: colours exact when it has at most 255 (one index is kept for
 // transparency), reduced otherwise; pixels with alpha below 128 are transparent.

@@ -146,6 +146,11 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes, FileWrite
     return WriteThroughTemporary(file, bytes, Flush::ToDisk, link, error);
 }
 
+bool WriteRegeneratedFileAtomically(const fs::path& file, std::string_view bytes, FileWriteError* error)
+{
+    return WriteThroughTemporary(file, bytes, Flush::No, SymbolicLink::Replace, error);
+}
+
 bool CopyFileAtomically(const fs::path& source, const fs::path& target, FileWriteError* error)
 {
     std::string bytes;

@@ -34,6 +34,11 @@ std::string FileWriteErrorText(FileWriteError error);
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                        FileWriteError* error = nullptr, SymbolicLink link = SymbolicLink::Replace);
 
+// Writes bytes as WriteFileAtomically does (a link at file is replaced), but without waiting for the disk: for files
+// the program makes again from the project whenever they are needed (a crash of the machine may leave an empty file).
+[[nodiscard]] bool WriteRegeneratedFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                                  FileWriteError* error = nullptr);
+
 // Copies source to target as WriteFileAtomically writes (a link at target is replaced), but without waiting for the
 // disk: for copies that a later run can make again (a crash of the machine may leave an empty target).
 [[nodiscard]] bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,

@@ -111,7 +111,8 @@ private:
     QImage PageImage(int page, bool titles);
     QImage TransparentPageImage(int page);
     QImage MyApplicationPage(std::string_view pageFile) const;
-    bool SaveExportImage();
+    // plain: the first page without titles (PageImage(0, false)).
+    bool SaveExportImage(const QImage& plain);
     bool SaveThumbnail();
 
     void DrawEmulatorPages(CPainter& painter);

@@ -25,9 +25,9 @@ std::string NumberedName(const char* pattern, int number)
 
 } // namespace
 
-bool CPallatix4MainMenuScreen::SaveExportImage()
+bool CPallatix4MainMenuScreen::SaveExportImage(const QImage& plain)
 {
-    const bool saved = SaveScreenImage(PageImage(0, false), m_strImageFolder, kExportImage);
+    const bool saved = SaveScreenImage(plain, m_strImageFolder, kExportImage);
     StoreImageEntry(m_pThemeRecord->PreviewImage, kExportImage, ShrinkExportImage(kExportImage, ExportImageSize()));
     return saved;
 }
@@ -68,7 +68,7 @@ bool CPallatix4MainMenuScreen::SavePreview()
     const QImage plain = PageImage(0, false);
     saved = CThemeCommon::SaveBitmapAs(plain, m_strImageFolder / kJpegPreview, "image/jpeg") && saved;
     ShrinkExportImage(kJpegPreview, JpegPreviewSize());
-    saved = SaveExportImage() && saved;
+    saved = SaveExportImage(plain) && saved;
     return SaveThumbnail() && saved;
 }
 
@@ -78,7 +78,7 @@ bool CPallatix4MainMenuScreen::SaveExportImages()
         return false;
     CHiddenSelection hidden(*this);
     Layout();
-    const bool saved = SaveExportImage();
+    const bool saved = SaveExportImage(PageImage(0, false));
     return SaveThumbnail() && saved;
 }
 

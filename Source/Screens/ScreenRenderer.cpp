@@ -1,5 +1,7 @@
 #include "Screens/ScreenRenderer.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <system_error>
@@ -20,7 +22,7 @@ bool SaveScreenImage(const QImage& image, const std::filesystem::path& folder, s
         return false;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return CThemeCommon::SaveBitmapAsPng(image, folder / fileName);
+    return SaveImageFile(image, folder / fileName, ImageFormat::Png, ImageFileUse::Regenerated);
 }
 
 bool SavePreviewImage(const QImage& image, const std::filesystem::path& resourceFolder, std::string_view fileName)

@@ -171,6 +171,29 @@ TEST_F(ImageFilesTest, SaversFailHonestlyAndWriteNothing)
     }
 }
 
+TEST_F(ImageFilesTest, RegeneratedPngsKeepEveryPixelAndFailAsKeptOnesDo)
+{
+    // Every alpha and channel value, so a packing that lost or premultiplied anything shows.
+    QImage image(256, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x, (x * 7 + y * 13) & 0xFF, (x ^ y * 5) & 0xFF, (x + y * 4) & 0xFF));
+    }
+    for (const ImageFileUse use : {ImageFileUse::Kept, ImageFileUse::Regenerated}) {
+        const std::filesystem::path path = m_folder / "image.png";
+        ASSERT_TRUE(SaveImageFile(image, path, ImageFormat::Png, use));
+        const auto loaded = LoadImageFile(path);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->format, ImageFormat::Png);
+        EXPECT_EQ(loaded->image.convertToFormat(QImage::Format_ARGB32), image);
+
+        m_folder.Write("blocker", "a regular file");
+        EXPECT_FALSE(SaveImageFile(image, m_folder / "blocker/sub/x.png", ImageFormat::Png, use));
+        EXPECT_FALSE(SaveImageFile(QImage(), path, ImageFormat::Png, use));
+        EXPECT_TRUE(LoadImageFile(path)); // the file written before is kept whole
+    }
+}
+
 TEST_F(ImageFilesTest, ScaledToFitCutsTheScaleToTwoDecimals)
 {
     WriteImage(m_folder, "wide.gif", SolidImage(300, 200, kBlue), "gif");
