@@ -223,45 +223,42 @@ bool CThemeExporter::LoadExportRecord(CDeviceThemeXml& xml)
     return ok || Fail({Text(kMsgFileLoadError)}, kWorkingCopyName, __LINE__);
 }
 
-bool CThemeExporter::ExportNonTouchTheme()
+bool CThemeExporter::ExportFamily(bool projectBound, int qmgMode, std::string_view packageXmlName,
+                                  const ExportPlanner& plan)
 {
-    if (m_context.nonTouchProject == nullptr || !PrepareExportFolders())
+    if (!projectBound || !PrepareExportFolders())
         return false;
     CDeviceThemeXml xml;
     if (!LoadExportRecord(xml))
         return false;
     CThemeCommon services;
-    services.SetQmgOptions(kNonTouchQmgMode, 0, 1, 0);
-    return ExportSteps(xml, PlanNonTouchExport(*xml.NonTouchRecord(), *m_context.nonTouchProject), services,
-                       kNonTouchPackageXml);
+    services.SetQmgOptions(qmgMode, 0, 1, 0);
+    return ExportSteps(xml, plan(xml), services, packageXmlName);
+}
+
+bool CThemeExporter::ExportNonTouchTheme()
+{
+    return ExportFamily(
+        m_context.nonTouchProject != nullptr, kNonTouchQmgMode, kNonTouchPackageXml,
+        [this](CDeviceThemeXml& xml) { return PlanNonTouchExport(*xml.NonTouchRecord(), *m_context.nonTouchProject); });
 }
 
 bool CThemeExporter::ExportPallatix3Theme()
 {
-    if (m_context.pallatix3Project == nullptr || !PrepareExportFolders())
-        return false;
-    CDeviceThemeXml xml;
-    if (!LoadExportRecord(xml))
-        return false;
-    CThemeCommon services;
-    services.SetQmgOptions(kPallatixQmgMode, 0, 1, 0);
-    return ExportSteps(
-        xml, PlanPallatix3Export(*xml.Pallatix3Record(), *m_context.pallatix3Project, m_context.lastMainMenuItem),
-        services, kPallatixPackageXml);
+    return ExportFamily(
+        m_context.pallatix3Project != nullptr, kPallatixQmgMode, kPallatixPackageXml, [this](CDeviceThemeXml& xml) {
+            return PlanPallatix3Export(*xml.Pallatix3Record(), *m_context.pallatix3Project, m_context.lastMainMenuItem);
+        });
 }
 
 bool CThemeExporter::ExportPallatix4Theme()
 {
-    if (m_context.pallatix4Project == nullptr || !PrepareExportFolders())
-        return false;
-    CDeviceThemeXml xml;
-    if (!LoadExportRecord(xml))
-        return false;
-    CThemeCommon services;
-    services.SetQmgOptions(kPallatixQmgMode, 0, 1, 0);
     const int screenClass = CThemeCommon::GetScreenClass(m_context.lcdWidth, m_context.lcdHeight);
-    return ExportSteps(xml, PlanPallatix4Export(*xml.Pallatix4Record(), *m_context.pallatix4Project, screenClass),
-                       services, kPallatixPackageXml);
+    return ExportFamily(m_context.pallatix4Project != nullptr, kPallatixQmgMode, kPallatixPackageXml,
+                        [this, screenClass](CDeviceThemeXml& xml) {
+                            return PlanPallatix4Export(*xml.Pallatix4Record(), *m_context.pallatix4Project,
+                                                       screenClass);
+                        });
 }
 
 bool CThemeExporter::ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> steps, const CThemeCommon& services,

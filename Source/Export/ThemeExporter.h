@@ -46,6 +46,10 @@ public:
     static std::filesystem::path ThemeDataFolder(const std::filesystem::path& projectFolder);
 
 private:
+    using ExportPlanner = std::function<std::vector<ExportStep>(CDeviceThemeXml& xml)>;
+    // What every family does: the folders, the export record loaded, the QMG mode, the steps
+    // planned from the record, then the items, the package XML and the theme file.
+    bool ExportFamily(bool projectBound, int qmgMode, std::string_view packageXmlName, const ExportPlanner& plan);
     bool ExportNonTouchTheme();
     bool ExportPallatix3Theme();
     bool ExportPallatix4Theme();
