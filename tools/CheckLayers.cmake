@@ -16,6 +16,8 @@
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: SOURCE_DIR is not set")
 endif()
+# A folder given relative to the working folder would glob nothing and pass.
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 set(allowed_Qmg Qmg)
 set(allowed_Platform Platform)
@@ -75,6 +77,9 @@ foreach(relative IN LISTS sources)
 endforeach()
 
 list(LENGTH sources checked)
+if(checked EQUAL 0)
+  message(FATAL_ERROR "CheckLayers: no sources under ${SOURCE_DIR}")
+endif()
 if(faults GREATER 0)
   message(FATAL_ERROR "CheckLayers: ${faults} include(s) climb a layer")
 endif()
