@@ -14,7 +14,7 @@ public:
     CSelectType(ProjectType preset, QWidget* owner = nullptr);
 
     ProjectType Type() const { return m_nProjectType; }
-    QRadioButton* Button(ProjectType type) const { return m_apButtons[type]; }
+    QRadioButton* Button(ProjectType type) const { return m_apButtons[ToInt(type)]; }
 
 private:
     ProjectType m_nProjectType;
