@@ -18,5 +18,5 @@ public:
 
 private:
     ProjectType m_nProjectType;
-    QRadioButton* m_apButtons[4] = {};
+    QRadioButton* m_apButtons[kProjectTypeCount] = {};
 };

@@ -214,7 +214,7 @@ public:
         return screens[ToInt(type)][static_cast<int>(scene)];
     }
 
-    FakeRenderer screens[4][kSceneCount];
+    FakeRenderer screens[kProjectTypeCount][kSceneCount];
     FakeMainMenu mainMenu;
     std::vector<ProjectType> bound;
 };
