@@ -84,9 +84,11 @@ float InitialZoom(ProjectType type, PixelSize lcd, float current)
         return byHeight(kNonTouch);
     case PROJECT_ORMO_2X:
         return byHeight(kPallatix4);
-    default:
-        return lcd.height >= 800 || lcd.width >= 480 ? 0.5f : 1.0f;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        break;
     }
+    return lcd.height >= 800 || lcd.width >= 480 ? 0.5f : 1.0f;
 }
 
 ThemePoint CenterScreen(int clientWidth, int clientHeight, PixelSize lcd, CanvasZoom zoom)

@@ -55,7 +55,7 @@ fs::path SkinFolder(const fs::path& resourceFolder, int lcdWidth, int lcdHeight,
     return family;
 }
 
-SkinResult ApplySkin(const fs::path& resourceFolder, const fs::path& themeDataFolder, int projectType,
+SkinResult ApplySkin(const fs::path& resourceFolder, const fs::path& themeDataFolder, ProjectType projectType,
                      Pallatix3ThemeRecord& theme, Pallatix3ProjectRecord& project, std::string_view name)
 {
     if (!IsListedSkin(name))

@@ -6,6 +6,8 @@
 // into the project's "ThemeData" folder. A skin name comes from a project file, so only the names
 // of the skin list are ever turned into a folder.
 
+#include "Data/ProjectType.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -28,5 +30,5 @@ enum class SkinResult { Applied, NotListed, NotReadable };
 // name is not listed or the skin's "Color.xml" cannot be read; image copies that fail are left
 // out, the colours are applied all the same. The caller tells the user of a refusal.
 SkinResult ApplySkin(const std::filesystem::path& resourceFolder, const std::filesystem::path& themeDataFolder,
-                     int projectType, Pallatix3ThemeRecord& theme, Pallatix3ProjectRecord& project,
+                     ProjectType projectType, Pallatix3ThemeRecord& theme, Pallatix3ProjectRecord& project,
                      std::string_view name);

@@ -61,7 +61,7 @@ CCreateTheme::CCreateTheme(ProjectType family, const std::filesystem::path& data
 {
     setWindowTitle(tr("Create New Theme"));
     auto* tabs = new QTabBar(this);
-    tabs->addTab(Q(ResourceString(kStringFirstFamily + family)));
+    tabs->addTab(Q(ResourceString(kStringFirstFamily + ToInt(family))));
     m_pModels = MakeList(this);
     m_pShowcases = MakeList(this);
     m_pOverview = new QGroupBox(tr("Model Overview"), this);
@@ -251,14 +251,13 @@ NewProjectChoice CCreateTheme::Choice() const
     return choice;
 }
 
-std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, int presetType,
+std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, ProjectType presetType,
                                                    const std::filesystem::path& location,
                                                    const std::filesystem::path& dataFolder,
                                                    const std::filesystem::path& dataBasePath,
                                                    CCreateTheme::ShowcasePreviewer previewer)
 {
-    const ProjectType preset = IsValidProjectType(presetType) ? static_cast<ProjectType>(presetType) : PROJECT_NONTOUCH;
-    CSelectType family(preset, owner);
+    CSelectType family(presetType, owner);
     if (family.exec() != QDialog::Accepted)
         return std::nullopt;
     CCreateTheme dialog(family.Type(), dataFolder, dataBasePath, location, owner);

@@ -89,7 +89,7 @@ private:
 
 // New's two dialogs over owner: the family (preset), then model, showcase, name and location.
 // nullopt when either was cancelled.
-std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, int presetType,
+std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, ProjectType presetType,
                                                    const std::filesystem::path& location,
                                                    const std::filesystem::path& dataFolder,
                                                    const std::filesystem::path& dataBasePath,

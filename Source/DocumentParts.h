@@ -4,6 +4,8 @@
 // check of the export, the tutorial player and the update check. The document runs them through
 // these interfaces; a part that is not given leaves its command disabled.
 
+#include "Data/ProjectType.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@ class IThemePackaging {
 public:
     virtual ~IThemePackaging() = default;
     // The project family 0 to 3.
-    virtual void SetProjectFamily(int family) = 0;
+    virtual void SetProjectFamily(ProjectType family) = 0;
     // The handset's screen-size class (families 1 to 3).
     virtual void SetScreenClass(int screenClass) = 0;
     // Whether the ormo application may be offered besides the theme file.

@@ -87,7 +87,7 @@ void CEmulatorLauncher::RunAppEmulator()
     const OpenProjectRecords& project = m_view.BoundProject();
     const Pallatix3ThemeRecord* theme = project.pPallatix3Theme;
     const Pallatix3ProjectRecord* record = project.pPallatix3Project;
-    const bool pallatix3 = project.type == PROJECT_FEATURE_TOUCH || project.type == PROJECT_ORMO_1X;
+    const bool pallatix3 = IsPallatix3Family(project.type);
     if (!m_view.IsProjectOpen() || !pallatix3 || !theme || !record) {
         Prompt(ResourceString(kStringOrmoResolution), PromptButtons::Ok, PromptIcon::Warning);
         return;

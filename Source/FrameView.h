@@ -4,6 +4,8 @@
 // view implements it; CKivApp gets it from the document template and attaches it to the frame,
 // where the document finds it (CMainFrame::ActiveView).
 
+#include "Data/ProjectType.h"
+
 #include <string>
 
 class CMessageTarget;
@@ -21,7 +23,7 @@ public:
 
     virtual bool IsProjectOpen() const = 0;
     virtual bool IsModified() const = 0;
-    virtual int ProjectType() const = 0;
+    virtual ::ProjectType ProjectType() const = 0;
 
     // Saves the open project; false when it was not saved (the view has told the user why).
     [[nodiscard]] virtual bool SaveProject() = 0;

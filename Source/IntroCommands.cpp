@@ -26,7 +26,7 @@ constexpr ItemCommand kItemCommands[] = {
 } // namespace
 
 CIntroCommands::CIntroCommands(CMainFrame& frame, CKivView& view, IUpdateCheck* updateCheck,
-                               std::function<void(int)> newProject, IShellLog* log)
+                               std::function<void(ProjectType)> newProject, IShellLog* log)
     : m_frame(frame), m_view(view), m_pUpdateCheck(updateCheck), m_newProject(std::move(newProject)), m_pLog(log)
 {
     m_view.Messages().Bind(WM_INTRO_COMMAND, [this](MessageParam item, MessageParam) {
@@ -55,8 +55,10 @@ void CIntroCommands::RunItem(int item)
 {
     if (item >= kIntroRecentFirst && item < kIntroRecentFirst + kIntroRecentRows)
         (void)m_frame.Commands().Execute(ID_FILE_MRU_FILE1 + item - kIntroRecentFirst);
-    else if (item >= kIntroNewFirst && item < kIntroNewFirst + kIntroNewRows && m_newProject)
-        m_newProject(item - kIntroNewFirst);
+    else if (item >= kIntroNewFirst && item < kIntroNewFirst + kIntroNewRows && m_newProject) {
+        if (const std::optional<ProjectType> family = ProjectTypeFromInt(item - kIntroNewFirst))
+            m_newProject(*family);
+    }
     for (const ItemCommand& row : kItemCommands) {
         if (row.item == item)
             (void)m_frame.Commands().Execute(row.command);

@@ -5,6 +5,8 @@
 // update check), hidden once a project is open; and the start-up's silent update check when the
 // profile asks for one. UI thread only.
 
+#include "Data/ProjectType.h"
+
 #include <functional>
 #include <memory>
 
@@ -17,8 +19,8 @@ class IUpdateCheck;
 class CIntroCommands {
 public:
     // newProject runs New preset to a family; updateCheck may be null.
-    CIntroCommands(CMainFrame& frame, CKivView& view, IUpdateCheck* updateCheck, std::function<void(int)> newProject,
-                   IShellLog* log);
+    CIntroCommands(CMainFrame& frame, CKivView& view, IUpdateCheck* updateCheck,
+                   std::function<void(ProjectType)> newProject, IShellLog* log);
     ~CIntroCommands();
 
     // The start-up's intro; its first paint asks for the silent update check.
@@ -32,7 +34,7 @@ private:
     CMainFrame& m_frame;
     CKivView& m_view;
     IUpdateCheck* m_pUpdateCheck;
-    std::function<void(int)> m_newProject;
+    std::function<void(ProjectType)> m_newProject;
     IShellLog* m_pLog;
     std::unique_ptr<CIntroDlg> m_pIntro;
 };

@@ -373,9 +373,8 @@ bool CKivDoc::SaveForExport(IThemePackaging& packaging)
         packaging.SetOrmoApplicationOffered(!project->ORMOExportInfo.manifest.Text().empty());
         return true;
     }
-    default:
-        return false;
     }
+    return false;
 }
 
 // ---- Help, tutorial, update check, developer site

@@ -68,8 +68,8 @@ public:
     void SetProjectFileName(std::string name) { m_strProjectFileName = std::move(name); }
     // The view's theme-file and project-file objects, which own the records (not owned here).
     void SetProjectFiles(CDeviceThemeXml* themeXml, CThemeProjectXml* projectXml);
-    int GetProjectType() const { return m_nProjectType; }
-    void SetProjectType(int projectType) { m_nProjectType = projectType; }
+    ProjectType GetProjectType() const { return m_nProjectType; }
+    void SetProjectType(ProjectType projectType) { m_nProjectType = projectType; }
     bool IsProjectOpen() const { return m_bProjectOpen; }
     void SetProjectOpen(bool open) { m_bProjectOpen = open; }
     // A showcase template is open; it cannot be exported.
@@ -159,7 +159,7 @@ private:
     bool m_bOpenedByShell = false;
     bool m_bTemplateOpen = false;
     bool m_bBusy = false;
-    int m_nProjectType = 0;
+    ProjectType m_nProjectType = PROJECT_NONTOUCH;
     std::unique_ptr<CKivThread> m_pBusyThread;
     int m_nPlatformIndex = 4;
     std::string m_strProjectFileName;

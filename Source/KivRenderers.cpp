@@ -15,7 +15,7 @@ constexpr int kOrmo1MenuEntries = 33;
 
 IScreenRenderer* CKivRenderers::Renderer(ProjectType type, Scene scene)
 {
-    if (type == PROJECT_FEATURE_TOUCH || type == PROJECT_ORMO_1X) {
+    if (IsPallatix3Family(type)) {
         switch (scene) {
         case Scene::Idle:
             return &m_Pallatix3Idle;

@@ -306,9 +306,11 @@ bool CKivView::CanPaint() const
         return m_pNonTouchProject != nullptr;
     case PROJECT_ORMO_2X:
         return m_pPallatix4Theme != nullptr;
-    default:
-        return m_pPallatix3Theme != nullptr;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        break;
     }
+    return m_pPallatix3Theme != nullptr;
 }
 
 bool CKivView::TakesInput() const

@@ -68,7 +68,7 @@ public:
     QWidget* Widget() override { return this; }
     CMessageTarget& Messages() override { return m_messages; }
     bool IsProjectOpen() const override { return m_bProjectOpen; }
-    int ProjectType() const override { return m_nProjectType; }
+    ::ProjectType ProjectType() const override { return m_nProjectType; }
     [[nodiscard]] bool SaveProject() override;
     [[nodiscard]] bool SaveExportImages() override;
     void RestoreProjectSkin() override;

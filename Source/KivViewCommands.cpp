@@ -399,7 +399,8 @@ void CKivView::TakeBaseUndoStep()
         if (m_pPallatix4Theme && m_pPallatix4Project)
             (void)m_Pallatix4Undo.TakeBaseStep(*m_pPallatix4Theme, *m_pPallatix4Project, m_nScene);
         break;
-    default:
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         if (m_pPallatix3Theme && m_pPallatix3Project)
             (void)m_Pallatix3Undo.TakeBaseStep(*m_pPallatix3Theme, *m_pPallatix3Project, m_nScene);
         break;
@@ -442,9 +443,11 @@ bool CKivView::CanUndo() const
         return m_NonTouchUndo.CanUndo();
     case PROJECT_ORMO_2X:
         return m_Pallatix4Undo.CanUndo();
-    default:
-        return m_Pallatix3Undo.CanUndo();
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        break;
     }
+    return m_Pallatix3Undo.CanUndo();
 }
 
 bool CKivView::CanRedo() const
@@ -456,9 +459,11 @@ bool CKivView::CanRedo() const
         return m_NonTouchUndo.CanRedo();
     case PROJECT_ORMO_2X:
         return m_Pallatix4Undo.CanRedo();
-    default:
-        return m_Pallatix3Undo.CanRedo();
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        break;
     }
+    return m_Pallatix3Undo.CanRedo();
 }
 
 void CKivView::MoveUndoCursor(int direction)
@@ -471,7 +476,8 @@ void CKivView::MoveUndoCursor(int direction)
     case PROJECT_ORMO_2X:
         move(m_Pallatix4Undo);
         break;
-    default:
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         move(m_Pallatix3Undo);
         break;
     }

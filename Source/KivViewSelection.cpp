@@ -320,7 +320,8 @@ void CKivView::SetUndoScene(int scene)
     case PROJECT_ORMO_2X:
         m_Pallatix4Undo.SetCurrentScene(scene);
         break;
-    default:
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         m_Pallatix3Undo.SetCurrentScene(scene);
         break;
     }

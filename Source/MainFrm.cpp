@@ -65,8 +65,8 @@ constexpr AcceleratorRow kAccelerators[] = {
 
 // How the frame relabels its two window buttons for a project type (0, 1 and 2, 3).
 struct WorkingWindowRow {
-    int firstType;
-    int lastType;
+    ProjectType firstType;
+    ProjectType lastType;
     int buttonText; // "label\nkey tip"
     int tooltip;
     int description;
@@ -74,9 +74,9 @@ struct WorkingWindowRow {
 };
 
 constexpr WorkingWindowRow kWorkingWindows[] = {
-    {0, 0, 4258, 4592, 4593, kMenuScenesNonTouch},
-    {1, 2, 4590, 4591, 4594, kMenuScenesPallatix3},
-    {3, 3, 4590, 4591, 4594, kMenuScenesPallatix4},
+    {PROJECT_NONTOUCH, PROJECT_NONTOUCH, 4258, 4592, 4593, kMenuScenesNonTouch},
+    {PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X, 4590, 4591, 4594, kMenuScenesPallatix3},
+    {PROJECT_ORMO_2X, PROJECT_ORMO_2X, 4590, 4591, 4594, kMenuScenesPallatix4},
 };
 
 } // namespace
@@ -258,7 +258,7 @@ void CMainFrame::SetStatusText(const QString& text)
     m_statusBar->repaint();
 }
 
-void CMainFrame::SetWorkingWindowMenu(int projectType)
+void CMainFrame::SetWorkingWindowMenu(ProjectType projectType)
 {
     for (const auto& row : kWorkingWindows) {
         if (projectType < row.firstType || projectType > row.lastType)
@@ -350,7 +350,7 @@ bool CMainFrame::CanClose()
         // Closing after a failed save would lose the edits: the window stays open instead.
         return m_view->SaveProject();
     case PromptAnswer::No:
-        if (m_view->ProjectType() == 1 || m_view->ProjectType() == 2)
+        if (IsPallatix3Family(m_view->ProjectType()))
             m_view->RestoreProjectSkin();
         return true;
     default:

@@ -6,6 +6,7 @@
 // run them from there. It asks the save question when the window is closed.
 
 #include "Data/FrameSharedValues.h"
+#include "Data/ProjectType.h"
 #include "Platform/CommandRegistry.h"
 #include "RibbonLayout.h"
 
@@ -59,7 +60,7 @@ public:
     void SetStatusText(const QString& text);
     // Relabels the animation-window button and gives the working-window button the scene menu
     // of project type 0 to 3; other types change nothing.
-    void SetWorkingWindowMenu(int projectType);
+    void SetWorkingWindowMenu(ProjectType projectType);
     // The recent files of the application menu, newest first; entry i runs ID_FILE_MRU_FILE1 + i.
     void SetRecentFiles(const std::vector<std::string>& files);
 

@@ -33,9 +33,9 @@ void CMenuTextSlots::SetSlot(int index, std::string_view text)
     m_slots[static_cast<std::size_t>(index)] = std::string(text.substr(0, Utf8PrefixLength(text, kSlotBytes)));
 }
 
-int CMenuTextSlots::CountForType(int projectType)
+int CMenuTextSlots::CountForType(ProjectType projectType)
 {
-    return projectType == 0 ? kNonTouchSlots : kPallatixSlots;
+    return projectType == PROJECT_NONTOUCH ? kNonTouchSlots : kPallatixSlots;
 }
 
 void WriteMenuKeys(const CMenuTextSlots& textSlots, int count, NonTouchProjectRecord& project,
@@ -64,9 +64,9 @@ void CMenuTextSlots::FillNonTouch(NonTouchProjectRecord& project, NonTouchThemeR
     WriteMenuKeys(*this, count, project, theme);
 }
 
-void CMenuTextSlots::FillPallatix(int projectType)
+void CMenuTextSlots::FillPallatix(ProjectType projectType)
 {
-    const int firstId = projectType == 3 ? kStringPallatix4AppNames : kStringPallatix3AppNames;
+    const int firstId = projectType == PROJECT_ORMO_2X ? kStringPallatix4AppNames : kStringPallatix3AppNames;
     for (int i = 0; i < Count(); ++i)
         SetSlot(i, ResourceString(firstId + i));
 }

@@ -5,6 +5,8 @@
 // allocated for the family whose records are loaded and carry their own count, so freeing them
 // never depends on which family is open by then.
 
+#include "Data/ProjectType.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +30,14 @@ public:
     void SetSlot(int index, std::string_view text);
 
     // The slot count of a project type: 16 for family 0, 50 for the others.
-    static int CountForType(int projectType);
+    static int CountForType(ProjectType projectType);
 
     // Family 0: slot i holds the key of main-menu position i (the theme's focus list names it,
     // else the position's default application key), for the positions below the project's
     // MainMenuNum and the slot count; each key is written back into the four key lists.
     void FillNonTouch(NonTouchProjectRecord& project, NonTouchThemeRecord& theme);
     // Families 1 to 3: the application names of the family from the string table.
-    void FillPallatix(int projectType);
+    void FillPallatix(ProjectType projectType);
 
 private:
     std::vector<std::string> m_slots;

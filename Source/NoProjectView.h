@@ -19,7 +19,7 @@ public:
     CMessageTarget& Messages() override { return m_messages; }
     bool IsProjectOpen() const override { return false; }
     bool IsModified() const override { return false; }
-    int ProjectType() const override { return 0; }
+    ::ProjectType ProjectType() const override { return PROJECT_NONTOUCH; }
     bool SaveProject() override { return false; }
     bool SaveExportImages() override { return false; }
     void RestoreProjectSkin() override { }

@@ -81,7 +81,7 @@ bool CProjectWorkflow::CheckProjectName(const std::string& name)
 
 // ---- New
 
-bool CProjectWorkflow::OnThemeNew(int presetType)
+bool CProjectWorkflow::OnThemeNew(ProjectType presetType)
 {
     WriteLog("process: Create Theme Start.");
     std::optional<NewProjectChoice> choice;
@@ -146,7 +146,7 @@ bool CProjectWorkflow::CopyShowcase(const NewProjectChoice& choice, const Projec
         if (fs::is_directory(templateData / folder, error))
             (void)CopyFolderTree(templateData / folder, themeData / folder);
     }
-    if (choice.type == PROJECT_FEATURE_TOUCH || choice.type == PROJECT_ORMO_1X) {
+    if (IsPallatix3Family(choice.type)) {
         if (m_shared.GetPlatformIndex() == kKel3PlatformIndex)
             (void)ReplaceFileWith(templateData / names::kThemeKel3File, themeData / names::kThemeFile);
         if (choice.model == names::kTambloModel)
@@ -209,7 +209,7 @@ bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice)
     std::unique_ptr<CHandsetModelDB> model = ModelTableOfFamily(choice.type, m_dataBasePath);
     std::unique_ptr<LoadedProject> project;
     if (model && model->FindModel(choice.model) == WorkbookScan::Found) {
-        if (choice.type == PROJECT_FEATURE_TOUCH || choice.type == PROJECT_ORMO_1X)
+        if (IsPallatix3Family(choice.type))
             m_shared.SetPlatformIndex(model->Platform);
         if (CopyShowcase(choice, target))
             project = LoadProjectFiles(target, choice.type, LoadKind::Created, model.get());

@@ -105,8 +105,7 @@ MigrationResult MigrateProject(MigrationTarget& target, const fs::path& dataRoot
         version = xml.NonTouchRecord()->Version.Text();
         width = Number(xml.NonTouchRecord()->TargetInfo.ScreenInfo.width.Text());
         height = Number(xml.NonTouchRecord()->TargetInfo.ScreenInfo.height.Text());
-    } else if ((target.type == PROJECT_FEATURE_TOUCH || target.type == PROJECT_ORMO_1X) && xml.Pallatix3Record() &&
-               target.pPallatix3Theme) {
+    } else if (IsPallatix3Family(target.type) && xml.Pallatix3Record() && target.pPallatix3Theme) {
         version = xml.Pallatix3Record()->Version.Text();
         width = Number(target.pPallatix3Theme->Lcd.width.Text());
         height = Number(target.pPallatix3Theme->Lcd.height.Text());

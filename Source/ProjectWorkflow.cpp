@@ -181,8 +181,8 @@ std::optional<ProjectType> CProjectWorkflow::PreReadProject(const ProjectLocatio
 {
     CThemeProjectXml probe;
     probe.SetBaseFolder(location.folder);
-    int type = -1;
-    if (!probe.DetectProjectType(location.projectFile, type) || !IsValidProjectType(type) || !probe.Create(type) ||
+    ProjectType type = PROJECT_NONTOUCH;
+    if (!probe.DetectProjectType(location.projectFile, type) || !probe.Create(type) ||
         !probe.Load(location.projectFile))
         return std::nullopt;
     if (const Pallatix4ProjectRecord* record = probe.Pallatix4Record()) {
@@ -190,7 +190,7 @@ std::optional<ProjectType> CProjectWorkflow::PreReadProject(const ProjectLocatio
             EqualsNoCase(record->TargetInfo.IdleWallpaperInfo.type.Text(), kFlashType))
             return std::nullopt;
     }
-    return static_cast<ProjectType>(type);
+    return type;
 }
 
 std::unique_ptr<CProjectWorkflow::LoadedProject> CProjectWorkflow::LoadProjectFiles(const ProjectLocation& location,
@@ -479,7 +479,7 @@ bool CProjectWorkflow::AskSaveModified()
     case PromptAnswer::Yes:
         return OnThemeSave();
     case PromptAnswer::No:
-        if (m_nProjectType == PROJECT_FEATURE_TOUCH || m_nProjectType == PROJECT_ORMO_1X)
+        if (IsPallatix3Family(m_nProjectType))
             (void)RestoreSavedSkin();
         return true;
     default:

@@ -55,7 +55,7 @@ public:
     // ---- Commands. Each tells the user why it did not complete.
     // New: the new-theme dialog, then the project is made from its showcase and model. True when
     // a project was created and opened.
-    bool OnThemeNew(int presetType);
+    bool OnThemeNew(ProjectType presetType);
     // Open through the file dialog; the project already open is refused (6025).
     bool OnThemeOpen();
     // Open the project file at path (command line, drop, recent file); the open project is

@@ -13,15 +13,16 @@ CSelectType::CSelectType(ProjectType preset, QWidget* owner) : QDialog(owner), m
     setWindowTitle(tr("Select Type"));
     auto* group = new QGroupBox(tr("Create New Theme for"), this);
     auto* buttons = new QVBoxLayout(group);
-    for (int type = PROJECT_NONTOUCH; type <= PROJECT_ORMO_2X; ++type) {
-        auto* button = new QRadioButton(QString::fromUtf8(ResourceString(kStringFirstFamily + type).data()), group);
+    for (const ProjectType type : kAllProjectTypes) {
+        auto* button =
+            new QRadioButton(QString::fromUtf8(ResourceString(kStringFirstFamily + ToInt(type)).data()), group);
         button->setChecked(type == preset);
         connect(button, &QRadioButton::toggled, this, [this, type](bool on) {
             if (on)
-                m_nProjectType = static_cast<ProjectType>(type);
+                m_nProjectType = type;
         });
         buttons->addWidget(button);
-        m_apButtons[type] = button;
+        m_apButtons[ToInt(type)] = button;
     }
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -14,9 +14,9 @@ public:
     CSelectType(ProjectType preset, QWidget* owner = nullptr);
 
     ProjectType Type() const { return m_nProjectType; }
-    QRadioButton* Button(ProjectType type) const { return m_apButtons[type]; }
+    QRadioButton* Button(ProjectType type) const { return m_apButtons[ToInt(type)]; }
 
 private:
     ProjectType m_nProjectType;
-    QRadioButton* m_apButtons[4] = {};
+    QRadioButton* m_apButtons[kProjectTypeCount] = {};
 };

@@ -51,7 +51,7 @@ void CThemePackagingPart::DoModal()
     const LcdSize lcd = LcdOf(*m_pDocument);
     ExportDialogSetup setup;
     ExportContext& context = setup.context;
-    context.family = ProjectType(m_nFamily);
+    context.family = m_nFamily;
     context.nonTouchProject = m_pDocument->NonTouchProject();
     context.pallatix3Project = m_pDocument->Pallatix3Project();
     context.pallatix4Project = m_pDocument->Pallatix4Project();

@@ -23,7 +23,7 @@ public:
     // The document whose open project is exported (set once the document exists).
     void SetDocument(CKivDoc* document) { m_pDocument = document; }
 
-    void SetProjectFamily(int family) override { m_nFamily = family; }
+    void SetProjectFamily(ProjectType family) override { m_nFamily = family; }
     void SetScreenClass(int screenClass) override { m_nScreenClass = screenClass; }
     void SetOrmoApplicationOffered(bool offered) override { m_bOrmoResources = offered; }
     void SetProjectFolder(const std::filesystem::path& folder) override { m_projectFolder = folder; }
@@ -34,7 +34,7 @@ private:
     CMainFrame& m_frame;
     CKivDoc* m_pDocument = nullptr;
     std::unique_ptr<CThemePackaging> m_pDialog;
-    int m_nFamily = 0;
+    ProjectType m_nFamily = PROJECT_NONTOUCH;
     int m_nScreenClass = 2;
     bool m_bOrmoResources = false;
     std::filesystem::path m_projectFolder;

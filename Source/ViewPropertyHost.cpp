@@ -29,7 +29,8 @@ void CViewPropertyHost::SaveUndo(std::string_view actionName)
     case PROJECT_ORMO_2X:
         (void)m_view.SaveUndoPallatix4(std::string(actionName));
         break;
-    default:
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         (void)m_view.SaveUndoPallatix3(std::string(actionName));
         break;
     }
@@ -53,8 +54,7 @@ void CViewPropertyHost::FrameSelected()
 void CViewPropertyHost::SaveMainMenuPageImages()
 {
     // The main-menu renderer's preview is its page images with the my-application page.
-    const auto type = static_cast<::ProjectType>(m_view.ProjectType());
-    if (IScreenRenderer* mainMenu = m_renderers.Renderer(type, Scene::MainMenu))
+    if (IScreenRenderer* mainMenu = m_renderers.Renderer(m_view.ProjectType(), Scene::MainMenu))
         (void)mainMenu->SavePreview();
 }
 

@@ -30,7 +30,7 @@ public:
 
     void Set(ProjectType type, Scene scene, IScreenRenderer* renderer)
     {
-        m_table[static_cast<int>(type)][static_cast<int>(scene)] = renderer;
+        m_table[ToInt(type)][static_cast<int>(scene)] = renderer;
     }
     void SetBinder(Binder binder) { m_binder = std::move(binder); }
 
@@ -38,7 +38,7 @@ public:
     {
         if (!IsValidProjectType(type) || static_cast<int>(scene) < 0 || static_cast<int>(scene) >= kSceneCount)
             return nullptr;
-        return m_table[static_cast<int>(type)][static_cast<int>(scene)];
+        return m_table[ToInt(type)][static_cast<int>(scene)];
     }
     void BindRecords(const OpenProjectRecords& project) override
     {
@@ -47,6 +47,6 @@ public:
     }
 
 private:
-    std::array<std::array<IScreenRenderer*, kSceneCount>, 4> m_table {};
+    std::array<std::array<IScreenRenderer*, kSceneCount>, kProjectTypeCount> m_table {};
     Binder m_binder;
 };

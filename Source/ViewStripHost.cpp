@@ -23,7 +23,8 @@ void CViewStripHost::SaveUndo(std::string_view actionName)
     case PROJECT_ORMO_2X:
         (void)m_view.SaveUndoPallatix4(action);
         break;
-    default:
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         (void)m_view.SaveUndoPallatix3(action);
         break;
     }

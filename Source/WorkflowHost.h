@@ -31,7 +31,8 @@ public:
     // The open dialog for project and showcase files, starting in folder; nullopt on Cancel.
     virtual std::optional<std::filesystem::path> ChooseProjectFile(const std::filesystem::path& folder) = 0;
     // The new-theme dialog preset to the type and location; nullopt on Cancel.
-    virtual std::optional<NewProjectChoice> ChooseNewProject(int presetType, const std::filesystem::path& location) = 0;
+    virtual std::optional<NewProjectChoice> ChooseNewProject(ProjectType presetType,
+                                                             const std::filesystem::path& location) = 0;
     // The Save As dialog preset to the location; nullopt on Cancel.
     virtual std::optional<SaveAsChoice> ChooseSaveAsTarget(const std::filesystem::path& location) = 0;
 };

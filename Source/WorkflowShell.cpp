@@ -71,7 +71,7 @@ void CWorkflowShell::RefreshDataBasePath()
         EffectiveDataBasePath(profile.DataBasePath(), m_frame.SharedValues().GetProgramPath()));
 }
 
-void CWorkflowShell::NewProject(int presetType)
+void CWorkflowShell::NewProject(ProjectType presetType)
 {
     RefreshDataBasePath();
     (void)m_pWorkflow->OnThemeNew(presetType);
@@ -100,7 +100,7 @@ void CWorkflowShell::ApplyProjectSkin()
 
 void CWorkflowShell::RestoreSavedSkin()
 {
-    if (m_pWorkflow->Type() == PROJECT_FEATURE_TOUCH || m_pWorkflow->Type() == PROJECT_ORMO_1X)
+    if (IsPallatix3Family(m_pWorkflow->Type()))
         (void)m_pWorkflow->RestoreSavedSkin();
 }
 
@@ -151,7 +151,7 @@ std::optional<fs::path> CWorkflowShell::ChooseProjectFile(const fs::path& folder
     return fs::path(file.toStdString());
 }
 
-std::optional<NewProjectChoice> CWorkflowShell::ChooseNewProject(int presetType, const fs::path& location)
+std::optional<NewProjectChoice> CWorkflowShell::ChooseNewProject(ProjectType presetType, const fs::path& location)
 {
     if (!m_newProjectDialog)
         return std::nullopt;

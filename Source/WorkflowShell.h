@@ -26,7 +26,7 @@ class CWorkflowShell : public IProjectFiles, public IWorkflowHost, public IWorkf
 public:
     // The new-theme dialog; without one, New stays disabled.
     using NewProjectDialog =
-        std::function<std::optional<NewProjectChoice>(int presetType, const std::filesystem::path&)>;
+        std::function<std::optional<NewProjectChoice>(ProjectType presetType, const std::filesystem::path&)>;
 
     // document and log may be null.
     CWorkflowShell(CMainFrame& frame, CKivView& view, CKivDoc* document, IShellLog* log);
@@ -36,7 +36,7 @@ public:
     // Closes the emulator windows before another project replaces the open one.
     void SetEmulatorCloser(std::function<void()> closer) { m_closeEmulators = std::move(closer); }
     // New, the new-theme dialog preset to a family (the intro's new-project rows).
-    void NewProject(int presetType);
+    void NewProject(ProjectType presetType);
     CProjectWorkflow& Workflow() { return *m_pWorkflow; }
 
     // ---- IProjectFiles
@@ -59,7 +59,8 @@ public:
 
     // ---- IWorkflowDialogs
     std::optional<std::filesystem::path> ChooseProjectFile(const std::filesystem::path& folder) override;
-    std::optional<NewProjectChoice> ChooseNewProject(int presetType, const std::filesystem::path& location) override;
+    std::optional<NewProjectChoice> ChooseNewProject(ProjectType presetType,
+                                                     const std::filesystem::path& location) override;
     std::optional<SaveAsChoice> ChooseSaveAsTarget(const std::filesystem::path& location) override;
 
 private:

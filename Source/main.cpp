@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         frame.AnimationPane().Strip().SetHost(stripHost.get());
         mainFrame = &frame;
         workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
-        workflow->SetNewProjectDialog([&frame](int presetType, const std::filesystem::path& location) {
+        workflow->SetNewProjectDialog([&frame](ProjectType presetType, const std::filesystem::path& location) {
             const std::filesystem::path data = frame.SharedValues().GetProgramPath();
             const std::filesystem::path dataBase = EffectiveDataBasePath(CProfile().DataBasePath(), data);
             return RunNewThemeDialogs(&frame, presetType, location, data, dataBase,
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         emulators = std::make_unique<CEmulatorLauncher>(frame, *view, screens);
         workflow->SetEmulatorCloser([&emulators] { emulators->CloseEmulator(); });
         intro = std::make_unique<CIntroCommands>(
-            frame, *view, updateCheck, [&workflow](int family) { workflow->NewProject(family); }, &log);
+            frame, *view, updateCheck, [&workflow](ProjectType family) { workflow->NewProject(family); }, &log);
         return view;
     };
     CKivApp app(std::move(documentTemplate), &log);

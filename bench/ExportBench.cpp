@@ -41,7 +41,8 @@ struct NullSink : IProgressSink, INotifier {
 struct Project {
     fs::path root;
     fs::path folder;
-    int family = -1;
+    bool loaded = false;
+    ProjectType family = PROJECT_NONTOUCH;
     CThemeProjectXml projectXml;
     CDeviceThemeXml themeXml;
     ExportContext context;
@@ -72,7 +73,7 @@ fs::path LargestShowcase()
 Project& TheProject()
 {
     static Project project;
-    if (project.family >= 0)
+    if (project.loaded)
         return project;
     const fs::path showcase = LargestShowcase();
     project.root = fs::temp_directory_path() / ("velunor-export-bench-" + std::to_string(::getpid()));
@@ -91,7 +92,7 @@ Project& TheProject()
     if (!project.themeXml.Create(project.family) || !project.themeXml.Load("theme.xml"))
         std::abort();
     ExportContext& c = project.context;
-    c.family = ProjectType(project.family);
+    c.family = project.family;
     c.nonTouchProject = project.projectXml.NonTouchRecord();
     c.pallatix3Project = project.projectXml.Pallatix3Record();
     c.pallatix4Project = project.projectXml.Pallatix4Record();
@@ -111,6 +112,7 @@ Project& TheProject()
             project.images.push_back(entry.path());
     std::printf("Showcase %s: %zu images\n", fs::relative(showcase, VELUNOR_DATA_FOLDER).c_str(),
                 project.images.size());
+    project.loaded = true;
     return project;
 }
 

@@ -81,7 +81,7 @@ void BM_OpenShowcase(benchmark::State& state)
         if (!designer.view->OpenProject(projectFile.string()))
             state.SkipWithError("the showcase did not open");
         state.PauseTiming();
-        if (designer.view->ProjectType() != state.range(0))
+        if (ToInt(designer.view->ProjectType()) != state.range(0))
             state.SkipWithError("the showcase opened as another family");
         state.ResumeTiming();
     }

@@ -55,7 +55,7 @@ int Fail(const std::string& message)
 
 // The handset files of the project type are in the ThemeData folder. A Pallatix 3.0 handset's
 // set differs by screen size; its background picture stands for the whole set.
-bool HasHandsetFiles(const fs::path& themeData, int projectType)
+bool HasHandsetFiles(const fs::path& themeData, ProjectType projectType)
 {
     std::error_code error;
     if (projectType != PROJECT_NONTOUCH)
@@ -67,7 +67,7 @@ bool HasHandsetFiles(const fs::path& themeData, int projectType)
 
 // The project folder copied into work with the handset files of the data folder copied into its
 // ThemeData folder; the project file in the copy, or empty with a message in error.
-fs::path CopyWithHandsetFiles(const fs::path& projectFile, int projectType, const fs::path& resources,
+fs::path CopyWithHandsetFiles(const fs::path& projectFile, ProjectType projectType, const fs::path& resources,
                               DataFolderNames::ScreenSize lcd, const fs::path& work, std::string& error)
 {
     const fs::path copy = work / projectFile.parent_path().filename();
@@ -158,7 +158,7 @@ Previews Pallatix3Previews(LoadedProject& loaded)
 
 // The screens each project type draws; a family without a row has no previews yet.
 struct PreviewRow {
-    int projectType;
+    ProjectType projectType;
     Previews (*draw)(LoadedProject& loaded);
 };
 
@@ -169,7 +169,7 @@ constexpr PreviewRow kPreviewRows[] = {
 };
 
 // The LCD size as the project file gives it (a feature phone) or the theme file (Pallatix).
-DataFolderNames::ScreenSize ProjectLcd(const CThemeProjectXml& projectXml, const fs::path& themeData, int type)
+DataFolderNames::ScreenSize ProjectLcd(const CThemeProjectXml& projectXml, const fs::path& themeData, ProjectType type)
 {
     if (type == PROJECT_NONTOUCH) {
         const NonTouchScreenInfo& screen = projectXml.NonTouchRecord()->TargetInfo.ScreenInfo;
@@ -199,7 +199,7 @@ int main(int argc, char** argv)
     LoadedProject loaded;
     CThemeProjectXml& projectXml = loaded.projectXml;
     projectXml.SetBaseFolder(projectFile.parent_path());
-    int type = -1;
+    ProjectType type = PROJECT_NONTOUCH;
     if (!projectXml.DetectProjectType(projectFile.filename().string(), type))
         return Fail("cannot read the project file " + projectFile.string());
     if (type == PROJECT_ORMO_2X)

@@ -35,7 +35,7 @@ std::filesystem::path WorkbookFile(const std::filesystem::path& dataBasePath, st
     return dataBasePath / (std::string(table) + std::string(kWorkbookExtension));
 }
 
-std::string_view FamilyFolder(int projectType)
+std::string_view FamilyFolder(ProjectType projectType)
 {
     switch (projectType) {
     case PROJECT_NONTOUCH:
@@ -49,7 +49,7 @@ std::string_view FamilyFolder(int projectType)
     return {};
 }
 
-std::span<const ScreenSize> FamilyScreens(int projectType)
+std::span<const ScreenSize> FamilyScreens(ProjectType projectType)
 {
     switch (projectType) {
     case PROJECT_NONTOUCH:
@@ -64,7 +64,7 @@ std::span<const ScreenSize> FamilyScreens(int projectType)
     return {};
 }
 
-std::span<const int> ShowcaseNameIds(int projectType)
+std::span<const int> ShowcaseNameIds(ProjectType projectType)
 {
     if (projectType == PROJECT_NONTOUCH)
         return kNonTouchShowcases;

@@ -10,6 +10,8 @@
 // table (showcase and skin names, application names) the table's id is given instead of a copy of
 // the text. Sizes are pixels.
 
+#include "Data/ProjectType.h"
+
 #include <filesystem>
 #include <span>
 #include <string>
@@ -73,8 +75,8 @@ inline constexpr ScreenSize kPallatix3Screens[] = {{240, 320}, {240, 400}, {480,
 inline constexpr ScreenSize kPallatix4Screens[] = {{240, 400}, {320, 480}, {480, 800}};
 
 // The family folder of a project type (0 to 3) and the screen sizes it is made for.
-std::string_view FamilyFolder(int projectType);
-std::span<const ScreenSize> FamilyScreens(int projectType);
+std::string_view FamilyFolder(ProjectType projectType);
+std::span<const ScreenSize> FamilyScreens(ProjectType projectType);
 
 // --- Showcase templates: Showcase/{family}/{W}X{H}/{showcase}/ ----------------------------------
 
@@ -102,7 +104,7 @@ inline constexpr std::string_view kFlashResourceFolders[] = {"IdleRsrc", "IdleSe
                                                              "LockSettingRsrc"};
 
 // The showcase folder names of a project type (Default_KEL3 not included).
-std::span<const int> ShowcaseNameIds(int projectType);
+std::span<const int> ShowcaseNameIds(ProjectType projectType);
 
 // --- Resources/ --------------------------------------------------------------------------------
 
@@ -322,9 +324,11 @@ inline constexpr int kDefaultSkinId = 5548; // "Default Blue"
 
 struct ApplicationTemplate {
     std::string_view platform;
-    int projectType;
+    ProjectType projectType;
 };
-inline constexpr ApplicationTemplate kApplicationTemplates[] = {{"KEL1", 2}, {"KEL2", 2}, {"KEL4", 3}};
+inline constexpr ApplicationTemplate kApplicationTemplates[] = {{"KEL1", PROJECT_ORMO_1X},
+                                                                {"KEL2", PROJECT_ORMO_1X},
+                                                                {"KEL4", PROJECT_ORMO_2X}};
 inline constexpr std::string_view kApplicationFolders[] = {"Bin", "Data", "Info", "Res"};
 inline constexpr std::string_view kApplicationThemeFolder = "Res/Theme";                    // family 2
 inline constexpr std::string_view kApplicationNormalScreenFolder = "Res/ScreenSize-Normal"; // family 3

@@ -11,11 +11,6 @@ void Adopt(std::unique_ptr<Record>& owned, const Record& record)
         *owned = record;
 }
 
-bool IsPallatix3Family(int family)
-{
-    return family == PROJECT_FEATURE_TOUCH || family == PROJECT_ORMO_1X;
-}
-
 } // namespace
 
 bool CDeviceThemeXml::FullPath(const std::filesystem::path& folder, std::string_view name,
@@ -30,7 +25,7 @@ bool CDeviceThemeXml::FullPath(const std::filesystem::path& folder, std::string_
     return path.native().size() < PathField::Width;
 }
 
-bool CDeviceThemeXml::Create(int projectType)
+bool CDeviceThemeXml::Create(ProjectType projectType)
 {
     m_nFamily = projectType;
     if (!IsValidProjectType(projectType))
@@ -151,7 +146,7 @@ void CDeviceThemeXml::Free()
     m_pPallatix4Record.reset();
 }
 
-bool CDeviceThemeXml::CreateManifest(int projectType)
+bool CDeviceThemeXml::CreateManifest(ProjectType projectType)
 {
     m_nFamily = projectType;
     if (projectType != PROJECT_ORMO_1X && projectType != PROJECT_ORMO_2X)

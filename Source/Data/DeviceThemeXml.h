@@ -39,7 +39,7 @@ public:
 
     // A new, empty record of the family (owned by the object, read through the getters below)
     // and a new document; false for a family outside 0 to 3, after which Load fails too.
-    [[nodiscard]] bool Create(int projectType);
+    [[nodiscard]] bool Create(ProjectType projectType);
 
     // Fills the record of the object's family from base folder + name. A Pallatix 4.0 theme reads
     // the main-menu icons of the layout's existing slots only; without a layout (a handset of no
@@ -68,14 +68,14 @@ public:
 
     // A new, empty manifest record for an ormo 1.x (2) or ormo 2.x (3) application and a new
     // document; false for any other family.
-    [[nodiscard]] bool CreateManifest(int projectType);
+    [[nodiscard]] bool CreateManifest(ProjectType projectType);
     // Fills the manifest record from the file name in folder (a stored name: it must stay inside
     // the folder, and is matched without regard to case). False when the name is not safe, the
     // path too long, or the file cannot be parsed; the manifest record is then released.
     [[nodiscard]] bool LoadManifest(const std::filesystem::path& folder, std::string_view name);
     void FreeManifest() { m_pManifest.reset(); }
 
-    int Family() const { return m_nFamily; }
+    ProjectType Family() const { return m_nFamily; }
     bool IsLoaded() const { return m_bLoaded; }
     NonTouchThemeRecord* NonTouchRecord() const { return m_pNonTouchRecord.get(); }
     Pallatix3ThemeRecord* Pallatix3Record() const { return m_pPallatix3Record.get(); }
@@ -114,7 +114,7 @@ private:
     std::unique_ptr<ManifestRecord> m_pManifest;
     FileWriteError m_lastWriteError = FileWriteError::None;
     PathField m_szLoadedPath; // the full path of the last Load or LoadManifest
-    int m_nFamily = PROJECT_NONTOUCH;
+    ProjectType m_nFamily = PROJECT_NONTOUCH;
     bool m_bLoaded = false;
     std::filesystem::path m_strBaseFolder;
     // The layout the Pallatix 4.0 icons were read with; none: every icon was read.

@@ -13,7 +13,7 @@ namespace names = DataFolderNames;
 
 // The screen folders of the touch families, by screen class.
 struct HandsetScreenRow {
-    int projectType;
+    ProjectType projectType;
     int screenClass;
     names::ScreenSize folder;
     bool kel3; // the feature phones with touch keep their set in the screen folder's KEL3 folder
@@ -28,7 +28,7 @@ constexpr HandsetScreenRow kHandsetScreens[] = {
 
 } // namespace
 
-fs::path HandsetFolder(const fs::path& resourceFolder, int projectType, names::ScreenSize lcd)
+fs::path HandsetFolder(const fs::path& resourceFolder, ProjectType projectType, names::ScreenSize lcd)
 {
     if (!IsValidProjectType(projectType))
         return {};
@@ -45,7 +45,7 @@ fs::path HandsetFolder(const fs::path& resourceFolder, int projectType, names::S
     return folder / "";
 }
 
-bool CopyHandsetFiles(const fs::path& resourceFolder, int projectType, names::ScreenSize lcd,
+bool CopyHandsetFiles(const fs::path& resourceFolder, ProjectType projectType, names::ScreenSize lcd,
                       const fs::path& themeDataFolder, std::string& error)
 {
     const fs::path handset = HandsetFolder(resourceFolder, projectType, lcd);

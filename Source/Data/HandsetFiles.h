@@ -20,7 +20,7 @@
 //   type 3:    Handset/Pallatix4.0/{W}X{H}/ (screen classes 3, 4, 5)
 // The folder is chosen by the screen class of the size (CThemeCommon::GetScreenClass); a class
 // without a folder of its own gives the family folder. Empty for an unknown project type.
-std::filesystem::path HandsetFolder(const std::filesystem::path& resourceFolder, int projectType,
+std::filesystem::path HandsetFolder(const std::filesystem::path& resourceFolder, ProjectType projectType,
                                     DataFolderNames::ScreenSize lcd);
 
 // Copies every file of the handset folder of the project type and LCD size (not its sub-folders)
@@ -28,6 +28,6 @@ std::filesystem::path HandsetFolder(const std::filesystem::path& resourceFolder,
 // through a temporary file renamed over it, so a link of that name in the project folder is
 // replaced, never written through. False with a message in error when the handset folder cannot
 // be read or a file cannot be copied; the files copied before stay.
-[[nodiscard]] bool CopyHandsetFiles(const std::filesystem::path& resourceFolder, int projectType,
+[[nodiscard]] bool CopyHandsetFiles(const std::filesystem::path& resourceFolder, ProjectType projectType,
                                     DataFolderNames::ScreenSize lcd, const std::filesystem::path& themeDataFolder,
                                     std::string& error);

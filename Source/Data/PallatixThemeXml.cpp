@@ -137,7 +137,7 @@ constexpr SlotRow kFeatureTouchImages[] = {
 #undef ROW
 
 template <typename Visitor>
-void VisitPallatix3(Visitor& v, Pallatix3ThemeRecord& r, int family)
+void VisitPallatix3(Visitor& v, Pallatix3ThemeRecord& r, ProjectType family)
 {
     const bool featureTouch = family == PROJECT_FEATURE_TOUCH;
     v.Text(ROOT "/Version", r.Version);

@@ -9,7 +9,7 @@ namespace {
 struct PlatformRow {
     const char* path;
     const char* code;
-    int projectType;
+    ProjectType projectType;
 };
 
 constexpr PlatformRow kPlatforms[] = {
@@ -45,7 +45,7 @@ bool CThemeProjectXml::FullPath(std::string_view name, std::filesystem::path& pa
     return path.native().size() < PathField::Width;
 }
 
-bool CThemeProjectXml::Create(int projectType)
+bool CThemeProjectXml::Create(::ProjectType projectType)
 {
     if (!IsValidProjectType(projectType))
         return false;
@@ -92,8 +92,6 @@ bool CThemeProjectXml::Load(std::string_view name)
             ReadPallatix4Project(*m_pPallatix4);
         m_bLoaded = m_pPallatix4 != nullptr;
         break;
-    default:
-        m_bLoaded = false;
     }
     // The theme file is opened by this name: one that would leave the project folder is not kept.
     for (ProjectInfoRecord* info :
@@ -136,8 +134,7 @@ bool CThemeProjectXml::Save(const NonTouchProjectRecord& record, std::string_vie
 
 bool CThemeProjectXml::Save(const Pallatix3ProjectRecord& record, std::string_view name)
 {
-    if ((m_nProjectType != PROJECT_FEATURE_TOUCH && m_nProjectType != PROJECT_ORMO_1X) || !m_pPallatix3 ||
-        m_context.document.Empty())
+    if (!IsPallatix3Family(m_nProjectType) || !m_pPallatix3 || m_context.document.Empty())
         return false;
     Adopt(m_pPallatix3, record);
     WritePallatix3Project(*m_pPallatix3);
@@ -160,7 +157,7 @@ void CThemeProjectXml::Free()
     m_pPallatix4.reset();
 }
 
-bool CThemeProjectXml::DetectProjectType(std::string_view name, int& projectType)
+bool CThemeProjectXml::DetectProjectType(std::string_view name, ::ProjectType& projectType)
 {
     std::filesystem::path path;
     if (!FullPath(name, path) || !LoadDocument(path))

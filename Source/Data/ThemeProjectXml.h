@@ -27,7 +27,7 @@ public:
 
     // A new, empty record of the type (owned by the object, read through the getters below) and a
     // new document; false for a type outside 0 to 3.
-    [[nodiscard]] bool Create(int projectType);
+    [[nodiscard]] bool Create(::ProjectType projectType);
 
     // Fills the record of the object's type from base folder + name. False when the path is too
     // long for the record, or the file cannot be parsed (LastLoadResult says why); a
@@ -50,9 +50,9 @@ public:
 
     // The project type of base folder + name from its platform code, or false (a file that cannot
     // be read, or a platform code that no family has).
-    [[nodiscard]] bool DetectProjectType(std::string_view name, int& projectType);
+    [[nodiscard]] bool DetectProjectType(std::string_view name, ::ProjectType& projectType);
 
-    int ProjectType() const { return m_nProjectType; }
+    ::ProjectType ProjectType() const { return m_nProjectType; }
     bool IsLoaded() const { return m_bLoaded; }
     NonTouchProjectRecord* NonTouchRecord() const { return m_pNonTouch.get(); }
     Pallatix3ProjectRecord* Pallatix3Record() const { return m_pPallatix3.get(); }
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<Pallatix4ProjectRecord> m_pPallatix4;
     FileWriteError m_lastWriteError = FileWriteError::None;
     PathField m_szPath; // the full path of the last Load
-    int m_nProjectType = PROJECT_NONTOUCH;
+    ::ProjectType m_nProjectType = PROJECT_NONTOUCH;
     bool m_bLoaded = false;
     std::filesystem::path m_strBaseFolder;
     std::filesystem::path m_strThemeDataFolder;

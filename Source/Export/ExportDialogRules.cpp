@@ -27,14 +27,14 @@ ExportPaths InitialExportPaths(const std::filesystem::path& projectFolder, const
     return {projectFolder / theme, projectFolder / app};
 }
 
-bool OffersOrmoApplication(int family, int pallatix3PlatformIndex)
+bool OffersOrmoApplication(ProjectType family, int pallatix3PlatformIndex)
 {
     if (family == PROJECT_NONTOUCH)
         return false;
     return family == PROJECT_ORMO_2X || pallatix3PlatformIndex != kPlatformKel3;
 }
 
-int OrmoOptionRefusal(int family, int screenClass, bool resourcesComplete)
+int OrmoOptionRefusal(ProjectType family, int screenClass, bool resourcesComplete)
 {
     if (screenClass < 3 || screenClass > 5)
         return kStringOrmoResolution;

@@ -2,6 +2,8 @@
 
 // The rules of the export and terms dialogs, apart from their widgets.
 
+#include "Data/ProjectType.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,12 +17,12 @@ std::string ThemeFileNameOf(const std::string& projectFileName);
 ExportPaths InitialExportPaths(const std::filesystem::path& projectFolder, const std::string& projectFileName);
 
 // Whether the dialog offers the ormo application at all (family 0 and KEL3 handsets never).
-bool OffersOrmoApplication(int family, int pallatix3PlatformIndex);
+bool OffersOrmoApplication(ProjectType family, int pallatix3PlatformIndex);
 
 // The string id of the warning that refuses ticking the ormo application, or 0 when it is
 // accepted: 4317 for a screen class outside 3 to 5, else 4338 (family 3) or 4318 (families 1
 // and 2) when the project lacks what the application needs.
-int OrmoOptionRefusal(int family, int screenClass, bool resourcesComplete);
+int OrmoOptionRefusal(ProjectType family, int screenClass, bool resourcesComplete);
 
 // Confirm in the terms dialog: the terms ticked, and in application mode the store terms too.
 bool IsConfirmEnabled(bool appMode, bool termsTicked, bool storeTicked);

@@ -162,7 +162,7 @@ bool COrmoPackage::Failed(std::string text)
 
 bool COrmoPackage::IsPallatix3() const
 {
-    return m_context.family == PROJECT_FEATURE_TOUCH || m_context.family == PROJECT_ORMO_1X;
+    return IsPallatix3Family(m_context.family);
 }
 
 int COrmoPackage::PlatformIndex() const

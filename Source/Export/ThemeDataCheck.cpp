@@ -95,17 +95,15 @@ void CThemeDataCheck::CheckThemeData(const ThemeCheckInput& input)
 {
     m_nCheckFlags.fill(0);
     switch (input.family) {
-    case 0:
+    case PROJECT_NONTOUCH:
         CheckNonTouchThemeData(input);
         break;
-    case 1:
-    case 2:
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         CheckPallatix3ThemeData(input);
         break;
-    case 3:
+    case PROJECT_ORMO_2X:
         CheckPallatix4ThemeData(input);
-        break;
-    default:
         break;
     }
 }
@@ -228,15 +226,21 @@ void CThemeDataCheck::CheckPallatix4ThemeData(const ThemeCheckInput& input)
     m_nCheckFlags[11] = SlotFails(folder, theme.ThumbnailImage);
 }
 
-bool CThemeDataCheck::ReportThemeErrors(int family, std::string& report) const
+bool CThemeDataCheck::ReportThemeErrors(ProjectType family, std::string& report) const
 {
     std::span<const FlagLabel> labels;
-    if (family == 0)
+    switch (family) {
+    case PROJECT_NONTOUCH:
         labels = kNonTouchLabels;
-    else if (family == 1 || family == 2)
+        break;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         labels = kPallatix3Labels;
-    else if (family == 3)
+        break;
+    case PROJECT_ORMO_2X:
         labels = kPallatix4Labels;
+        break;
+    }
     bool appended = false;
     for (const FlagLabel& row : labels) {
         if (!m_nCheckFlags[std::size_t(row.flag)])

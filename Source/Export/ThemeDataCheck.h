@@ -8,6 +8,7 @@
 // A missing or unreadable image is a failure of its item, never an error of the check.
 
 #include "Data/MainMenuLayout.h"
+#include "Data/ProjectType.h"
 
 #include <array>
 #include <filesystem>
@@ -20,7 +21,7 @@ struct Pallatix4ProjectRecord;
 struct Pallatix4ThemeRecord;
 
 struct ThemeCheckInput {
-    int family = 0;
+    ProjectType family = PROJECT_NONTOUCH;
     const NonTouchThemeRecord* nonTouchTheme = nullptr;
     const NonTouchProjectRecord* nonTouchProject = nullptr;
     const Pallatix3ThemeRecord* pallatix3Theme = nullptr;
@@ -40,7 +41,7 @@ public:
     void CheckThemeData(const ThemeCheckInput& input);
     // Appends " -> " + label and a line feed for every set flag, in flag order; true when a line
     // was appended.
-    bool ReportThemeErrors(int family, std::string& report) const;
+    bool ReportThemeErrors(ProjectType family, std::string& report) const;
 
     const std::array<int, kFlagCount>& Flags() const { return m_nCheckFlags; }
     // The 1-based number of the main-menu icon that set flag 4; -1 before any.

@@ -45,11 +45,6 @@ struct KeyRow {
 };
 constexpr KeyRow kAccelerators[] = {{Qt::Key_C, ID_IMAGE_COPY}, {Qt::Key_X, ID_IMAGE_CUT}, {Qt::Key_V, ID_IMAGE_PASTE}};
 
-bool IsPallatix3(ProjectType type)
-{
-    return type == PROJECT_FEATURE_TOUCH || type == PROJECT_ORMO_1X;
-}
-
 } // namespace
 
 void CAnimationCtrl::mousePressEvent(QMouseEvent* event)
@@ -113,7 +108,7 @@ void CAnimationCtrl::PressSlots(QPoint point, Qt::KeyboardModifiers modifiers)
         m_bPressOnItem = false;
         return;
     }
-    const bool takesSlots = IsPallatix3(m_model.Type()) ? code != 18 : code >= 5 && code <= 11;
+    const bool takesSlots = IsPallatix3Family(m_model.Type()) ? code != 18 : code >= 5 && code <= 11;
     if (takesSlots) {
         m_bPressOnItem = true;
         m_model.SetMultiSlot(true);
@@ -244,7 +239,7 @@ void CAnimationCtrl::TargetReleasedSlot()
     const int code = m_model.ElementCode();
     const int current = m_model.Current();
     const bool page = code >= 5 && code <= 11;
-    if (IsPallatix3(m_model.Type())) {
+    if (IsPallatix3Family(m_model.Type())) {
         if (code >= 1 && code <= 4) {
             m_model.RetargetIdleGroup(current);
             m_pHost->SelectPropertyElement(m_model.SlotElement(), m_model.SubItem());

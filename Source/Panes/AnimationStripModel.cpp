@@ -78,7 +78,7 @@ const ContentRow* FindContent(const ContentRow (&table)[N], int code)
 
 const ContentRow* ContentOf(ProjectType type, int code)
 {
-    if (type == PROJECT_FEATURE_TOUCH || type == PROJECT_ORMO_1X)
+    if (IsPallatix3Family(type))
         return FindContent(kPallatix3Content, code);
     if (type == PROJECT_ORMO_2X)
         return FindContent(kPallatix4Content, code);
@@ -476,7 +476,7 @@ int CAnimationStripModel::FrameCount() const
 
 bool CAnimationStripModel::IsKel3() const
 {
-    const bool pallatix3 = m_records.type == PROJECT_FEATURE_TOUCH || m_records.type == PROJECT_ORMO_1X;
+    const bool pallatix3 = IsPallatix3Family(m_records.type);
     return pallatix3 && m_records.pPallatix3Project &&
            CThemeCommon::GetPallatixPlatformIndex(m_records.pPallatix3Project->TargetInfo.Platform.Text()) ==
                kKel3PlatformIndex;

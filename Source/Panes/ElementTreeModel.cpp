@@ -127,9 +127,9 @@ constexpr FamilyTree kFamilyTrees[] = {
     {4420, kPallatix4Rows, {}, kOrmo2ExtraTexts},
 };
 
-const FamilyTree* FamilyTreeOf(int projectType)
+const FamilyTree* FamilyTreeOf(ProjectType projectType)
 {
-    return IsValidProjectType(projectType) ? &kFamilyTrees[projectType] : nullptr;
+    return IsValidProjectType(projectType) ? &kFamilyTrees[ToInt(projectType)] : nullptr;
 }
 
 int ItemsPerPageOf(const PallatixMainmenuInfo& menu)
@@ -163,12 +163,13 @@ int MainMenuPageCountOf(ProjectType type, const Pallatix3ProjectRecord* pallatix
         return MainMenuPageCount(frame.GetLastMainMenuItem() - lastFixedItem,
                                  ItemsPerPageOf(pallatix4->TargetInfo.MainmenuInfo));
     }
-    default:
-        return 0;
+    case PROJECT_NONTOUCH:
+        break;
     }
+    return 0;
 }
 
-void CElementTreeModel::Fill(int projectType, int pages)
+void CElementTreeModel::Fill(ProjectType projectType, int pages)
 {
     Clear();
     m_nProjectType = projectType;

@@ -41,10 +41,10 @@ class CElementTreeModel {
 public:
     // The family's items with pages main-menu page items (families 1 to 3). A family outside 0 to
     // 3 has no items.
-    void Fill(int projectType, int pages);
+    void Fill(ProjectType projectType, int pages);
     void Clear();
 
-    int Type() const { return m_nProjectType; }
+    ProjectType Type() const { return m_nProjectType; }
     int MainmenuPages() const { return m_nMainmenuPages; }
     const std::vector<SElementTreeItem>& Items() const { return m_items; }
 
@@ -53,7 +53,7 @@ public:
     int GetElementCode(std::string_view text) const;
 
 private:
-    int m_nProjectType = 0;
+    ProjectType m_nProjectType = PROJECT_NONTOUCH;
     int m_nMainmenuPages = 0;
     std::vector<SElementTreeItem> m_items;
 };

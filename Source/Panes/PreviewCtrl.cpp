@@ -70,7 +70,7 @@ void CPreviewCtrl::SetPreviewFolder(std::filesystem::path folder)
     update();
 }
 
-void CPreviewCtrl::BindProject(int projectType, const NonTouchProjectRecord* nonTouchProject,
+void CPreviewCtrl::BindProject(ProjectType projectType, const NonTouchProjectRecord* nonTouchProject,
                                const Pallatix3ThemeRecord* pallatix3Theme, const Pallatix4ThemeRecord* pallatix4Theme)
 {
     m_nProjectType = projectType;
@@ -97,7 +97,7 @@ void CPreviewCtrl::RepaintPreviews()
 PixelSize CPreviewCtrl::ScreenSize() const
 {
     switch (m_nProjectType) {
-    case 0:
+    case PROJECT_NONTOUCH:
         if (m_pNonTouchProject) {
             const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
             // Four digits at most: no overflow; a size that is not positive lays out nothing.
@@ -105,14 +105,13 @@ PixelSize CPreviewCtrl::ScreenSize() const
                     static_cast<int>(LeadingDecimal(screen.height.Text()))};
         }
         return {};
-    case 1:
-    case 2:
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
         return m_pPallatix3Theme ? CThemeCommon::ParseSize(m_pPallatix3Theme->Lcd) : PixelSize {};
-    case 3:
+    case PROJECT_ORMO_2X:
         return m_pPallatix4Theme ? CThemeCommon::ParseSize(m_pPallatix4Theme->Lcd) : PixelSize {};
-    default:
-        return {};
     }
+    return {};
 }
 
 void CPreviewCtrl::Relayout()

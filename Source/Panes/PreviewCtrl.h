@@ -30,7 +30,7 @@ public:
 
     // The open project's family and the records its screen size is read from (family 0: the
     // project record, the others: the theme record; the records of other families null).
-    void BindProject(int projectType, const NonTouchProjectRecord* nonTouchProject,
+    void BindProject(ProjectType projectType, const NonTouchProjectRecord* nonTouchProject,
                      const Pallatix3ThemeRecord* pallatix3Theme, const Pallatix4ThemeRecord* pallatix4Theme);
     void SetProjectOpen(bool open);
     bool IsProjectOpen() const { return m_bProjectOpen; }
@@ -63,7 +63,7 @@ private:
     ActiveViewMessages m_view;
     std::filesystem::path m_strPreviewFolder;
     bool m_bProjectOpen = false;
-    int m_nProjectType = 0;
+    ProjectType m_nProjectType = PROJECT_NONTOUCH;
     const NonTouchProjectRecord* m_pNonTouchProject = nullptr;
     const Pallatix3ThemeRecord* m_pPallatix3Theme = nullptr;
     const Pallatix4ThemeRecord* m_pPallatix4Theme = nullptr;

@@ -102,11 +102,11 @@ void LayColumn(SPreviewLayout& layout, int n, PixelSize screen, PixelSize pane, 
 
 } // namespace
 
-std::span<const SPreviewPicture> PreviewPictures(int projectType)
+std::span<const SPreviewPicture> PreviewPictures(ProjectType projectType)
 {
-    if (projectType < 0 || projectType >= static_cast<int>(std::size(kFamilyPictures)))
+    if (!IsValidProjectType(projectType))
         return {};
-    return kFamilyPictures[projectType];
+    return kFamilyPictures[ToInt(projectType)];
 }
 
 SPreviewLayout LayoutPreviews(int count, PixelSize screen, PixelSize pane, int hScrollPos, int vScrollPos)
@@ -122,7 +122,7 @@ SPreviewLayout LayoutPreviews(int count, PixelSize screen, PixelSize pane, int h
     return layout;
 }
 
-std::optional<Scene> PreviewSceneAt(int projectType, const SPreviewLayout& layout, int x, int y)
+std::optional<Scene> PreviewSceneAt(ProjectType projectType, const SPreviewLayout& layout, int x, int y)
 {
     const std::span<const SPreviewPicture> pictures = PreviewPictures(projectType);
     const std::size_t count = std::min(pictures.size(), layout.rects.size());

@@ -6,6 +6,7 @@
 // fit), which picture a point hits, and how the scroll bars and the wheel move. Sizes and
 // positions are pixels of the pane's widget, scroll bars included.
 
+#include "Data/ProjectType.h"
 #include "Data/ThemeValues.h"
 #include "Screens/Scene.h"
 
@@ -21,7 +22,7 @@ struct SPreviewPicture {
 };
 
 // The pictures of a family, in their order; empty for a family outside 0 to 3.
-std::span<const SPreviewPicture> PreviewPictures(int projectType);
+std::span<const SPreviewPicture> PreviewPictures(ProjectType projectType);
 
 struct SPreviewRect {
     int x = 0;
@@ -50,7 +51,7 @@ inline constexpr int kPreviewScrollBarRoom = 17;
 SPreviewLayout LayoutPreviews(int count, PixelSize screen, PixelSize pane, int hScrollPos, int vScrollPos);
 
 // The scene of the first picture of the family that holds the point; nullopt for none.
-std::optional<Scene> PreviewSceneAt(int projectType, const SPreviewLayout& layout, int x, int y);
+std::optional<Scene> PreviewSceneAt(ProjectType projectType, const SPreviewLayout& layout, int x, int y);
 
 // A scroll bar's request.
 enum class PreviewScrollRequest : int {

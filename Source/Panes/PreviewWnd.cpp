@@ -39,7 +39,7 @@ void CPreviewWnd::TakePreviewFolder()
         m_wndPreview->SetPreviewFolder(m_pFrameValues->GetResourcesPath() / DataFolderNames::kPreview);
 }
 
-void CPreviewWnd::BindProject(int projectType, const NonTouchProjectRecord* nonTouchProject,
+void CPreviewWnd::BindProject(ProjectType projectType, const NonTouchProjectRecord* nonTouchProject,
                               const Pallatix3ThemeRecord* pallatix3Theme, const Pallatix4ThemeRecord* pallatix4Theme)
 {
     TakePreviewFolder();

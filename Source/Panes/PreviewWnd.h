@@ -3,6 +3,7 @@
 // The screen preview pane, docked as a tab beside the element tree: the preview control over the
 // whole pane. Floating, it keeps between 100 x 100 and 500 x 500 pixels. UI thread only.
 
+#include "Data/ProjectType.h"
 #include "Panes/ActiveViewMessages.h"
 #include "Platform/Widgets/DockablePane.h"
 
@@ -30,7 +31,7 @@ public:
     // The view's half of binding a project: its family and the records the screen size comes
     // from (family 0 its project record, the others their theme record; the rest null). The
     // pictures show from then on.
-    void BindProject(int projectType, const NonTouchProjectRecord* nonTouchProject,
+    void BindProject(ProjectType projectType, const NonTouchProjectRecord* nonTouchProject,
                      const Pallatix3ThemeRecord* pallatix3Theme, const Pallatix4ThemeRecord* pallatix4Theme);
     // The view's open flag: without a project only the background shows.
     void SetProjectOpen(bool open);

@@ -123,7 +123,7 @@ CPropertyPane::CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host) : m_r
 void CPropertyPane::AddPageTable(ProjectType family, PropertyPageTable table)
 {
     if (IsValidProjectType(family) && table != nullptr)
-        m_pageTables[family].push_back(table);
+        m_pageTables[ToInt(family)].push_back(table);
 }
 
 void CPropertyPane::BindProject(const OpenProjectRecords& project)
@@ -169,7 +169,7 @@ std::optional<SPropertyPage> CPropertyPane::PageOf(int code) const
 {
     if (!IsValidProjectType(m_nProjectType))
         return std::nullopt;
-    const std::vector<PropertyPageTable>& tables = m_pageTables[m_nProjectType];
+    const std::vector<PropertyPageTable>& tables = m_pageTables[ToInt(m_nProjectType)];
     for (PropertyPageTable table : tables) {
         if (auto page = table(code))
             return page;

@@ -162,7 +162,7 @@ private:
 
     CPropertyRows& m_rows;
     IPropertyPaneHost* m_pHost;
-    std::array<std::vector<PropertyPageTable>, 4> m_pageTables;
+    std::array<std::vector<PropertyPageTable>, kProjectTypeCount> m_pageTables;
 
     NonTouchThemeRecord* m_pNonTouchTheme = nullptr;
     NonTouchProjectRecord* m_pNonTouchProject = nullptr;

@@ -48,7 +48,7 @@ CTreeViewCtrl::CTreeViewCtrl(QWidget* parent) : QTreeWidget(parent)
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnSelChanged(current); });
 }
 
-void CTreeViewCtrl::Fill(int projectType, int pages)
+void CTreeViewCtrl::Fill(::ProjectType projectType, int pages)
 {
     const bool suppressed = std::exchange(m_bSuppressNotify, true);
     clear();

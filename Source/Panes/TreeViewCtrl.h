@@ -21,11 +21,11 @@ public:
 
     // Empties the tree and fills it with the family's items and pages main-menu page items, all
     // expanded; no message is sent while it fills. A family outside 0 to 3 leaves it empty.
-    void Fill(int projectType, int pages);
+    void Fill(::ProjectType projectType, int pages);
     void DeleteAllItems();
 
     int GetElementCode(std::string_view text) const { return m_model.GetElementCode(text); }
-    int ProjectType() const { return m_model.Type(); }
+    ::ProjectType ProjectType() const { return m_model.Type(); }
     int MainmenuPages() const { return m_model.MainmenuPages(); }
 
     // While set, a selection change sends nothing.

@@ -20,7 +20,7 @@ void CTreeViewWnd::SetActiveView(ActiveViewMessages view)
     m_wndTree->SetActiveView(std::move(view));
 }
 
-void CTreeViewWnd::BindProject(int projectType, const Pallatix3ProjectRecord* pallatix3,
+void CTreeViewWnd::BindProject(::ProjectType projectType, const Pallatix3ProjectRecord* pallatix3,
                                const Pallatix4ProjectRecord* pallatix4)
 {
     m_nProjectType = projectType;
@@ -35,7 +35,7 @@ void CTreeViewWnd::FillTree()
         m_wndTree->DeleteAllItems();
         return;
     }
-    const auto type = static_cast<::ProjectType>(m_nProjectType);
+    const ::ProjectType type = m_nProjectType;
     const int pages = type != PROJECT_NONTOUCH && m_pFrameValues
                           ? MainMenuPageCountOf(type, m_pPallatix3Project, m_pPallatix4Project, *m_pFrameValues)
                           : 0;

@@ -5,6 +5,7 @@
 // for the Pallatix families the pane counts the main-menu pages and hands the count on (to the
 // property pane and the strip). UI thread only.
 
+#include "Data/ProjectType.h"
 #include "Panes/ActiveViewMessages.h"
 #include "Platform/Widgets/DockablePane.h"
 
@@ -34,7 +35,8 @@ public:
 
     // The view's half of binding a project: takes its family and the project record of the
     // Pallatix families (the other one null), then fills.
-    void BindProject(int projectType, const Pallatix3ProjectRecord* pallatix3, const Pallatix4ProjectRecord* pallatix4);
+    void BindProject(::ProjectType projectType, const Pallatix3ProjectRecord* pallatix3,
+                     const Pallatix4ProjectRecord* pallatix4);
     // Empties the tree and fills it for the bound family; any other family leaves it empty.
     void FillTree();
     // Before another project is opened.
@@ -43,11 +45,11 @@ public:
     // Nothing when no item matches.
     void SelectTreeItemByText(std::string_view text, bool silent);
 
-    int ProjectType() const { return m_nProjectType; }
+    ::ProjectType ProjectType() const { return m_nProjectType; }
 
 private:
     CTreeViewCtrl* m_wndTree = nullptr;
-    int m_nProjectType = 0;
+    ::ProjectType m_nProjectType = PROJECT_NONTOUCH;
     const Pallatix3ProjectRecord* m_pPallatix3Project = nullptr;
     const Pallatix4ProjectRecord* m_pPallatix4Project = nullptr;
     const CFrameSharedValues* m_pFrameValues = nullptr;

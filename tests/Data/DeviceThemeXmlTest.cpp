@@ -16,7 +16,8 @@ protected:
         folder.Write(name, fixture.xml);
         WriteFixtureImages(fixture, salt, folder.Path());
     }
-    void Open(CDeviceThemeXml& theme, int family, const std::string& name, const MainMenuLayout* layout = nullptr)
+    void Open(CDeviceThemeXml& theme, ProjectType family, const std::string& name,
+              const MainMenuLayout* layout = nullptr)
     {
         theme.SetBaseFolder(folder.Path());
         ASSERT_TRUE(theme.Create(family));
@@ -53,7 +54,7 @@ constexpr const char* kMenuLayout = "/ZorvaneTheme/GraphicComponent/MainMenuComp
 TEST_F(DeviceThemeXmlTest, EveryValueOfEachFamilySurvivesASaveThroughAnotherFile)
 {
     struct Case {
-        int family;
+        ProjectType family;
         ProjectFixture a;
         ProjectFixture b;
     };
@@ -65,7 +66,7 @@ TEST_F(DeviceThemeXmlTest, EveryValueOfEachFamilySurvivesASaveThroughAnotherFile
         {PROJECT_ORMO_2X, Pallatix4ThemeFixture(0), Pallatix4ThemeFixture(1)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.family);
+        SCOPED_TRACE(ToInt(c.family));
         WriteTheme("a.xml", c.a, 0);
         WriteTheme("b.xml", c.b, 1);
         CDeviceThemeXml a, b, again;
@@ -395,7 +396,7 @@ TEST_F(DeviceThemeXmlTest, LoadFailuresReleaseTheRecords)
 
     // A family outside 0 to 3 loads nothing and releases nothing.
     ASSERT_TRUE(theme.Create(PROJECT_FEATURE_TOUCH));
-    EXPECT_FALSE(theme.Create(4));
+    EXPECT_FALSE(theme.Create(ProjectType {4}));
     folder.Write("theme.xml", "<ZorvaneThemePallatix3/>");
     EXPECT_FALSE(theme.Load("theme.xml"));
     EXPECT_NE(theme.Pallatix3Record(), nullptr);
@@ -422,7 +423,7 @@ TEST_F(DeviceThemeXmlTest, ManifestsOfBothOrmoFamilies)
     folder.Write("app/Manifest.XML", manifest);
     folder.Write("app/bare.xml", "<Manifest><DeviceProfile><APIVersion>2.0</APIVersion></DeviceProfile></Manifest>");
     struct Case {
-        int family;
+        ProjectType family;
         const char* name;
         bool loaded;
         std::string apiVersion;

@@ -35,7 +35,7 @@ protected:
 TEST(HandsetFolderTest, FamilyThenTheScreenFolderOfItsScreenClass)
 {
     struct Case {
-        int type;
+        ProjectType type;
         DataFolderNames::ScreenSize lcd;
         const char* folder; // below "Resources"; empty: none
     };
@@ -54,12 +54,12 @@ TEST(HandsetFolderTest, FamilyThenTheScreenFolderOfItsScreenClass)
         {PROJECT_ORMO_2X, {320, 480}, "Handset/Pallatix4.0/320X480/"},
         {PROJECT_ORMO_2X, {480, 800}, "Handset/Pallatix4.0/480X800/"},
         {PROJECT_ORMO_2X, {240, 320}, "Handset/Pallatix4.0/"},
-        {4, {240, 320}, ""},
-        {-1, {240, 320}, ""},
+        {ProjectType {4}, {240, 320}, ""},
+        {ProjectType {-1}, {240, 320}, ""},
     };
     const fs::path resources = "/data/Resources";
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " " << c.lcd.width << "X" << c.lcd.height);
+        SCOPED_TRACE(testing::Message() << ToInt(c.type) << " " << c.lcd.width << "X" << c.lcd.height);
         const fs::path expected = *c.folder ? resources / c.folder : fs::path();
         EXPECT_EQ(HandsetFolder(resources, c.type, c.lcd), expected);
     }
@@ -98,13 +98,13 @@ TEST_F(CopyHandsetFilesTest, FailuresSayWhatCouldNotBeDone)
 {
     struct Case {
         const char* what;
-        int type;
+        ProjectType type;
         fs::path themeData;
         const char* named; // a part of the message
     };
     const Case cases[] = {
         {"no handset folder of the family", PROJECT_ORMO_2X, ThemeData(), "Handset/Pallatix4.0"},
-        {"an unknown project type", 7, ThemeData(), "handset folder"},
+        {"an unknown project type", ProjectType {7}, ThemeData(), "handset folder"},
         {"no ThemeData folder", PROJECT_NONTOUCH, m_project / "Missing", "Missing"},
     };
     for (const Case& c : cases) {

@@ -172,7 +172,7 @@ std::string MenuPositions(FixtureValues& v, int count)
 
 } // namespace
 
-std::string MainMenuIconElement(int projectType, int icon)
+std::string MainMenuIconElement(ProjectType projectType, int icon)
 {
     char number[8];
     std::snprintf(number, sizeof number, "%02d", icon);
@@ -223,7 +223,7 @@ ProjectFixture NonTouchThemeFixture(int salt, int menuCount)
     return {xml, v.TakeImages()};
 }
 
-ProjectFixture Pallatix3ThemeFixture(int salt, int projectType)
+ProjectFixture Pallatix3ThemeFixture(int salt, ProjectType projectType)
 {
     const bool featureTouch = projectType == PROJECT_FEATURE_TOUCH;
     FixtureValues v(salt);

@@ -5,6 +5,7 @@
 // at the end of their containers in the order a writer appends them. A save of the record of one
 // file through the document of another therefore gives exactly the first file.
 
+#include "Data/ProjectType.h"
 #include "ProjectFileFixtures.h"
 
 #include <string>
@@ -16,13 +17,13 @@ ProjectFixture NonTouchThemeFixture(int salt, int menuCount = 3);
 
 // Pallatix 3.0 theme (root "ZorvaneThemePallatix3") of type 1 or 2, with the elements of that
 // type only.
-ProjectFixture Pallatix3ThemeFixture(int salt, int projectType);
+ProjectFixture Pallatix3ThemeFixture(int salt, ProjectType projectType);
 
 // Pallatix 4.0 theme (root "ZorvaneThemePallatix3").
 ProjectFixture Pallatix4ThemeFixture(int salt);
 
 // The element names of the 50 main-menu icons of a type.
-std::string MainMenuIconElement(int projectType, int icon);
+std::string MainMenuIconElement(ProjectType projectType, int icon);
 
 // The document text as the XML layer saves it, for comparing files.
 std::string NormalisedXml(const std::string& xml);

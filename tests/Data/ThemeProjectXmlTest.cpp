@@ -18,7 +18,7 @@ protected:
         folder.Write(name, fixture.xml);
         WriteFixtureImages(fixture, salt, folder / "ThemeData");
     }
-    void Open(CThemeProjectXml& project, int type, const std::string& name)
+    void Open(CThemeProjectXml& project, ProjectType type, const std::string& name)
     {
         project.SetBaseFolder(folder.Path());
         ASSERT_TRUE(project.Create(type));
@@ -177,7 +177,7 @@ TEST_F(ThemeProjectXmlTest, DetectsTheTypeFromThePlatformCodeInAnyCase)
     struct Case {
         std::string xml;
         bool detected;
-        int type;
+        ProjectType type;
     };
     const Case cases[] = {
         {NonTouchProjectFixture(0, "tov1").xml, true, PROJECT_NONTOUCH},
@@ -189,18 +189,18 @@ TEST_F(ThemeProjectXmlTest, DetectsTheTypeFromThePlatformCodeInAnyCase)
         {PallatixProjectFixture(0, "KEL1").xml, true, PROJECT_ORMO_1X},
         {PallatixProjectFixture(0, "KEL2").xml, true, PROJECT_ORMO_1X},
         {PallatixProjectFixture(0, "Kel4").xml, true, PROJECT_ORMO_2X},
-        {NonTouchProjectFixture(0, "KEL3").xml, false, 0}, // looked for under its own root only
-        {PallatixProjectFixture(0, "TOV1").xml, false, 0},
-        {PallatixProjectFixture(0, "TBD").xml, false, 0},
-        {"<ThemeProject><TargetInfo/></ThemeProject>", false, 0},
-        {"<theme><TargetInfo><Platform>TOV1</Platform></TargetInfo></theme>", false, 0},
-        {"not xml at all", false, 0},
+        {NonTouchProjectFixture(0, "KEL3").xml, false, PROJECT_NONTOUCH}, // looked for under its own root only
+        {PallatixProjectFixture(0, "TOV1").xml, false, PROJECT_NONTOUCH},
+        {PallatixProjectFixture(0, "TBD").xml, false, PROJECT_NONTOUCH},
+        {"<ThemeProject><TargetInfo/></ThemeProject>", false, PROJECT_NONTOUCH},
+        {"<theme><TargetInfo><Platform>TOV1</Platform></TargetInfo></theme>", false, PROJECT_NONTOUCH},
+        {"not xml at all", false, PROJECT_NONTOUCH},
     };
     for (const auto& c : cases) {
         folder.Write("d.kvproj", c.xml);
         CThemeProjectXml detector;
         detector.SetBaseFolder(folder.Path());
-        int type = -1;
+        ProjectType type {-1}; // no family, so that one the detector does not set shows
         EXPECT_EQ(detector.DetectProjectType("d.kvproj", type), c.detected) << c.xml.substr(0, 120);
         if (c.detected) {
             EXPECT_EQ(type, c.type) << c.xml.substr(0, 120);
@@ -333,7 +333,7 @@ TEST_F(ThemeProjectXmlTest, ThemeFileNamesThatWouldLeaveTheFolderAreNotKept)
     project.SetBaseFolder(folder / "inner");
     ASSERT_TRUE(project.Create(PROJECT_ORMO_2X));
     EXPECT_FALSE(project.Load("../outside.kvproj"));
-    int type = -1;
+    ProjectType type = PROJECT_NONTOUCH;
     EXPECT_FALSE(project.DetectProjectType((folder / "outside.kvproj").string(), type));
 }
 

@@ -37,7 +37,7 @@ std::filesystem::path ShowcaseTemplate::Folder() const
 std::vector<ShowcaseTemplate> ShowcaseTemplates()
 {
     std::vector<ShowcaseTemplate> templates;
-    for (int type : {PROJECT_NONTOUCH, PROJECT_ORMO_1X, PROJECT_ORMO_2X}) {
+    for (ProjectType type : {PROJECT_NONTOUCH, PROJECT_ORMO_1X, PROJECT_ORMO_2X}) {
         for (const names::ScreenSize& lcd : names::FamilyScreens(type)) {
             for (int id : names::ShowcaseNameIds(type)) {
                 const std::string name(ResourceString(id));

@@ -25,7 +25,7 @@ std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folde
 // made for (the feature phones' Default_KEL3 folders as type 1, the shared Pallatix 3.0 folders as
 // type 2).
 struct ShowcaseTemplate {
-    int projectType;
+    ProjectType projectType;
     DataFolderNames::ScreenSize lcd;
     std::string name;   // the showcase name, also the project file's name
     std::string folder; // the folder name (name + "_KEL3" for a feature phone's default)

@@ -228,8 +228,8 @@ TEST(DataFolderNamesTest, ScreenFolderNamesAndTables)
     EXPECT_EQ(ResourceString(4321), names::kMyApplication);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(ResourceString(4654 + k), names::kFlashResourceFolders[k]);
-    EXPECT_TRUE(names::FamilyFolder(4).empty());
-    EXPECT_TRUE(names::FamilyScreens(-1).empty());
+    EXPECT_TRUE(names::FamilyFolder(ProjectType {4}).empty());
+    EXPECT_TRUE(names::FamilyScreens(ProjectType {-1}).empty());
 }
 
 TEST(DataFolderNamesTest, TutorialMoviesAreFlashMoviesOfThePlayersStage)

@@ -74,7 +74,7 @@ void ExpectNamedFilesExist(const XmlDocument& document, const fs::path& folder, 
     }
 }
 
-int ExpectedTemplateType(const ShowcaseTemplate& t)
+ProjectType ExpectedTemplateType(const ShowcaseTemplate& t)
 {
     return t.projectType == PROJECT_ORMO_1X ? PROJECT_ORMO_1X : t.projectType; // KEL1 templates, KEL3 defaults
 }
@@ -176,11 +176,11 @@ void ExpectPallatix4ExportImages(const fs::path& themeData, const Pallatix4Theme
 }
 
 // The theme files of a template folder and the family each is read as.
-std::vector<std::pair<std::string, int>> ThemeFilesOf(const ShowcaseTemplate& t)
+std::vector<std::pair<std::string, ProjectType>> ThemeFilesOf(const ShowcaseTemplate& t)
 {
     if (t.projectType == PROJECT_NONTOUCH || t.projectType == PROJECT_ORMO_2X)
         return {{std::string(names::kThemeFile), t.projectType}};
-    std::vector<std::pair<std::string, int>> files = {{std::string(names::kThemeFile), t.projectType}};
+    std::vector<std::pair<std::string, ProjectType>> files = {{std::string(names::kThemeFile), t.projectType}};
     if (t.lcd.width == 240)
         files.emplace_back(names::kThemeKel3File, PROJECT_FEATURE_TOUCH);
     if (t.lcd == names::ScreenSize {240, 400})
@@ -197,7 +197,7 @@ void CheckTemplate(const ShowcaseTemplate& t)
 
     CThemeProjectXml detector;
     detector.SetBaseFolder(folder);
-    int type = -1;
+    ProjectType type {-1}; // no family, so that one the detector does not set shows
     ASSERT_TRUE(detector.DetectProjectType(projectFile, type)) << where;
     EXPECT_EQ(type, ExpectedTemplateType(t)) << where;
 
@@ -251,7 +251,7 @@ TEST(ShowcaseTemplateTest, ColorSkinsCarryTheirStylesForBothFamilies)
             const fs::path folder = GeneratedDataFolder() / names::kResources / names::kHandset /
                                     names::kPallatix3Folder / names::ScreenFolderName(lcd) / names::kSkin /
                                     std::string(ResourceString(names::kSkinFirstId + skin));
-            for (int family : {PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X}) {
+            for (ProjectType family : {PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X}) {
                 CDeviceThemeXml color;
                 color.SetBaseFolder(folder);
                 ASSERT_TRUE(color.Create(family) && color.Load(std::string(names::kSkinColorFile))) << folder;
@@ -280,7 +280,7 @@ TEST(ShowcaseTemplateTest, TemplatesHoldEveryElementOfTheFileCode)
     TempFolder temp;
     const fs::path root = GeneratedDataFolder() / names::kShowcase;
     const struct {
-        int type;
+        ProjectType type;
         fs::path project;
         fs::path theme;
         std::string platform;
@@ -295,7 +295,7 @@ TEST(ShowcaseTemplateTest, TemplatesHoldEveryElementOfTheFileCode)
          root / "Pallatix4.0/320X480/Waterdrop/ThemeData/theme.xml", "KEL4"},
     };
     for (const auto& c : cases) {
-        const fs::path folder = temp / std::to_string(c.type);
+        const fs::path folder = temp / std::to_string(ToInt(c.type));
         const fs::path themeData = folder / "ThemeData";
         const ProjectFixture projectFixture =
             c.type == PROJECT_NONTOUCH ? NonTouchProjectFixture(1, c.platform) : PallatixProjectFixture(1, c.platform);
@@ -304,8 +304,8 @@ TEST(ShowcaseTemplateTest, TemplatesHoldEveryElementOfTheFileCode)
                                                                         : Pallatix3ThemeFixture(1, c.type);
         WriteFixtureImages(projectFixture, 1, themeData);
         WriteFixtureImages(themeFixture, 1, themeData);
-        temp.Write(std::to_string(c.type) + "/fixture.kvproj", projectFixture.xml);
-        temp.Write(std::to_string(c.type) + "/ThemeData/fixture.xml", themeFixture.xml);
+        temp.Write(std::to_string(ToInt(c.type)) + "/fixture.kvproj", projectFixture.xml);
+        temp.Write(std::to_string(ToInt(c.type)) + "/ThemeData/fixture.xml", themeFixture.xml);
         fs::copy_file(c.project, folder / "template.kvproj");
         fs::copy_file(c.theme, themeData / "template.xml");
 

@@ -20,7 +20,7 @@ namespace names = DataFolderNames;
 namespace fs = std::filesystem;
 
 struct Model {
-    int projectType;
+    ProjectType projectType;
     names::ScreenSize lcd;
     std::string platform;
 };
@@ -32,7 +32,8 @@ fs::path DataBase()
 
 // Every row of a model table, by display name; every row must be offered.
 template <typename Table>
-void ReadModels(Table& table, const std::function<int(const Table&)>& typeOf, std::map<std::string, Model>& models)
+void ReadModels(Table& table, const std::function<ProjectType(const Table&)>& typeOf,
+                std::map<std::string, Model>& models)
 {
     ASSERT_TRUE(table.Open()) << table.LastError();
     for (table.MoveFirst(); !table.IsEOF(); table.MoveNext()) {
@@ -52,19 +53,19 @@ std::map<std::string, Model> AllModels()
     std::map<std::string, Model> models;
     CZorvaneNonTouchModelDB nonTouch(DataBase());
     ReadModels<CZorvaneNonTouchModelDB>(
-        nonTouch, [](const auto&) { return int(PROJECT_NONTOUCH); }, models);
+        nonTouch, [](const auto&) { return PROJECT_NONTOUCH; }, models);
     CZorvanePallatix3ModelDB pallatix3(DataBase());
     ReadModels<CZorvanePallatix3ModelDB>(
-        pallatix3, [](const auto& t) { return int(t.Platform == "KEL3" ? PROJECT_FEATURE_TOUCH : PROJECT_ORMO_1X); },
+        pallatix3, [](const auto& t) { return t.Platform == "KEL3" ? PROJECT_FEATURE_TOUCH : PROJECT_ORMO_1X; },
         models);
     CZorvanePallatix4ModelDB pallatix4(DataBase());
     ReadModels<CZorvanePallatix4ModelDB>(
-        pallatix4, [](const auto&) { return int(PROJECT_ORMO_2X); }, models);
+        pallatix4, [](const auto&) { return PROJECT_ORMO_2X; }, models);
     return models;
 }
 
 // The scale at which the emulator windows draw a screen.
-double EmulatorScale(int projectType, names::ScreenSize lcd)
+double EmulatorScale(ProjectType projectType, names::ScreenSize lcd)
 {
     if (projectType == PROJECT_NONTOUCH)
         return lcd.width == 128 ? 2.0 : lcd.width == 480 ? 0.5 : 1.0;
@@ -74,7 +75,7 @@ double EmulatorScale(int projectType, names::ScreenSize lcd)
 }
 
 // The keys an emulator window of a family uses.
-std::vector<int> KeysOf(int projectType)
+std::vector<int> KeysOf(ProjectType projectType)
 {
     if (projectType == PROJECT_NONTOUCH) {
         std::vector<int> keys;
@@ -87,7 +88,7 @@ std::vector<int> KeysOf(int projectType)
     return {SKIN_KEY_BACK, SKIN_KEY_END, SKIN_KEY_SEND};
 }
 
-void ExpectSkinFits(CEmulatorSkinDB& skins, const std::string& model, int projectType, names::ScreenSize lcd)
+void ExpectSkinFits(CEmulatorSkinDB& skins, const std::string& model, ProjectType projectType, names::ScreenSize lcd)
 {
     ASSERT_EQ(skins.FindModel(model), WorkbookScan::Found) << model;
     const double scale = EmulatorScale(projectType, lcd);
@@ -125,12 +126,12 @@ void ExpectSkinFits(CEmulatorSkinDB& skins, const std::string& model, int projec
 TEST(WorkbookReadBackTest, EveryShowcaseSizeHasAVisibleModelWithAPicture)
 {
     const auto models = AllModels();
-    for (int type : {PROJECT_NONTOUCH, PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X, PROJECT_ORMO_2X}) {
+    for (ProjectType type : {PROJECT_NONTOUCH, PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X, PROJECT_ORMO_2X}) {
         for (const names::ScreenSize& lcd : names::FamilyScreens(type)) {
             const bool served = std::any_of(models.begin(), models.end(), [&](const auto& model) {
                 return model.second.projectType == type && model.second.lcd == lcd;
             });
-            EXPECT_TRUE(served) << "family " << type << " " << names::ScreenFolderName(lcd);
+            EXPECT_TRUE(served) << "family " << ToInt(type) << " " << names::ScreenFolderName(lcd);
         }
     }
     const auto tamblo = models.find(std::string(names::kTambloModel));

@@ -22,7 +22,7 @@ TEST(ExportDialogRulesTest, OrmoOptionIsOfferedAndRefusedByFamilyClassAndResourc
     EXPECT_TRUE(OffersOrmoApplication(PROJECT_ORMO_2X, 4));
 
     struct Case {
-        int family;
+        ProjectType family;
         int screenClass;
         bool resources;
         int refusal;
@@ -34,7 +34,7 @@ TEST(ExportDialogRulesTest, OrmoOptionIsOfferedAndRefusedByFamilyClassAndResourc
     };
     for (const Case& c : cases)
         EXPECT_EQ(OrmoOptionRefusal(c.family, c.screenClass, c.resources), c.refusal)
-            << c.family << " " << c.screenClass << " " << c.resources;
+            << ToInt(c.family) << " " << c.screenClass << " " << c.resources;
 }
 
 TEST(ExportDialogRulesTest, ConfirmNeedsEveryTermsBoxOfTheMode)

@@ -97,15 +97,17 @@ bool CShowcaseProject::SaveTheme()
         return m_themeXml.Save(*m_themeXml.NonTouchRecord(), "theme.xml");
     case PROJECT_ORMO_2X:
         return m_themeXml.Save(*m_themeXml.Pallatix4Record(), "theme.xml");
-    default:
-        return m_themeXml.Save(*m_themeXml.Pallatix3Record(), "theme.xml");
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        break;
     }
+    return m_themeXml.Save(*m_themeXml.Pallatix3Record(), "theme.xml");
 }
 
 ExportContext CShowcaseProject::Context(const std::string& stem)
 {
     ExportContext context;
-    context.family = ProjectType(m_nFamily);
+    context.family = m_nFamily;
     context.nonTouchProject = m_projectXml.NonTouchRecord();
     context.pallatix3Project = m_projectXml.Pallatix3Record();
     context.pallatix4Project = m_projectXml.Pallatix4Record();

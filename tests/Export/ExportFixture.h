@@ -34,7 +34,7 @@ public:
     explicit CShowcaseProject(const std::string& showcase);
 
     bool IsOpen() const { return m_bOpen; }
-    int Family() const { return m_nFamily; }
+    ProjectType Family() const { return m_nFamily; }
     const std::filesystem::path& ProjectFolder() const { return m_projectFolder; }
     std::filesystem::path ThemeData() const { return m_projectFolder / "ThemeData"; }
     std::filesystem::path OutputFolder() const { return m_output.Path(); }
@@ -52,7 +52,7 @@ private:
     std::filesystem::path m_projectFolder;
     CThemeProjectXml m_projectXml;
     CDeviceThemeXml m_themeXml;
-    int m_nFamily = -1;
+    ProjectType m_nFamily = PROJECT_NONTOUCH;
     bool m_bOpen = false;
 };
 

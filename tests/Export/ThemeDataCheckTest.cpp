@@ -126,7 +126,7 @@ TEST(ThemeDataCheckTest, PageIconOverridesDockIconAndNoLayoutChecksNoIcon)
     check.CheckThemeData(input);
     EXPECT_EQ(check.FailedMenuIcon(), page + 1);
     std::string report;
-    EXPECT_TRUE(check.ReportThemeErrors(3, report));
+    EXPECT_TRUE(check.ReportThemeErrors(PROJECT_ORMO_2X, report));
     char expected[64];
     std::snprintf(expected, sizeof expected,
                   page + 1 < 10 ? " -> Mainmenu 0%d Icon Image\n" : " -> Mainmenu %d Icon Image\n", page + 1);

@@ -36,7 +36,7 @@ void RunExport(const ExportContext& context, ExportRun& run)
     run.ok = exporter.Run();
 }
 
-std::string PackageXml(int family)
+std::string PackageXml(ProjectType family)
 {
     return family == PROJECT_NONTOUCH ? "theme.xml" : "ZorvaneThemePallatix3.xml";
 }

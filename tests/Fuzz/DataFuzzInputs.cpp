@@ -24,7 +24,7 @@ void SilencePrompts()
     SetCurrentPrompter(&prompter);
 }
 
-void ProjectFile(int type, const CFuzzFile& file)
+void ProjectFile(ProjectType type, const CFuzzFile& file)
 {
     CThemeProjectXml project;
     project.SetBaseFolder(file.Path().parent_path());
@@ -41,7 +41,7 @@ void ProjectFile(int type, const CFuzzFile& file)
         std::abort();
 }
 
-void ThemeFile(int family, const CFuzzFile& file)
+void ThemeFile(ProjectType family, const CFuzzFile& file)
 {
     CDeviceThemeXml theme;
     theme.SetBaseFolder(file.Path().parent_path());
@@ -58,7 +58,7 @@ void ThemeFile(int family, const CFuzzFile& file)
         std::abort();
 }
 
-void Manifest(int family, const CFuzzFile& file)
+void Manifest(ProjectType family, const CFuzzFile& file)
 {
     CDeviceThemeXml manifest;
     if (manifest.CreateManifest(family))
@@ -75,11 +75,11 @@ void ProjectFilesFuzzInput(const std::uint8_t* data, std::size_t size)
     const int choice = data[0] % 10;
     const CFuzzFile file("project/file.xml", std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (choice < 4)
-        ProjectFile(choice, file);
+        ProjectFile(kAllProjectTypes[choice], file);
     else if (choice < 8)
-        ThemeFile(choice - 4, file);
+        ThemeFile(kAllProjectTypes[choice - 4], file);
     else
-        Manifest(choice - 6, file);
+        Manifest(kAllProjectTypes[choice - 6], file);
 }
 
 void NinePatchFuzzInput(const std::uint8_t* data, std::size_t size)

@@ -144,7 +144,7 @@ TEST(AnimationStripModelTest, EachCellShowsTheSlotOfItsFamilyCodeAndHandset)
         {PROJECT_ORMO_2X, false, 18, 0, 0, "(none)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("family " + std::to_string(c.type) + " code " + std::to_string(c.code) + " cell " +
+        SCOPED_TRACE("family " + std::to_string(ToInt(c.type)) + " code " + std::to_string(c.code) + " cell " +
                      std::to_string(c.cell) + (c.kel3 ? " KEL3" : ""));
         records.project3->TargetInfo.Platform.Assign(c.kel3 ? "KEL3" : "KEL1");
         CAnimationStripModel model;

@@ -10,66 +10,66 @@
 TEST(ElementTreeModelTest, EachFamilyTurnsItsTextsIntoItsElementCodes)
 {
     struct Case {
-        int family;
+        ProjectType family;
         const char* text;
         int code;
     };
     const Case cases[] = {
-        {0, "Feature(NonTouch) Phone", -1},
-        {0, "Name", 0},
-        {0, "Idle Object", 5},
-        {0, "Mainmenu Icon Title Postion", 11},
-        {0, "Popup", -1},
-        {0, "Popup Misc.", 22},
-        {0, "List", 26},
-        {0, "Mainmenu", 27},
-        {0, "Misc.", 30},
-        {0, "LCD", -1},
-        {0, "Version", -1},
-        {1, "Feature(Touch) Phone", -1},
-        {1, "Version", 0},
-        {1, "LCD", 0},
-        {1, "Battery Icon", 4},
-        {1, "Mainmenu", 6},
-        {1, "Mainmenu Page 1", 6},
-        {1, "Mainmenu Page 2", 7},
-        {1, "Mainmenu Page 4", 9},
-        {1, "Mainmenu Page 5", -1}, // beyond the project's pages
-        {1, "List", 15},
-        {1, "Input", 17},
-        {1, "Etc.", 18},
-        {1, "ormo Export", 21},
-        {1, "Images", 23},
-        {2, "ormo 1.x Phone", -1},
-        {2, "More Panel", 16},
-        {2, "Etc.", 18},
-        {2, "Manifest", 22},
-        {3, "ormo 2.0 Phone", -1},
-        {3, "Version", 0},
-        {3, "Lock Screen", 2},
-        {3, "Idle", 3},
-        {3, "Idle Wallpaper", 4},
-        {3, "Mainmenu Page 3", 8},
-        {3, "My files", 15},
-        {3, "ormo Export", 16},
-        {3, "Manifest", 17},
-        {3, "Etc.", -1},
-        {3, "Images", -1},
-        {3, "List", -1},
-        {4, "Name", -1},
-        {-1, "Name", -1},
+        {PROJECT_NONTOUCH, "Feature(NonTouch) Phone", -1},
+        {PROJECT_NONTOUCH, "Name", 0},
+        {PROJECT_NONTOUCH, "Idle Object", 5},
+        {PROJECT_NONTOUCH, "Mainmenu Icon Title Postion", 11},
+        {PROJECT_NONTOUCH, "Popup", -1},
+        {PROJECT_NONTOUCH, "Popup Misc.", 22},
+        {PROJECT_NONTOUCH, "List", 26},
+        {PROJECT_NONTOUCH, "Mainmenu", 27},
+        {PROJECT_NONTOUCH, "Misc.", 30},
+        {PROJECT_NONTOUCH, "LCD", -1},
+        {PROJECT_NONTOUCH, "Version", -1},
+        {PROJECT_FEATURE_TOUCH, "Feature(Touch) Phone", -1},
+        {PROJECT_FEATURE_TOUCH, "Version", 0},
+        {PROJECT_FEATURE_TOUCH, "LCD", 0},
+        {PROJECT_FEATURE_TOUCH, "Battery Icon", 4},
+        {PROJECT_FEATURE_TOUCH, "Mainmenu", 6},
+        {PROJECT_FEATURE_TOUCH, "Mainmenu Page 1", 6},
+        {PROJECT_FEATURE_TOUCH, "Mainmenu Page 2", 7},
+        {PROJECT_FEATURE_TOUCH, "Mainmenu Page 4", 9},
+        {PROJECT_FEATURE_TOUCH, "Mainmenu Page 5", -1}, // beyond the project's pages
+        {PROJECT_FEATURE_TOUCH, "List", 15},
+        {PROJECT_FEATURE_TOUCH, "Input", 17},
+        {PROJECT_FEATURE_TOUCH, "Etc.", 18},
+        {PROJECT_FEATURE_TOUCH, "ormo Export", 21},
+        {PROJECT_FEATURE_TOUCH, "Images", 23},
+        {PROJECT_ORMO_1X, "ormo 1.x Phone", -1},
+        {PROJECT_ORMO_1X, "More Panel", 16},
+        {PROJECT_ORMO_1X, "Etc.", 18},
+        {PROJECT_ORMO_1X, "Manifest", 22},
+        {PROJECT_ORMO_2X, "ormo 2.0 Phone", -1},
+        {PROJECT_ORMO_2X, "Version", 0},
+        {PROJECT_ORMO_2X, "Lock Screen", 2},
+        {PROJECT_ORMO_2X, "Idle", 3},
+        {PROJECT_ORMO_2X, "Idle Wallpaper", 4},
+        {PROJECT_ORMO_2X, "Mainmenu Page 3", 8},
+        {PROJECT_ORMO_2X, "My files", 15},
+        {PROJECT_ORMO_2X, "ormo Export", 16},
+        {PROJECT_ORMO_2X, "Manifest", 17},
+        {PROJECT_ORMO_2X, "Etc.", -1},
+        {PROJECT_ORMO_2X, "Images", -1},
+        {PROJECT_ORMO_2X, "List", -1},
+        {ProjectType {4}, "Name", -1},
+        {ProjectType {-1}, "Name", -1},
     };
     for (const Case& c : cases) {
         CElementTreeModel model;
         model.Fill(c.family, 4);
-        EXPECT_EQ(model.GetElementCode(c.text), c.code) << "family " << c.family << ", " << c.text;
+        EXPECT_EQ(model.GetElementCode(c.text), c.code) << "family " << ToInt(c.family) << ", " << c.text;
     }
 }
 
 TEST(ElementTreeModelTest, TheTreeHoldsOnePageItemPerPageUnderTheMainMenu)
 {
     CElementTreeModel model;
-    model.Fill(2, 3);
+    model.Fill(PROJECT_ORMO_1X, 3);
     std::vector<std::pair<std::string, int>> items;
     for (const SElementTreeItem& item : model.Items())
         items.emplace_back(item.text, item.level);
@@ -99,7 +99,7 @@ TEST(ElementTreeModelTest, TheTreeHoldsOnePageItemPerPageUnderTheMainMenu)
     EXPECT_EQ(model.MainmenuPages(), 3);
 
     // A second fill replaces every item of the first.
-    model.Fill(0, 3);
+    model.Fill(PROJECT_NONTOUCH, 3);
     ASSERT_EQ(model.Items().size(), 33u);
     EXPECT_EQ(model.Items().front().text, "Feature(NonTouch) Phone");
     EXPECT_EQ(model.Items()[20].text, "Popup Title");
@@ -107,7 +107,7 @@ TEST(ElementTreeModelTest, TheTreeHoldsOnePageItemPerPageUnderTheMainMenu)
     EXPECT_EQ(model.MainmenuPages(), 0);
     EXPECT_EQ(model.GetElementCode("Mainmenu Page 1"), -1);
 
-    model.Fill(7, 3);
+    model.Fill(ProjectType {7}, 3);
     EXPECT_TRUE(model.Items().empty());
 }
 

@@ -113,8 +113,8 @@ TEST(ImageSlotRangesTest, PasteAndDropRangesFollowTheTables)
         {PROJECT_ORMO_2X, 16, pallatix4, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SlotPasteRange(c.type, c.code, c.paging), c.paste) << c.type << " code " << c.code;
-        EXPECT_EQ(SlotDropRange(c.type, c.code, c.paging), c.drop) << c.type << " code " << c.code;
+        EXPECT_EQ(SlotPasteRange(c.type, c.code, c.paging), c.paste) << ToInt(c.type) << " code " << c.code;
+        EXPECT_EQ(SlotDropRange(c.type, c.code, c.paging), c.drop) << ToInt(c.type) << " code " << c.code;
     }
 }
 
@@ -137,7 +137,8 @@ TEST(ImageSlotRangesTest, OnlyAllowedPairsSwap)
         {PROJECT_ORMO_2X, 5, 3, true},        {PROJECT_ORMO_2X, 16, 1, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsSwapAllowed(c.type, c.code, c.target), c.allowed) << c.type << " " << c.code << " " << c.target;
+        EXPECT_EQ(IsSwapAllowed(c.type, c.code, c.target), c.allowed)
+            << ToInt(c.type) << " " << c.code << " " << c.target;
 }
 
 TEST_F(ImageSlotEditsTest, PasteFillsTheCellsThatThePasteRangeAllows)

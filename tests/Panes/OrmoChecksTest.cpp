@@ -68,8 +68,8 @@ TEST(OrmoChecksTest, ManifestsAreCheckedByFamilyScreenVersionAndType)
     };
     TempFolder folder;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + " " + std::to_string(c.lcdWidth) + "x" + std::to_string(c.lcdHeight) +
-                     " " + c.apiVersion + " " + c.appType);
+        SCOPED_TRACE(std::to_string(ToInt(c.family)) + " " + std::to_string(c.lcdWidth) + "x" +
+                     std::to_string(c.lcdHeight) + " " + c.apiVersion + " " + c.appType);
         folder.Write("manifest.xml", ManifestText(c.apiVersion, c.appType));
         const int screenClass = CThemeCommon::GetScreenClass(c.lcdWidth, c.lcdHeight);
         const OrmoManifestFileCheck result =

@@ -117,7 +117,8 @@ TEST_F(OrmoExportPagesTest, AManifestIsKeptOnlyWhenItPassesItsChecks)
         {PROJECT_ORMO_2X, "480", "800", "1.2", "Theme", "", api.c_str()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + " " + c.width + "x" + c.height + " " + c.apiVersion + " " + c.appType);
+        SCOPED_TRACE(std::to_string(ToInt(c.family)) + " " + c.width + "x" + c.height + " " + c.apiVersion + " " +
+                     c.appType);
         m_prompter.Reset();
         fs::remove(m_host.m_themeData / "manifest.xml");
         PathField& manifest = c.family == PROJECT_ORMO_1X ? m_pallatix3Project.ORMOExportInfo.manifest

@@ -162,7 +162,7 @@ TEST(PreviewLayoutTest, AScreenWithoutSizeOrAPaneWithoutRoomLaysOutNoPicture)
     ASSERT_EQ(low.rects.size(), 4u);
     for (const SPreviewRect& rect : low.rects)
         EXPECT_LE(rect.width, 0);
-    EXPECT_FALSE(PreviewSceneAt(3, low, 500, 7));
+    EXPECT_FALSE(PreviewSceneAt(PROJECT_ORMO_2X, low, 500, 7));
 }
 
 TEST(PreviewLayoutTest, AClickShowsTheSceneOfThePictureUnderIt)
@@ -170,22 +170,29 @@ TEST(PreviewLayoutTest, AClickShowsTheSceneOfThePictureUnderIt)
     const SPreviewLayout row4 = LayoutPreviews(4, {240, 400}, {1000, 450}, 0, 0);
     const SPreviewLayout row3 = LayoutPreviews(3, {240, 320}, {1000, 400}, 0, 0);
     struct Case {
-        int family;
+        ProjectType family;
         const SPreviewLayout& layout;
         int x;
         int y;
         std::optional<Scene> scene;
     };
     const Case cases[] = {
-        {3, row4, 10, 25, Scene::Lock},                                          // the first picture's corner is inside
-        {3, row4, 249, 424, Scene::Lock},     {3, row4, 250, 100, std::nullopt}, // its right edge is not, nor the gap
-        {3, row4, 300, 100, Scene::Idle},     {3, row4, 999, 100, Scene::Submenu}, {3, row4, 300, 24, std::nullopt},
-        {0, row4, 300, 100, Scene::MainMenu}, {0, row4, 800, 100, Scene::Submenu}, {0, row4, 600, 100, Scene::Dial},
-        {1, row3, 700, 100, Scene::Submenu}, // three pictures: the third is the lists, not dialling
-        {2, row3, 400, 100, Scene::MainMenu}, {5, row4, 300, 100, std::nullopt},
+        {PROJECT_ORMO_2X, row4, 10, 25, Scene::Lock}, // the first picture's corner is inside
+        {PROJECT_ORMO_2X, row4, 249, 424, Scene::Lock},
+        {PROJECT_ORMO_2X, row4, 250, 100, std::nullopt}, // its right edge is not, nor the gap
+        {PROJECT_ORMO_2X, row4, 300, 100, Scene::Idle},
+        {PROJECT_ORMO_2X, row4, 999, 100, Scene::Submenu},
+        {PROJECT_ORMO_2X, row4, 300, 24, std::nullopt},
+        {PROJECT_NONTOUCH, row4, 300, 100, Scene::MainMenu},
+        {PROJECT_NONTOUCH, row4, 800, 100, Scene::Submenu},
+        {PROJECT_NONTOUCH, row4, 600, 100, Scene::Dial},
+        {PROJECT_FEATURE_TOUCH, row3, 700, 100, Scene::Submenu}, // three pictures: the third is the lists, not dialling
+        {PROJECT_ORMO_1X, row3, 400, 100, Scene::MainMenu},
+        {ProjectType {5}, row4, 300, 100, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PreviewSceneAt(c.family, c.layout, c.x, c.y), c.scene) << c.family << " at " << c.x << "," << c.y;
+        EXPECT_EQ(PreviewSceneAt(c.family, c.layout, c.x, c.y), c.scene)
+            << ToInt(c.family) << " at " << c.x << "," << c.y;
 }
 
 TEST(PreviewLayoutTest, ScrollRequestsAndTheWheelStayWithinTheRange)

@@ -152,7 +152,7 @@ TEST(PropertyCtrlTest, ATouchRowStandsForItsItemWithinTheElement)
         {PROJECT_ORMO_2X, 16, "Manifest", 4, 0, -1, true, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + " " + std::to_string(c.code) + " " + c.group);
+        SCOPED_TRACE(std::to_string(ToInt(c.family)) + " " + std::to_string(c.code) + " " + c.group);
         CPropertyRows rows;
         const CPropertyRow& row = RowAt(rows, {{c.group}, {"Color", "#ffffff"}});
         SSelectionContext context;

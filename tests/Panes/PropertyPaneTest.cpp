@@ -367,7 +367,7 @@ TEST_F(PropertyPaneTest, AMainMenuPageHoldsAFullPageOrTheRemainderOnTheLastOne)
         {PROJECT_ORMO_2X, "12", 36, 3, 3, 7, {1, 12}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + " " + c.mainmenuNum + " " + std::to_string(c.code));
+        SCOPED_TRACE(std::to_string(ToInt(c.family)) + " " + c.mainmenuNum + " " + std::to_string(c.code));
         m_pallatix3Project.TargetInfo.MainmenuInfo.MainmenuNum.Assign(c.mainmenuNum);
         m_pallatix4Project.TargetInfo.MainmenuInfo.MainmenuNum.Assign(c.mainmenuNum);
         m_host.m_nLastMainMenuItem = c.lastMainMenuItem;
@@ -419,7 +419,7 @@ TEST_F(PropertyPaneTest, AnEditRunsTheApplierAndTheTailOfItsFamily)
     };
     m_pane.SetSelectionSync([this] { m_host.Calls().emplace_back("sync"); });
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + " " + std::to_string(c.code));
+        SCOPED_TRACE(std::to_string(ToInt(c.family)) + " " + std::to_string(c.code));
         Bind(c.family);
         m_pane.ShowElement(c.code);
         m_host.Calls().clear();

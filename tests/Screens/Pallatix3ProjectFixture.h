@@ -21,7 +21,7 @@ public:
     Pallatix3ProjectFixture(DataFolderNames::ScreenSize lcd, const std::string& showcase = "Default");
 
     bool IsLoaded() const { return m_bLoaded; }
-    int ProjectType() const { return m_nType; }
+    ::ProjectType ProjectType() const { return m_nType; }
     Pallatix3ThemeRecord& Theme() const { return *m_theme.Pallatix3Record(); }
     Pallatix3ProjectRecord& Project() const { return *m_project.Pallatix3Record(); }
     std::filesystem::path ThemeData() const { return m_folder.Path() / "Project" / "ThemeData"; }
@@ -40,6 +40,6 @@ private:
     TempFolder m_folder;
     CThemeProjectXml m_project;
     CDeviceThemeXml m_theme;
-    int m_nType = -1;
+    ::ProjectType m_nType = PROJECT_NONTOUCH;
     bool m_bLoaded = false;
 };

@@ -55,7 +55,8 @@ TEST(CanvasLayoutTest, InitialZoomFollowsTheFamilyAndTheScreen)
         {PROJECT_ORMO_2X, {240, 320}, 0.7f},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(InitialZoom(c.type, c.lcd, 0.7f), c.expected) << c.type << " " << c.lcd.width << "x" << c.lcd.height;
+        EXPECT_EQ(InitialZoom(c.type, c.lcd, 0.7f), c.expected)
+            << ToInt(c.type) << " " << c.lcd.width << "x" << c.lcd.height;
 }
 
 TEST(CanvasLayoutTest, AScreenThatFitsIsCentredWithoutScrolling)

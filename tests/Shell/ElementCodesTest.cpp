@@ -79,7 +79,7 @@ TEST(ElementCodesTest, ElementsAreShownInTheirScene)
         {PROJECT_ORMO_2X, 16, std::nullopt},      {PROJECT_ORMO_2X, -1, std::nullopt},
     };
     for (const PallatixCase& c : pallatix)
-        EXPECT_EQ(PallatixSceneOfCode(c.type, c.code), c.scene) << c.type << " " << c.code;
+        EXPECT_EQ(PallatixSceneOfCode(c.type, c.code), c.scene) << ToInt(c.type) << " " << c.code;
 }
 
 TEST(ElementCodesTest, PallatixTreeTextsFallBackOutsideTheirCodes)

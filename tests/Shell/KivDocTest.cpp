@@ -25,14 +25,14 @@ namespace {
 const std::string kNoProject = "A project is not opened. Open a project first.";
 
 struct FakePackaging : IThemePackaging {
-    void SetProjectFamily(int value) override { family = value; }
+    void SetProjectFamily(ProjectType value) override { family = value; }
     void SetScreenClass(int value) override { screenClass = value; }
     void SetOrmoApplicationOffered(bool value) override { ormoOffered = value; }
     void SetProjectFolder(const std::filesystem::path& value) override { folder = value; }
     void SetThemeFileName(const std::string& value) override { themeFileName = value; }
     void DoModal() override { ++runs; }
 
-    int family = -1;
+    std::optional<ProjectType> family;
     int screenClass = -1;
     int ormoOffered = -1;
     std::filesystem::path folder;
@@ -139,7 +139,7 @@ protected:
 
     // A project "Demo" of the type in the data folder's projects folder, loaded into the view's
     // file objects and bound to the document as the view binds it. Both files hold a name "old".
-    void OpenDemoProject(int type, const std::string& platform, int lcdWidth = 240, int lcdHeight = 400)
+    void OpenDemoProject(ProjectType type, const std::string& platform, int lcdWidth = 240, int lcdHeight = 400)
     {
         projectFolder = data / "MyProjects/Demo" / "";
         const std::filesystem::path themeData = projectFolder / "ThemeData" / "";
@@ -564,7 +564,7 @@ TEST_F(KivDocTest, LogsAnErrorWithItsModuleAndLine)
 TEST_F(KivDocTest, ExportSavesTheProjectAndSetsTheDialogUpForItsFamily)
 {
     struct Case {
-        int type;
+        ProjectType type;
         const char* platform;
         int lcdWidth;
         int lcdHeight;
@@ -574,19 +574,22 @@ TEST_F(KivDocTest, ExportSavesTheProjectAndSetsTheDialogUpForItsFamily)
         int ormoOffered; // -1: not set
     };
     const Case cases[] = {
-        {0, "TOV1", 128, 160, false, false, -1, -1}, {1, "KEL3", 240, 400, true, true, 3, 0},
-        {2, "KEL1", 240, 320, true, true, 2, 1},     {2, "KEL2", 320, 480, true, false, 4, 0},
-        {3, "KEL4", 480, 800, false, true, 5, 1},    {3, "KEL4", 320, 480, true, false, 4, 0},
+        {PROJECT_NONTOUCH, "TOV1", 128, 160, false, false, -1, -1},
+        {PROJECT_FEATURE_TOUCH, "KEL3", 240, 400, true, true, 3, 0},
+        {PROJECT_ORMO_1X, "KEL1", 240, 320, true, true, 2, 1},
+        {PROJECT_ORMO_1X, "KEL2", 320, 480, true, false, 4, 0},
+        {PROJECT_ORMO_2X, "KEL4", 480, 800, false, true, 5, 1},
+        {PROJECT_ORMO_2X, "KEL4", 320, 480, true, false, 4, 0},
     };
     for (const auto& c : cases) {
-        const std::string label = std::to_string(c.type) + c.platform + std::to_string(c.lcdWidth);
+        const std::string label = std::to_string(ToInt(c.type)) + c.platform + std::to_string(c.lcdWidth);
         CKivDoc& doc = MakeDocument();
         OpenDemoProject(c.type, c.platform, c.lcdWidth, c.lcdHeight);
         OrmoExportInfoRecord* ormo = nullptr;
-        if (c.type == 0) {
+        if (c.type == PROJECT_NONTOUCH) {
             doc.NonTouchTheme()->Name.Assign("saved");
             doc.NonTouchProject()->ProjectInfo.Name.Assign("saved");
-        } else if (c.type < 3) {
+        } else if (c.type < PROJECT_ORMO_2X) {
             doc.Pallatix3Theme()->Name.Assign("saved");
             doc.Pallatix3Project()->ProjectInfo.Name.Assign("saved");
             ormo = &doc.Pallatix3Project()->ORMOExportInfo;
@@ -612,7 +615,7 @@ TEST_F(KivDocTest, ExportSavesTheProjectAndSetsTheDialogUpForItsFamily)
         EXPECT_NE(ThemeFile().find("<Name>saved</Name>"), std::string::npos) << label;
         EXPECT_NE(ProjectFile().find("<Name>saved</Name>"), std::string::npos) << label;
         EXPECT_EQ(check->checks, 1) << label;
-        EXPECT_EQ(check->brightnessSettings, c.type == 0 ? 1 : 0) << label;
+        EXPECT_EQ(check->brightnessSettings, c.type == PROJECT_NONTOUCH ? 1 : 0) << label;
         EXPECT_EQ(log.lines, (std::vector<std::string> {"process: Export Theme Start.", "process: Export Theme End."}))
             << label;
         EXPECT_TRUE(prompter.AskedPrompts().empty()) << label;

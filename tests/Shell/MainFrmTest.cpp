@@ -226,25 +226,25 @@ TEST_F(MainFrmTest, TheWorkingWindowButtonsFollowTheProjectType)
 {
     auto frame = MakeFrame();
     struct Case {
-        int type;
+        ProjectType type;
         const char* label;
         std::vector<int> scenes;
     };
     const Case cases[] = {
-        {3, "Resource Window", {ID_SCENE_LOCK, ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
-        {0, "Animation Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_DIAL, ID_SCENE_SUBMENU}},
-        {1, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
-        {2, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
-        {7, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}}, // unchanged
+        {PROJECT_ORMO_2X, "Resource Window", {ID_SCENE_LOCK, ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
+        {PROJECT_NONTOUCH, "Animation Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_DIAL, ID_SCENE_SUBMENU}},
+        {PROJECT_FEATURE_TOUCH, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
+        {PROJECT_ORMO_1X, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}},
+        {ProjectType {7}, "Resource Window", {ID_SCENE_IDLE, ID_SCENE_MAINMENU, ID_SCENE_SUBMENU}}, // unchanged
     };
     for (const auto& c : cases) {
         frame->SetWorkingWindowMenu(c.type);
         const RibbonButtons& parts = frame->RibbonParts();
-        EXPECT_EQ(parts.animationWindow->defaultAction()->text(), c.label) << c.type;
+        EXPECT_EQ(parts.animationWindow->defaultAction()->text(), c.label) << ToInt(c.type);
         std::vector<int> scenes;
         for (QAction* action : parts.workingWindow->menu()->actions())
             scenes.push_back(action->data().toInt());
-        EXPECT_EQ(scenes, c.scenes) << c.type;
+        EXPECT_EQ(scenes, c.scenes) << ToInt(c.type);
     }
     EXPECT_EQ(frame->RibbonParts().animationWindow->defaultAction()->statusTip(),
               "Show Resource Window and focus on it.");
@@ -368,21 +368,21 @@ TEST_F(MainFrmTest, ClosingAsksToSaveAModifiedProjectAndKeepsItWhenTheSaveFails)
         bool modified;
         PromptAnswer answer;
         bool saveSucceeds;
-        int type;
+        ProjectType type;
         bool closes;
         int saves;
         int skinRestores;
     };
     const Case cases[] = {
-        {"nothing open", false, true, PromptAnswer::Yes, true, 0, true, 0, 0},
-        {"unmodified", true, false, PromptAnswer::Yes, true, 0, true, 0, 0},
-        {"yes, saved", true, true, PromptAnswer::Yes, true, 1, true, 1, 0},
-        {"yes, save failed", true, true, PromptAnswer::Yes, false, 1, false, 1, 0},
-        {"no, type 0", true, true, PromptAnswer::No, true, 0, true, 0, 0},
-        {"no, type 1", true, true, PromptAnswer::No, true, 1, true, 0, 1},
-        {"no, type 2", true, true, PromptAnswer::No, true, 2, true, 0, 1},
-        {"no, type 3", true, true, PromptAnswer::No, true, 3, true, 0, 0},
-        {"cancel", true, true, PromptAnswer::Cancel, true, 2, false, 0, 0},
+        {"nothing open", false, true, PromptAnswer::Yes, true, PROJECT_NONTOUCH, true, 0, 0},
+        {"unmodified", true, false, PromptAnswer::Yes, true, PROJECT_NONTOUCH, true, 0, 0},
+        {"yes, saved", true, true, PromptAnswer::Yes, true, PROJECT_FEATURE_TOUCH, true, 1, 0},
+        {"yes, save failed", true, true, PromptAnswer::Yes, false, PROJECT_FEATURE_TOUCH, false, 1, 0},
+        {"no, type 0", true, true, PromptAnswer::No, true, PROJECT_NONTOUCH, true, 0, 0},
+        {"no, type 1", true, true, PromptAnswer::No, true, PROJECT_FEATURE_TOUCH, true, 0, 1},
+        {"no, type 2", true, true, PromptAnswer::No, true, PROJECT_ORMO_1X, true, 0, 1},
+        {"no, type 3", true, true, PromptAnswer::No, true, PROJECT_ORMO_2X, true, 0, 0},
+        {"cancel", true, true, PromptAnswer::Cancel, true, PROJECT_ORMO_1X, false, 0, 0},
     };
     for (const auto& c : cases) {
         FakeView closing;

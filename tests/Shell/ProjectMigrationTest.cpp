@@ -11,6 +11,12 @@
 
 namespace fs = std::filesystem;
 
+// The cases are named by the family's number; found through the type, so outside the namespace.
+static void PrintTo(ProjectType type, std::ostream* out)
+{
+    *out << ToInt(type);
+}
+
 namespace {
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to)
@@ -22,7 +28,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 }
 
 // A project saved by an older version: no version, and the target handset named as given.
-class ProjectMigrationTest : public ::testing::TestWithParam<int> {
+class ProjectMigrationTest : public ::testing::TestWithParam<ProjectType> {
 protected:
     void SetUp() override
     {
@@ -70,7 +76,7 @@ TEST_P(ProjectMigrationTest, ProjectOfAKnownHandsetIsMovedOntoTheTemplate)
         EXPECT_EQ(record.ProjectInfo.AutoCreate, "AutoCreate");
         EXPECT_EQ(record.TargetInfo.TargetName, TargetName());
     };
-    if (GetParam() == 0)
+    if (GetParam() == PROJECT_NONTOUCH)
         check(*written.NonTouchRecord());
     else
         check(*written.Pallatix3Record());
@@ -121,6 +127,7 @@ TEST_P(ProjectMigrationTest, CurrentProjectIsNotWritten)
     EXPECT_EQ(fs::last_write_time(file), time);
 }
 
-INSTANTIATE_TEST_SUITE_P(MigratedFamilies, ProjectMigrationTest, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(MigratedFamilies, ProjectMigrationTest,
+                         testing::Values(PROJECT_NONTOUCH, PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X));
 
 } // namespace

@@ -25,14 +25,14 @@ namespace names = DataFolderNames;
 namespace {
 
 struct ProjectCase {
-    int type;
+    ProjectType type;
     names::ScreenSize lcd;
 };
 
 std::vector<ProjectCase> EveryFamilyAndScreen()
 {
     std::vector<ProjectCase> cases;
-    for (int type = 0; type <= 3; ++type) {
+    for (const ProjectType type : kAllProjectTypes) {
         for (names::ScreenSize lcd : names::FamilyScreens(type))
             cases.push_back({type, lcd});
     }
@@ -76,7 +76,7 @@ std::string Message(int id)
 class ProjectWorkflowTest : public ::testing::Test {
 protected:
     // A new project of the type in the temporary folder, opened.
-    void Create(int type, names::ScreenSize lcd, const std::string& name = "Theme")
+    void Create(ProjectType type, names::ScreenSize lcd, const std::string& name = "Theme")
     {
         ASSERT_TRUE(bench.CreateProject(type, lcd.width, lcd.height, temp.Path(), name));
         prompter.Reset();
@@ -92,8 +92,8 @@ protected:
 TEST_F(ProjectWorkflowTest, NewProjectOfEveryFamilyAndScreenSavesAndReopensEqual)
 {
     for (const ProjectCase& c : EveryFamilyAndScreen()) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.lcd.width << "x" << c.lcd.height);
-        const std::string name = "P" + std::to_string(c.type) + "_" + names::ScreenFolderName(c.lcd);
+        SCOPED_TRACE(testing::Message() << "type " << ToInt(c.type) << " " << c.lcd.width << "x" << c.lcd.height);
+        const std::string name = "P" + std::to_string(ToInt(c.type)) + "_" + names::ScreenFolderName(c.lcd);
         Create(c.type, c.lcd, name);
         ASSERT_TRUE(bench.workflow.IsProjectOpen());
         EXPECT_EQ(bench.canvas.bound.type, c.type);
@@ -117,8 +117,8 @@ TEST_F(ProjectWorkflowTest, NewProjectOfEveryFamilyDrawsOnTheCanvas)
     ScopedProfile scoped;
     CProfile profile;
     for (const ProjectCase& c : EveryFamilyAndScreen()) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.lcd.width << "x" << c.lcd.height);
-        const std::string name = "C" + std::to_string(c.type) + "_" + names::ScreenFolderName(c.lcd);
+        SCOPED_TRACE(testing::Message() << "type " << ToInt(c.type) << " " << c.lcd.width << "x" << c.lcd.height);
+        const std::string name = "C" + std::to_string(ToInt(c.type)) + "_" + names::ScreenFolderName(c.lcd);
         Create(c.type, c.lcd, name);
         CMainFrame frame {profile, nullptr};
         // Previews the canvas writes on binding go to a folder of the test's own.
@@ -146,7 +146,7 @@ TEST_F(ProjectWorkflowTest, NewProjectOfEveryFamilyDrawsOnTheCanvas)
 
 TEST_F(ProjectWorkflowTest, NewProjectTakesItsValuesFromTheModelRow)
 {
-    Create(2, {240, 400});
+    Create(PROJECT_ORMO_1X, {240, 400});
     const Pallatix3ProjectRecord& project = *bench.canvas.bound.pPallatix3Project;
     EXPECT_EQ(project.ProjectInfo.AutoCreate, "AutoCreate");
     EXPECT_EQ(project.TargetInfo.ListInfo.SoftkeyFontInfo.color.red, "255");
@@ -156,7 +156,7 @@ TEST_F(ProjectWorkflowTest, NewProjectTakesItsValuesFromTheModelRow)
 
 TEST_F(ProjectWorkflowTest, NewKel3ProjectGetsItsThemeFileIconGridAndSkinColour)
 {
-    Create(1, {240, 400});
+    Create(PROJECT_FEATURE_TOUCH, {240, 400});
     const Pallatix3ProjectRecord& project = *bench.canvas.bound.pPallatix3Project;
     const Pallatix3ThemeRecord& theme = *bench.canvas.bound.pPallatix3Theme;
     EXPECT_EQ(project.TargetInfo.Platform, "KEL3");
@@ -170,23 +170,23 @@ TEST_F(ProjectWorkflowTest, NewKel3ProjectGetsItsThemeFileIconGridAndSkinColour)
 TEST_F(ProjectWorkflowTest, NewProjectWithTheNameOfAFolderAsksAgain)
 {
     fs::create_directory(temp.Path() / "theme");
-    const auto model = FindGeneratedModel(0, 240, 320);
+    const auto model = FindGeneratedModel(PROJECT_NONTOUCH, 240, 320);
     ASSERT_TRUE(model);
     bench.dialogs.newProjects.push_back(
         {PROJECT_NONTOUCH, temp.Path(), "Theme", model->displayName, model->showcaseFolder});
-    EXPECT_FALSE(bench.workflow.OnThemeNew(0));
+    EXPECT_FALSE(bench.workflow.OnThemeNew(PROJECT_NONTOUCH));
     EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6021)});
     EXPECT_FALSE(bench.workflow.IsProjectOpen());
 }
 
 TEST_F(ProjectWorkflowTest, NewProjectIntoAMissingLocationCancelledLeavesNothing)
 {
-    const auto model = FindGeneratedModel(0, 240, 320);
+    const auto model = FindGeneratedModel(PROJECT_NONTOUCH, 240, 320);
     ASSERT_TRUE(model);
     bench.dialogs.newProjects.push_back(
         {PROJECT_NONTOUCH, temp.Path() / "missing", "Theme", model->displayName, model->showcaseFolder});
     prompter.Answer(PromptAnswer::Cancel);
-    EXPECT_FALSE(bench.workflow.OnThemeNew(0));
+    EXPECT_FALSE(bench.workflow.OnThemeNew(PROJECT_NONTOUCH));
     EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6022)});
     EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
 }
@@ -201,7 +201,7 @@ TEST_F(ProjectWorkflowTest, FailedSaveKeepsTheModifiedFlagAndTheOldFiles)
         SCOPED_TRACE(blocked.what);
         TempFolder folder;
         WorkflowBench local;
-        ASSERT_TRUE(local.CreateProject(0, 240, 320, folder.Path(), "Theme"));
+        ASSERT_TRUE(local.CreateProject(PROJECT_NONTOUCH, 240, 320, folder.Path(), "Theme"));
         const fs::path themeFile = folder.Path() / "Theme" / "ThemeData" / "theme.xml";
         const fs::path projectFile = folder.Path() / "Theme" / "Theme.kvproj";
         // A folder in the way of one file makes its write fail; the other file must stay as it was.
@@ -223,7 +223,7 @@ TEST_F(ProjectWorkflowTest, FailedSaveKeepsTheModifiedFlagAndTheOldFiles)
 
 TEST_F(ProjectWorkflowTest, SaveAsThatCannotMakeItsFolderKeepsTheOpenProject)
 {
-    Create(0, {240, 320});
+    Create(PROJECT_NONTOUCH, {240, 320});
     bench.canvas.modified = true;
     bench.canvas.bound.pNonTouchTheme->Name.Assign("edited");
     const fs::path aFile = temp.Write("plain-file", "x");
@@ -239,7 +239,7 @@ TEST_F(ProjectWorkflowTest, SaveAsThatCannotMakeItsFolderKeepsTheOpenProject)
 
 TEST_F(ProjectWorkflowTest, SaveAsThatCannotWriteItsFilesKeepsTheOpenProjectAndItsName)
 {
-    Create(3, {320, 480});
+    Create(PROJECT_ORMO_2X, {320, 480});
     bench.canvas.modified = true;
     fs::create_directories(temp.Path() / "Copy" / "ThemeData" / "theme.xml" / "in the way");
     bench.dialogs.saveAs.push_back({temp.Path(), "Copy"});
@@ -253,7 +253,7 @@ TEST_F(ProjectWorkflowTest, SaveAsThatCannotWriteItsFilesKeepsTheOpenProjectAndI
 
 TEST_F(ProjectWorkflowTest, SaveAsPutsTheCopyInLocationSlashName)
 {
-    Create(2, {240, 400});
+    Create(PROJECT_ORMO_1X, {240, 400});
     bench.canvas.modified = true;
     // Typed without a trailing separator.
     bench.dialogs.saveAs.push_back({temp.Path() / "copies", "Copy"});
@@ -271,7 +271,7 @@ TEST_F(ProjectWorkflowTest, SaveAsPutsTheCopyInLocationSlashName)
 
 TEST_F(ProjectWorkflowTest, SaveAsOntoItsOwnFolderKeepsTheImages)
 {
-    Create(1, {240, 320});
+    Create(PROJECT_FEATURE_TOUCH, {240, 320});
     const fs::path themeData = temp.Path() / "Theme" / "ThemeData";
     const std::size_t files = std::distance(fs::directory_iterator(themeData), fs::directory_iterator());
     bench.dialogs.saveAs.push_back({temp.Path(), "Theme"});
@@ -285,7 +285,7 @@ TEST_F(ProjectWorkflowTest, SaveAsOntoItsOwnFolderKeepsTheImages)
 
 TEST_F(ProjectWorkflowTest, SaveAsNoAsksForAnotherName)
 {
-    Create(0, {176, 220});
+    Create(PROJECT_NONTOUCH, {176, 220});
     fs::create_directory(temp.Path() / "Taken");
     bench.dialogs.saveAs.push_back({temp.Path(), "Taken"});
     prompter.Answer(PromptAnswer::No); // then the script's end cancels the second dialog
@@ -295,7 +295,7 @@ TEST_F(ProjectWorkflowTest, SaveAsNoAsksForAnotherName)
 
 TEST_F(ProjectWorkflowTest, OpeningTheOpenProjectThroughTheDialogIsRefused)
 {
-    Create(0, {240, 400});
+    Create(PROJECT_NONTOUCH, {240, 400});
     bench.dialogs.files.push_back(ProjectFile());
     EXPECT_FALSE(bench.workflow.OnThemeOpen());
     EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6025)});
@@ -307,7 +307,7 @@ TEST_F(ProjectWorkflowTest, OpeningTheOpenProjectThroughTheDialogIsRefused)
 
 TEST_F(ProjectWorkflowTest, ShowcaseTemplateSavesAsANewProject)
 {
-    const auto model = FindGeneratedModel(2, 240, 400);
+    const auto model = FindGeneratedModel(PROJECT_ORMO_1X, 240, 400);
     ASSERT_TRUE(model);
     fs::copy(model->showcaseFolder, temp.Path() / "Showcase", fs::copy_options::recursive);
     ASSERT_TRUE(bench.workflow.OpenProject(temp.Path() / "Showcase" / "Default.kvtpl"));
@@ -367,9 +367,9 @@ TEST_F(ProjectWorkflowTest, DamagedOrHostileProjectFilesAreRefused)
         {"empty", [](const std::string&) { return std::string(); }, 6002},
         {"not XML", [](const std::string&) { return std::string(4096, '\xff'); }, 6002},
     };
-    Create(0, {240, 320}, "Open");
+    Create(PROJECT_NONTOUCH, {240, 320}, "Open");
     const OpenProjectRecords open = bench.canvas.bound;
-    Create(0, {240, 320}, "Victim");
+    Create(PROJECT_NONTOUCH, {240, 320}, "Victim");
     ASSERT_TRUE(bench.workflow.OpenProject(ProjectFile("Open")));
     const std::string original = ReadFileBytes(ProjectFile("Victim"));
     temp.Write("outside.xml", ReadFileBytes(temp.Path() / "Victim" / "ThemeData" / "theme.xml"));
@@ -394,7 +394,7 @@ TEST_F(ProjectWorkflowTest, DamagedOrHostileProjectFilesAreRefused)
 
 TEST_F(ProjectWorkflowTest, HugeCountsAndExternalEntitiesOpenWithoutReadingOutside)
 {
-    Create(0, {240, 320});
+    Create(PROJECT_NONTOUCH, {240, 320});
     std::string text = ReadFileBytes(ProjectFile());
     text = Replaced(text, "<MainMenuNum>12</MainMenuNum>", "<MainMenuNum>99999</MainMenuNum>");
     text = Replaced(text, "frame=\"1\"", "frame=\"2147483647\"");
@@ -414,7 +414,7 @@ TEST_F(ProjectWorkflowTest, HugeCountsAndExternalEntitiesOpenWithoutReadingOutsi
 
 TEST_F(ProjectWorkflowTest, ProjectMadeOnACaseInsensitiveSystemOpens)
 {
-    Create(0, {240, 320});
+    Create(PROJECT_NONTOUCH, {240, 320});
     std::string text = ReadFileBytes(ProjectFile());
     temp.Write("Theme/Theme.kvproj", Replaced(text, "<FileName>theme.xml", "<FileName>THEME.XML"));
     WorkflowBench reopened;
@@ -425,7 +425,7 @@ TEST_F(ProjectWorkflowTest, ProjectMadeOnACaseInsensitiveSystemOpens)
 
 TEST_F(ProjectWorkflowTest, EmptyProjectFilesCannotBeOpenedByPath)
 {
-    Create(0, {240, 320}, "EmptyProject_1");
+    Create(PROJECT_NONTOUCH, {240, 320}, "EmptyProject_1");
     prompter.Reset();
     WorkflowBench other;
     EXPECT_FALSE(other.workflow.OpenProject(ProjectFile("EmptyProject_1")));
@@ -434,7 +434,7 @@ TEST_F(ProjectWorkflowTest, EmptyProjectFilesCannotBeOpenedByPath)
 
 TEST_F(ProjectWorkflowTest, NonTouchKeysAreFilledByPositionIntoAllFourLists)
 {
-    Create(0, {240, 320});
+    Create(PROJECT_NONTOUCH, {240, 320});
     NonTouchThemeRecord& theme = *bench.canvas.bound.pNonTouchTheme;
     for (MenuAnimRecord& entry : theme.FocusMenuAnimObj)
         entry.menuid.Clear();
@@ -455,7 +455,7 @@ TEST_F(ProjectWorkflowTest, NonTouchKeysAreFilledByPositionIntoAllFourLists)
 
 TEST_F(ProjectWorkflowTest, UnlistedSkinIsRefusedAndChangesNothing)
 {
-    Create(1, {240, 400});
+    Create(PROJECT_FEATURE_TOUCH, {240, 400});
     Pallatix3ProjectRecord& project = *bench.canvas.bound.pPallatix3Project;
     const Pallatix3ThemeRecord before = *bench.canvas.bound.pPallatix3Theme;
     for (const char* name : {"", "../../../Resources", "Sky Blue/../Aqua", "sky blue"}) {
@@ -470,14 +470,14 @@ TEST_F(ProjectWorkflowTest, UnlistedSkinIsRefusedAndChangesNothing)
 
 TEST_F(ProjectWorkflowTest, SkinCopiesStylesThreeToThirtyOne)
 {
-    Create(1, {240, 400});
+    Create(PROJECT_FEATURE_TOUCH, {240, 400});
     Pallatix3ThemeRecord& theme = *bench.canvas.bound.pPallatix3Theme;
     for (ColorStyleRecord& style : theme.Style)
         style.color.Assign("0x123456");
     ASSERT_EQ(bench.workflow.ApplySkinByName("Sky Blue"), SkinResult::Applied);
     CDeviceThemeXml skin;
     skin.SetBaseFolder(GeneratedDataFolder() / "Resources/Handset/Pallatix3.0/240X400/Skin/Sky Blue/");
-    ASSERT_TRUE(skin.Create(1) && skin.Load("Color.xml"));
+    ASSERT_TRUE(skin.Create(PROJECT_FEATURE_TOUCH) && skin.Load("Color.xml"));
     for (int i = 0; i < 32; ++i) {
         SCOPED_TRACE(i);
         if (i < 3)

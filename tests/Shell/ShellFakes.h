@@ -34,7 +34,7 @@ public:
     CMessageTarget& Messages() override { return messages; }
     bool IsProjectOpen() const override { return projectOpen; }
     bool IsModified() const override { return modified; }
-    int ProjectType() const override { return projectType; }
+    ::ProjectType ProjectType() const override { return projectType; }
     bool SaveProject() override
     {
         ++saves;
@@ -62,7 +62,7 @@ public:
     CMessageTarget messages;
     bool projectOpen = false;
     bool modified = false;
-    int projectType = 0;
+    ::ProjectType projectType = PROJECT_NONTOUCH;
     int exportImageSaves = 0;
     bool exportImagesSucceed = true;
     bool saveSucceeds = true;

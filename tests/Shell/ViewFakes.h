@@ -199,11 +199,11 @@ class FakeRenderers : public CRendererTable {
 public:
     FakeRenderers()
     {
-        for (int type = 0; type < 4; ++type)
+        for (const ProjectType type : kAllProjectTypes)
             for (int scene = 0; scene < kSceneCount; ++scene)
-                Set(static_cast<ProjectType>(type), static_cast<Scene>(scene), &screens[type][scene]);
+                Set(type, static_cast<Scene>(scene), &screens[ToInt(type)][scene]);
         // The lock screen is the Pallatix 4.0 idle renderer's.
-        Set(PROJECT_ORMO_2X, Scene::Lock, &screens[PROJECT_ORMO_2X][0]);
+        Set(PROJECT_ORMO_2X, Scene::Lock, &screens[ToInt(PROJECT_ORMO_2X)][0]);
         Set(PROJECT_NONTOUCH, Scene::MainMenu, &mainMenu);
         SetBinder([this](const OpenProjectRecords& project) { bound.push_back(project.type); });
     }
@@ -211,10 +211,10 @@ public:
     {
         if (type == PROJECT_NONTOUCH && scene == Scene::MainMenu)
             return mainMenu;
-        return screens[type][static_cast<int>(scene)];
+        return screens[ToInt(type)][static_cast<int>(scene)];
     }
 
-    FakeRenderer screens[4][kSceneCount];
+    FakeRenderer screens[kProjectTypeCount][kSceneCount];
     FakeMainMenu mainMenu;
     std::vector<ProjectType> bound;
 };

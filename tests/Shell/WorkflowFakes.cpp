@@ -12,28 +12,28 @@ namespace names = DataFolderNames;
 
 namespace {
 
-std::unique_ptr<CHandsetModelDB> Table(int projectType)
+std::unique_ptr<CHandsetModelDB> Table(ProjectType projectType)
 {
     const fs::path dataBase = GeneratedDataFolder() / names::kDataBase;
-    if (projectType == 0)
+    if (projectType == PROJECT_NONTOUCH)
         return std::make_unique<CZorvaneNonTouchModelDB>(dataBase);
-    if (projectType == 3)
+    if (projectType == PROJECT_ORMO_2X)
         return std::make_unique<CZorvanePallatix4ModelDB>(dataBase);
     return std::make_unique<CZorvanePallatix3ModelDB>(dataBase);
 }
 
-bool PlatformFits(int projectType, const std::string& platform)
+bool PlatformFits(ProjectType projectType, const std::string& platform)
 {
-    if (projectType == 1)
+    if (projectType == PROJECT_FEATURE_TOUCH)
         return platform == "KEL3";
-    if (projectType == 2)
+    if (projectType == PROJECT_ORMO_1X)
         return platform == "KEL1" || platform == "KEL2";
     return true;
 }
 
 } // namespace
 
-std::optional<GeneratedModel> FindGeneratedModel(int projectType, int width, int height)
+std::optional<GeneratedModel> FindGeneratedModel(ProjectType projectType, int width, int height)
 {
     std::unique_ptr<CHandsetModelDB> table = Table(projectType);
     const auto fits = [&] {
@@ -43,7 +43,7 @@ std::optional<GeneratedModel> FindGeneratedModel(int projectType, int width, int
     if (table->Scan(fits) != WorkbookScan::Found)
         return std::nullopt;
     std::string showcase = "Default";
-    if (projectType == 1)
+    if (projectType == PROJECT_FEATURE_TOUCH)
         showcase += names::kKel3ShowcaseSuffix;
     return GeneratedModel {table->m_strDisplayName, GeneratedDataFolder() / names::kShowcase /
                                                         names::FamilyFolder(projectType) /
@@ -55,13 +55,12 @@ WorkflowBench::WorkflowBench() : workflow(canvas, dialogs, shared, GeneratedData
     shared.SetProgramPath(GeneratedDataFolder());
 }
 
-bool WorkflowBench::CreateProject(int projectType, int width, int height, const fs::path& location,
+bool WorkflowBench::CreateProject(ProjectType projectType, int width, int height, const fs::path& location,
                                   const std::string& name)
 {
     const std::optional<GeneratedModel> model = FindGeneratedModel(projectType, width, height);
     if (!model)
         return false;
-    dialogs.newProjects.push_back(
-        {static_cast<ProjectType>(projectType), location, name, model->displayName, model->showcaseFolder});
+    dialogs.newProjects.push_back({projectType, location, name, model->displayName, model->showcaseFolder});
     return workflow.OnThemeNew(projectType);
 }

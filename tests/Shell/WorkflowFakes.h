@@ -41,7 +41,7 @@ public:
     {
         return Next(files);
     }
-    std::optional<NewProjectChoice> ChooseNewProject(int, const std::filesystem::path&) override
+    std::optional<NewProjectChoice> ChooseNewProject(ProjectType, const std::filesystem::path&) override
     {
         return Next(newProjects);
     }
@@ -75,13 +75,13 @@ struct GeneratedModel {
     std::string displayName;
     std::filesystem::path showcaseFolder;
 };
-std::optional<GeneratedModel> FindGeneratedModel(int projectType, int width, int height);
+std::optional<GeneratedModel> FindGeneratedModel(ProjectType projectType, int width, int height);
 
 // A workflow over the generated data folder with a fake canvas and scripted dialogs.
 struct WorkflowBench {
     WorkflowBench();
     // Creates a project through New; false when it was not created.
-    bool CreateProject(int projectType, int width, int height, const std::filesystem::path& location,
+    bool CreateProject(ProjectType projectType, int width, int height, const std::filesystem::path& location,
                        const std::string& name);
 
     FakeCanvas canvas;

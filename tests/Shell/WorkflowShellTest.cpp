@@ -38,10 +38,10 @@ protected:
 
 TEST_F(WorkflowShellTest, TheViewsOpenAndSaveGoThroughTheWorkflow)
 {
-    for (int type : {0, 1, 3}) {
-        SCOPED_TRACE(type);
+    for (ProjectType type : {PROJECT_NONTOUCH, PROJECT_FEATURE_TOUCH, PROJECT_ORMO_2X}) {
+        SCOPED_TRACE(ToInt(type));
         WorkflowBench creator;
-        const std::string name = "Theme" + std::to_string(type);
+        const std::string name = "Theme" + std::to_string(ToInt(type));
         ASSERT_TRUE(creator.CreateProject(type, 240, 400, temp.Path(), name));
         const fs::path file = temp.Path() / name / (name + ".kvproj");
 
@@ -61,7 +61,7 @@ TEST_F(WorkflowShellTest, CommandsAreRegisteredAndNewWaitsForItsDialog)
     for (int id : {ID_THEME_NEW, ID_THEME_OPEN, ID_THEME_SAVE, ID_THEME_SAVE_AS})
         EXPECT_TRUE(frame.Commands().Contains(id)) << id;
     EXPECT_FALSE(frame.Commands().IsEnabled(ID_THEME_NEW));
-    shell->SetNewProjectDialog([](int, const fs::path&) { return std::optional<NewProjectChoice>(); });
+    shell->SetNewProjectDialog([](ProjectType, const fs::path&) { return std::optional<NewProjectChoice>(); });
     EXPECT_TRUE(frame.Commands().IsEnabled(ID_THEME_NEW));
     // Save without a project says so.
     EXPECT_TRUE(frame.Commands().Execute(ID_THEME_SAVE));
@@ -77,7 +77,7 @@ TEST_F(WorkflowShellTest, OpenDialogFilterListsTheThreeKinds)
 TEST_F(WorkflowShellTest, DiscardingChangesPutsBackTheSavedSkin)
 {
     WorkflowBench creator;
-    ASSERT_TRUE(creator.CreateProject(2, 240, 400, temp.Path(), "Skinned"));
+    ASSERT_TRUE(creator.CreateProject(PROJECT_ORMO_1X, 240, 400, temp.Path(), "Skinned"));
     ASSERT_TRUE(view->OpenProject((temp.Path() / "Skinned" / "Skinned.kvproj").string()));
     Pallatix3ThemeRecord& theme = *shell->Workflow().Records().pPallatix3Theme;
     const ColorStyleRecord saved = theme.Style[5];

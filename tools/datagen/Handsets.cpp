@@ -203,7 +203,7 @@ struct SkinLayout {
 
 enum Key { kSelect, kBack, kSend, kEnd, kUp, kDown, kLeft, kRight, kNum1, kHome = 20, kLock, kUnlock };
 
-double EmulatorScale(int projectType, ScreenSize lcd)
+double EmulatorScale(ProjectType projectType, ScreenSize lcd)
 {
     if (projectType == PROJECT_NONTOUCH)
         return lcd.width == 128 ? 2.0 : lcd.width == 480 ? 0.5 : 1.0;
@@ -212,7 +212,7 @@ double EmulatorScale(int projectType, ScreenSize lcd)
     return lcd.width == 480 ? 0.5 : 1.0;
 }
 
-SkinLayout LayoutSkin(int projectType, ScreenSize lcd)
+SkinLayout LayoutSkin(ProjectType projectType, ScreenSize lcd)
 {
     SkinLayout s {};
     const double scale = EmulatorScale(projectType, lcd);
@@ -258,7 +258,7 @@ SkinLayout LayoutSkin(int projectType, ScreenSize lcd)
     return s;
 }
 
-QColor BodyColor(int projectType)
+QColor BodyColor(ProjectType projectType)
 {
     switch (projectType) {
     case PROJECT_NONTOUCH:
@@ -267,6 +267,8 @@ QColor BodyColor(int projectType)
         return QColor(0x2A, 0x2D, 0x34);
     case PROJECT_ORMO_1X:
         return QColor(0x22, 0x2B, 0x3A);
+    case PROJECT_ORMO_2X:
+        break;
     }
     return QColor(0x1C, 0x1F, 0x24);
 }
@@ -355,7 +357,7 @@ int KeyDigit(int key)
 }
 
 // The whole handset: body, speaker, the screen left transparent, the keys.
-QImage DrawHandset(int projectType, const SkinLayout& s)
+QImage DrawHandset(ProjectType projectType, const SkinLayout& s)
 {
     QImage image = NewImage(s.Width(), s.Height());
     QPainter p(&image);
@@ -397,7 +399,7 @@ QImage DrawHandset(int projectType, const SkinLayout& s)
 
 const char* const kSkinImages[] = {"Top.png", "Left.png", "Right.png", "Bottom.png"};
 
-void WriteSkin(CDataWriter& out, const std::string& model, int projectType, ScreenSize lcd)
+void WriteSkin(CDataWriter& out, const std::string& model, ProjectType projectType, ScreenSize lcd)
 {
     const SkinLayout s = LayoutSkin(projectType, lcd);
     const QImage handset = DrawHandset(projectType, s);
@@ -408,7 +410,7 @@ void WriteSkin(CDataWriter& out, const std::string& model, int projectType, Scre
     out.WritePng(folder / kSkinImages[3], handset.copy(0, s.top + s.screenHeight, s.Width(), s.bottom));
 }
 
-WorkbookRow SkinRow(const std::string& model, int projectType, ScreenSize lcd)
+WorkbookRow SkinRow(const std::string& model, ProjectType projectType, ScreenSize lcd)
 {
     const SkinLayout s = LayoutSkin(projectType, lcd);
     WorkbookRow row;
@@ -461,7 +463,7 @@ QImage PictureScreen(const HandsetModel& model, int width, int height)
 {
     const ShowcaseStyle& style =
         model.projectType == PROJECT_NONTOUCH ? NonTouchShowcaseStyle(0) : PallatixShowcaseStyle(0);
-    return Wallpaper(style, width, height, model.projectType);
+    return Wallpaper(style, width, height, ToInt(model.projectType));
 }
 
 } // namespace
@@ -471,7 +473,7 @@ const std::vector<HandsetModel>& HandsetModels()
     return kModels;
 }
 
-HandsetMetrics MetricsOf(int projectType, ScreenSize lcd)
+HandsetMetrics MetricsOf(ProjectType projectType, ScreenSize lcd)
 {
     const int w = lcd.width;
     const int h = lcd.height;

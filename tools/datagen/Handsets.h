@@ -19,7 +19,7 @@ using DataFolderNames::ScreenSize;
 struct HandsetModel {
     const char* modelNo;
     const char* modelName;
-    int projectType;
+    ProjectType projectType;
     const char* platform;
     ScreenSize lcd;
     const char* description;
@@ -41,7 +41,7 @@ struct HandsetMetrics {
     QSize menuIcon;     // main-menu icon box (families 1 to 3)
     int fontSize;       // the list font's pixel size
 };
-HandsetMetrics MetricsOf(int projectType, ScreenSize lcd);
+HandsetMetrics MetricsOf(ProjectType projectType, ScreenSize lcd);
 
 // The font face the generated models and templates name.
 inline constexpr const char* kFontFace = "DejaVu Sans";

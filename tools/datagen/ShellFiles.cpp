@@ -321,7 +321,7 @@ void WriteApplicationTemplate(CDataWriter& out, const names::ApplicationTemplate
 {
     const fs::path folder =
         Resources() / names::kMyApplication / std::string(app.platform) / names::ApplicationFolderName(lcd);
-    const bool ormo1 = app.projectType == 2;
+    const bool ormo1 = app.projectType == PROJECT_ORMO_1X;
     for (std::string_view sub : names::kApplicationFolders)
         out.MakeFolder(folder / sub);
     if (ormo1) {

@@ -85,7 +85,7 @@ void CTemplateImages::Put(const std::string& file, const QImage& image, NonTouch
     record.height.AssignNumber(image.height());
 }
 
-fs::path ShowcaseFolder(int projectType, ScreenSize lcd, std::string_view folder)
+fs::path ShowcaseFolder(ProjectType projectType, ScreenSize lcd, std::string_view folder)
 {
     return fs::path(names::kShowcase) / names::FamilyFolder(projectType) / names::ScreenFolderName(lcd) /
            std::string(folder);
@@ -121,7 +121,7 @@ void SaveNonTouchProject(CDataWriter& out, const fs::path& folder, const std::st
 }
 
 void SavePallatixProject(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,
-                         int projectType,
+                         ProjectType projectType,
                          const std::function<void(Pallatix3ProjectRecord*, Pallatix4ProjectRecord*)>& fill)
 {
     if (!SaveSkeleton(out, folder, file, skeleton))
@@ -153,7 +153,7 @@ void SaveNonTouchTheme(CDataWriter& out, const fs::path& folder, const std::stri
 }
 
 void SavePallatix3Theme(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,
-                        int projectType, const std::function<void(Pallatix3ThemeRecord&)>& fill)
+                        ProjectType projectType, const std::function<void(Pallatix3ThemeRecord&)>& fill)
 {
     if (!SaveSkeleton(out, folder, file, skeleton))
         return;
@@ -182,7 +182,7 @@ void SavePallatix4Theme(CDataWriter& out, const fs::path& folder, const std::str
         out.Fail("Can not save " + (folder / file).string());
 }
 
-Glyph PallatixAppGlyph(int projectType, int index)
+Glyph PallatixAppGlyph(ProjectType projectType, int index)
 {
     if (projectType == PROJECT_ORMO_2X && index >= 33 && index < 47)
         return kPallatix4Glyphs[index - 33];
@@ -241,7 +241,7 @@ QImage MenuPreview(const QImage& wallpaper, const std::vector<QImage>& icons, in
     return preview;
 }
 
-const ShowcaseStyle& StyleOfShowcase(int projectType, int showcase)
+const ShowcaseStyle& StyleOfShowcase(ProjectType projectType, int showcase)
 {
     return projectType == PROJECT_NONTOUCH ? NonTouchShowcaseStyle(showcase) : PallatixShowcaseStyle(showcase);
 }

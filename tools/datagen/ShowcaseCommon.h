@@ -49,7 +49,7 @@ private:
 };
 
 // Showcase/{family}/{W}X{H}/{folder}/, relative to the data folder.
-std::filesystem::path ShowcaseFolder(int projectType, ScreenSize lcd, std::string_view folder);
+std::filesystem::path ShowcaseFolder(ProjectType projectType, ScreenSize lcd, std::string_view folder);
 
 // Element texts of the skeletons.
 std::string Leaf(std::string_view name, std::initializer_list<std::string_view> attributes);
@@ -60,12 +60,12 @@ std::string SlotLeaf(std::string_view name, bool subDir = false);
 void SaveNonTouchProject(CDataWriter& out, const std::filesystem::path& folder, const std::string& file,
                          const std::string& skeleton, const std::function<void(NonTouchProjectRecord&)>& fill);
 void SavePallatixProject(CDataWriter& out, const std::filesystem::path& folder, const std::string& file,
-                         const std::string& skeleton, int projectType,
+                         const std::string& skeleton, ProjectType projectType,
                          const std::function<void(Pallatix3ProjectRecord*, Pallatix4ProjectRecord*)>& fill);
 void SaveNonTouchTheme(CDataWriter& out, const std::filesystem::path& folder, const std::string& file,
                        const std::string& skeleton, const std::function<void(NonTouchThemeRecord&)>& fill);
 void SavePallatix3Theme(CDataWriter& out, const std::filesystem::path& folder, const std::string& file,
-                        const std::string& skeleton, int projectType,
+                        const std::string& skeleton, ProjectType projectType,
                         const std::function<void(Pallatix3ThemeRecord&)>& fill);
 void SavePallatix4Theme(CDataWriter& out, const std::filesystem::path& folder, const std::string& file,
                         const std::string& skeleton, const MainMenuLayout* layout,
@@ -73,7 +73,7 @@ void SavePallatix4Theme(CDataWriter& out, const std::filesystem::path& folder, c
 
 // The glyph of a main-menu application (index 0 to 49) of the Pallatix families, and of a
 // feature-phone application key.
-Glyph PallatixAppGlyph(int projectType, int index);
+Glyph PallatixAppGlyph(ProjectType projectType, int index);
 Glyph NonTouchKeyGlyph(std::string_view key);
 
 // Fields as text.
@@ -86,7 +86,7 @@ void SetProjectFont(ProjectFontRecord& font, int size, std::string_view style, c
 QImage MenuPreview(const QImage& wallpaper, const std::vector<QImage>& icons, int columns, int top, int pitchY);
 
 // The showcase styles, palette and motif, of the template folder names.
-const ShowcaseStyle& StyleOfShowcase(int projectType, int showcase);
+const ShowcaseStyle& StyleOfShowcase(ProjectType projectType, int showcase);
 
 // The three families' templates.
 void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd);

@@ -111,13 +111,13 @@ constexpr const char* kStyleElements[kPallatix3StyleCount] = {
     "Style_B117L1",  "Style_B118L1",
 };
 
-std::string IconElement(int projectType, int icon)
+std::string IconElement(ProjectType projectType, int icon)
 {
     const int id = projectType == PROJECT_ORMO_1X && icon == 34 ? kOrmo1Icon34NameId : kIconNameIds + icon;
     return std::string(ResourceString(id));
 }
 
-std::string ThemeSkeleton(int projectType)
+std::string ThemeSkeleton(ProjectType projectType)
 {
     const bool featureTouch = projectType == PROJECT_FEATURE_TOUCH;
     std::string xml =
@@ -415,7 +415,7 @@ void WritePallatix3Showcase(CDataWriter& out, int showcase, ScreenSize lcd, bool
             out.AddToSheet("Icons", "1 Pallatix3.0 " + name + " " + std::to_string(100 + i), made.icons[i]);
     }
 
-    const auto theme = [&](int projectType, bool tamblo) {
+    const auto theme = [&](ProjectType projectType, bool tamblo) {
         return [&, projectType, tamblo](Pallatix3ThemeRecord& r) {
             r = made.record;
             r.Version.Assign("1.0");
