@@ -4,6 +4,7 @@
 #include "ElementCodes.h"
 #include "KivView.h"
 #include "Platform/FixedField.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/NonTouchMainMenuControls.h"
 
@@ -330,8 +331,6 @@ void CKivView::SetUndoScene(int scene)
 
 namespace {
 
-constexpr int kStringAnimation = 4130;
-
 // The row texts of the Pallatix 3.0 submenu that name an element of their own.
 struct RowCodeRow {
     int text;
@@ -348,7 +347,7 @@ bool Contains(std::string_view text, std::string_view part)
 // as a number; 1 when the text held no "Animation".
 int FrameNumberOfRow(std::string text)
 {
-    const std::string_view animation = ResourceString(kStringAnimation);
+    const std::string_view animation = ResourceString(kStringAnimationWord);
     bool found = false;
     for (std::size_t at = text.find(animation); !animation.empty() && at != std::string::npos;
          at = text.find(animation)) {

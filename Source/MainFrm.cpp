@@ -40,7 +40,6 @@
 namespace {
 
 constexpr int kDefaultLook = ID_VIEW_APPLOOK_OFF_2007_AQUA;
-constexpr int kStringAnimationWindow = 4592;
 constexpr int kPaneWidth = 200;
 
 struct AcceleratorRow {

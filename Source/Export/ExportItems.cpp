@@ -19,7 +19,6 @@ constexpr int kPixelTypeAlpha = 3;
 constexpr int kPixelTypeRgb565 = 0;
 constexpr int kPallatixPixelType = 7;
 
-constexpr int kStringFlash = 4059;
 constexpr int kPallatix3PlatformKel3 = 2;
 
 std::string Label(int id)
@@ -172,9 +171,6 @@ constexpr Pallatix3Item kPallatix3Items[] = {
 };
 // clang-format on
 
-constexpr int kBatteryIconFirstName = 5015;
-constexpr int kPallatix3IconFirstName = 5021;
-
 // ---- Family 3
 
 using R4 = Pallatix4ThemeRecord;
@@ -301,12 +297,13 @@ std::vector<ExportStep> PlanPallatix3Export(Pallatix3ThemeRecord& record, const 
         switch (item.group) {
         case Pallatix3Group::BatteryIcons:
             for (int i = 0; i < kBatteryIconCount; ++i)
-                step.conversions.push_back(Slot(record.BatteryIcon[i], LoadResourceString(kBatteryIconFirstName + i)));
+                step.conversions.push_back(
+                    Slot(record.BatteryIcon[i], LoadResourceString(kStringBatteryIconFiles + i)));
             break;
         case Pallatix3Group::MainMenuIcons:
             for (int i = 0; i < std::clamp(lastMainMenuItem, 0, kMainMenuIconCount); ++i)
                 step.conversions.push_back(
-                    Slot(record.MainMenuIcon[i], LoadResourceString(kPallatix3IconFirstName + i)));
+                    Slot(record.MainMenuIcon[i], LoadResourceString(kStringPallatix3IconFiles + i)));
             break;
         case Pallatix3Group::Fields:
             for (const Pallatix3Member& member : item.members)
@@ -340,7 +337,7 @@ std::vector<ExportStep> PlanPallatix4Export(Pallatix4ThemeRecord& record, const 
     steps.push_back(std::move(idle));
 
     ExportStep lock {Label(4422), {}};
-    if (EqualsNoCase(target.LockScreenInfo.type.Text(), ResourceString(kStringFlash))) {
+    if (EqualsNoCase(target.LockScreenInfo.type.Text(), ResourceString(kStringWordFlash))) {
         lock.conversions.push_back(Flash(record.LockScreen, 5203, 4656));
         lock.conversions.push_back(Flash(record.LockScreenSetting, 5204, 4657));
     }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kStringTemplateName = 4321; // "MyApplication"
 constexpr int kPlatformKel1 = 0;
 constexpr int kPlatformKel2 = 1;
 constexpr int kScreenClassWqvga = 3;
@@ -192,7 +191,7 @@ std::filesystem::path COrmoPackage::TemplateFolder() const
         platform = "KEL2";
     if (platform.empty())
         return {};
-    return m_context.resourcesPath / LoadResourceString(kStringTemplateName) / platform /
+    return m_context.resourcesPath / LoadResourceString(kStringOrmoTemplateName) / platform /
            (std::to_string(m_context.lcdWidth) + "x" + std::to_string(m_context.lcdHeight));
 }
 
@@ -287,7 +286,7 @@ bool COrmoPackage::CustomizeOrmoApplication()
     const std::string plain = PlainName();
     const std::string suffix = IconSuffix();
     const std::string icon = plain + suffix + ".png";
-    const std::string templateName = LoadResourceString(kStringTemplateName);
+    const std::string templateName = LoadResourceString(kStringOrmoTemplateName);
     const int platform = PlatformIndex();
     const bool pallatix3 = IsPallatix3();
     const std::string manifest = pallatix3 ? m_context.pallatix3Project->ORMOExportInfo.manifest.Str()
