@@ -403,7 +403,7 @@ void CKivView::SelectByPropertyNamePallatix(const std::string& rowText, int item
     int code = m_nElementCode;
     switch (static_cast<::Scene>(m_nScene)) {
     case Scene::Idle:
-        if (pallatix4 && Contains(rowText, ResourceString(4551)))
+        if (pallatix4 && Contains(rowText, ResourceString(kStringIdleWallpaper)))
             code = m_nElementCode = 4;
         else if (!pallatix4 && Contains(rowText, "Battery"))
             code = 4;
@@ -411,7 +411,7 @@ void CKivView::SelectByPropertyNamePallatix(const std::string& rowText, int item
             code = 3;
         break;
     case Scene::Lock:
-        if (Contains(rowText, ResourceString(4422)))
+        if (Contains(rowText, ResourceString(kStringLockScreen)))
             code = m_nElementCode = 2;
         break;
     case Scene::MainMenu:

@@ -240,8 +240,12 @@ std::vector<ExportStep> PlanNonTouchExport(NonTouchThemeRecord& record, const No
 
     if (record.MainMenuOrderingType.Text() == ResourceString(kStringWordPosition)) {
         const int count = Clamped(menu.MainMenuNum.Text(), kMenuAnimListSize);
-        ExportStep focus {LoadResourceString(7026) + " : " + LoadResourceString(kStringCompressing), {}};
-        ExportStep unfocus {LoadResourceString(7027) + " : " + LoadResourceString(kStringCompressing), {}};
+        ExportStep focus {LoadResourceString(kStringFocusIconAnimObject) + " : " +
+                              LoadResourceString(kStringCompressing),
+                          {}};
+        ExportStep unfocus {LoadResourceString(kStringUnfocusIconAnimObject) + " : " +
+                                LoadResourceString(kStringCompressing),
+                            {}};
         for (int i = 0; i < count; ++i) {
             focus.conversions.push_back(Animation(record.FocusMenuAnimObj[i].anim, menu.FocusMenuAnimObj[i].anim,
                                                   Numbered("Menu%02d_FocusIconAnimObj.qmg", i + 1), kPixelTypeAlpha));
@@ -329,7 +333,7 @@ std::vector<ExportStep> PlanPallatix4Export(Pallatix4ThemeRecord& record, const 
 
     ExportStep idle {Label(4551), {}};
     if (EqualsNoCase(target.IdleWallpaperInfo.type.Text(), ResourceString(kStringWordImage))) {
-        idle.conversions.push_back(Slot(record.IdleWallpaper, LoadResourceString(5200)));
+        idle.conversions.push_back(Slot(record.IdleWallpaper, LoadResourceString(kStringIdleWallpaperFile)));
     } else {
         idle.conversions.push_back(Flash(record.IdleWallpaper, 5201, 4654));
         idle.conversions.push_back(Flash(record.IdleWallpaperSetting, 5202, 4655));
@@ -341,7 +345,7 @@ std::vector<ExportStep> PlanPallatix4Export(Pallatix4ThemeRecord& record, const 
         lock.conversions.push_back(Flash(record.LockScreen, 5203, 4656));
         lock.conversions.push_back(Flash(record.LockScreenSetting, 5204, 4657));
     }
-    lock.conversions.push_back(Slot(record.LockWallpaper, LoadResourceString(5205)));
+    lock.conversions.push_back(Slot(record.LockWallpaper, LoadResourceString(kStringLockWallpaperFile)));
     steps.push_back(std::move(lock));
 
     ExportStep icons {Label(4262), {}};

@@ -227,7 +227,7 @@ bool COrmoPackage::CopyTemplate()
     // A private folder: the author's chosen folder may hold anything under any name.
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "velunor-ormo-XXXXXX").string();
     if (ec || mkdtemp(pattern.data()) == nullptr)
-        return Failed(LoadResourceString(6023));
+        return Failed(LoadResourceString(kStringCreateFolderFailed));
     m_workFolder = std::filesystem::path(pattern) / "ORMO_KEL";
     if (!CopyFolderTree(source, m_workFolder))
         return Failed(LoadResourceString(kStringCopyFailed));
@@ -264,7 +264,7 @@ bool COrmoPackage::CopySplash(std::string_view name, std::string_view target)
         return CopyFileReplacing(*source, m_workFolder / target) || Failed(LoadResourceString(kStringCopyFailed));
     const QImage image(QString::fromStdString(source->string()));
     if (image.isNull())
-        return Failed(LoadResourceString(6009));
+        return Failed(LoadResourceString(kStringImageCorrupted));
     // JPEG has no alpha: transparent pixels become white rather than undefined.
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);

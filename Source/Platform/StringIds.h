@@ -48,14 +48,18 @@ inline constexpr int kStringForbiddenCharacters = 4932;
 inline constexpr int kStringDigits = 4933;
 inline constexpr int kStringBatteryIconFiles = 5015;   // + the icon index: "Battery_Icon_1.qmg" ...
 inline constexpr int kStringPallatix3IconFiles = 5021; // + the icon index: "Keypad.qmg" ...
+inline constexpr int kStringIdleWallpaperFile = 5200;  // "IdleWallpaper.qmg"
+inline constexpr int kStringLockWallpaperFile = 5205;  // "LockWallpaper.qmg"
 inline constexpr int kStringSkinNames = 5501;          // + 0 to 49: the colour skins "Aqua" ...
 inline constexpr int kStringDefaultSkin = 5548;        // "Default Blue"; "Default Green" and "Default Orange" follow
 inline constexpr int kStringHomePage = 6036;
-inline constexpr int kStringStripLabelFont = 6100;       // "Helvesegoe-normal"
-inline constexpr int kStringPallatix4AppNames = 7501;    // + the layout index: "Keypad" ...
-inline constexpr int kStringFirstReservedAppName = 7544; // "SimAT": this one and later icons are for later use
-inline constexpr int kStringOrmo2Icons = 7550;           // + 1 to 50: "MainMenuIcon01_Keypad" ...
-inline constexpr int kStringApplicationName = 57344;     // "Velunor"
+inline constexpr int kStringStripLabelFont = 6100;        // "Helvesegoe-normal"
+inline constexpr int kStringFocusIconAnimObject = 7026;   // "Menu_FocusIconAnimObj"
+inline constexpr int kStringUnfocusIconAnimObject = 7027; // "Menu_UnfocusIconAnimObj"
+inline constexpr int kStringPallatix4AppNames = 7501;     // + the layout index: "Keypad" ...
+inline constexpr int kStringFirstReservedAppName = 7544;  // "SimAT": this one and later icons are for later use
+inline constexpr int kStringOrmo2Icons = 7550;            // + 1 to 50: "MainMenuIcon01_Keypad" ...
+inline constexpr int kStringApplicationName = 57344;      // "Velunor"
 
 // ---- Messages
 inline constexpr int kStringOrmoResolution = 4317;         // "Export for the ormo application supports only ..."
@@ -120,6 +124,9 @@ inline constexpr int kStringCheckThemeData = 7032;
 inline constexpr int kStringNotAnimation = 7040;
 
 // ---- Windows and dialogs
+inline constexpr int kStringApplicationButtonTip = 260;
+inline constexpr int kStringVisualStyleTitle = 287; // "Modify Visual Style"
+inline constexpr int kStringVisualStyleTip = 288;
 inline constexpr int kStringIntroRecentHeading = 4209; // "Open a Recent File"
 inline constexpr int kStringFirstFamily = 4214;        // + the family: "Feature(NonTouch) Phone" ...
 inline constexpr int kStringIntroNewHeading = 4219;    // "Create New Theme"
@@ -132,14 +139,18 @@ inline constexpr int kStringIntroOpenTip = 4302;    // "Theme Project Open"
 inline constexpr int kStringIntroGuideItems = 4312; // + 0 to 3: "Quick Start Guide", "Tutorial Movie" ...
 inline constexpr int kStringAnimationWindow = 4592;
 inline constexpr int kStringSelectShowcase = 4925;
-inline constexpr int kStringInstallTheme = 6101;  // "Install a theme"
-inline constexpr int kStringHowToSetTheme = 6102; // "How to set\na theme"
-inline constexpr int kStringNoVersion = 7016;     // "(none)"
-inline constexpr int kStringStandardSkins = 7021; // "Standard": the skin picker's tab
+inline constexpr int kStringApplicationButton = 4931; // "Velunor Button"
+inline constexpr int kStringInstallTheme = 6101;      // "Install a theme"
+inline constexpr int kStringHowToSetTheme = 6102;     // "How to set\na theme"
+inline constexpr int kStringNoVersion = 7016;         // "(none)"
+inline constexpr int kStringStandardSkins = 7021;     // "Standard": the skin picker's tab
 inline constexpr int kStringImageInformation = 7022;
 inline constexpr int kStringSelectedImage = 7023;
 inline constexpr int kStringOtherFrameImage = 7024;
 inline constexpr int kStringOverview = 7025;
+inline constexpr int kStringTreeViewWindow = 7029;
+inline constexpr int kStringPreviewWindow = 7030;
+inline constexpr int kStringPropertyWindow = 7031;
 // The place of a parse error: "Error on line" N, "position" N "in" "file".
 inline constexpr int kStringErrorOnLine = 7048;
 inline constexpr int kStringPosition = 7049;
