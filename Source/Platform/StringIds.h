@@ -6,8 +6,6 @@
 
 // ---- Words, names and values that stand in the table
 inline constexpr int kStringNonTouchMenuIds = 3000;      // + 0 to 46: the main-menu item keys "logs" ...
-inline constexpr int kStringBgImageLeft = 3047;          // "BgImageLeft.png"
-inline constexpr int kStringBgImageRight = 3048;         // "BgImageRight.png"
 inline constexpr int kStringProgramName = 3106;          // "Velunor"
 inline constexpr int kStringWordFlash = 4059;            // "flash"
 inline constexpr int kStringWordNative = 4060;           // "native"
@@ -34,15 +32,12 @@ inline constexpr int kStringAlignTop = 4308;             // "top"
 inline constexpr int kStringAlignBottom = 4309;          // "bottom"
 inline constexpr int kStringAlignMiddle = 4310;          // "middle"
 inline constexpr int kStringNonTouchThemeVersion = 4311; // "1.4.5"
-inline constexpr int kStringOrmoTemplateName = 4321;     // "MyApplication"
 inline constexpr int kStringGraphicImage = 4650;         // "image": the wallpapers' graphic type
 inline constexpr int kStringNonTouchShowcases = 4700;    // + 0 to 4: the feature-phone showcase folders "Default" ...
 inline constexpr int kStringPallatixShowcases = 4709;    // + 0 to 5: the touch families' showcase folders "Default" ...
 inline constexpr int kStringPallatix3AppNames = 4801;    // + the 0-based entry: "Keypad", "Contacts", "Messages" ...
 inline constexpr int kStringFeatureTouchIcons = 4850;    // + 1 to 50: "MainMenuIcon01_Keypad" ...
 inline constexpr int kStringTimeDot = 4901;              // "TimeDot"
-inline constexpr int kStringTemporaryExtension = 4917;   // "tmp"
-inline constexpr int kStringVersionPage = 4920;          // the page that names the latest version
 inline constexpr int kStringOrmo1Icon34 = 4921;          // "MainMenuIcon34"
 inline constexpr int kStringForbiddenCharacters = 4932;
 inline constexpr int kStringDigits = 4933;
@@ -53,7 +48,6 @@ inline constexpr int kStringLockWallpaperFile = 5205;  // "LockWallpaper.qmg"
 inline constexpr int kStringSkinNames = 5501;          // + 0 to 49: the colour skins "Aqua" ...
 inline constexpr int kStringDefaultSkin = 5548;        // "Default Blue"; "Default Green" and "Default Orange" follow
 inline constexpr int kStringHomePage = 6036;
-inline constexpr int kStringStripLabelFont = 6100;        // "Helvesegoe-normal"
 inline constexpr int kStringFocusIconAnimObject = 7026;   // "Menu_FocusIconAnimObj"
 inline constexpr int kStringUnfocusIconAnimObject = 7027; // "Menu_UnfocusIconAnimObj"
 inline constexpr int kStringPallatix4AppNames = 7501;     // + the layout index: "Keypad" ...
@@ -123,34 +117,37 @@ inline constexpr int kStringNetworkFailed = 7015;
 inline constexpr int kStringCheckThemeData = 7032;
 inline constexpr int kStringNotAnimation = 7040;
 
-// ---- Windows and dialogs
+// ---- Windows, panes and the ribbon
 inline constexpr int kStringApplicationButtonTip = 260;
 inline constexpr int kStringVisualStyleTitle = 287; // "Modify Visual Style"
 inline constexpr int kStringVisualStyleTip = 288;
+inline constexpr int kStringAnimationWindow = 4592;
+inline constexpr int kStringApplicationButton = 4931; // "Velunor Button"
+inline constexpr int kStringTreeViewWindow = 7029;
+inline constexpr int kStringPreviewWindow = 7030;
+inline constexpr int kStringPropertyWindow = 7031;
+
+// ---- The intro screen, the new theme and the update check
 inline constexpr int kStringIntroRecentHeading = 4209; // "Open a Recent File"
 inline constexpr int kStringFirstFamily = 4214;        // + the family: "Feature(NonTouch) Phone" ...
 inline constexpr int kStringIntroNewHeading = 4219;    // "Create New Theme"
-inline constexpr int kStringSelectLocation = 4220;
-inline constexpr int kStringIntroOpen = 4221;   // "Open..."
-inline constexpr int kStringInformation = 4244; // "Information"
+inline constexpr int kStringIntroOpen = 4221;          // "Open..."
 inline constexpr int kStringDontShowAgain = 4270;
 inline constexpr int kStringOpenFilter = 4296;      // the project chooser's filter
 inline constexpr int kStringIntroOpenTip = 4302;    // "Theme Project Open"
 inline constexpr int kStringIntroGuideItems = 4312; // + 0 to 3: "Quick Start Guide", "Tutorial Movie" ...
-inline constexpr int kStringAnimationWindow = 4592;
+inline constexpr int kStringVersionPage = 4920;     // the page that names the latest version
 inline constexpr int kStringSelectShowcase = 4925;
-inline constexpr int kStringApplicationButton = 4931; // "Velunor Button"
-inline constexpr int kStringInstallTheme = 6101;      // "Install a theme"
-inline constexpr int kStringHowToSetTheme = 6102;     // "How to set\na theme"
-inline constexpr int kStringNoVersion = 7016;         // "(none)"
-inline constexpr int kStringStandardSkins = 7021;     // "Standard": the skin picker's tab
+inline constexpr int kStringNoVersion = 7016; // "(none)"
+inline constexpr int kStringOverview = 7025;
+
+// ---- Dialog texts
+inline constexpr int kStringSelectLocation = 4220;
+inline constexpr int kStringInformation = 4244;   // "Information"
+inline constexpr int kStringStandardSkins = 7021; // "Standard": the skin picker's tab
 inline constexpr int kStringImageInformation = 7022;
 inline constexpr int kStringSelectedImage = 7023;
 inline constexpr int kStringOtherFrameImage = 7024;
-inline constexpr int kStringOverview = 7025;
-inline constexpr int kStringTreeViewWindow = 7029;
-inline constexpr int kStringPreviewWindow = 7030;
-inline constexpr int kStringPropertyWindow = 7031;
 // The place of a parse error: "Error on line" N, "position" N "in" "file".
 inline constexpr int kStringErrorOnLine = 7048;
 inline constexpr int kStringPosition = 7049;
@@ -160,6 +157,14 @@ inline constexpr int kStringFlashDeviceNotice = 7061;
 inline constexpr int kStringFlashMainFileHelp = 7063;
 inline constexpr int kStringFlashResourceFolderHelp = 7064;
 inline constexpr int kStringFlashSetting = 7068; // "Flash Setting"
+
+// ---- Texts the canvas, the strip and the screens draw
+inline constexpr int kStringBgImageLeft = 3047;        // "BgImageLeft.png"
+inline constexpr int kStringBgImageRight = 3048;       // "BgImageRight.png"
+inline constexpr int kStringTemporaryExtension = 4917; // "tmp"
+inline constexpr int kStringStripLabelFont = 6100;     // "Helvesegoe-normal"
+inline constexpr int kStringInstallTheme = 6101;       // "Install a theme"
+inline constexpr int kStringHowToSetTheme = 6102;      // "How to set\na theme"
 
 // ---- Export
 inline constexpr int kStringTerms = 4332;
@@ -255,6 +260,8 @@ inline constexpr int kStringAlignHorizontal = 4303;
 inline constexpr int kStringAlignVertical = 4304;
 
 // ---- Rows that every family shows
+inline constexpr int kStringThemeCaption = 4000; // "Zorvane Theme"
+inline constexpr int kStringThemeName = 4003;    // "Name"
 inline constexpr int kStringImageFileRow = 4057; // "Image File"
 inline constexpr int kStringImageSizeRow = 4149; // "Size(width, height)"
 inline constexpr int kStringColorRow = 4172;     // "Color"
@@ -269,13 +276,6 @@ inline constexpr int kStringPngFilter = 4279;
 inline constexpr int kStringLaunchImageFilter = 4329;
 
 // ---- Property pages of the touch families
-inline constexpr int kStringThemeCaption = 4000; // "Zorvane Theme"
-inline constexpr int kStringThemeName = 4003;    // "Name"
-inline constexpr int kStringMainmenuIcon = 4262;
-inline constexpr int kStringLaunchImage = 4263;
-inline constexpr int kStringManifest = 4267;
-inline constexpr int kStringImages = 4319;
-inline constexpr int kStringManifestFile = 4320;
 inline constexpr int kStringIdleWallpaperSetting = 4423;
 inline constexpr int kStringLockScreenSetting = 4424;
 inline constexpr int kStringLcd = 4502;
@@ -298,6 +298,14 @@ inline constexpr int kStringPallatix4Shortcuts = 7500; // "Shortcut Menu"
 inline constexpr int kStringHome = 7545;
 inline constexpr int kStringMenu = 7546;
 inline constexpr int kStringMainmenuColours = 33015; // + 0 to 9: "Mainmenu Background Color" ...
+
+// ---- The ormo application's pages
+inline constexpr int kStringMainmenuIcon = 4262;
+inline constexpr int kStringLaunchImage = 4263;
+inline constexpr int kStringManifest = 4267;
+inline constexpr int kStringImages = 4319;
+inline constexpr int kStringManifestFile = 4320;
+inline constexpr int kStringOrmoTemplateName = 4321; // "MyApplication"
 
 // ---- Property descriptions
 inline constexpr int kStringImageFileDescription = 3201; // "Specifies the name of the image file."
