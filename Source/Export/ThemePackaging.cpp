@@ -56,7 +56,7 @@ private:
 
 CThemePackaging::CThemePackaging(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Text(7028));
+    setWindowTitle(Text(kStringThemeExport));
     auto* layout = new QVBoxLayout(this);
 
     auto* infoGroup = new QGroupBox(QStringLiteral("Export Information"), this);

@@ -98,9 +98,10 @@ struct SImageList {
     const SizeRecord* (*iconSize)(const Pallatix3ProjectRecord& project);
 };
 
-constexpr SImageList kIdleWallpaper = {4551, 1, IdleWallpaperSlot, NoIconSize};
-constexpr SImageList kRssiIcons = {4510, static_cast<int>(kPallatix3RssiIcons.size()), RssiSlot, RssiIconSize};
-constexpr SImageList kBatteryIcons = {4503, kBatteryIconCount, BatterySlot, BatteryIconSize};
+constexpr SImageList kIdleWallpaper = {kStringIdleWallpaper, 1, IdleWallpaperSlot, NoIconSize};
+constexpr SImageList kRssiIcons = {kStringRssiIcon, static_cast<int>(kPallatix3RssiIcons.size()), RssiSlot,
+                                   RssiIconSize};
+constexpr SImageList kBatteryIcons = {kStringBatteryIcon, kBatteryIconCount, BatterySlot, BatteryIconSize};
 
 QString GroupName(const SImageList& list, int index)
 {

@@ -175,6 +175,7 @@ inline constexpr int kStringDone = 7010;        // "Done!!"
 inline constexpr int kStringFail = 7011;        // "Fail!!"
 inline constexpr int kStringPackaging = 7012;   // "Packaging..."
 inline constexpr int kStringEnd = 7014;         // "Press OK button to leave this dialog."
+inline constexpr int kStringThemeExport = 7028; // "Theme Export": the export window's title
 
 // ---- The element tree and the property pane's groups
 inline constexpr int kStringVersion = 4002;
