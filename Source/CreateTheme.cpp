@@ -24,8 +24,6 @@ namespace names = DataFolderNames;
 
 namespace {
 
-constexpr int kStringSelectShowcase = 4925;
-constexpr int kStringOverview = 7025;
 constexpr int kListWidth = 140;
 const QColor kListBackground(240, 240, 240);
 

@@ -20,62 +20,37 @@ struct KindRow {
     int treeText;
 };
 
-constexpr int kIdleComponent = 4005;
-constexpr int kIdleBackground = 4007;
-constexpr int kIdleObject = 4008;
-constexpr int kMainmenuComponent = 4009;
-constexpr int kMainmenuType = 4010;
-constexpr int kMainmenuBackground = 4011;
-constexpr int kFocusBackgroundAnimation = 4013;
-constexpr int kFocusMenuAnimation = 4014;
-constexpr int kUnfocusMenuAnimation = 4015;
-constexpr int kStyle = 4016;
-constexpr int kPopup = 4017;
-constexpr int kPopupTitle = 4018;
-constexpr int kPopupSoftkey = 4019;
-constexpr int kPopupList = 4020;
-constexpr int kTitle = 4023;
-constexpr int kSoftkey = 4024;
-constexpr int kIndicator = 4025;
-constexpr int kList = 4026;
-constexpr int kMainmenu = 4027;
-constexpr int kAnimation = 4028;
-constexpr int kDialing = 4029;
-constexpr int kMainmenuIconPosition = 4206;
-constexpr int kMainmenuIconTitlePosition = 4207;
-constexpr int kFocusBackgroundAnimationPosition = 4208;
-
 constexpr KindRow kKindRows[] = {
-    {6, 6, 2, kIdleComponent},
+    {6, 6, 2, kStringIdleComponent},
     {7, 7, kNoElement, 0},
-    {8, 11, 4, kIdleBackground},
+    {8, 11, 4, kStringIdleBackground},
     {12, 12, kNoElement, 0},
-    {13, 20, 5, kIdleObject},
-    {21, 21, 6, kMainmenuComponent},
-    {22, 22, 7, kMainmenuType},
-    {23, 26, 8, kMainmenuBackground},
-    {27, 27, 10, kMainmenuIconPosition},
-    {28, 28, 11, kMainmenuIconTitlePosition},
-    {29, 29, 12, kFocusBackgroundAnimationPosition},
-    {30, 31, 14, kFocusBackgroundAnimation},
-    {32, 33, 15, kFocusMenuAnimation},
-    {34, 35, 16, kUnfocusMenuAnimation},
-    {36, 36, 17, kStyle},
-    {37, 40, 18, kPopupTitle},
-    {41, 45, 19, kPopupSoftkey},
-    {46, 51, 20, kPopupList},
-    {52, 54, 28, kAnimation},
-    {55, 58, 22, kPopup},
-    {59, 63, 23, kTitle},
-    {64, 68, 24, kSoftkey},
-    {69, 72, 25, kIndicator},
-    {73, 80, 26, kList},
-    {81, 83, 27, kMainmenu},
-    {84, 86, 28, kAnimation},
-    {87, 87, 29, kDialing},
-    {88, 88, 1, kDialing},
-    {89, 89, 29, kDialing},
-    {90, 94, 30, kStyle},
+    {13, 20, 5, kStringIdleObject},
+    {21, 21, 6, kStringMainmenuComponent},
+    {22, 22, 7, kStringMainmenuType},
+    {23, 26, 8, kStringMainmenuBackground},
+    {27, 27, 10, kStringMainmenuIconPosition},
+    {28, 28, 11, kStringMainmenuIconTitlePosition},
+    {29, 29, 12, kStringFocusBgAnimationPosition},
+    {30, 31, 14, kStringFocusBgAnimation},
+    {32, 33, 15, kStringFocusMenuAnimation},
+    {34, 35, 16, kStringUnfocusMenuAnimation},
+    {36, 36, 17, kStringStyle},
+    {37, 40, 18, kStringPopupTitle},
+    {41, 45, 19, kStringPopupSoftkey},
+    {46, 51, 20, kStringPopupList},
+    {52, 54, 28, kStringAnimationElement},
+    {55, 58, 22, kStringPopup},
+    {59, 63, 23, kStringTitle},
+    {64, 68, 24, kStringSoftkey},
+    {69, 72, 25, kStringIndicator},
+    {73, 80, 26, kStringList},
+    {81, 83, 27, kStringMainmenu},
+    {84, 86, 28, kStringAnimationElement},
+    {87, 87, 29, kStringDialing},
+    {88, 88, 1, kStringDialing},
+    {89, 89, 29, kStringDialing},
+    {90, 94, 30, kStringStyle},
 };
 
 const KindRow* FindKind(int kind)
@@ -110,20 +85,16 @@ constexpr PlaceRow kNonTouchPlaces[] = {
 };
 
 // Tree texts of the Pallatix element codes, by code; 0 where the family's fallback applies.
-constexpr int kVersion = 4002;
-constexpr int kIdleWallpaper = 4551;
-constexpr int kLockScreen = 4422;
-constexpr int kPage1 = 4564;
-constexpr int kSubmenu = 4598;
-
+// clang-format off
 constexpr std::array<int, 19> kPallatix3TreeTexts = {
-    kVersion, kIdleWallpaper, kIdleWallpaper, 4510, 4503, kPage1, kPage1, 4565, 4566, 4567,
-    4568,     4569,           kSubmenu,       4570, 4602, kList,  4552,   4603, 4599,
+    kStringVersion, kStringIdleWallpaper, kStringIdleWallpaper, 4510, 4503, kStringMainmenuPages, kStringMainmenuPages,
+    4565, 4566, 4567, 4568, 4569, kStringSubmenu, 4570, 4602, kStringList, 4552, 4603, 4599,
 };
 constexpr std::array<int, 16> kPallatix4TreeTexts = {
-    kVersion, kLockScreen, kLockScreen, kIdleWallpaper, kIdleWallpaper, kPage1, kPage1, 4565,
-    4566,     4567,        4568,        4569,           kSubmenu,       4802,   4803,   4808,
+    kStringVersion, kStringLockScreen, kStringLockScreen, kStringIdleWallpaper, kStringIdleWallpaper,
+    kStringMainmenuPages, kStringMainmenuPages, 4565, 4566, 4567, 4568, 4569, kStringSubmenu, 4802, 4803, 4808,
 };
+// clang-format on
 
 constexpr bool IsPallatix4(ProjectType type)
 {
@@ -156,13 +127,13 @@ std::string_view TreeTextNonTouch(int kind)
 std::string_view TreeTextPallatix3(int code)
 {
     const bool known = code >= 0 && code < static_cast<int>(kPallatix3TreeTexts.size());
-    return ResourceString(known ? kPallatix3TreeTexts[code] : kVersion);
+    return ResourceString(known ? kPallatix3TreeTexts[code] : kStringVersion);
 }
 
 std::string_view TreeTextPallatix4(int code)
 {
     const bool known = code >= 0 && code < static_cast<int>(kPallatix4TreeTexts.size());
-    return ResourceString(known ? kPallatix4TreeTexts[code] : kVersion);
+    return ResourceString(known ? kPallatix4TreeTexts[code] : kStringVersion);
 }
 
 NonTouchElementPlace NonTouchPlaceOfCode(int code)

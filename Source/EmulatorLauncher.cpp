@@ -28,7 +28,6 @@ constexpr int kGridThreeColumns = 1;
 constexpr int kGridFourColumns = 2;
 // The window stands this far left of the centred screen.
 constexpr int kGap = 6;
-constexpr int kStringOrmoAppImages = 4326;
 
 } // namespace
 

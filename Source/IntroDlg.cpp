@@ -31,14 +31,6 @@ constexpr int kBoxClear = 345;
 constexpr int kRecentTip = 343;
 constexpr int kOtherTip = 366;
 
-constexpr int kStringFont = 4271;
-constexpr int kStringRecentHeading = 4209;
-constexpr int kStringNewHeading = 4219;
-constexpr int kStringOpen = 4221;
-constexpr int kStringFirstGuide = 4312;
-constexpr int kStringDontShow = 4270;
-constexpr int kStringOpenTip = 4302;
-
 constexpr ArgbColor kGrey = 0xFF555555;
 constexpr ArgbColor kBlack = 0xFF000000;
 constexpr int kHeadingSize = 14;
@@ -150,8 +142,8 @@ void CIntroDlg::DrawGuideMenu(QImage& target)
                             : (m_State.GuideHot() && under) ? kGuideHot + k
                                                             : kGuidePictures + k;
         painter.DrawImageScaled(Picture(picture), 1.0, r.x, r.y);
-        painter.SetFont(ResourceString(kStringFont), kTextSize, kBlack, kFontStyleNormal);
-        painter.DrawTextAligned(IntroGuideLabel(ResourceString(kStringFirstGuide + k)), TextAlign::Centre, r.x,
+        painter.SetFont(ResourceString(kStringIntroFont), kTextSize, kBlack, kFontStyleNormal);
+        painter.DrawTextAligned(IntroGuideLabel(ResourceString(kStringIntroGuideItems + k)), TextAlign::Centre, r.x,
                                 r.y + r.height - 30, r.width, 30);
     }
 }
@@ -175,11 +167,11 @@ bool CIntroDlg::DrawFocusBox(QImage& target)
 void CIntroDlg::DrawStrings(QImage& target)
 {
     CPainter painter(&target, {}, 0, 0);
-    const std::string_view face = ResourceString(kStringFont);
+    const std::string_view face = ResourceString(kStringIntroFont);
     painter.SetFont(face, kHeadingSize, kGrey, kFontStyleNormal);
-    painter.DrawText(ResourceString(kStringRecentHeading), 325, 159);
+    painter.DrawText(ResourceString(kStringIntroRecentHeading), 325, 159);
     painter.SetFont(face, kHeadingSize, kGrey, kFontStyleNormal);
-    painter.DrawText(ResourceString(kStringNewHeading), 473, 159);
+    painter.DrawText(ResourceString(kStringIntroNewHeading), 473, 159);
 
     const auto row = [&](int item, int icon, std::string_view text) {
         const ThemePoint at = IntroItemPosition(item, RecentCount());
@@ -193,12 +185,12 @@ void CIntroDlg::DrawStrings(QImage& target)
     ReadRecentFiles();
     for (int i = 0; i < RecentCount(); ++i)
         row(kIntroRecentFirst + i, kRecentIcon, IntroRecentRowText(m_astrRecent[static_cast<std::size_t>(i)]));
-    row(kIntroOpen, kOpenIcon, ResourceString(kStringOpen));
+    row(kIntroOpen, kOpenIcon, ResourceString(kStringIntroOpen));
 
     painter.DrawImageScaled(Picture(m_State.DontShowAgain() ? kBoxTicked : kBoxClear), 1.0, kIntroDontShowBox.x,
                             kIntroDontShowBox.y);
     painter.SetFont(face, kTextSize, kBlack, kFontStyleNormal);
-    painter.DrawText(ResourceString(kStringDontShow), 548, 458);
+    painter.DrawText(ResourceString(kStringDontShowAgain), 548, 458);
     DrawTip(target);
 }
 
@@ -215,15 +207,15 @@ void CIntroDlg::DrawTip(QImage& target)
     } else if (item >= kIntroNewFirst && item < kIntroNewFirst + kIntroNewRows) {
         text = ResourceString(kStringFirstFamily + item - kIntroNewFirst);
     } else if (IsGuide(item)) {
-        text = ResourceString(kStringFirstGuide + item - kIntroGuideFirst);
+        text = ResourceString(kStringIntroGuideItems + item - kIntroGuideFirst);
     } else if (item == kIntroOpen) {
-        text = ResourceString(kStringOpenTip);
+        text = ResourceString(kStringIntroOpenTip);
     }
     const ThemePoint at = IntroItemPosition(item, RecentCount());
     const ThemePoint shift = IsGuide(item) ? ThemePoint {5, 20} : ThemePoint {0, 0};
     CPainter painter(&target, {}, 0, 0);
     painter.DrawImageScaled(Picture(picture), 1.0, at.x + shift.x, at.y + shift.y + 30);
-    painter.SetFont(ResourceString(kStringFont), kTextSize, kGrey, kFontStyleNormal);
+    painter.SetFont(ResourceString(kStringIntroFont), kTextSize, kGrey, kFontStyleNormal);
     painter.DrawText(IntroTipText(text), at.x + shift.x + 10, at.y + shift.y + 34);
 }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kApplicationName = 57344;
 CKivApp* g_app = nullptr;
 
 // The project named on the command line: the first argument after the program's that is not
@@ -56,7 +55,7 @@ CKivApp* CKivApp::Instance()
 
 bool CKivApp::InitInstance(const QStringList& arguments)
 {
-    const QString name = ResourceText(kApplicationName);
+    const QString name = ResourceText(kStringApplicationName);
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvane"));
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setApplicationDisplayName(name);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kStringBgImageLeft = 3047;
-constexpr int kStringBgImageRight = 3048;
 constexpr int kCornerMarkHalf = 20;
 
 } // namespace

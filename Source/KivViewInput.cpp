@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kStringSelectImage = 6056;
-constexpr int kStringStillImagesOnly = 6057;
 constexpr int kListStyleKind = 36;
 
 struct KeyRow {
@@ -330,14 +328,14 @@ void CKivView::DropFiles(const std::vector<std::filesystem::path>& files)
     if (m_pPanes->Strip().bContent)
         (void)m_pPanes->DropFiles(m_nProjectType, files);
     else
-        Prompt(ResourceString(kStringSelectImage));
+        Prompt(ResourceString(kStringSelectImageObjects));
     setFocus();
 }
 
 void CKivView::DropFilesNonTouch(const std::vector<std::filesystem::path>& files)
 {
     if (!IsImageElementSelected(static_cast<::Scene>(m_nScene), m_nSubItem)) {
-        Prompt(ResourceString(kStringSelectImage));
+        Prompt(ResourceString(kStringSelectImageObjects));
         return;
     }
     if (files.size() == 1) {

@@ -4,6 +4,7 @@
 #include "ElementCodes.h"
 #include "KivView.h"
 #include "Platform/FixedField.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Screens/NonTouchMainMenuControls.h"
 
@@ -331,8 +332,6 @@ void CKivView::SetUndoScene(int scene)
 
 namespace {
 
-constexpr int kStringAnimation = 4130;
-
 // The row texts of the Pallatix 3.0 submenu that name an element of their own.
 struct RowCodeRow {
     int text;
@@ -349,7 +348,7 @@ bool Contains(std::string_view text, std::string_view part)
 // as a number; 1 when the text held no "Animation".
 int FrameNumberOfRow(std::string text)
 {
-    const std::string_view animation = ResourceString(kStringAnimation);
+    const std::string_view animation = ResourceString(kStringAnimationWord);
     bool found = false;
     for (std::size_t at = text.find(animation); !animation.empty() && at != std::string::npos;
          at = text.find(animation)) {
@@ -405,7 +404,7 @@ void CKivView::SelectByPropertyNamePallatix(const std::string& rowText, int item
     int code = m_nElementCode;
     switch (static_cast<::Scene>(m_nScene)) {
     case Scene::Idle:
-        if (pallatix4 && Contains(rowText, ResourceString(4551)))
+        if (pallatix4 && Contains(rowText, ResourceString(kStringIdleWallpaper)))
             code = m_nElementCode = 4;
         else if (!pallatix4 && Contains(rowText, "Battery"))
             code = 4;
@@ -413,7 +412,7 @@ void CKivView::SelectByPropertyNamePallatix(const std::string& rowText, int item
             code = 3;
         break;
     case Scene::Lock:
-        if (Contains(rowText, ResourceString(4422)))
+        if (Contains(rowText, ResourceString(kStringLockScreen)))
             code = m_nElementCode = 2;
         break;
     case Scene::MainMenu:

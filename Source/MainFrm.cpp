@@ -40,7 +40,6 @@
 namespace {
 
 constexpr int kDefaultLook = ID_VIEW_APPLOOK_OFF_2007_AQUA;
-constexpr int kStringAnimationWindow = 4592;
 constexpr int kPaneWidth = 200;
 
 struct AcceleratorRow {
@@ -99,7 +98,7 @@ CMainFrame::CMainFrame(CProfile& profile, IShellLog* log, QWidget* parent)
     m_ribbonButtons = BuildRibbon(*m_ribbon, *m_actions);
     setMenuWidget(m_ribbon);
     CreateStatusBar();
-    setWindowTitle(ResourceText(3106));
+    setWindowTitle(ResourceText(kStringProgramName));
     // Until a view is attached the canvas is an empty area in the canvas colour.
     auto* emptyCanvas = new QWidget;
     emptyCanvas->setAutoFillBackground(true);
@@ -133,7 +132,7 @@ void CMainFrame::CreateStatusBar()
 {
     m_statusBar = new CRibbonStatusBar;
     setStatusBar(m_statusBar);
-    m_statusBar->AddPane(kProductPane, ResourceText(3106), false);
+    m_statusBar->AddPane(kProductPane, ResourceText(kStringProgramName), false);
     m_statusBar->AddPane(kEmptyPane, QString(), true);
     QAction* zoomPane = m_actions->Make(ID_ZOOM_PANE, QStringLiteral("100%"));
     zoomPane->setToolTip(QStringLiteral("Zoom"));

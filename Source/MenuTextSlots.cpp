@@ -8,12 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kNonTouchAppKeyFirstId = 3000;
-
-} // namespace
-
 void CMenuTextSlots::Alloc(int count)
 {
     m_slots.assign(static_cast<std::size_t>(std::max(count, 0)), {});
@@ -59,7 +53,7 @@ void CMenuTextSlots::FillNonTouch(NonTouchProjectRecord& project, NonTouchThemeR
     const int count = static_cast<int>(std::clamp<long>(fileCount, 0, std::min(Count(), kMenuAnimListSize)));
     for (int i = 0; i < count; ++i) {
         const std::string_view key = theme.FocusMenuAnimObj[i].menuid.Text();
-        SetSlot(i, key.empty() ? ResourceString(kNonTouchAppKeyFirstId + i) : key);
+        SetSlot(i, key.empty() ? ResourceString(kStringNonTouchMenuIds + i) : key);
     }
     WriteMenuKeys(*this, count, project, theme);
 }

@@ -24,9 +24,6 @@ namespace names = DataFolderNames;
 
 namespace {
 
-constexpr int kIdNameExists = 6021;
-constexpr int kIdCreateLocation = 6022;
-constexpr int kIdFolderExists = 6027;
 constexpr int kKel3PlatformIndex = 2;
 
 // The last "*.kvtpl" file of the showcase folder, by name.
@@ -95,7 +92,7 @@ bool CProjectWorkflow::OnThemeNew(ProjectType presetType)
         if (!CheckProjectName(choice->name))
             continue;
         if (FolderExists(choice->location, choice->name)) {
-            ShowError(kIdNameExists);
+            ShowError(kStringProjectNameExists);
             continue;
         }
         break;
@@ -117,7 +114,7 @@ bool CProjectWorkflow::MakeProjectFolders(const fs::path& location, const Projec
 {
     std::error_code error;
     if (!fs::is_directory(location, error)) {
-        if (Prompt(ResourceString(kIdCreateLocation), PromptButtons::OkCancel, PromptIcon::Question) !=
+        if (Prompt(ResourceString(kStringCreateLocation), PromptButtons::OkCancel, PromptIcon::Question) !=
             PromptAnswer::Ok)
             return false;
         if (!fs::create_directories(location, error)) {
@@ -247,7 +244,7 @@ bool CProjectWorkflow::OnThemeSaveAs()
         const fs::path location = WithTrailingSeparator(choice->location);
         if (FolderExists(location, choice->name)) {
             const PromptAnswer answer =
-                Prompt(ResourceString(kIdFolderExists), PromptButtons::YesNoCancel, PromptIcon::Question);
+                Prompt(ResourceString(kStringFolderExists), PromptButtons::YesNoCancel, PromptIcon::Question);
             if (answer == PromptAnswer::No)
                 continue;
             if (answer != PromptAnswer::Yes)

@@ -26,14 +26,6 @@ namespace names = DataFolderNames;
 
 namespace {
 
-constexpr int kIdSameProject = 6025;
-constexpr int kIdNoData = 6026;
-constexpr int kIdTooOld = 4334;
-constexpr int kIdNameOutside = 6091;
-constexpr int kIdNonTouchThemeVersion = 4311;
-constexpr int kIdAlignCenter = 4307;
-constexpr int kIdAlignTop = 4308;
-
 constexpr std::string_view kOpenTypeFileSelect = "Open Type : File Select\n";
 constexpr std::string_view kOpenTypeRecent = "Open Type: Intro Recent\n";
 constexpr std::string_view kEmptyProjectPrefix = "EmptyProject";
@@ -211,7 +203,7 @@ std::unique_ptr<CProjectWorkflow::LoadedProject> CProjectWorkflow::LoadProjectFi
     project->textSlots.Alloc(CMenuTextSlots::CountForType(type));
     if (type == PROJECT_NONTOUCH) {
         project->textSlots.FillNonTouch(*project->projectXml->NonTouchRecord(), *project->themeXml->NonTouchRecord());
-        project->themeXml->NonTouchRecord()->Version.Assign(ResourceString(kIdNonTouchThemeVersion));
+        project->themeXml->NonTouchRecord()->Version.Assign(ResourceString(kStringNonTouchThemeVersion));
         NormalizeNonTouchTheme(*project);
     } else {
         project->textSlots.FillPallatix(type);
@@ -229,7 +221,7 @@ bool CProjectWorkflow::LoadThemeFile(LoadedProject& project, LoadKind kind, cons
         if (!stored.empty()) {
             // The theme file is read and later written under this name: it must not leave ThemeData.
             if (!IsBareName(stored) || !IsSafeStoredName(stored)) {
-                ShowError(kIdNameOutside, PromptIcon::Warning);
+                ShowError(kStringNameOutsideProject, PromptIcon::Warning);
                 m_bLoadFailureShown = true;
                 return false;
             }
@@ -287,9 +279,9 @@ void CProjectWorkflow::NormalizeNonTouchTheme(LoadedProject& project) const
             CThemeCommon::UpdateMainMenuTitleSize(&record.TargetInfo.MainmenuInfo.FocusIconFont.font,
                                                   project.textSlots.Slot(i), text.width, text.height, painter);
         if (text.align_h.Empty())
-            text.align_h.Assign(ResourceString(kIdAlignCenter));
+            text.align_h.Assign(ResourceString(kStringAlignCenter));
         if (text.align_v.Empty())
-            text.align_v.Assign(ResourceString(kIdAlignTop));
+            text.align_v.Assign(ResourceString(kStringAlignTop));
     }
 }
 
@@ -373,7 +365,7 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
         if (!loaded && !m_bLoadFailureShown)
             ShowError(kStringNotSupportedFile);
         else if (loaded)
-            ShowError(kIdTooOld, PromptIcon::Warning);
+            ShowError(kStringProjectTooOld, PromptIcon::Warning);
         WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
@@ -407,7 +399,7 @@ bool CProjectWorkflow::OnThemeOpen()
         return false;
     const ProjectLocation location = SplitProjectPath(*chosen);
     if (IsProjectOpen() && location.ProjectPath() == m_location.ProjectPath()) {
-        ShowError(kIdSameProject, PromptIcon::Warning);
+        ShowError(kStringSameProjectOpen, PromptIcon::Warning);
         WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
         return false;
     }
@@ -459,7 +451,7 @@ bool CProjectWorkflow::OnThemeSave()
     if (!(records.pNonTouchTheme && records.pNonTouchProject) &&
         !(records.pPallatix3Theme && records.pPallatix3Project) &&
         !(records.pPallatix4Theme && records.pPallatix4Project)) {
-        ShowError(kIdNoData);
+        ShowError(kStringDataNotExist);
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/CommandIds.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/Widgets/RibbonBar.h"
 
@@ -280,7 +281,8 @@ RibbonButtons BuildRibbon(CRibbonBar& ribbon, CCommandActions& actions)
     RibbonButtons buttons;
     buttons.menus = BuildMenus(actions, &ribbon);
 
-    ribbon.SetApplicationButton(PictureIcon(Picture::Application), ResourceText(4931), ResourceText(260));
+    ribbon.SetApplicationButton(PictureIcon(Picture::Application), ResourceText(kStringApplicationButton),
+                                ResourceText(kStringApplicationButtonTip));
     for (const auto& row : kApplicationMenu) {
         if (row.id == 0)
             ribbon.AddApplicationSeparator();
@@ -296,8 +298,9 @@ RibbonButtons BuildRibbon(CRibbonBar& ribbon, CCommandActions& actions)
     style->setText(RibbonLabel("Style\ns"));
     style->setIcon(PictureIcon(Picture::Style));
     style->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    style->setToolTip(
-        QStringLiteral("<b>%1</b><br>%2").arg(ResourceText(287).toHtmlEscaped(), ResourceText(288).toHtmlEscaped()));
+    style->setToolTip(QStringLiteral("<b>%1</b><br>%2")
+                          .arg(ResourceText(kStringVisualStyleTitle).toHtmlEscaped(),
+                               ResourceText(kStringVisualStyleTip).toHtmlEscaped()));
     style->setMenu(buttons.menus.at(kMenuStyle));
     style->setPopupMode(QToolButton::InstantPopup);
     ribbon.AddTabRowButton(style);

@@ -3,15 +3,10 @@
 #include "CheckUpdate.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/FixedField.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 namespace {
-
-constexpr int kStringNewVersion = 4918;
-constexpr int kStringLatestVersion = 4919;
-constexpr int kStringVersionPage = 4920;
-constexpr int kStringNetworkFailed = 7015;
-constexpr int kStringNoVersion = 7016;
 
 constexpr std::string_view kVersionMarker = "Velunor Version = ";
 constexpr std::string_view kReleaseMarker = "UID = ";

@@ -8,6 +8,7 @@
 #include "Platform/CommandIds.h"
 #include "Platform/Profile.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "SaveAsProj.h"
 
 #include <QFileDialog>
@@ -15,16 +16,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr int kIdOpenFilter = 4296;
-constexpr int kIdProgramName = 3106;
-
-} // namespace
-
 QString OpenDialogFilter()
 {
-    const QStringList parts = ResourceText(kIdOpenFilter).split(QLatin1Char('|'));
+    const QStringList parts = ResourceText(kStringOpenFilter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (!parts[i].isEmpty())
@@ -121,7 +115,7 @@ void CWorkflowShell::ProjectChanged()
     const CProjectWorkflow& workflow = *m_pWorkflow;
     const ProjectLocation& location = workflow.Location();
     m_frame.setWindowTitle(QString::fromStdString(location.projectFile) + QStringLiteral(" - ") +
-                           ResourceText(kIdProgramName));
+                           ResourceText(kStringProgramName));
     m_frame.SetWorkingWindowMenu(workflow.Type());
     if (!m_pDocument)
         return;

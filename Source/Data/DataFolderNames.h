@@ -11,6 +11,7 @@
 // the text. Sizes are pixels.
 
 #include "Data/ProjectType.h"
+#include "Platform/StringIds.h"
 
 #include <filesystem>
 #include <span>
@@ -81,9 +82,9 @@ std::span<const ScreenSize> FamilyScreens(ProjectType projectType);
 // --- Showcase templates: Showcase/{family}/{W}X{H}/{showcase}/ ----------------------------------
 
 // Folder names are string-table texts: family 0 ids 4700 to 4704, the others 4709 to 4714.
-inline constexpr int kNonTouchShowcaseFirstId = 4700;
+inline constexpr int kNonTouchShowcaseFirstId = kStringNonTouchShowcases;
 inline constexpr int kNonTouchShowcaseCount = 5;
-inline constexpr int kPallatixShowcaseFirstId = 4709;
+inline constexpr int kPallatixShowcaseFirstId = kStringPallatixShowcases;
 inline constexpr int kPallatixShowcaseCount = 6;
 // The first showcase of a feature phone with touch lies in "Default" + this; its project file is
 // still "Default" + ".kvtpl".
@@ -315,10 +316,10 @@ inline constexpr std::string_view kPallatix4HandsetFiles[] = {
 // strings 5501 to 5550; the first 47 are offered to every handset, all 50 to family 1.
 inline constexpr std::string_view kSkin = "Skin";
 inline constexpr std::string_view kSkinColorFile = "Color.xml";
-inline constexpr int kSkinFirstId = 5501;
+inline constexpr int kSkinFirstId = kStringSkinNames;
 inline constexpr int kSkinCount = 50;
 inline constexpr int kSkinCountOfOtherPlatforms = 47;
-inline constexpr int kDefaultSkinId = 5548; // "Default Blue"
+inline constexpr int kDefaultSkinId = kStringDefaultSkin;
 
 // --- Resources/MyApplication/{platform}/{w}x{h}/: the ormo application templates ---------------
 

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int kPlatformKel3 = 2;
-constexpr int kMsgPallatix3Resources = 4318;
-constexpr int kMsgManifest = 4338;
 
 } // namespace
 
@@ -40,7 +38,7 @@ int OrmoOptionRefusal(ProjectType family, int screenClass, bool resourcesComplet
         return kStringOrmoResolution;
     if (resourcesComplete)
         return 0;
-    return family == PROJECT_ORMO_2X ? kMsgManifest : kMsgPallatix3Resources;
+    return family == PROJECT_ORMO_2X ? kStringManifestRequired : kStringPallatix3OrmoResources;
 }
 
 bool IsConfirmEnabled(bool appMode, bool termsTicked, bool storeTicked)

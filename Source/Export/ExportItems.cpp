@@ -19,7 +19,6 @@ constexpr int kPixelTypeAlpha = 3;
 constexpr int kPixelTypeRgb565 = 0;
 constexpr int kPallatixPixelType = 7;
 
-constexpr int kStringFlash = 4059;
 constexpr int kPallatix3PlatformKel3 = 2;
 
 std::string Label(int id)
@@ -172,9 +171,6 @@ constexpr Pallatix3Item kPallatix3Items[] = {
 };
 // clang-format on
 
-constexpr int kBatteryIconFirstName = 5015;
-constexpr int kPallatix3IconFirstName = 5021;
-
 // ---- Family 3
 
 using R4 = Pallatix4ThemeRecord;
@@ -244,8 +240,12 @@ std::vector<ExportStep> PlanNonTouchExport(NonTouchThemeRecord& record, const No
 
     if (record.MainMenuOrderingType.Text() == ResourceString(kStringWordPosition)) {
         const int count = Clamped(menu.MainMenuNum.Text(), kMenuAnimListSize);
-        ExportStep focus {LoadResourceString(7026) + " : " + LoadResourceString(kStringCompressing), {}};
-        ExportStep unfocus {LoadResourceString(7027) + " : " + LoadResourceString(kStringCompressing), {}};
+        ExportStep focus {LoadResourceString(kStringFocusIconAnimObject) + " : " +
+                              LoadResourceString(kStringCompressing),
+                          {}};
+        ExportStep unfocus {LoadResourceString(kStringUnfocusIconAnimObject) + " : " +
+                                LoadResourceString(kStringCompressing),
+                            {}};
         for (int i = 0; i < count; ++i) {
             focus.conversions.push_back(Animation(record.FocusMenuAnimObj[i].anim, menu.FocusMenuAnimObj[i].anim,
                                                   Numbered("Menu%02d_FocusIconAnimObj.qmg", i + 1), kPixelTypeAlpha));
@@ -301,12 +301,13 @@ std::vector<ExportStep> PlanPallatix3Export(Pallatix3ThemeRecord& record, const 
         switch (item.group) {
         case Pallatix3Group::BatteryIcons:
             for (int i = 0; i < kBatteryIconCount; ++i)
-                step.conversions.push_back(Slot(record.BatteryIcon[i], LoadResourceString(kBatteryIconFirstName + i)));
+                step.conversions.push_back(
+                    Slot(record.BatteryIcon[i], LoadResourceString(kStringBatteryIconFiles + i)));
             break;
         case Pallatix3Group::MainMenuIcons:
             for (int i = 0; i < std::clamp(lastMainMenuItem, 0, kMainMenuIconCount); ++i)
                 step.conversions.push_back(
-                    Slot(record.MainMenuIcon[i], LoadResourceString(kPallatix3IconFirstName + i)));
+                    Slot(record.MainMenuIcon[i], LoadResourceString(kStringPallatix3IconFiles + i)));
             break;
         case Pallatix3Group::Fields:
             for (const Pallatix3Member& member : item.members)
@@ -332,7 +333,7 @@ std::vector<ExportStep> PlanPallatix4Export(Pallatix4ThemeRecord& record, const 
 
     ExportStep idle {Label(4551), {}};
     if (EqualsNoCase(target.IdleWallpaperInfo.type.Text(), ResourceString(kStringWordImage))) {
-        idle.conversions.push_back(Slot(record.IdleWallpaper, LoadResourceString(5200)));
+        idle.conversions.push_back(Slot(record.IdleWallpaper, LoadResourceString(kStringIdleWallpaperFile)));
     } else {
         idle.conversions.push_back(Flash(record.IdleWallpaper, 5201, 4654));
         idle.conversions.push_back(Flash(record.IdleWallpaperSetting, 5202, 4655));
@@ -340,11 +341,11 @@ std::vector<ExportStep> PlanPallatix4Export(Pallatix4ThemeRecord& record, const 
     steps.push_back(std::move(idle));
 
     ExportStep lock {Label(4422), {}};
-    if (EqualsNoCase(target.LockScreenInfo.type.Text(), ResourceString(kStringFlash))) {
+    if (EqualsNoCase(target.LockScreenInfo.type.Text(), ResourceString(kStringWordFlash))) {
         lock.conversions.push_back(Flash(record.LockScreen, 5203, 4656));
         lock.conversions.push_back(Flash(record.LockScreenSetting, 5204, 4657));
     }
-    lock.conversions.push_back(Slot(record.LockWallpaper, LoadResourceString(5205)));
+    lock.conversions.push_back(Slot(record.LockWallpaper, LoadResourceString(kStringLockWallpaperFile)));
     steps.push_back(std::move(lock));
 
     ExportStep icons {Label(4262), {}};

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kStringTemplateName = 4321; // "MyApplication"
 constexpr int kPlatformKel1 = 0;
 constexpr int kPlatformKel2 = 1;
 constexpr int kScreenClassWqvga = 3;
@@ -192,7 +191,7 @@ std::filesystem::path COrmoPackage::TemplateFolder() const
         platform = "KEL2";
     if (platform.empty())
         return {};
-    return m_context.resourcesPath / LoadResourceString(kStringTemplateName) / platform /
+    return m_context.resourcesPath / LoadResourceString(kStringOrmoTemplateName) / platform /
            (std::to_string(m_context.lcdWidth) + "x" + std::to_string(m_context.lcdHeight));
 }
 
@@ -228,7 +227,7 @@ bool COrmoPackage::CopyTemplate()
     // A private folder: the author's chosen folder may hold anything under any name.
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "velunor-ormo-XXXXXX").string();
     if (ec || mkdtemp(pattern.data()) == nullptr)
-        return Failed(LoadResourceString(6023));
+        return Failed(LoadResourceString(kStringCreateFolderFailed));
     m_workFolder = std::filesystem::path(pattern) / "ORMO_KEL";
     if (!CopyFolderTree(source, m_workFolder))
         return Failed(LoadResourceString(kStringCopyFailed));
@@ -265,7 +264,7 @@ bool COrmoPackage::CopySplash(std::string_view name, std::string_view target)
         return CopyFileReplacing(*source, m_workFolder / target) || Failed(LoadResourceString(kStringCopyFailed));
     const QImage image(QString::fromStdString(source->string()));
     if (image.isNull())
-        return Failed(LoadResourceString(6009));
+        return Failed(LoadResourceString(kStringImageCorrupted));
     // JPEG has no alpha: transparent pixels become white rather than undefined.
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
@@ -287,7 +286,7 @@ bool COrmoPackage::CustomizeOrmoApplication()
     const std::string plain = PlainName();
     const std::string suffix = IconSuffix();
     const std::string icon = plain + suffix + ".png";
-    const std::string templateName = LoadResourceString(kStringTemplateName);
+    const std::string templateName = LoadResourceString(kStringOrmoTemplateName);
     const int platform = PlatformIndex();
     const bool pallatix3 = IsPallatix3();
     const std::string manifest = pallatix3 ? m_context.pallatix3Project->ORMOExportInfo.manifest.Str()

@@ -1,6 +1,7 @@
 #include "Export/PackageNotice.h"
 
 #include "Export/ExportDialogRules.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int kStringTerms = 4332;
-constexpr int kStringStoreTerms = 4333;
 constexpr const char* kAgreeText = "Yes, I have read and agreed to the terms of service.";
 
 QGroupBox* TextGroup(const char* title, int textId, QCheckBox*& box, QWidget* parent)

@@ -19,11 +19,6 @@
 
 namespace {
 
-constexpr int kStringStart = 7008;
-constexpr int kStringPackaging = 7012;
-constexpr int kMsgFileLoadError = 6015;
-constexpr int kMsgCannotCreateWorkFolder = 6019;
-
 constexpr const char* kThemeFileName = "theme.xml";
 constexpr const char* kWorkingCopyName = "theme1.xml";
 constexpr const char* kNonTouchPackageXml = "theme.xml";
@@ -203,7 +198,7 @@ bool CThemeExporter::PrepareExportFolders()
     // A work folder left by an interrupted export would put its files into this package.
     std::error_code ec;
     if (!DeleteFolderTree(m_workFolder) || !std::filesystem::create_directories(m_workFolder, ec))
-        return Fail({Text(kMsgCannotCreateWorkFolder)}, m_workFolder.filename().string(), __LINE__);
+        return Fail({Text(kStringCannotCreateWorkFolder)}, m_workFolder.filename().string(), __LINE__);
     if (!CopyFileReplacing(m_themeData / kThemeFileName, m_workingCopy))
         return Fail({Text(kStringCopyFailed)}, kThemeFileName, __LINE__);
     return true;
@@ -220,7 +215,7 @@ bool CThemeExporter::LoadExportRecord(CDeviceThemeXml& xml)
         xml.Free();
         ok = xml.Create(m_context.family) && xml.Load(kWorkingCopyName, m_context.mainMenuLayout);
     }
-    return ok || Fail({Text(kMsgFileLoadError)}, kWorkingCopyName, __LINE__);
+    return ok || Fail({Text(kStringFileLoadError)}, kWorkingCopyName, __LINE__);
 }
 
 bool CThemeExporter::ExportFamily(bool projectBound, int qmgMode, std::string_view packageXmlName,

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kProgressIntervalMs = 300;
-constexpr int kMsgOpenFolder = 6004;
 
 QString Text(int id)
 {
@@ -57,7 +56,7 @@ private:
 
 CThemePackaging::CThemePackaging(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Text(7028));
+    setWindowTitle(Text(kStringThemeExport));
     auto* layout = new QVBoxLayout(this);
 
     auto* infoGroup = new QGroupBox(QStringLiteral("Export Information"), this);
@@ -291,8 +290,8 @@ void CThemePackaging::ShowNextProgress()
 
 void CThemePackaging::OnBnClickedOk()
 {
-    if (m_display.IsSucceeded() &&
-        Prompt(LoadResourceString(kMsgOpenFolder), PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes) {
+    if (m_display.IsSucceeded() && Prompt(LoadResourceString(kStringOpenExportFolder), PromptButtons::YesNo,
+                                          PromptIcon::Question) == PromptAnswer::Yes) {
         const std::filesystem::path themeFolder = PathOf(m_themeEdit).parent_path();
         (void)CThemeCommon::OpenWithShell(themeFolder.string());
         const std::filesystem::path appFolder = PathOf(m_appEdit).parent_path();

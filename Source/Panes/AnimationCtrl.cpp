@@ -4,6 +4,7 @@
 #include "Data/Painter.h"
 #include "Data/ThemeValues.h"
 #include "Panes/AnimationStripHost.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QDragEnterEvent>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr ArgbColor kBlack = 0xFF000000;
-constexpr int kStringLabelFont = 6100; // "Helvesegoe-normal"
 constexpr int kLabelFontSize = 12;
 constexpr int kFileNameFontSize = 10;
 constexpr const char* kFileNameFont = "Arial";
@@ -131,7 +131,7 @@ void CAnimationCtrl::DrawFrames(CPainter& painter) const
 {
     const std::vector<SStripCell> cells = m_model.Cells();
     const int scroll = m_model.ScrollPos();
-    const std::string labelFont(ResourceString(kStringLabelFont));
+    const std::string labelFont(ResourceString(kStringStripLabelFont));
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const int x = CellX(i, scroll);
         if (IsOutside(x, width()))
@@ -170,7 +170,7 @@ void CAnimationCtrl::DrawSlots(CPainter& painter) const
 {
     const std::vector<SStripCell> cells = m_model.Cells();
     const int scroll = m_model.ScrollPos();
-    const std::string labelFont(ResourceString(kStringLabelFont));
+    const std::string labelFont(ResourceString(kStringStripLabelFont));
     painter.SetPen(kBlack, 1.0f);
     for (int separator : m_model.Separators())
         painter.DrawRect(CAnimationStripModel::kCellPitch * separator + 4 - scroll, 16, 2, 128);

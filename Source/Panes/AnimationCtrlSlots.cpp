@@ -2,6 +2,7 @@
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationStripHost.h"
 #include "Panes/ImageSlotEdits.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <QFileDialog>
@@ -9,13 +10,12 @@
 
 namespace {
 
-constexpr int kStringImageFilter = 4194;
-
 // The filter of the image file dialogs: the table's "label(patterns)|patterns|..." pairs as the
 // dialog reads them, "label (pattern pattern)" joined by ";;".
 QString ImageFileFilter()
 {
-    const QStringList parts = QString::fromUtf8(ResourceString(kStringImageFilter)).split('|', Qt::SkipEmptyParts);
+    const QStringList parts =
+        QString::fromUtf8(ResourceString(kStringSupportedImageFiles)).split('|', Qt::SkipEmptyParts);
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString label = parts[i].section('(', 0, 0).trimmed();

@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr int kStringFrameMismatch = 6058;
-constexpr int kStringImageInformation = 7022;
-constexpr int kStringSelectedImage = 7023;
-constexpr int kStringOtherFrameImage = 7024;
-constexpr int kStringNotAnimation = 7040;
-
 constexpr std::string_view kUndoAdd = "AnimObjectAdd";
 constexpr std::string_view kUndoDelete = "AnimObjectDelete";
 constexpr std::string_view kUndoMove = "Animation";
@@ -236,7 +230,7 @@ std::string FrameMismatchText(const SFrameImage& image, const SFrameImage& refer
         return std::string("   - ") + std::string(ResourceString(id)) + " : " + std::to_string(frame.width) + "X" +
                std::to_string(frame.height) + " (" + frame.format + ")\n";
     };
-    return std::string(ResourceString(kStringFrameMismatch)) + "\n\n[" +
+    return std::string(ResourceString(kStringFrameImageMismatch)) + "\n\n[" +
            std::string(ResourceString(kStringImageInformation)) + "]\n" + line(kStringSelectedImage, image) +
            line(kStringOtherFrameImage, reference);
 }

@@ -6,6 +6,7 @@
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -18,20 +19,6 @@ constexpr int kPallatix3ShortcutCells = 3;
 constexpr int kRssiCells = static_cast<int>(kPallatix3RssiIcons.size());
 constexpr int kFirstRssiCell = 1;
 constexpr int kFirstBatteryCell = 10;
-
-// String ids of the cell labels.
-constexpr int kLabelIdleWallpaper = 4551;
-constexpr int kLabelRssiIcon = 4510;
-constexpr int kLabelBatteryIcon = 4503;
-constexpr int kLabelPallatix3Shortcuts = 4800;
-constexpr int kLabelPallatix4Shortcuts = 7500;
-constexpr int kLabelFirstPage = 4564; // "Mainmenu Page 1" .. "Mainmenu Page 6"
-constexpr int kLabelThumbnail = 4600;
-constexpr int kLabelPreview = 4601;
-constexpr int kLabelMainmenuIcon = 4262;
-constexpr int kLabelLaunchImage = 4263;
-constexpr int kLabelLockScreen = 4422;
-constexpr int kStringAnimated = 4062;
 
 constexpr const char* kFlashLockPreview = "flash_lockscreen_image.png";
 constexpr const char* kFlashIdlePreview = "flash_idle_image.png";
@@ -205,7 +192,7 @@ void CAnimationStripModel::ShowNonTouchElement(int item, int code)
         return;
     NonTouchAnimObjectInfo& animations = project->AnimObjectInfo;
     NonTouchMenuIconAnimObj& menu = animations.MenuIconAnimObj;
-    const std::string_view animated = ResourceString(kStringAnimated);
+    const std::string_view animated = ResourceString(kStringWordAnimated);
     const bool menuItem = item >= 1 && item <= kMenuAnimListSize;
     // A background that is a still image has no frames to show, yet takes dropped files.
     const auto background = [&](const ShortField& type, AnimObjectHeader& anim) {
@@ -348,32 +335,32 @@ void CAnimationStripModel::AppendPallatix3Cells(SContent& content) const
         return;
     switch (row->content) {
     case StripContent::Pallatix3Idle:
-        content.Add(SlotCell(theme->IdleWallpaper, kLabelIdleWallpaper));
+        content.Add(SlotCell(theme->IdleWallpaper, kStringIdleWallpaper));
         content.Separate();
         for (int i = 0; i < kRssiCells; ++i)
             content.Add(
-                SlotCell(theme->*kPallatix3RssiIcons[static_cast<std::size_t>(i)], i == 0 ? kLabelRssiIcon : 0));
+                SlotCell(theme->*kPallatix3RssiIcons[static_cast<std::size_t>(i)], i == 0 ? kStringRssiIcon : 0));
         content.Separate();
         for (int i = 0; i < kBatteryIconCount; ++i)
-            content.Add(SlotCell(theme->BatteryIcon[i], i == 0 ? kLabelBatteryIcon : 0));
+            content.Add(SlotCell(theme->BatteryIcon[i], i == 0 ? kStringBatteryIcon : 0));
         break;
     case StripContent::MainMenuPage: {
         if (!IsKel3()) {
             for (int i = 0; i < kPallatix3ShortcutCells; ++i)
-                content.Add(SlotCell(theme->MainMenuIcon[i], i == 0 ? kLabelPallatix3Shortcuts : 0));
+                content.Add(SlotCell(theme->MainMenuIcon[i], i == 0 ? kStringPallatix3Shortcuts : 0));
             content.Separate();
         }
         const SMainMenuPaging paging = Paging();
         const int page = PageOfCode(m_nElementCode);
         const int first = kPallatix3ShortcutCells + page * paging.pageSize;
         for (int j = 0; j < paging.ItemsOnPage(page) && first + j < kMainMenuIconCount; ++j)
-            content.Add(SlotCell(theme->MainMenuIcon[first + j], j == 0 ? kLabelFirstPage + page : 0));
+            content.Add(SlotCell(theme->MainMenuIcon[first + j], j == 0 ? kStringMainmenuPages + page : 0));
         break;
     }
     case StripContent::Pallatix3Etc:
-        content.Add(SlotCell(theme->ThumbnailImage, kLabelThumbnail));
+        content.Add(SlotCell(theme->ThumbnailImage, kStringThumbnailImage));
         content.Separate();
-        content.Add(SlotCell(theme->PreviewImage, kLabelPreview));
+        content.Add(SlotCell(theme->PreviewImage, kStringPreviewImage));
         break;
     case StripContent::OrmoExport:
         AppendOrmoExportCells(content, project->ORMOExportInfo);
@@ -385,9 +372,9 @@ void CAnimationStripModel::AppendPallatix3Cells(SContent& content) const
 
 void CAnimationStripModel::AppendOrmoExportCells(SContent& content, OrmoExportInfoRecord& exportInfo)
 {
-    content.Add(SlotCell(exportInfo.MainmenuIcon, kLabelMainmenuIcon));
+    content.Add(SlotCell(exportInfo.MainmenuIcon, kStringMainmenuIcon));
     content.Separate();
-    content.Add(SlotCell(exportInfo.LaunchImage, kLabelLaunchImage));
+    content.Add(SlotCell(exportInfo.LaunchImage, kStringLaunchImage));
 }
 
 void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
@@ -401,7 +388,8 @@ void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
     switch (row->content) {
     case StripContent::Pallatix4Lock: {
         const bool image = EqualsNoCase(target.LockScreenInfo.type.Text(), "image");
-        content.Add(WallpaperCell(image, theme->LockWallpaper, theme->LockScreen, kFlashLockPreview, kLabelLockScreen));
+        content.Add(
+            WallpaperCell(image, theme->LockWallpaper, theme->LockScreen, kFlashLockPreview, kStringLockScreen));
         if (!image && theme->LockScreen.src.Empty())
             content.Separate();
         break;
@@ -409,14 +397,14 @@ void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
     case StripContent::Pallatix4Idle: {
         const bool image = EqualsNoCase(target.IdleWallpaperInfo.type.Text(), "image");
         content.Add(
-            WallpaperCell(image, theme->IdleWallpaper, theme->IdleWallpaper, kFlashIdlePreview, kLabelIdleWallpaper));
+            WallpaperCell(image, theme->IdleWallpaper, theme->IdleWallpaper, kFlashIdlePreview, kStringIdleWallpaper));
         break;
     }
     case StripContent::MainMenuPage: {
         const std::vector<int>& dock = m_frameValues.dockEntries;
         for (std::size_t i = 0; i < dock.size(); ++i) {
             if (dock[i] >= 0 && dock[i] < kMainMenuIconCount)
-                content.Add(SlotCell(theme->MainMenuIcon[dock[i]], i == 0 ? kLabelPallatix4Shortcuts : 0));
+                content.Add(SlotCell(theme->MainMenuIcon[dock[i]], i == 0 ? kStringPallatix4Shortcuts : 0));
         }
         content.Separate();
         const std::vector<int>& pageEntries = m_frameValues.pageEntries;
@@ -425,7 +413,7 @@ void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
         for (int j = 0; j < paging.ItemsOnPage(page); ++j) {
             const int slot = pageEntries[static_cast<std::size_t>(page * paging.pageSize + j)];
             if (slot >= 0 && slot < kMainMenuIconCount)
-                content.Add(SlotCell(theme->MainMenuIcon[slot], j == 0 ? kLabelFirstPage + page : 0));
+                content.Add(SlotCell(theme->MainMenuIcon[slot], j == 0 ? kStringMainmenuPages + page : 0));
         }
         break;
     }

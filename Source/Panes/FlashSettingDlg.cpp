@@ -2,6 +2,7 @@
 
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/Widgets/FlashPlayerWidget.h"
 
 #include <QApplication>
@@ -14,12 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kStringInformationText = 7060;
-constexpr int kStringDeviceNotice = 7061;
-constexpr int kStringResourceFolderHelp = 7064;
-constexpr int kStringFlashFilter = 4195;
-constexpr int kStringSelectLocation = 4220;
 
 // The dialog is laid out in dialog units of its font: 4 across an average character, 8 down a
 // line, so that its texts fit whatever font the desktop gives it.
@@ -78,8 +73,8 @@ void CFlashSettingDlg::BuildControls()
     const CDialogUnits dlu(fontMetrics());
     setFixedSize(dlu(0, 0, 411, 310).size());
     Place(new QGroupBox(m_Model.InformationCaption(), this), dlu(179, 7, 223, 278));
-    Text(this, ResourceText(kStringInformationText), dlu(186, 16, 209, 64));
-    QLabel* notice = Text(this, ResourceText(kStringDeviceNotice), dlu(186, 84, 209, 25));
+    Text(this, ResourceText(kStringFlashInformation), dlu(186, 16, 209, 64));
+    QLabel* notice = Text(this, ResourceText(kStringFlashDeviceNotice), dlu(186, 84, 209, 25));
     QPalette red = notice->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     notice->setPalette(red);
@@ -92,7 +87,7 @@ void CFlashSettingDlg::BuildControls()
     connect(browseFile, &QPushButton::clicked, this, &CFlashSettingDlg::OnBrowseFile);
 
     Place(new QGroupBox(QStringLiteral("SubDir"), this), dlu(184, 171, 212, 110));
-    Text(this, ResourceText(kStringResourceFolderHelp), dlu(189, 182, 204, 75));
+    Text(this, ResourceText(kStringFlashResourceFolderHelp), dlu(189, 182, 204, 75));
     Text(this, QStringLiteral("SubDir"), dlu(189, 264, 24, 11));
     m_pSubDirBox = Place(new QLineEdit(this), dlu(213, 262, 162, 14));
     auto* browseFolder = Place(new QPushButton(QStringLiteral("..."), this), dlu(378, 261, 13, 16));

@@ -8,6 +8,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -17,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kStringInformation = 4244;
-constexpr int kStringFlashSetting = 7068;
-constexpr int kStringMainFileHelp = 7063;
-constexpr int kStringReplaceResourceFolder = 6029;
-constexpr int kStringApplyChanges = 5999;
-constexpr int kStringCopyFailed = 6020;
 
 constexpr std::string_view kIdleSnapshot = "__flash_Setting_IdleWallpaper.png";
 constexpr std::string_view kIdleScaledSnapshot = "__flash_Setting_IdleWallpaper2.png";
@@ -163,7 +157,7 @@ ThemeRect CFlashSettingModel::PlayerRect() const
 
 int CFlashSettingModel::FileHelpTextId() const
 {
-    return TakesSnapshot() ? kStringMainFileHelp : ScreenOf(m_nScreenType).settingFileHelpId;
+    return TakesSnapshot() ? kStringFlashMainFileHelp : ScreenOf(m_nScreenType).settingFileHelpId;
 }
 
 QString CFlashSettingModel::InformationCaption() const

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kStringSelectImageObjects = 6056;
-
 constexpr std::string_view kUndoAdd = "Add Image";
 constexpr std::string_view kUndoChange = "Change Image";
 constexpr std::string_view kUndoDelete = "Delete Image";

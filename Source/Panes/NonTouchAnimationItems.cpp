@@ -2,9 +2,9 @@
 // frames, the animation of a main-menu position, and their applier.
 
 #include "Data/RecordParts.h"
-#include "Panes/NonTouchItemIds.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/PropertyPane.h"
+#include "Platform/StringIds.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ int ShownFrameCount(const AnimObjectHeader& header)
 
 QString FrameName(int number)
 {
-    return RowText(kIdAnimation) + QLatin1Char(' ') + QString::number(number);
+    return RowText(kStringAnimationWord) + QLatin1Char(' ') + QString::number(number);
 }
 
 // The frames of the main-menu animations are placed by the main-menu positions.
@@ -32,17 +32,18 @@ bool FramesArePlaced(int elementCode)
 
 void AddAnimationRows(CPropertyRows& rows, CPropertyRow& group, const AnimObjectHeader& header)
 {
-    AddNumberRow(rows, &group, kIdFrame, FieldNumber(header.frame.Text()), kFrameSpin, kIdDescFrame);
-    AddNumberRow(rows, &group, kIdDuration, FieldNumber(header.duration.Text()), kDurationSpin, kIdDescDuration);
-    AddBooleanRow(rows, &group, kIdRepeat, IsNotZeroText(header.repeat.Text()) && !header.repeat.Empty(),
-                  kIdDescRepeat);
+    AddNumberRow(rows, &group, kStringFrame, FieldNumber(header.frame.Text()), kFrameSpin, kStringFrameDescription);
+    AddNumberRow(rows, &group, kStringDuration, FieldNumber(header.duration.Text()), kDurationSpin,
+                 kStringDurationDescription);
+    AddBooleanRow(rows, &group, kStringRepeat, IsNotZeroText(header.repeat.Text()) && !header.repeat.Empty(),
+                  kStringRepeatDescription);
 }
 
 // The "Animation Object" group and one frame item per frame, the picked frame expanded when the
 // item is.
 void AddFrameItems(CPropertyPane& pane, CPropertyRow& group, const AnimObjectHeader& header, GroupState state)
 {
-    CPropertyRow* frames = AddGroupRow(pane.Rows(), &group, RowText(kIdAnimationObject), GroupState::Expanded);
+    CPropertyRow* frames = AddGroupRow(pane.Rows(), &group, RowText(kStringAnimationObject), GroupState::Expanded);
     const int count = ShownFrameCount(header);
     for (int i = 0; i < count; ++i) {
         const bool open = state == GroupState::Expanded && i == pane.FrameIndex();
@@ -89,7 +90,7 @@ CPropertyRow& AddAnimationFrameItem(CPropertyPane& pane, const AnimFrameRecord& 
     CPropertyRows& rows = pane.Rows();
     CPropertyRow& group = AddImageItem(pane, frame.image, name, parent, state);
     if (FramesArePlaced(pane.ElementCode()))
-        AddImagePositionGroup(pane, group, frame.posx, frame.posy, kIdDescFramePosition);
+        AddImagePositionGroup(pane, group, frame.posx, frame.posy, kStringFramePositionDescription);
     if (state == GroupState::Expanded)
         rows.SetCurrent(&group);
     return group;
@@ -100,8 +101,10 @@ CPropertyRow& AddMenuAnimationItem(CPropertyPane& pane, const MenuAnimRecord& en
 {
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group = AddGroupRow(rows, nullptr, name, state);
-    AddTextRow(rows, group, kIdMenuPos, ToQString(entry.menupos.Text()), kIdDescMenuPos, RowEditing::ReadOnly);
-    AddTextRow(rows, group, kIdMenuId, ToQString(entry.menuid.Text()), kIdDescMenuId, RowEditing::ReadOnly);
+    AddTextRow(rows, group, kStringMenuPos, ToQString(entry.menupos.Text()), kStringMenuPosDescription,
+               RowEditing::ReadOnly);
+    AddTextRow(rows, group, kStringMenuId, ToQString(entry.menuid.Text()), kStringMenuIdDescription,
+               RowEditing::ReadOnly);
     AddAnimationRows(rows, *group, entry.anim);
     AddFrameItems(pane, *group, entry.anim, state);
     pane.FrameExpanded().assign(static_cast<size_t>(ShownFrameCount(entry.anim)), false);
@@ -112,22 +115,22 @@ void ApplyAnimationItem(CPropertyPane& pane, CPropertyRow& row, AnimObjectHeader
 {
     const QString& name = row.Name();
     int n = 0;
-    if (name == RowText(kIdFrame)) {
+    if (name == RowText(kStringFrame)) {
         pane.SetFrameCount(row, header);
-    } else if (name == RowText(kIdDuration)) {
+    } else if (name == RowText(kStringDuration)) {
         pane.ClampDuration(row, header.duration);
-    } else if (name == RowText(kIdRepeat)) {
+    } else if (name == RowText(kStringRepeat)) {
         header.repeat.Assign(IsNotZeroText(BooleanRowText(row)) ? "1" : "0");
-    } else if (name == RowText(kIdImageFile)) {
+    } else if (name == RowText(kStringImageFileRow)) {
         if (AnimFrameRecord* frame = FrameOfGroup(header, row, 1, &n)) {
             pane.FindReferenceFrame(header, n - 1);
             frame->index.AssignNumber(n);
             ApplyImageFile(pane, row, frame->image);
         }
-    } else if (name == RowText(kIdImagePosition)) {
+    } else if (name == RowText(kStringImagePosition)) {
         if (AnimFrameRecord* frame = FrameOfGroup(header, row, 1, &n))
             ApplyPositionRow(pane, row, frame->posx, frame->posy);
-    } else if (name == RowText(kIdPosX) || name == RowText(kIdPosY)) {
+    } else if (name == RowText(kStringPosX) || name == RowText(kStringPosY)) {
         if (AnimFrameRecord* frame = FrameOfGroup(header, row, 2, &n))
             ApplyPositionRow(pane, row, frame->posx, frame->posy);
     }

@@ -5,9 +5,9 @@
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
 #include "Panes/NonTouchElementPages.h"
-#include "Panes/NonTouchItemIds.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/PropertyPane.h"
+#include "Platform/StringIds.h"
 
 #include <array>
 
@@ -19,14 +19,14 @@ struct SBasicImage {
 };
 
 constexpr SBasicImage kBasicImages[] = {
-    {kIdBaseImage, &NonTouchThemeRecord::BaseImage},
-    {kIdDialingImage, &NonTouchThemeRecord::DialingImage},
-    {kIdPopupImage, &NonTouchThemeRecord::PopupImage},
-    {kIdPreviewImage, &NonTouchThemeRecord::PreviewImage},
+    {kStringBaseImage, &NonTouchThemeRecord::BaseImage},
+    {kStringDialingImage, &NonTouchThemeRecord::DialingImage},
+    {kStringPopupImage, &NonTouchThemeRecord::PopupImage},
+    {kStringNonTouchPreviewImage, &NonTouchThemeRecord::PreviewImage},
 };
 
-constexpr std::array kGraphicTypeOptions {kIdFlash, kIdNative};
-constexpr std::array kBackgroundTypeOptions {kIdFixed, kIdAnimated};
+constexpr std::array kGraphicTypeOptions {kStringWordFlash, kStringWordNative};
+constexpr std::array kBackgroundTypeOptions {kStringWordFixed, kStringWordAnimated};
 
 // The idle objects a group of the Idle Object page stands for.
 enum class IdlePart { None, Plmn, Date, Time, Digit };
@@ -37,9 +37,9 @@ struct SIdleGroup {
 };
 
 constexpr SIdleGroup kIdleGroups[] = {
-    {kIdPlmnObject, IdlePart::Plmn},
-    {kIdDateObject, IdlePart::Date},
-    {kIdTimeObject, IdlePart::Time},
+    {kStringPlmnObject, IdlePart::Plmn},
+    {kStringDateObject, IdlePart::Date},
+    {kStringTimeObject, IdlePart::Time},
 };
 
 // The canvas kinds of the network name, the date and the time, whose groups become current.
@@ -49,9 +49,9 @@ struct SSelectedObject {
 };
 
 constexpr SSelectedObject kSelectedObjects[] = {
-    {13, kIdPlmnObject},
-    {14, kIdDateObject},
-    {15, kIdTimeObject},
+    {13, kStringPlmnObject},
+    {14, kStringDateObject},
+    {15, kStringTimeObject},
 };
 
 // The fields of the part a group stands for; those it lacks stay null.
@@ -121,27 +121,27 @@ void MeasureIdleText(CPropertyPane& pane, const CPropertyRow& row, IdlePart part
     }
     if (!area)
         return;
-    SetSiblingValue(pane, row, kIdWidth, QString::number(FieldNumber(area->width.Text())));
-    SetSiblingValue(pane, row, kIdHeight, QString::number(FieldNumber(area->height.Text())));
+    SetSiblingValue(pane, row, kStringWidth, QString::number(FieldNumber(area->width.Text())));
+    SetSiblingValue(pane, row, kStringHeight, QString::number(FieldNumber(area->height.Text())));
 }
 
 void ApplyIdleObjectField(CPropertyPane& pane, CPropertyRow& row, const SIdleFields& fields)
 {
-    if (IsRowNamed(row, kIdPosX) && fields.posx) {
+    if (IsRowNamed(row, kStringPosX) && fields.posx) {
         pane.ClampPosition(row, *fields.posx);
-    } else if (IsRowNamed(row, kIdPosY) && fields.posy) {
+    } else if (IsRowNamed(row, kStringPosY) && fields.posy) {
         pane.ClampPosition(row, *fields.posy);
-    } else if (IsRowNamed(row, kIdWidth) && fields.width) {
+    } else if (IsRowNamed(row, kStringWidth) && fields.width) {
         pane.ClampSize(row, *fields.width);
-    } else if (IsRowNamed(row, kIdHeight) && fields.height) {
+    } else if (IsRowNamed(row, kStringHeight) && fields.height) {
         pane.ClampSize(row, *fields.height);
-    } else if (IsRowNamed(row, kIdSize) && fields.size) {
+    } else if (IsRowNamed(row, kStringSize) && fields.size) {
         // A font size is held to the opacity's 0 to 100.
         if (!pane.ClampOpacity(row, *fields.size))
             return;
         pane.CopyObjectFontSizes();
         MeasureIdleText(pane, row, fields.part);
-    } else if (IsRowNamed(row, kIdColor) && fields.color) {
+    } else if (IsRowNamed(row, kStringColorRow) && fields.color) {
         CPropertyPane::WriteColorFields(row, fields.color->red, fields.color->green, fields.color->blue);
         SyncIdleFontsToProject(*pane.NonTouchTheme(), *pane.NonTouchProject());
     }
@@ -151,15 +151,15 @@ void ApplyIdleObjectField(CPropertyPane& pane, CPropertyRow& row, const SIdleFie
 
 void BuildBasicComponentPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdBasicComponent));
+    pane.SetCaption(RowText(kStringBasicComponent));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
     for (const SBasicImage& image : kBasicImages)
         AddImageItem(pane, theme.*image.image, RowText(image.nameId), nullptr, GroupState::Expanded);
-    CPropertyRow* fontData = AddGroupRow(pane.Rows(), nullptr, RowText(kIdFontData), GroupState::Expanded);
-    AddFileRow(pane.Rows(), fontData, kIdSourceFile, ToQString(theme.FontData.Text()), kIdAllFilesFilter,
-               kIdDescSourceFile);
+    CPropertyRow* fontData = AddGroupRow(pane.Rows(), nullptr, RowText(kStringFontData), GroupState::Expanded);
+    AddFileRow(pane.Rows(), fontData, kStringSourceFile, ToQString(theme.FontData.Text()), kStringAllFilesFilter,
+               kStringSourceFileDescription);
 }
 
 void ApplyBasicComponent(CPropertyPane& pane, CPropertyRow& row)
@@ -168,28 +168,28 @@ void ApplyBasicComponent(CPropertyPane& pane, CPropertyRow& row)
         return;
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
     const QString group = AncestorName(row, 1);
-    if (IsRowNamed(row, kIdImageFile)) {
+    if (IsRowNamed(row, kStringImageFileRow)) {
         for (const SBasicImage& image : kBasicImages) {
             if (group == RowText(image.nameId))
                 ApplyImageFile(pane, row, theme.*image.image);
         }
-    } else if (IsRowNamed(row, kIdSourceFile) && group == RowText(kIdFontData)) {
+    } else if (IsRowNamed(row, kStringSourceFile) && group == RowText(kStringFontData)) {
         pane.ImportFile(row, theme.FontData);
     }
 }
 
 void BuildIdleTypePage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdIdleType));
+    pane.SetCaption(RowText(kStringIdleType));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchComponent& component = pane.NonTouchTheme()->IdleComponent;
     CPropertyRows& rows = pane.Rows();
-    AddChoiceRow(rows, nullptr, kIdGraphicType, ToQString(component.gtype.Text()), kGraphicTypeOptions,
-                 kIdDescGraphicType, RowEditing::ReadOnly);
-    CPropertyRow* source =
-        AddFileRow(rows, nullptr, kIdSourceFile, ToQString(component.src.Text()), kIdFlashFilter, kIdDescSourceFile);
-    rows.Enable(*source, ToQString(component.gtype.Text()) != RowText(kIdNative));
+    AddChoiceRow(rows, nullptr, kStringGraphicType, ToQString(component.gtype.Text()), kGraphicTypeOptions,
+                 kStringGraphicTypeDescription, RowEditing::ReadOnly);
+    CPropertyRow* source = AddFileRow(rows, nullptr, kStringSourceFile, ToQString(component.src.Text()),
+                                      kStringFlashFilter, kStringSourceFileDescription);
+    rows.Enable(*source, ToQString(component.gtype.Text()) != RowText(kStringWordNative));
 }
 
 void ApplyIdleType(CPropertyPane& pane, CPropertyRow& row)
@@ -197,27 +197,27 @@ void ApplyIdleType(CPropertyPane& pane, CPropertyRow& row)
     if (!HasNonTouchRecords(pane))
         return;
     NonTouchComponent& component = pane.NonTouchTheme()->IdleComponent;
-    if (IsRowNamed(row, kIdGraphicType)) {
+    if (IsRowNamed(row, kStringGraphicType)) {
         AssignRowText(component.gtype, row);
         RebuildPage(pane);
-    } else if (IsRowNamed(row, kIdSourceFile)) {
+    } else if (IsRowNamed(row, kStringSourceFile)) {
         pane.ImportFile(row, component.src);
     }
 }
 
 void BuildIdleBackgroundPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdIdleBackground));
+    pane.SetCaption(RowText(kStringIdleBackground));
     if (!HasNonTouchRecords(pane))
         return;
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
-    AddChoiceRow(pane.Rows(), nullptr, kIdBackgroundType, ToQString(theme.IdleBgType.Text()), kBackgroundTypeOptions,
-                 kIdDescBackgroundType, RowEditing::ReadOnly);
-    if (ToQString(theme.IdleBgType.Text()) == RowText(kIdAnimated))
+    AddChoiceRow(pane.Rows(), nullptr, kStringBackgroundType, ToQString(theme.IdleBgType.Text()),
+                 kBackgroundTypeOptions, kStringBackgroundTypeDescription, RowEditing::ReadOnly);
+    if (ToQString(theme.IdleBgType.Text()) == RowText(kStringWordAnimated))
         AddAnimationItem(pane, pane.NonTouchProject()->AnimObjectInfo.IdleBgAnimObj,
-                         RowText(kIdIdleBackgroundAnimation), GroupState::Expanded);
+                         RowText(kStringIdleBackgroundAnimation), GroupState::Expanded);
     else
-        AddPositionedImageItem(pane, theme.IdleBgImage, theme.IdleBgImagePos, RowText(kIdIdleBackgroundImage),
+        AddPositionedImageItem(pane, theme.IdleBgImage, theme.IdleBgImagePos, RowText(kStringIdleBackgroundImage),
                                GroupState::Expanded);
 }
 
@@ -226,20 +226,21 @@ void ApplyIdleBackground(CPropertyPane& pane, CPropertyRow& row)
     if (!HasNonTouchRecords(pane))
         return;
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
-    const QString image = RowText(kIdIdleBackgroundImage);
-    if (IsRowNamed(row, kIdBackgroundType)) {
+    const QString image = RowText(kStringIdleBackgroundImage);
+    if (IsRowNamed(row, kStringBackgroundType)) {
         AssignRowText(theme.IdleBgType, row);
         RebuildPage(pane);
         return;
     }
-    const bool onImage = (IsRowNamed(row, kIdImageFile) && AncestorName(row, 1) == image) ||
-                         (IsRowNamed(row, kIdImagePosition) && AncestorName(row, 1) == image) ||
-                         ((IsRowNamed(row, kIdPosX) || IsRowNamed(row, kIdPosY)) && AncestorName(row, 2) == image);
+    const bool onImage =
+        (IsRowNamed(row, kStringImageFileRow) && AncestorName(row, 1) == image) ||
+        (IsRowNamed(row, kStringImagePosition) && AncestorName(row, 1) == image) ||
+        ((IsRowNamed(row, kStringPosX) || IsRowNamed(row, kStringPosY)) && AncestorName(row, 2) == image);
     if (onImage) {
         ApplyPositionedImage(pane, row, theme.IdleBgImage, theme.IdleBgImagePos);
         return;
     }
-    const bool frameCount = IsRowNamed(row, kIdFrame);
+    const bool frameCount = IsRowNamed(row, kStringFrame);
     ApplyAnimationItem(pane, row, pane.NonTouchProject()->AnimObjectInfo.IdleBgAnimObj);
     if (frameCount)
         RebuildPage(pane);
@@ -247,14 +248,15 @@ void ApplyIdleBackground(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildIdleObjectPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdIdleObject));
+    pane.SetCaption(RowText(kStringIdleObject));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
     CPropertyRows& rows = pane.Rows();
-    CPropertyRow& plmn = AddTextObjectItem(pane, theme.PlmnObject, RowText(kIdPlmnObject), GroupState::Expanded);
-    CPropertyRow& date = AddTextAreaItem(pane, theme.DateObject, RowText(kIdDateObject), nullptr, GroupState::Expanded);
-    CPropertyRow& time = AddTimeObjectItem(pane, theme, RowText(kIdTimeObject), GroupState::Expanded);
+    CPropertyRow& plmn = AddTextObjectItem(pane, theme.PlmnObject, RowText(kStringPlmnObject), GroupState::Expanded);
+    CPropertyRow& date =
+        AddTextAreaItem(pane, theme.DateObject, RowText(kStringDateObject), nullptr, GroupState::Expanded);
+    CPropertyRow& time = AddTimeObjectItem(pane, theme, RowText(kStringTimeObject), GroupState::Expanded);
     for (const SSelectedObject& object : kSelectedObjects) {
         if (pane.SelectedKind() != object.selectedKind)
             continue;
@@ -263,7 +265,7 @@ void BuildIdleObjectPage(CPropertyPane& pane)
                 rows.SetCurrent(group);
         }
     }
-    AddTextRow(rows, nullptr, kIdDelimiterAction, ToQString(theme.DelimiterAction.Text()), 0, RowEditing::Typed);
+    AddTextRow(rows, nullptr, kStringDelimiterAction, ToQString(theme.DelimiterAction.Text()), 0, RowEditing::Typed);
 }
 
 void ApplyIdleObject(CPropertyPane& pane, CPropertyRow& row)
@@ -273,9 +275,9 @@ void ApplyIdleObject(CPropertyPane& pane, CPropertyRow& row)
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
     if (row.Parent())
         ApplyIdleObjectField(pane, row, IdleFieldsOf(theme, row.Parent()->Name()));
-    if (IsRowNamed(row, kIdDelimiterAction)) {
+    if (IsRowNamed(row, kStringDelimiterAction)) {
         AssignRowText(theme.DelimiterAction, row);
-    } else if (IsRowNamed(row, kIdTimeInformationType)) {
+    } else if (IsRowNamed(row, kStringTimeInformationType)) {
         const bool wasImage = CThemeCommon::IsIdleTimeImage(theme.TimeInfoType.Text());
         AssignRowText(theme.TimeInfoType, row);
         if (wasImage) {
@@ -285,12 +287,12 @@ void ApplyIdleObject(CPropertyPane& pane, CPropertyRow& row)
                                                  theme.TimeObject.height, painter);
         }
         RebuildPage(pane);
-    } else if (IsRowNamed(row, kIdInteractionType)) {
+    } else if (IsRowNamed(row, kStringInteractionType)) {
         AssignRowText(theme.InteractionType, row);
-    } else if (IsRowNamed(row, kIdImageFile) && AncestorName(row, 2) == RowText(kIdTimeImage)) {
+    } else if (IsRowNamed(row, kStringImageFileRow) && AncestorName(row, 2) == RowText(kStringTimeImage)) {
         const QString group = AncestorName(row, 1);
         const int digit =
-            group == RowText(kIdTimeDot) ? kTimeImageCount - 1 : NumberAfterPrefix(group, RowText(kIdNumber));
+            group == RowText(kStringTimeDot) ? kTimeImageCount - 1 : NumberAfterPrefix(group, RowText(kStringNumber));
         if (digit >= 0 && digit < kTimeImageCount)
             ApplyImageFile(pane, row, theme.TimeImage[digit].image);
     }

@@ -5,11 +5,11 @@
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
 #include "Panes/NonTouchElementPages.h"
-#include "Panes/NonTouchItemIds.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/PropertyPane.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <array>
@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr std::array kGraphicTypeOptions {kIdFlash, kIdNative};
-constexpr std::array kMainmenuTypeOptions {kIdGrid, kIdList, kIdFree};
-constexpr std::array kBackgroundTypeOptions {kIdFixed, kIdAnimated};
+constexpr std::array kGraphicTypeOptions {kStringWordFlash, kStringWordNative};
+constexpr std::array kMainmenuTypeOptions {kStringWordGrid, kStringWordList, kStringWordFree};
+constexpr std::array kBackgroundTypeOptions {kStringWordFixed, kStringWordAnimated};
 
 constexpr SPropertyLimits kMainmenuCount {9, 16};
 constexpr std::string_view kLockedLayout = "AutoCreate";
@@ -31,19 +31,19 @@ NonTouchMenuIconAnimObj& MenuAnimations(const CPropertyPane& pane)
 
 bool IsOrderedByPosition(const CPropertyPane& pane)
 {
-    return pane.NonTouchTheme()->MainMenuOrderingType.Text() == ResourceString(kIdOrderingPosition);
+    return pane.NonTouchTheme()->MainMenuOrderingType.Text() == ResourceString(kStringWordPosition);
 }
 
 QString PositionGroupName(int number)
 {
-    return RowText(kIdMainmenuPosition) + QLatin1Char(' ') + QString::number(number);
+    return RowText(kStringMainmenuPosition) + QLatin1Char(' ') + QString::number(number);
 }
 
 // The list entry of a "Mainmenu Position n" group among the items in use; -1 for none (a file
 // may leave an entry without its number).
 int MenuPositionEntry(const CPropertyPane& pane, const CPropertyRow& row)
 {
-    const int number = NumberAfterPrefix(AncestorName(row, 1), RowText(kIdMainmenuPosition));
+    const int number = NumberAfterPrefix(AncestorName(row, 1), RowText(kStringMainmenuPosition));
     return number >= 1 && number <= MainMenuItemCount(pane) ? number - 1 : -1;
 }
 
@@ -64,7 +64,7 @@ void ApplyMainmenuCount(CPropertyPane& pane, CPropertyRow& row)
     const int oldCount = MainMenuItemCount(pane);
     const SClampedNumber count = ClampToLimits(*typed, kMainmenuCount);
     if (count.clamped)
-        Prompt(ResourceString(kIdDataInvalid));
+        Prompt(ResourceString(kStringDataInvalid));
     MenuAnimations(pane).MainMenuNum.AssignNumber(count.value);
     pane.ResizeMenuPositionLists(oldCount, count.value);
     if (IsOrderedByPosition(pane))
@@ -77,7 +77,7 @@ void ApplyMainmenuCount(CPropertyPane& pane, CPropertyRow& row)
 QString MenuAnimationGroup(const CPropertyRow& row)
 {
     // An image file sits in its frame, in "Animation Object", in the entry's group.
-    return AncestorName(row, IsRowNamed(row, kIdImageFile) ? 3 : 1);
+    return AncestorName(row, IsRowNamed(row, kStringImageFileRow) ? 3 : 1);
 }
 
 void BuildMenuAnimationPage(CPropertyPane& pane, std::span<const MenuAnimRecord> list)
@@ -104,7 +104,7 @@ void ApplyMenuAnimation(CPropertyPane& pane, CPropertyRow& row, std::span<MenuAn
             byPosition ? PositionGroupName(i + 1) : ToQString(CThemeCommon::GetMainMenuAppName(entry.menuid.Text()));
         if (name != group)
             continue;
-        const bool frameCount = IsRowNamed(row, kIdFrame);
+        const bool frameCount = IsRowNamed(row, kStringFrame);
         ApplyAnimationItem(pane, row, entry.anim);
         if (frameCount)
             RebuildPage(pane);
@@ -114,7 +114,7 @@ void ApplyMenuAnimation(CPropertyPane& pane, CPropertyRow& row, std::span<MenuAn
 
 void ApplyAnimationPage(CPropertyPane& pane, CPropertyRow& row, AnimObjectHeader& header)
 {
-    const bool frameCount = IsRowNamed(row, kIdFrame);
+    const bool frameCount = IsRowNamed(row, kStringFrame);
     ApplyAnimationItem(pane, row, header);
     if (frameCount)
         RebuildPage(pane);
@@ -124,22 +124,22 @@ void ApplyAnimationPage(CPropertyPane& pane, CPropertyRow& row, AnimObjectHeader
 
 void BuildMainmenuTypePage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdMainmenuType));
+    pane.SetCaption(RowText(kStringMainmenuType));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
     CPropertyRows& rows = pane.Rows();
     const QString graphicType = ToQString(theme.MainMenuComponent.gtype.Text());
-    AddChoiceRow(rows, nullptr, kIdGraphicType, graphicType, kGraphicTypeOptions, kIdDescGraphicType,
+    AddChoiceRow(rows, nullptr, kStringGraphicType, graphicType, kGraphicTypeOptions, kStringGraphicTypeDescription,
                  RowEditing::ReadOnly);
-    CPropertyRow* source = AddFileRow(rows, nullptr, kIdSourceFile, ToQString(theme.MainMenuComponent.src.Text()),
-                                      kIdFlashFilter, kIdDescImageFile);
-    rows.Enable(*source, graphicType != RowText(kIdNative));
-    CPropertyRow* layout = AddGroupRow(rows, nullptr, RowText(kIdMainmenuLayout), GroupState::Expanded);
-    CPropertyRow* type = AddChoiceRow(rows, layout, kIdMainmenuType, ToQString(theme.MainMenuType.Text()),
-                                      kMainmenuTypeOptions, kIdDescMainmenuType, RowEditing::ReadOnly);
-    CPropertyRow* count = AddNumberRow(rows, layout, kIdNumberOfMainmenu, FieldNumber(theme.MainMenuNum.Text()),
-                                       kMainmenuCount, kIdDescNumberOfMainmenu);
+    CPropertyRow* source = AddFileRow(rows, nullptr, kStringSourceFile, ToQString(theme.MainMenuComponent.src.Text()),
+                                      kStringFlashFilter, kStringImageFileDescription);
+    rows.Enable(*source, graphicType != RowText(kStringWordNative));
+    CPropertyRow* layout = AddGroupRow(rows, nullptr, RowText(kStringMainmenuLayout), GroupState::Expanded);
+    CPropertyRow* type = AddChoiceRow(rows, layout, kStringMainmenuType, ToQString(theme.MainMenuType.Text()),
+                                      kMainmenuTypeOptions, kStringMainmenuTypeDescription, RowEditing::ReadOnly);
+    CPropertyRow* count = AddNumberRow(rows, layout, kStringNumberOfMainmenu, FieldNumber(theme.MainMenuNum.Text()),
+                                       kMainmenuCount, kStringNumberOfMainmenuDescription);
     const bool locked = EqualsNoCase(pane.NonTouchProject()->ProjectInfo.AutoCreate.Text(), kLockedLayout);
     rows.Enable(*type, !locked);
     rows.Enable(*count, !locked);
@@ -150,31 +150,32 @@ void ApplyMainmenuType(CPropertyPane& pane, CPropertyRow& row)
     if (!HasNonTouchRecords(pane))
         return;
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
-    if (IsRowNamed(row, kIdGraphicType)) {
+    if (IsRowNamed(row, kStringGraphicType)) {
         AssignRowText(theme.MainMenuComponent.gtype, row);
         RebuildPage(pane);
-    } else if (IsRowNamed(row, kIdSourceFile)) {
+    } else if (IsRowNamed(row, kStringSourceFile)) {
         pane.ImportFile(row, theme.MainMenuComponent.src);
-    } else if (IsRowNamed(row, kIdMainmenuType)) {
+    } else if (IsRowNamed(row, kStringMainmenuType)) {
         AssignRowText(theme.MainMenuType, row);
-    } else if (IsRowNamed(row, kIdNumberOfMainmenu)) {
+    } else if (IsRowNamed(row, kStringNumberOfMainmenu)) {
         ApplyMainmenuCount(pane, row);
     }
 }
 
 void BuildMainmenuBackgroundPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdMainmenuBackground));
+    pane.SetCaption(RowText(kStringMainmenuBackground));
     if (!HasNonTouchRecords(pane))
         return;
     const NonTouchThemeRecord& theme = *pane.NonTouchTheme();
-    AddChoiceRow(pane.Rows(), nullptr, kIdBackgroundType, ToQString(theme.MainMenuBgType.Text()),
-                 kBackgroundTypeOptions, kIdDescBackgroundType, RowEditing::ReadOnly);
-    if (ToQString(theme.MainMenuBgType.Text()) == RowText(kIdAnimated))
+    AddChoiceRow(pane.Rows(), nullptr, kStringBackgroundType, ToQString(theme.MainMenuBgType.Text()),
+                 kBackgroundTypeOptions, kStringBackgroundTypeDescription, RowEditing::ReadOnly);
+    if (ToQString(theme.MainMenuBgType.Text()) == RowText(kStringWordAnimated))
         AddAnimationItem(pane, pane.NonTouchProject()->AnimObjectInfo.MainMenuBgAnimObj,
-                         RowText(kIdMainmenuBackgroundAnimation), GroupState::Expanded);
+                         RowText(kStringMainmenuBackgroundAnimation), GroupState::Expanded);
     else
-        AddImageItem(pane, theme.MainMenuBgImage, RowText(kIdMainmenuBackgroundImage), nullptr, GroupState::Expanded);
+        AddImageItem(pane, theme.MainMenuBgImage, RowText(kStringMainmenuBackgroundImage), nullptr,
+                     GroupState::Expanded);
 }
 
 void ApplyMainmenuBackground(CPropertyPane& pane, CPropertyRow& row)
@@ -182,10 +183,11 @@ void ApplyMainmenuBackground(CPropertyPane& pane, CPropertyRow& row)
     if (!HasNonTouchRecords(pane))
         return;
     NonTouchThemeRecord& theme = *pane.NonTouchTheme();
-    if (IsRowNamed(row, kIdBackgroundType)) {
+    if (IsRowNamed(row, kStringBackgroundType)) {
         AssignRowText(theme.MainMenuBgType, row);
         RebuildPage(pane);
-    } else if (IsRowNamed(row, kIdImageFile) && AncestorName(row, 1) == RowText(kIdMainmenuBackgroundImage)) {
+    } else if (IsRowNamed(row, kStringImageFileRow) &&
+               AncestorName(row, 1) == RowText(kStringMainmenuBackgroundImage)) {
         ApplyImageFile(pane, row, theme.MainMenuBgImage);
     } else {
         ApplyAnimationPage(pane, row, pane.NonTouchProject()->AnimObjectInfo.MainMenuBgAnimObj);
@@ -194,7 +196,7 @@ void ApplyMainmenuBackground(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildIconPositionPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdMainmenuIconPosition));
+    pane.SetCaption(RowText(kStringMainmenuIconPosition));
     if (HasNonTouchRecords(pane))
         AddMenuPositionList(pane, pane.NonTouchTheme()->MenuPosIconPos);
 }
@@ -207,7 +209,7 @@ void ApplyIconPosition(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildFocusBgAnimPositionPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdFocusBgAnimationPosition));
+    pane.SetCaption(RowText(kStringFocusBgAnimationPosition));
     if (HasNonTouchRecords(pane))
         AddMenuPositionList(pane, pane.NonTouchTheme()->MenuFocusBgPos);
 }
@@ -220,7 +222,7 @@ void ApplyFocusBgAnimPosition(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildIconTitlePositionPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdMainmenuIconTitlePosition));
+    pane.SetCaption(RowText(kStringMainmenuIconTitlePosition));
     if (HasNonTouchRecords(pane))
         AddMenuTitlePositionList(pane, pane.NonTouchTheme()->MenuTextPos);
 }
@@ -236,8 +238,8 @@ void ApplyIconTitlePosition(CPropertyPane& pane, CPropertyRow& row)
     NonTouchMenuTextPosition& title = theme.MenuTextPos[entry];
     if (ApplyPositionRow(pane, row, title.posx, title.posy))
         return;
-    if (IsRowNamed(row, kIdWidth) || IsRowNamed(row, kIdHeight)) {
-        if (!pane.ClampSize(row, IsRowNamed(row, kIdWidth) ? title.width : title.height))
+    if (IsRowNamed(row, kStringWidth) || IsRowNamed(row, kStringHeight)) {
+        if (!pane.ClampSize(row, IsRowNamed(row, kStringWidth) ? title.width : title.height))
             return;
         // Only a warning: the author may mean to shorten the title.
         const CPainter painter(nullptr, {}, 0, 0);
@@ -245,19 +247,20 @@ void ApplyIconTitlePosition(CPropertyPane& pane, CPropertyRow& row)
             CThemeCommon::MeasureMainMenuTitle(&pane.NonTouchProject()->TargetInfo.MainmenuInfo.FocusIconFont.font,
                                                theme.FocusMenuAnimObj[entry].menuid.Text(), painter);
         if (CThemeCommon::IsTextAreaTooSmall(title.width, title.height, text))
-            Prompt(ResourceString(kIdTitleAreaTooSmall));
-    } else if (IsRowNamed(row, kIdAlignHorizontal)) {
+            Prompt(ResourceString(kStringTitleAreaTooSmall));
+    } else if (IsRowNamed(row, kStringAlignHorizontal)) {
         AssignRowText(title.align_h, row);
-    } else if (IsRowNamed(row, kIdAlignVertical)) {
+    } else if (IsRowNamed(row, kStringAlignVertical)) {
         AssignRowText(title.align_v, row);
     }
 }
 
 void BuildFocusBgAnimationPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdFocusBgAnimation));
+    pane.SetCaption(RowText(kStringFocusBgAnimation));
     if (HasNonTouchRecords(pane))
-        AddAnimationItem(pane, MenuAnimations(pane).FocusBgAnimObj, RowText(kIdFocusBgAnimation), GroupState::Expanded);
+        AddAnimationItem(pane, MenuAnimations(pane).FocusBgAnimObj, RowText(kStringFocusBgAnimation),
+                         GroupState::Expanded);
 }
 
 void ApplyFocusBgAnimation(CPropertyPane& pane, CPropertyRow& row)
@@ -268,7 +271,7 @@ void ApplyFocusBgAnimation(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildFocusMenuAnimationPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdFocusMenuAnimation));
+    pane.SetCaption(RowText(kStringFocusMenuAnimation));
     if (HasNonTouchRecords(pane))
         BuildMenuAnimationPage(pane, MenuAnimations(pane).FocusMenuAnimObj);
 }
@@ -281,7 +284,7 @@ void ApplyFocusMenuAnimation(CPropertyPane& pane, CPropertyRow& row)
 
 void BuildUnfocusMenuAnimationPage(CPropertyPane& pane)
 {
-    pane.SetCaption(RowText(kIdUnfocusMenuAnimation));
+    pane.SetCaption(RowText(kStringUnfocusMenuAnimation));
     if (HasNonTouchRecords(pane))
         BuildMenuAnimationPage(pane, MenuAnimations(pane).UnfocusMenuAnimObj);
 }

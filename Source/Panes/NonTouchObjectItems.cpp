@@ -2,10 +2,10 @@
 
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/ThemeCommon.h"
-#include "Panes/NonTouchItemIds.h"
 #include "Panes/PropertyPane.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -19,18 +19,18 @@ namespace {
 constexpr SPropertyLimits kSizeSpin {0, 1000};
 constexpr SPropertyLimits kFontSizeSpin {0, 100};
 
-constexpr std::array kAlignHorizontalOptions {kIdLeft, kIdRight, kIdCenter};
-constexpr std::array kAlignVerticalOptions {kIdTop, kIdBottom, kIdMiddle};
-constexpr std::array kInteractionOptions {kIdNone,        kIdSlidingUp,    kIdSlidingDown,
-                                          kIdSlidingLeft, kIdSlidingRight, kIdFadeOut};
-constexpr std::array kTimeInformationOptions {kIdFont, kIdImage};
+constexpr std::array kAlignHorizontalOptions {kStringAlignLeft, kStringAlignRight, kStringAlignCenter};
+constexpr std::array kAlignVerticalOptions {kStringAlignTop, kStringAlignBottom, kStringAlignMiddle};
+constexpr std::array kInteractionOptions {kStringWordNone,        kStringWordSlidingUp,    kStringWordSlidingDown,
+                                          kStringWordSlidingLeft, kStringWordSlidingRight, kStringWordFadeOut};
+constexpr std::array kTimeInformationOptions {kStringWordFont, kStringWordImage};
 
 constexpr STimeDigitPosition kTimeDigitPositions[] = {
-    {kIdTenDigitOfHour, &NonTouchThemeRecord::TimePosHour1, 16},
-    {kIdFirstDigitOfHour, &NonTouchThemeRecord::TimePosHour2, 17},
-    {kIdTenDigitOfMinute, &NonTouchThemeRecord::TimePosMinute1, 18},
-    {kIdFirstDigitOfMinute, &NonTouchThemeRecord::TimePosMinute2, 19},
-    {kIdDelimiter, &NonTouchThemeRecord::TimePosDelimiter, 20},
+    {kStringTenDigitOfHour, &NonTouchThemeRecord::TimePosHour1, 16},
+    {kStringFirstDigitOfHour, &NonTouchThemeRecord::TimePosHour2, 17},
+    {kStringTenDigitOfMinute, &NonTouchThemeRecord::TimePosMinute1, 18},
+    {kStringFirstDigitOfMinute, &NonTouchThemeRecord::TimePosMinute2, 19},
+    {kStringDelimiter, &NonTouchThemeRecord::TimePosDelimiter, 20},
 };
 
 // The delimiter's image follows the ten digits.
@@ -43,20 +43,22 @@ GroupState StateOf(bool expanded)
 
 void AddPositionRows(CPropertyRows& rows, CPropertyRow& group, const NumberField& x, const NumberField& y)
 {
-    AddNumberRow(rows, &group, kIdPosX, FieldNumber(x.Text()), kPositionSpin, kIdDescPosX);
-    AddNumberRow(rows, &group, kIdPosY, FieldNumber(y.Text()), kPositionSpin, kIdDescPosY);
+    AddNumberRow(rows, &group, kStringPosX, FieldNumber(x.Text()), kPositionSpin, kStringPosXDescription);
+    AddNumberRow(rows, &group, kStringPosY, FieldNumber(y.Text()), kPositionSpin, kStringPosYDescription);
 }
 
 void AddImageRows(CPropertyRows& rows, CPropertyRow& group, const NonTouchImageRecord& image, bool fileChosen)
 {
     const QString file = ToQString(image.src.Text());
     if (fileChosen)
-        AddFileRow(rows, &group, kIdImageFile, file, kIdImageFilter, kIdDescImageFile);
+        AddFileRow(rows, &group, kStringImageFileRow, file, kStringSupportedImageFiles, kStringImageFileDescription);
     else
-        AddTextRow(rows, &group, kIdImageFile, file, kIdDescImageFile, RowEditing::ReadOnly);
-    AddTextRow(rows, &group, kIdImageType, ToQString(image.type.Text()), kIdDescImageType, RowEditing::ReadOnly);
-    AddTextRow(rows, &group, kIdImageSize, PairText(FieldNumber(image.width.Text()), FieldNumber(image.height.Text())),
-               kIdDescImageSize, RowEditing::ReadOnly);
+        AddTextRow(rows, &group, kStringImageFileRow, file, kStringImageFileDescription, RowEditing::ReadOnly);
+    AddTextRow(rows, &group, kStringImageType, ToQString(image.type.Text()), kStringImageTypeDescription,
+               RowEditing::ReadOnly);
+    AddTextRow(rows, &group, kStringImageSizeRow,
+               PairText(FieldNumber(image.width.Text()), FieldNumber(image.height.Text())), kStringImageSizeDescription,
+               RowEditing::ReadOnly);
 }
 
 void ClearReferenceFrame(CPropertyPane& pane)
@@ -68,10 +70,10 @@ void ClearReferenceFrame(CPropertyPane& pane)
 std::string FrameMismatchReport(const CPropertyPane& pane, PixelSize chosen, const std::string& format)
 {
     const std::string line = "\n   - ";
-    return LoadResourceString(kIdFrameImageMismatch) + "\n\n[" + LoadResourceString(kIdImageInformation) + "]" + line +
-           LoadResourceString(kIdSelectedImage) + " : " + std::to_string(chosen.width) + "X" +
-           std::to_string(chosen.height) + " (" + format + ")" + line + LoadResourceString(kIdOtherFrameImage) + " : " +
-           std::to_string(pane.RefFrameWidth()) + "X" + std::to_string(pane.RefFrameHeight()) + " (" +
+    return LoadResourceString(kStringFrameImageMismatch) + "\n\n[" + LoadResourceString(kStringImageInformation) + "]" +
+           line + LoadResourceString(kStringSelectedImage) + " : " + std::to_string(chosen.width) + "X" +
+           std::to_string(chosen.height) + " (" + format + ")" + line + LoadResourceString(kStringOtherFrameImage) +
+           " : " + std::to_string(pane.RefFrameWidth()) + "X" + std::to_string(pane.RefFrameHeight()) + " (" +
            pane.RefFrameType() + ")\n";
 }
 
@@ -111,7 +113,7 @@ CPropertyRow& AddImageItem(CPropertyPane& pane, const NonTouchImageRecord& image
                            CPropertyRow* parent, GroupState state)
 {
     CPropertyRow* group = AddGroupRow(pane.Rows(), parent, name, state);
-    AddImageRows(pane.Rows(), *group, image, name != RowText(kIdPreviewImage));
+    AddImageRows(pane.Rows(), *group, image, name != RowText(kStringNonTouchPreviewImage));
     return *group;
 }
 
@@ -121,7 +123,7 @@ CPropertyRow& AddPositionedImageItem(CPropertyPane& pane, const NonTouchImageRec
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group = AddGroupRow(rows, nullptr, name, state);
     AddImageRows(rows, *group, image, true);
-    AddImagePositionGroup(pane, *group, position.posx, position.posy, kIdDescImagePosition);
+    AddImagePositionGroup(pane, *group, position.posx, position.posy, kStringImagePositionDescription);
     return *group;
 }
 
@@ -131,8 +133,8 @@ CPropertyRow& AddTextObjectItem(CPropertyPane& pane, const NonTouchPlmnObject& o
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group = AddGroupRow(rows, nullptr, name, state);
     AddPositionRows(rows, *group, object.posx, object.posy);
-    AddNumberRow(rows, group, kIdSize, FieldNumber(object.size.Text()), kFontSizeSpin, kIdDescSize);
-    AddColourRow(rows, group, kIdColor, object.color, kIdDescColor);
+    AddNumberRow(rows, group, kStringSize, FieldNumber(object.size.Text()), kFontSizeSpin, kStringFontSizeDescription);
+    AddColourRow(rows, group, kStringColorRow, object.color, kStringColorDescription);
     return *group;
 }
 
@@ -147,10 +149,10 @@ CPropertyRow& AddTextAreaItem(CPropertyPane& pane, const NonTouchTextObject& are
         rows.Expand(*group, state == GroupState::Expanded);
     AddPositionRows(rows, *group, area.posx, area.posy);
     // The spin lets the area grow either way; the applier holds it to 0 to 1000.
-    AddNumberRow(rows, group, kIdWidth, FieldNumber(area.width.Text()), kPositionSpin, kIdDescWidth);
-    AddNumberRow(rows, group, kIdHeight, FieldNumber(area.height.Text()), kPositionSpin, kIdDescHeight);
-    AddNumberRow(rows, group, kIdSize, FieldNumber(area.size.Text()), kFontSizeSpin, kIdDescSize);
-    AddColourRow(rows, group, kIdColor, area.color, kIdDescColor);
+    AddNumberRow(rows, group, kStringWidth, FieldNumber(area.width.Text()), kPositionSpin, kStringWidthDescription);
+    AddNumberRow(rows, group, kStringHeight, FieldNumber(area.height.Text()), kPositionSpin, kStringHeightDescription);
+    AddNumberRow(rows, group, kStringSize, FieldNumber(area.size.Text()), kFontSizeSpin, kStringFontSizeDescription);
+    AddColourRow(rows, group, kStringColorRow, area.color, kStringColorDescription);
     return *group;
 }
 
@@ -171,14 +173,14 @@ void AddMenuPositionGroups(CPropertyPane& pane, std::span<const Entry> list, Add
 {
     CPropertyRows& rows = pane.Rows();
     const int count = std::min(MainMenuItemCount(pane), static_cast<int>(list.size()));
-    const QString prefix = RowText(kIdMainmenuPosition);
+    const QString prefix = RowText(kStringMainmenuPosition);
     for (int i = 0; i < count; ++i) {
         const Entry& entry = list[static_cast<size_t>(i)];
         const bool selected = pane.MenuItemIndex() == i + 1;
         CPropertyRow* group =
             AddGroupRow(rows, nullptr, prefix + QLatin1Char(' ') + ToQString(entry.menupos.Text()), StateOf(selected));
-        AddNumberRow(rows, group, kIdMenuPos, FieldNumber(entry.menupos.Text()), kPositionSpin, kIdDescMenuPos,
-                     RowEditing::ReadOnly);
+        AddNumberRow(rows, group, kStringMenuPos, FieldNumber(entry.menupos.Text()), kPositionSpin,
+                     kStringMenuPosDescription, RowEditing::ReadOnly);
         AddPositionRows(rows, *group, entry.posx, entry.posy);
         addRows(rows, *group, entry);
         if (selected)
@@ -197,12 +199,14 @@ void AddMenuTitlePositionList(CPropertyPane& pane, std::span<const NonTouchMenuT
 {
     AddMenuPositionGroups(
         pane, list, [](CPropertyRows& rows, CPropertyRow& group, const NonTouchMenuTextPosition& entry) {
-            AddNumberRow(rows, &group, kIdWidth, FieldNumber(entry.width.Text()), kSizeSpin, kIdDescWidth);
-            AddNumberRow(rows, &group, kIdHeight, FieldNumber(entry.height.Text()), kSizeSpin, kIdDescHeight);
-            AddChoiceRow(rows, &group, kIdAlignHorizontal, ToQString(entry.align_h.Text()), kAlignHorizontalOptions,
-                         kIdDescAlignHorizontal, RowEditing::ReadOnly);
-            AddChoiceRow(rows, &group, kIdAlignVertical, ToQString(entry.align_v.Text()), kAlignVerticalOptions,
-                         kIdDescAlignVertical, RowEditing::ReadOnly);
+            AddNumberRow(rows, &group, kStringWidth, FieldNumber(entry.width.Text()), kSizeSpin,
+                         kStringWidthDescription);
+            AddNumberRow(rows, &group, kStringHeight, FieldNumber(entry.height.Text()), kSizeSpin,
+                         kStringHeightDescription);
+            AddChoiceRow(rows, &group, kStringAlignHorizontal, ToQString(entry.align_h.Text()), kAlignHorizontalOptions,
+                         kStringAlignHorizontalDescription, RowEditing::ReadOnly);
+            AddChoiceRow(rows, &group, kStringAlignVertical, ToQString(entry.align_v.Text()), kAlignVerticalOptions,
+                         kStringAlignVerticalDescription, RowEditing::ReadOnly);
         });
 }
 
@@ -211,24 +215,24 @@ CPropertyRow& AddTimeObjectItem(CPropertyPane& pane, const NonTouchThemeRecord& 
 {
     CPropertyRows& rows = pane.Rows();
     CPropertyRow* group = AddGroupRow(rows, nullptr, name, state);
-    AddChoiceRow(rows, group, kIdInteractionType, ToQString(theme.InteractionType.Text()), kInteractionOptions,
-                 kIdDescInteractionType, RowEditing::ReadOnly);
-    AddChoiceRow(rows, group, kIdTimeInformationType, ToQString(theme.TimeInfoType.Text()), kTimeInformationOptions,
-                 kIdDescTimeInformationType, RowEditing::ReadOnly);
+    AddChoiceRow(rows, group, kStringInteractionType, ToQString(theme.InteractionType.Text()), kInteractionOptions,
+                 kStringInteractionTypeDescription, RowEditing::ReadOnly);
+    AddChoiceRow(rows, group, kStringTimeInformationType, ToQString(theme.TimeInfoType.Text()), kTimeInformationOptions,
+                 kStringTimeInformationTypeDescription, RowEditing::ReadOnly);
     if (!CThemeCommon::IsIdleTimeImage(theme.TimeInfoType.Text())) {
         AddTextAreaItem(pane, theme.TimeObject, QString(), group, GroupState::Expanded);
         rows.Expand(*group, state == GroupState::Expanded);
         return *group;
     }
-    CPropertyRow* positions = AddGroupRow(rows, group, RowText(kIdTimeImagePosition), GroupState::Expanded);
+    CPropertyRow* positions = AddGroupRow(rows, group, RowText(kStringTimeImagePosition), GroupState::Expanded);
     for (const STimeDigitPosition& digit : kTimeDigitPositions)
         AddPositionItem(pane, theme.*digit.position, RowText(digit.nameId), positions,
                         StateOf(pane.SelectedKind() == digit.selectedKind));
-    CPropertyRow* images = AddGroupRow(rows, group, RowText(kIdTimeImage), GroupState::Expanded);
+    CPropertyRow* images = AddGroupRow(rows, group, RowText(kStringTimeImage), GroupState::Expanded);
     for (int d = 0; d < kTimeDotEntry; ++d)
-        AddImageItem(pane, theme.TimeImage[d].image, RowText(kIdNumber) + QLatin1Char(' ') + QString::number(d), images,
-                     GroupState::Collapsed);
-    AddImageItem(pane, theme.TimeImage[kTimeDotEntry].image, RowText(kIdTimeDot), images, GroupState::Collapsed);
+        AddImageItem(pane, theme.TimeImage[d].image, RowText(kStringNumber) + QLatin1Char(' ') + QString::number(d),
+                     images, GroupState::Collapsed);
+    AddImageItem(pane, theme.TimeImage[kTimeDotEntry].image, RowText(kStringTimeDot), images, GroupState::Collapsed);
     return *group;
 }
 
@@ -238,7 +242,7 @@ bool ApplyImageFile(CPropertyPane& pane, CPropertyRow& row, NonTouchImageRecord&
     const std::string format = path ? CThemeCommon::GetImageFormatName(*path) : std::string();
     if (format.empty()) {
         RestoreFileRow(pane, row, image);
-        Prompt(ResourceString(kIdUnsupportedImage));
+        Prompt(ResourceString(kStringUnsupportedImageFormat));
         ClearReferenceFrame(pane);
         return false;
     }
@@ -260,7 +264,7 @@ bool ApplyImageFile(CPropertyPane& pane, CPropertyRow& row, NonTouchImageRecord&
 
 void ApplyPositionedImage(CPropertyPane& pane, CPropertyRow& row, NonTouchImageRecord& image, PositionRecord& position)
 {
-    if (row.Name() == RowText(kIdImageFile)) {
+    if (row.Name() == RowText(kStringImageFileRow)) {
         // The background takes any file: an unknown format is stored with an empty type.
         const std::optional<std::filesystem::path> path = ChosenPath(pane, row);
         const std::string format = path ? CThemeCommon::GetImageFormatName(*path) : std::string();
@@ -299,7 +303,7 @@ int MainMenuItemCount(const CPropertyPane& pane)
 bool ApplyPositionRow(CPropertyPane& pane, CPropertyRow& row, NumberField& x, NumberField& y)
 {
     CPropertyRow* group = nullptr;
-    if (row.Name() == RowText(kIdImagePosition)) {
+    if (row.Name() == RowText(kStringImagePosition)) {
         group = &row;
         CPropertyRow* xRow = row.SubRow(0);
         CPropertyRow* yRow = row.SubRow(1);
@@ -307,16 +311,16 @@ bool ApplyPositionRow(CPropertyPane& pane, CPropertyRow& row, NumberField& x, Nu
             return false;
         pane.ClampPosition(*xRow, x);
         pane.ClampPosition(*yRow, y);
-    } else if (row.Name() == RowText(kIdPosX)) {
+    } else if (row.Name() == RowText(kStringPosX)) {
         pane.ClampPosition(row, x);
         group = row.Parent();
-    } else if (row.Name() == RowText(kIdPosY)) {
+    } else if (row.Name() == RowText(kStringPosY)) {
         pane.ClampPosition(row, y);
         group = row.Parent();
     } else {
         return false;
     }
-    if (group && group->Name() == RowText(kIdImagePosition))
+    if (group && group->Name() == RowText(kStringImagePosition))
         pane.Rows().SetValue(*group, PairText(FieldNumber(x.Text()), FieldNumber(y.Text())));
     return true;
 }
@@ -325,7 +329,8 @@ CPropertyRow& AddImagePositionGroup(CPropertyPane& pane, CPropertyRow& parent, c
                                     const NumberField& y, int descriptionId)
 {
     CPropertyRows& rows = pane.Rows();
-    CPropertyRow* group = AddGroupRow(rows, &parent, RowText(kIdImagePosition), GroupState::Expanded, descriptionId);
+    CPropertyRow* group =
+        AddGroupRow(rows, &parent, RowText(kStringImagePosition), GroupState::Expanded, descriptionId);
     rows.SetValue(*group, PairText(FieldNumber(x.Text()), FieldNumber(y.Text())));
     AddPositionRows(rows, *group, x, y);
     return *group;
@@ -333,7 +338,7 @@ CPropertyRow& AddImagePositionGroup(CPropertyPane& pane, CPropertyRow& parent, c
 
 int AnimationFrameNumber(const QString& groupName)
 {
-    return NumberAfterPrefix(groupName, RowText(kIdAnimation));
+    return NumberAfterPrefix(groupName, RowText(kStringAnimationWord));
 }
 
 std::span<const STimeDigitPosition> TimeDigitPositions()

@@ -6,6 +6,7 @@
 #include "Panes/PropertyPane.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 
 #include <algorithm>
 #include <array>
@@ -15,11 +16,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kStringThemeCaption = 4000; // "Zorvane Theme"
-constexpr int kStringName = 4003;
-constexpr int kDescrThemeName = 3208;
-constexpr int kStringFont = 4177;
 
 enum class StyleItemKind {
     BackgroundType,      // a type text shown as "1" to "4"
@@ -200,7 +196,7 @@ bool IsInGroup(const CPropertyRow& row, const QString& groupName)
 // The "Font" and "Style" rows sit in the "Font" sub-group of their font group.
 bool IsInFontSubGroup(const CPropertyRow& row, const QString& groupName)
 {
-    return row.Parent() != nullptr && RowPathIs(*row.Parent(), {groupName, ResourceText(kStringFont)});
+    return row.Parent() != nullptr && RowPathIs(*row.Parent(), {groupName, ResourceText(kStringFontRow)});
 }
 
 // Whether the item took the row.
@@ -271,13 +267,14 @@ void BuildThemeNamePage(CPropertyPane& pane)
     const NonTouchThemeRecord* theme = pane.NonTouchTheme();
     if (theme == nullptr)
         return;
-    pane.Rows().AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringName),
-                                                      ToQString(theme->Name.Text()), ResourceText(kDescrThemeName)));
+    pane.Rows().AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringThemeName),
+                                                      ToQString(theme->Name.Text()),
+                                                      ResourceText(kStringThemeNameDescription)));
 }
 
 void ApplyThemeName(CPropertyPane& pane, CPropertyRow& row)
 {
-    if (row.Name() != ResourceText(kStringName))
+    if (row.Name() != ResourceText(kStringThemeName))
         return;
     const std::string name = row.Value().toStdString();
     if (NonTouchThemeRecord* theme = pane.NonTouchTheme())

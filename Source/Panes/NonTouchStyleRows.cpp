@@ -6,6 +6,7 @@
 #include "Panes/PropertyPaneHost.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 
 #include <QFont>
 
@@ -14,21 +15,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kStringColor = 4172;
-constexpr int kStringOpacity = 4176;
-constexpr int kStringFont = 4177;
-constexpr int kStringStyle = 4016;
-constexpr int kStringOutlineColor = 4182;
-constexpr int kStringListFocusType = 4121;
-
-constexpr int kDescrColor = 3226;
-constexpr int kDescrOpacity = 3236;
-constexpr int kDescrFont = 3237;
-constexpr int kDescrStyle = 3238;
-constexpr int kDescrOutlineColor = 3239;
-constexpr int kDescrBackgroundType = 3240;
-constexpr int kDescrIconType = 3241;
 
 constexpr int kFontStyleOptions[] = {4178, 4179, 4180, 4181};      // normal, bold, italic, outline
 constexpr int kOutlineColorOptions[] = {4184, 4185};               // white, black
@@ -68,9 +54,10 @@ void AddColorAndOpacityRows(CPropertyPane& pane, CPropertyRow& group, const NonT
 {
     CPropertyRows& rows = pane.Rows();
     const ArgbColor colour = CThemeCommon::ParseColorStyle(item).color;
-    rows.AddSubRow(group, MakeRow(PropertyKind::Colour, kStringColor, ColourText(colour & 0xffffffu), kDescrColor));
-    auto opacity = MakeRow(PropertyKind::Number, kStringOpacity, QString::number(LeadingDecimal(item.Opacity.Text())),
-                           kDescrOpacity);
+    rows.AddSubRow(
+        group, MakeRow(PropertyKind::Colour, kStringColorRow, ColourText(colour & 0xffffffu), kStringColorDescription));
+    auto opacity = MakeRow(PropertyKind::Number, kStringOpacityRow,
+                           QString::number(LeadingDecimal(item.Opacity.Text())), kStringOpacityDescription);
     opacity->SetSpinLimits(0, 100);
     rows.AddSubRow(group, std::move(opacity));
 }
@@ -113,10 +100,11 @@ CPropertyRow& AddColorOpacityFontItem(CPropertyPane& pane, const NonTouchFontIte
     AddColorAndOpacityRows(pane, group, item.style);
     rows.Expand(group, state == GroupState::Expanded);
     CPropertyRow& fontGroup =
-        *rows.AddSubRow(group, std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringFont)));
-    rows.AddSubRow(fontGroup, MakeRow(PropertyKind::Font, kStringFont, FontRowValue(item.font), kDescrFont));
+        *rows.AddSubRow(group, std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringFontRow)));
     rows.AddSubRow(fontGroup,
-                   MakeChoiceRow(kStringStyle, ToQString(item.font.style.Text()), kDescrStyle, kFontStyleOptions));
+                   MakeRow(PropertyKind::Font, kStringFontRow, FontRowValue(item.font), kStringFontDescription));
+    rows.AddSubRow(fontGroup, MakeChoiceRow(kStringStyle, ToQString(item.font.style.Text()),
+                                            kStringFontStyleDescription, kFontStyleOptions));
     return group;
 }
 
@@ -125,29 +113,29 @@ CPropertyRow& AddColorOpacityOutlineItem(CPropertyPane& pane, const NonTouchStyl
 {
     CPropertyRow& group = AddGroup(pane, name);
     AddColorAndOpacityRows(pane, group, item);
-    pane.Rows().AddSubRow(group, MakeChoiceRow(kStringOutlineColor, ToQString(outlineColor.Text()), kDescrOutlineColor,
-                                               kOutlineColorOptions));
+    pane.Rows().AddSubRow(group, MakeChoiceRow(kStringOutlineColorRow, ToQString(outlineColor.Text()),
+                                               kStringOutlineColorDescription, kOutlineColorOptions));
     pane.Rows().Expand(group, state == GroupState::Expanded);
     return group;
 }
 
 CPropertyRow& AddBackgroundTypeItem(CPropertyPane& pane, const QString& name, const QString& text)
 {
-    return AddTypeRow(pane, name, text, kDescrBackgroundType, kBackgroundTypeOptions);
+    return AddTypeRow(pane, name, text, kStringStyleBackgroundTypeDescription, kBackgroundTypeOptions);
 }
 
 CPropertyRow& AddIconTypeItem(CPropertyPane& pane, const QString& name, const QString& text)
 {
     if (name == ResourceText(kStringListFocusType))
-        return AddTypeRow(pane, name, text, kDescrIconType, kListFocusTypeOptions);
-    return AddTypeRow(pane, name, text, kDescrIconType, kIconTypeOptions);
+        return AddTypeRow(pane, name, text, kStringIconTypeDescription, kListFocusTypeOptions);
+    return AddTypeRow(pane, name, text, kStringIconTypeDescription, kIconTypeOptions);
 }
 
 void ApplyColorItem(CPropertyPane& pane, CPropertyRow& row, NonTouchStyleItem& item)
 {
-    if (row.Name() == ResourceText(kStringColor))
+    if (row.Name() == ResourceText(kStringColorRow))
         CPropertyPane::WriteColorFields(row, item.red, item.green, item.blue);
-    else if (row.Name() == ResourceText(kStringOpacity))
+    else if (row.Name() == ResourceText(kStringOpacityRow))
         (void)pane.ClampOpacity(row, item.Opacity);
     else if (row.Name() == kBrightnessRow)
         (void)pane.ClampBrightness(row, item.Brightness);
@@ -155,7 +143,7 @@ void ApplyColorItem(CPropertyPane& pane, CPropertyRow& row, NonTouchStyleItem& i
 
 void ApplyFontStyleItem(CPropertyPane& pane, CPropertyRow& row, NonTouchFontItem& item)
 {
-    if (row.Name() == ResourceText(kStringFont)) {
+    if (row.Name() == ResourceText(kStringFontRow)) {
         const auto chosen = ParseFontRowValue(row.Value(), pane.Host().ScreenDpi());
         if (!chosen)
             return;
@@ -172,7 +160,7 @@ void ApplyFontStyleItem(CPropertyPane& pane, CPropertyRow& row, NonTouchFontItem
 void ApplyColorOpacityOutlineItem(CPropertyPane& pane, CPropertyRow& row, NonTouchStyleItem& item,
                                   ShortField& outlineColor)
 {
-    if (row.Name() == ResourceText(kStringOutlineColor))
+    if (row.Name() == ResourceText(kStringOutlineColorRow))
         outlineColor.Assign(row.Value().toStdString());
     else
         ApplyColorItem(pane, row, item);

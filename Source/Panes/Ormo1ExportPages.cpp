@@ -10,18 +10,12 @@
 #include "Panes/TouchSharedItems.h"
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <string>
 
 namespace {
-
-constexpr int kStringManifest = 4267;
-constexpr int kStringImages = 4319;
-constexpr int kStringMainmenuIcon = 4262;
-constexpr int kStringLaunchImage = 4263;
-constexpr int kStringPngFilter = 4279;
-constexpr int kStringLaunchImageFilter = 4329;
 
 struct SChosenFile {
     std::string folder; // up to and including the last separator

@@ -2,15 +2,12 @@
 
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeCommon.h"
+#include "Platform/StringIds.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
-
-constexpr int kMsgScreenRefused = 4317;
-constexpr int kMsgAppTypeRefused = 4936;
-constexpr int kMsgApiVersionRefused = 4937;
 
 constexpr std::string_view kOrmo2ApiVersion = "2.0";
 constexpr std::string_view kOrmo2AppType = "Theme";
@@ -38,7 +35,7 @@ struct ImageRule {
 constexpr ImageRule kImageRules[] = {
     {5, false, {100, 96}, {480, 800}, 4316, 4323},
     {3, false, {50, 47}, {240, 400}, 4327, 4328},
-    {2, true, {}, {}, kMsgScreenRefused, kMsgScreenRefused},
+    {2, true, {}, {}, kStringOrmoResolution, kStringOrmoResolution},
 };
 
 } // namespace
@@ -47,11 +44,11 @@ int OrmoManifestMessageId(OrmoManifestCheck check)
 {
     switch (check) {
     case OrmoManifestCheck::ScreenRefused:
-        return kMsgScreenRefused;
+        return kStringOrmoResolution;
     case OrmoManifestCheck::AppTypeRefused:
-        return kMsgAppTypeRefused;
+        return kStringManifestAppTypeRefused;
     case OrmoManifestCheck::ApiVersionRefused:
-        return kMsgApiVersionRefused;
+        return kStringManifestApiVersionRefused;
     case OrmoManifestCheck::Accepted:
     case OrmoManifestCheck::Unreadable:
         break;

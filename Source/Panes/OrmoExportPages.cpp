@@ -10,6 +10,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <filesystem>
@@ -18,8 +19,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kStringManifest = 4267;
 
 // The folder and file name of a path chosen through the file chooser; nullopt for a value
 // without a folder.

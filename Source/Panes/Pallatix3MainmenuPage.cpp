@@ -8,17 +8,13 @@
 #include "Panes/PropertyPaneHost.h"
 #include "Panes/TouchSharedItems.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-constexpr int kStringFirstAppName = 4801;     // + application index: "Keypad", "Contacts", ...
-constexpr int kStringFirstMenuColour = 33015; // + colour index: "Mainmenu Background Color", ...
-constexpr int kStringReservedImage = 3202;
-constexpr int kStringFirstPageTitle = 4564; // + page index: "Mainmenu Page 1" to "Mainmenu Page 6"
 
 constexpr int kFixedAppCount = 3;
 constexpr int kMenuColourCount = 10;
@@ -42,7 +38,7 @@ int PageIndexOf(int code)
 
 QString AppName(int app)
 {
-    return ResourceText(kStringFirstAppName + app);
+    return ResourceText(kStringPallatix3AppNames + app);
 }
 
 bool IsReserved(const SPallatix3MenuContext& context, int app)
@@ -82,7 +78,7 @@ QStringList Pallatix3MainmenuGroupNames(const SPallatix3MainmenuLayout& layout)
     for (const int app : layout.pageApps)
         names << AppName(app);
     for (int colour = 0; colour < layout.colourGroups; ++colour)
-        names << ResourceText(kStringFirstMenuColour + colour);
+        names << ResourceText(kStringMainmenuColours + colour);
     return names;
 }
 
@@ -107,7 +103,7 @@ void BuildPallatix3MainmenuPage(CPropertyPane& pane)
         return;
     Pallatix3ThemeRecord& theme = *pane.Pallatix3Theme();
     CPropertyRows& rows = pane.Rows();
-    pane.SetCaption(QString::fromUtf8(ResourceString(kStringFirstPageTitle + PageIndexOf(pane.ElementCode()))));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringMainmenuPages + PageIndexOf(pane.ElementCode()))));
     const SPallatix3MainmenuLayout layout = Pallatix3MainmenuLayoutOf(*context, pane.ElementCode());
     pane.SetSlotBase(layout.firstPageApp < kMainMenuIconCount ? &theme.MainMenuIcon[layout.firstPageApp] : nullptr);
 
@@ -115,12 +111,12 @@ void BuildPallatix3MainmenuPage(CPropertyPane& pane)
         AddImageSlotGroup(rows, AppName(app), theme.MainMenuIcon[app]);
     for (const int app : layout.pageApps) {
         AddImageSlotGroup(rows, AppName(app), theme.MainMenuIcon[app], kStringSupportedImageFiles,
-                          IsReserved(*context, app) ? kStringReservedImage : kStringImageFileDescription);
+                          IsReserved(*context, app) ? kStringReservedImageDescription : kStringImageFileDescription);
     }
     const int imageGroups = static_cast<int>(layout.fixedApps.size() + layout.pageApps.size());
     for (int colour = 0; colour < layout.colourGroups; ++colour) {
         CPropertyRow* group = rows.AddRow(
-            std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringFirstMenuColour + colour)));
+            std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringMainmenuColours + colour)));
         AddColorStyleItemsPallatix3(rows, theme.Style[kFirstMenuColourStyle + colour], *group);
     }
 
@@ -157,7 +153,7 @@ void ApplyPallatix3MainmenuPage(CPropertyPane& pane, CPropertyRow& row)
         return;
     }
     for (int colour = 0; colour < layout.colourGroups; ++colour) {
-        if (group->Name() != ResourceText(kStringFirstMenuColour + colour))
+        if (group->Name() != ResourceText(kStringMainmenuColours + colour))
             continue;
         ColorStyleRecord& style = theme.Style[kFirstMenuColourStyle + colour];
         ApplyColorStylePallatix3(pane.Rows(), row, style);

@@ -11,24 +11,14 @@
 #include "Panes/SkinProperty.h"
 #include "Panes/TouchSharedItems.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <array>
 
 namespace {
 
-constexpr int kStringThemeCaption = 4000;
-constexpr int kStringEtc = 4599;
-constexpr int kStringThemeName = 4003;
-constexpr int kStringLcd = 4502;
-constexpr int kStringLcdDescription = 3204;
-constexpr int kStringStyle = 4525;
-constexpr int kStringFirstTextColour = 4526; // + 0 to 3: "Quick Panel Focus Text", ...
-constexpr int kStringSkin = 5500;
-constexpr int kStringFirstDefaultSkin = 5548; // "Default Blue", "Default Green", "Default Orange"
 constexpr int kDefaultSkinCount = 3;
-constexpr int kStringThumbnailImage = 4600;
-constexpr int kStringPreviewImage = 4601;
 
 // The four text colours of the style page are the first Style entries, Style_B043L5P first.
 constexpr int kTextColourCount = 4;
@@ -108,9 +98,10 @@ struct SImageList {
     const SizeRecord* (*iconSize)(const Pallatix3ProjectRecord& project);
 };
 
-constexpr SImageList kIdleWallpaper = {4551, 1, IdleWallpaperSlot, NoIconSize};
-constexpr SImageList kRssiIcons = {4510, static_cast<int>(kPallatix3RssiIcons.size()), RssiSlot, RssiIconSize};
-constexpr SImageList kBatteryIcons = {4503, kBatteryIconCount, BatterySlot, BatteryIconSize};
+constexpr SImageList kIdleWallpaper = {kStringIdleWallpaper, 1, IdleWallpaperSlot, NoIconSize};
+constexpr SImageList kRssiIcons = {kStringRssiIcon, static_cast<int>(kPallatix3RssiIcons.size()), RssiSlot,
+                                   RssiIconSize};
+constexpr SImageList kBatteryIcons = {kStringBatteryIcon, kBatteryIconCount, BatterySlot, BatteryIconSize};
 
 QString GroupName(const SImageList& list, int index)
 {
@@ -157,16 +148,17 @@ void BuildSubmenuPage(CPropertyPane& pane)
     const Pallatix3ProjectRecord* project = pane.Pallatix3Project();
     if (!theme || !project)
         return;
-    SetCaption(pane, kStringStyle);
+    SetCaption(pane, kStringStylePage);
     CPropertyRows& rows = pane.Rows();
-    CPropertyRow* style = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringStyle)));
+    CPropertyRow* style =
+        rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringStylePage)));
     CPropertyRow* skinRow =
         rows.AddSubRow(*style, MakeSkinPropertyRow(rows, ToQString(project->TargetInfo.ListInfo.StyleSkin.Text()),
                                                    SkinDialogPickerOf(pane)));
 
     for (int i = 0; i < kTextColourCount; ++i) {
-        CPropertyRow* group =
-            rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringFirstTextColour + i)));
+        CPropertyRow* group = rows.AddRow(
+            std::make_unique<CPropertyRow>(PropertyKind::Group, ResourceText(kStringPallatix3TextColours + i)));
         AddColorStyleItemsPallatix3(rows, theme->Style[i], *group);
     }
     rows.SetCurrent(skinRow);
@@ -175,7 +167,7 @@ void BuildSubmenuPage(CPropertyPane& pane)
 bool IsDefaultSkin(const QString& name)
 {
     for (int i = 0; i < kDefaultSkinCount; ++i) {
-        if (name == ResourceText(kStringFirstDefaultSkin + i))
+        if (name == ResourceText(kStringDefaultSkin + i))
             return true;
     }
     return false;
@@ -200,7 +192,7 @@ void ApplySubmenuPage(CPropertyPane& pane, CPropertyRow& row)
         return;
     }
     for (int i = 0; i < kTextColourCount; ++i) {
-        if (group->Name() == ResourceText(kStringFirstTextColour + i)) {
+        if (group->Name() == ResourceText(kStringPallatix3TextColours + i)) {
             ApplyColorStylePallatix3(pane.Rows(), row, theme->Style[i]);
             return;
         }

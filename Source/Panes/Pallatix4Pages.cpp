@@ -12,6 +12,7 @@
 #include "Platform/FixedField.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -19,20 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kStringThemeCaption = 4000; // "Zorvane Theme"
-constexpr int kStringName = 4003;
-constexpr int kStringLcd = 4502;
-constexpr int kStringLcdDescription = 3204;
-constexpr int kStringApplicationNames = 7501; // + application index 0 to 49
-constexpr int kStringHome = 7545;
-constexpr int kStringMenu = 7546;
-constexpr int kStringFirstReservedName = 7544; // "SimAT": this one and later icons are for later use
-constexpr int kStringReservedImageDescription = 3202;
-constexpr int kStringFirstPageTitle = 4564; // "Mainmenu Page 1" to "Mainmenu Page 6"
-constexpr int kStringStyle = 4525;
-constexpr int kStringSubmenuGroups = 7051;       // + 0 to 5
-constexpr int kStringSubmenuDescriptions = 7700; // + 0 to 5
 
 constexpr ColorStyleRecord Pallatix4ThemeRecord::*kSubmenuStyles[] = {
     &Pallatix4ThemeRecord::Style_B051,    &Pallatix4ThemeRecord::Style_B071,   &Pallatix4ThemeRecord::Style_B072L1,
@@ -86,12 +73,12 @@ int MainMenuPageIndex(int code)
 
 QString ApplicationName(int index)
 {
-    return ResourceText(kStringApplicationNames + index);
+    return ResourceText(kStringPallatix4AppNames + index);
 }
 
 bool IsDockOnlyApplication(int index)
 {
-    const int id = kStringApplicationNames + index;
+    const int id = kStringPallatix4AppNames + index;
     return id == kStringHome || id == kStringMenu;
 }
 
@@ -128,7 +115,7 @@ void BuildPallatix4ThemePage(CPropertyPane& pane)
         return;
     pane.SetCaption(QString::fromUtf8(ResourceString(kStringThemeCaption)));
     CPropertyRows& rows = pane.Rows();
-    rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringName),
+    rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringThemeName),
                                                ToQString(theme->Name.Text()),
                                                ResourceText(kStringImageFileDescription)));
     CPropertyRow* lcd = rows.AddRow(
@@ -143,7 +130,7 @@ void ApplyPallatix4Theme(CPropertyPane& pane, CPropertyRow& row)
 {
     Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
     Pallatix4ProjectRecord* project = pane.Pallatix4Project();
-    if (theme == nullptr || project == nullptr || row.Name() != ResourceText(kStringName))
+    if (theme == nullptr || project == nullptr || row.Name() != ResourceText(kStringThemeName))
         return;
     const std::string name = row.Value().toStdString();
     theme->Name.Assign(name);
@@ -157,7 +144,7 @@ void BuildPallatix4MainmenuPage(CPropertyPane& pane)
     if (theme == nullptr || project == nullptr)
         return;
     pane.SetSlotBase(&theme->MainMenuIcon[0]);
-    pane.SetCaption(QString::fromUtf8(ResourceString(kStringFirstPageTitle + MainMenuPageIndex(pane.ElementCode()))));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringMainmenuPages + MainMenuPageIndex(pane.ElementCode()))));
     const SMainMenuApplications applications = MainMenuApplicationsOf(*theme, *project);
     CPropertyRows& rows = pane.Rows();
     // The group at the selected place (the dock's first, opened from the tree) opens; the place
@@ -179,7 +166,7 @@ void BuildPallatix4MainmenuPage(CPropertyPane& pane)
     }
     for (const int index : page) {
         if (!IsDockOnlyApplication(index)) {
-            addGroup(index, kStringApplicationNames + index >= kStringFirstReservedName
+            addGroup(index, kStringPallatix4AppNames + index >= kStringFirstReservedAppName
                                 ? kStringReservedImageDescription
                                 : kStringImageFileDescription);
         }
@@ -210,7 +197,7 @@ void BuildPallatix4SubmenuPage(CPropertyPane& pane)
     const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
     if (theme == nullptr)
         return;
-    pane.SetCaption(QString::fromUtf8(ResourceString(kStringStyle)));
+    pane.SetCaption(QString::fromUtf8(ResourceString(kStringStylePage)));
     CPropertyRows& rows = pane.Rows();
     for (std::size_t i = 0; i < std::size(kSubmenuStyles); ++i) {
         const int offset = static_cast<int>(i);

@@ -11,25 +11,13 @@
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-constexpr int kStringGraphicType = 4056;
-constexpr int kStringGraphicTypeDescription = 3210;
-constexpr int kStringImage = 4650;
-constexpr int kStringFlash = 4059;
-constexpr int kStringFlashFile = 4651;
-constexpr int kStringFlashFileDescription = 4652;
-constexpr int kStringResourceDirectory = 4653;
-constexpr int kStringResourceDirectoryDescription = 3242;
-constexpr int kStringLockScreen = 4422;
-constexpr int kStringIdleWallpaper = 4551;
-constexpr int kStringIdleWallpaperSetting = 4423;
-constexpr int kStringLockScreenSetting = 4424;
 
 // The idle wallpaper of a 240 x 400 handset is always a still image.
 constexpr int kImageOnlyIdleScreenClass = 3;
@@ -95,7 +83,7 @@ SWallpaperSlots SlotsOf(Wallpaper wallpaper, Pallatix4ProjectRecord& project, Pa
 
 bool IsImageType(std::string_view type)
 {
-    return EqualsNoCase(type, ResourceString(kStringImage));
+    return EqualsNoCase(type, ResourceString(kStringGraphicImage));
 }
 
 void CopyFileAndSize(const ImageSlotRecord& from, ImageSlotRecord& to)
@@ -143,10 +131,10 @@ void BuildWallpaperPage(CPropertyPane& pane, Wallpaper wallpaper)
     pane.SetCaption(QString::fromUtf8(ResourceString(wall.titleId)));
     CPropertyRows& rows = pane.Rows();
     auto type = std::make_unique<CPropertyRow>(PropertyKind::Choice, ResourceText(kStringGraphicType),
-                                               ResourceText(image ? kStringImage : kStringFlash),
+                                               ResourceText(image ? kStringGraphicImage : kStringWordFlash),
                                                ResourceText(kStringGraphicTypeDescription));
-    type->AddOption(ResourceText(kStringFlash));
-    type->AddOption(ResourceText(kStringImage));
+    type->AddOption(ResourceText(kStringWordFlash));
+    type->AddOption(ResourceText(kStringGraphicImage));
     type->AllowEdit(false);
     CPropertyRow* typeRow = rows.AddRow(std::move(type));
     if (wallpaper == Wallpaper::IdleWallpaper &&

@@ -4,6 +4,7 @@
 #include "Data/FrameSharedValues.h"
 #include "Panes/PreviewCtrl.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 
 #include <QVBoxLayout>
 
@@ -15,7 +16,7 @@ constexpr QSize kLargestFloating(500, 500);
 } // namespace
 
 CPreviewWnd::CPreviewWnd(QWidget* parent)
-    : CDockablePane(kPaneId, ResourceText(7030), QStringLiteral("PreviewWnd"), parent)
+    : CDockablePane(kPaneId, ResourceText(kStringPreviewWindow), QStringLiteral("PreviewWnd"), parent)
 {
     m_wndPreview = new CPreviewCtrl(widget());
     auto* layout = new QVBoxLayout(widget());

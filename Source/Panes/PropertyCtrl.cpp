@@ -7,6 +7,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -135,7 +136,6 @@ constexpr SNameKind kTimeDigitKinds[] = {
 };
 constexpr int kTimeObjectKind = 15;
 
-constexpr int kAnimationObjectName = 4155;
 // The rows of an animation object itself, outside any frame group.
 constexpr int kAnimationHeaderNames[] = {4171, 4170, 4152, 4153, 4154}; // Menu Id, Menu Pos, Frame, Duration, Repeat
 // The rows directly inside a frame group.
@@ -176,10 +176,7 @@ constexpr SPallatixKindRow kPallatix4Kinds[] = {
     {12, 15, 0, 0, -1},
 };
 
-constexpr int kPallatix3ApplicationNames = 4801; // + the application index
-constexpr int kPallatix4ApplicationNames = 7501; // + the application index
 constexpr int kPallatix3FixedApplications = 3;
-constexpr int kKel3ColourNames = 33015; // "Mainmenu Background Color" ... 10 names
 constexpr int kKel3ColourCount = 10;
 constexpr int kKel3PlatformIndex = 2;
 
@@ -308,7 +305,7 @@ void Pallatix3MainMenuTarget(const SSelectionContext& context, const CPropertyRo
             ranPastLast = true;
             break;
         }
-        const int nameId = kPallatix3ApplicationNames + (i < kPallatix3FixedApplications ? i : application);
+        const int nameId = kStringPallatix3AppNames + (i < kPallatix3FixedApplications ? i : application);
         if (Named(row, nameId)) {
             target.kind = i;
             matched = true;
@@ -318,7 +315,7 @@ void Pallatix3MainMenuTarget(const SSelectionContext& context, const CPropertyRo
     if (context.platformIndex == kKel3PlatformIndex) {
         // The colour rows follow the fixed applications and the icons of the page shown.
         for (int j = 0; j < kKel3ColourCount; ++j) {
-            if (Named(row, kKel3ColourNames + j)) {
+            if (Named(row, kStringMainmenuColours + j)) {
                 target.kind = j + kPallatix3FixedApplications + context.pageItemCount;
                 break;
             }
@@ -337,7 +334,7 @@ void Pallatix4MainMenuTarget(const SSelectionContext& context, const CPropertyRo
          ++n)
         candidates.push_back(context.pageMenuItems[n]);
     for (std::size_t position = 0; position < candidates.size(); ++position) {
-        if (Named(row, kPallatix4ApplicationNames + candidates[position])) {
+        if (Named(row, kStringPallatix4AppNames + candidates[position])) {
             target.kind = static_cast<int>(position);
             return;
         }
@@ -425,9 +422,9 @@ PathField* Pallatix3Ringtone(Pallatix3ThemeRecord& theme, DeleteTarget target)
 std::string FrameText(const CPropertyRow& row)
 {
     const CPropertyRow* parent = row.Parent();
-    if (parent == nullptr || NameIs(row, kAnimationObjectName))
+    if (parent == nullptr || NameIs(row, kStringAnimationObject))
         return FirstSubRowValue(row);
-    if (NameIs(*parent, kAnimationObjectName))
+    if (NameIs(*parent, kStringAnimationObject))
         return row.Name().toStdString();
     if (NameIsOneOf(row, kAnimationHeaderNames))
         return {};

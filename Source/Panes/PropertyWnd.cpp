@@ -1,6 +1,7 @@
 #include "Panes/PropertyWnd.h"
 
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 #include "Platform/Widgets/PropertyGrid.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <QVBoxLayout>
 
 CPropertyWnd::CPropertyWnd(QWidget* parent)
-    : CDockablePane(kPaneId, ResourceText(7031), QStringLiteral("PropertyWnd"), parent)
+    : CDockablePane(kPaneId, ResourceText(kStringPropertyWindow), QStringLiteral("PropertyWnd"), parent)
 {
     m_wndPropList = new CPropertyGrid(m_rows, widget());
     m_wndPropList->setFont(QApplication::font("QMenu"));
@@ -41,13 +42,13 @@ void CPropertyWnd::ShowElement(int code)
     m_pane.ShowElement(code);
     m_wndPropList->setUpdatesEnabled(true);
     // The pane's title names the page shown.
-    setWindowTitle(m_pane.Caption().isEmpty() ? ResourceText(7031) : m_pane.Caption());
+    setWindowTitle(m_pane.Caption().isEmpty() ? ResourceText(kStringPropertyWindow) : m_pane.Caption());
 }
 
 void CPropertyWnd::UnbindProject()
 {
     m_pane.UnbindProject();
-    setWindowTitle(ResourceText(7031));
+    setWindowTitle(ResourceText(kStringPropertyWindow));
 }
 
 void CPropertyWnd::SetCurrentFrame(int frame)

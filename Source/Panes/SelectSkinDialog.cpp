@@ -2,6 +2,7 @@
 
 #include "Data/DataFolderNames.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kStringStandardTab = 7021;
 // The picture area holds ten samples across and five rows down with their frames.
 constexpr QSize kPictureSize(470, 196);
 const QColor kSelectionColour(0, 255, 0);
@@ -67,7 +67,7 @@ CSelectSkinDialog::CSelectSkinDialog(const std::filesystem::path& resourcesFolde
 
     auto* tabs = new QTabWidget;
     m_pPicture = new CSkinPictureArea(*this);
-    tabs->addTab(m_pPicture, ResourceText(kStringStandardTab));
+    tabs->addTab(m_pPicture, ResourceText(kStringStandardSkins));
 
     m_pSelectedName = new QLabel;
     QFont bold = m_pSelectedName->font();

@@ -7,13 +7,7 @@
 #include "Panes/SelectSkinDialog.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
-
-namespace {
-
-constexpr int kStringSkin = 5500;
-constexpr int kStringSkinDescription = 3205;
-
-} // namespace
+#include "Platform/StringIds.h"
 
 std::unique_ptr<CPropertyRow> MakeSkinPropertyRow(CPropertyRows& rows, const QString& value, SkinPicker picker)
 {

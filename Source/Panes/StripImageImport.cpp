@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kStringResizeQuestion = 6072;
-constexpr int kStringTemporaryExtension = 4917; // "tmp"
 constexpr std::string_view kCopyPrefix = "copy-";
 // The longest destination path the "copy-" search may make.
 constexpr std::size_t kLongestImportPath = 254;

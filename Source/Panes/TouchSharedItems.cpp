@@ -8,6 +8,7 @@
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
 #include "Platform/StoredPath.h"
+#include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
@@ -16,19 +17,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kStringImageSizeDescription = 3203;
-constexpr int kStringSourceFileDescription = 3209;
-constexpr int kStringManifest = 4267;
-constexpr int kStringManifestFilter = 4268;
-constexpr int kStringManifestFile = 4320;
-constexpr int kStringColorDescription = 3226;
-constexpr int kStringOpacityDescription = 3236;
-constexpr int kStringBlackRefused = 6103;
-constexpr int kStringWhiteRefused = 6104;
-constexpr int kStringHeaderFooterText = 7053;
-constexpr int kStringHeaderFooterPressedText = 7054;
-constexpr int kStringHeaderFooterButtonBg = 7056;
 
 constexpr int kOpacityMinimum = 0;
 constexpr int kOpacityMaximum = 100;

@@ -3,11 +3,12 @@
 #include "Data/FrameSharedValues.h"
 #include "Panes/TreeViewCtrl.h"
 #include "Platform/ResourceText.h"
+#include "Platform/StringIds.h"
 
 #include <QVBoxLayout>
 
 CTreeViewWnd::CTreeViewWnd(QWidget* parent)
-    : CDockablePane(kPaneId, ResourceText(7029), QStringLiteral("TreeViewWnd"), parent)
+    : CDockablePane(kPaneId, ResourceText(kStringTreeViewWindow), QStringLiteral("TreeViewWnd"), parent)
 {
     m_wndTree = new CTreeViewCtrl(widget());
     auto* layout = new QVBoxLayout(widget());

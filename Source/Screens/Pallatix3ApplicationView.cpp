@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kStringInstall = 6101; // "Install a theme"
 constexpr int kLaunchSteps = 10;
 constexpr int kLaunchOpacity[kLaunchSteps] = {0, 20, 40, 60, 80, 100, 100, 100, 100, 100};
 
@@ -132,7 +131,7 @@ void CPallatix3SubmenuScreen::DrawAppView(CPainter& painter)
         CThemeCommon::SetThemeTextFont(painter, caption);
         painter.DrawTextAligned(words, TextAlign::Centre, r.x, r.y + (r.height - size.height) / 2, r.width, r.height);
     };
-    box("00_button_normal_bg.9.png", layout.install, kStringInstall);
+    box("00_button_normal_bg.9.png", layout.install, kStringInstallTheme);
     box("00_button_gray_bg.9.png", layout.howTo, kStringHowToSetTheme);
 }
 

@@ -1,0 +1,60 @@
+# Holds the string ids to one home: every id in Platform/StringIds.h names a row of
+# Resource/StringTable.inc (a mistyped number names none), no number or name is declared there
+# twice, and no other source file declares a string id of its own ("constexpr int kString... = N").
+#
+# Run as: cmake -DSOURCE_DIR=<repo>/Source -DTABLE=<repo>/Resource/StringTable.inc -P CheckStringIds.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SOURCE_DIR OR NOT TABLE)
+  message(FATAL_ERROR "CheckStringIds: SOURCE_DIR and TABLE must be set")
+endif()
+
+file(STRINGS ${TABLE} rows REGEX "^{[0-9]+, ")
+set(table_ids "")
+foreach(row IN LISTS rows)
+  if(row MATCHES "^{([0-9]+), ")
+    list(APPEND table_ids ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+
+set(faults 0)
+set(seen_ids "")
+set(seen_names "")
+file(STRINGS ${SOURCE_DIR}/Platform/StringIds.h declarations REGEX "constexpr int k[A-Za-z0-9]+ = [0-9]+;")
+foreach(line IN LISTS declarations)
+  string(REGEX MATCH "constexpr int (k[A-Za-z0-9]+) = ([0-9]+);" found "${line}")
+  set(name ${CMAKE_MATCH_1})
+  set(id ${CMAKE_MATCH_2})
+  if(NOT id IN_LIST table_ids)
+    message(NOTICE "Platform/StringIds.h: ${name} = ${id} names no row of the string table")
+    math(EXPR faults "${faults} + 1")
+  endif()
+  if(id IN_LIST seen_ids)
+    message(NOTICE "Platform/StringIds.h: ${id} is declared twice (again as ${name})")
+    math(EXPR faults "${faults} + 1")
+  endif()
+  if(name IN_LIST seen_names)
+    message(NOTICE "Platform/StringIds.h: ${name} is declared twice")
+    math(EXPR faults "${faults} + 1")
+  endif()
+  list(APPEND seen_ids ${id})
+  list(APPEND seen_names ${name})
+endforeach()
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+list(REMOVE_ITEM sources Platform/StringIds.h)
+foreach(relative IN LISTS sources)
+  file(STRINGS ${SOURCE_DIR}/${relative} locals REGEX "constexpr int kString[A-Za-z0-9]* = [0-9]+;")
+  foreach(line IN LISTS locals)
+    string(STRIP "${line}" line)
+    message(NOTICE "${relative}: declares a string id outside Platform/StringIds.h: ${line}")
+    math(EXPR faults "${faults} + 1")
+  endforeach()
+endforeach()
+
+list(LENGTH seen_ids checked)
+if(faults GREATER 0)
+  message(FATAL_ERROR "CheckStringIds: ${faults} fault(s) in the string ids")
+endif()
+message(STATUS "CheckStringIds: the ${checked} string ids have one home and a text each")
