@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -44,9 +46,22 @@ const QPaintDevice& DeviceOf(const QImage* target)
     return target && !target->isNull() ? static_cast<const QPaintDevice&>(*target) : measuringDevice;
 }
 
+// Asking the font database resolves the name's aliases through the system's font configuration on
+// every call, which cost more than drawing the text. The designer adds no font of its own while it
+// runs, so an answer holds until the program ends.
 bool FaceExists(const std::string& face)
 {
-    return !face.empty() && QFontDatabase::hasFamily(ToQString(face));
+    if (face.empty())
+        return false;
+    static std::mutex lock;
+    static std::unordered_map<std::string, bool> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = known.find(face);
+    if (found != known.end())
+        return found->second;
+    const bool exists = QFontDatabase::hasFamily(ToQString(face));
+    known.emplace(face, exists);
+    return exists;
 }
 
 QFont MakeFont(const std::string& face, double pixelSize, int style, const QPaintDevice& device)
