@@ -9,6 +9,7 @@
 // name that would leave it is treated as a missing file. Parsing never fails.
 
 #include "Data/CanvasZoom.h"
+#include "Data/ImageFile.h"
 #include "Data/NonTouchChromeStyles.h"
 #include "Data/PallatixChrome.h"
 #include "Data/RecordParts.h"
@@ -172,10 +173,11 @@ public:
     [[nodiscard]] static bool SaveBitmapAsPng(const QImage& bitmap, const std::filesystem::path& path);
     [[nodiscard]] static bool SaveBitmapAs(const QImage& bitmap, const std::filesystem::path& path,
                                            std::string_view mimeType);
-    // A copy scaled to exactly width x height, in the source's format (other formats as PNG).
+    // A copy scaled to exactly width x height, in the source's format (other formats as PNG). The
+    // target may be the source itself.
     [[nodiscard]] static bool SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
                                             const std::filesystem::path& targetFolder, std::string_view targetName,
-                                            int width, int height);
+                                            int width, int height, ImageFileUse use = ImageFileUse::Kept);
     // A copy scaled to fit the box with its aspect ratio, the scale cut down to two decimals.
     [[nodiscard]] static bool SaveImageScaledToFit(const std::filesystem::path& sourceFolder,
                                                    std::string_view sourceName,

@@ -254,7 +254,8 @@ bool CPallatix4IdleScreen::SaveLockFiles(CImageWriteBatch& batch)
     const QImage preview = ScreenImage(&CPallatix4IdleScreen::DrawLockPreview);
     const CImageWriteBatch::Write previewWrite =
         SaveScreenImageLater(batch, preview, m_strImageFolder, kLockPreviewPng);
-    const bool jpegSaved = CThemeCommon::SaveBitmapAs(preview, m_strImageFolder / kLockPreviewJpeg, "image/jpeg");
+    const bool jpegSaved =
+        SaveImageFile(preview, m_strImageFolder / kLockPreviewJpeg, ImageFormat::Jpeg, ImageFileUse::Regenerated);
     ShrinkExportImage(kLockPreviewJpeg, JpegPreviewSize());
     bool saved = batch.Succeeded(previewWrite);
     saved = saved && CopyImageFile(kLockPreviewPng, m_strImageFolder / kLockScreenImage);

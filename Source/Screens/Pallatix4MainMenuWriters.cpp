@@ -64,7 +64,7 @@ bool CPallatix4MainMenuScreen::SavePreview()
                              NumberedName("MainMenuPage%02d.png", page + 1));
     }
     const QImage plain = PageImage(0, false);
-    bool saved = CThemeCommon::SaveBitmapAs(plain, m_strImageFolder / kJpegPreview, "image/jpeg");
+    bool saved = SaveImageFile(plain, m_strImageFolder / kJpegPreview, ImageFormat::Jpeg, ImageFileUse::Regenerated);
     ShrinkExportImage(kJpegPreview, JpegPreviewSize());
     saved = batch.Wait() && saved;
     if (pages.pageCount > 0)

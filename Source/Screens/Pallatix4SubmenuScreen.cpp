@@ -250,7 +250,7 @@ bool CPallatix4SubmenuScreen::SaveListFiles(QImage& image, CImageWriteBatch& bat
     SavePreviewImageLater(batch, image, m_strResourceFolder, kListPreviewFile);
     SaveScreenImageLater(batch, image, m_strImageFolder, kScreenImages[Index(ListSample::Contacts)]);
     const CImageWriteBatch::Write exportWrite = SaveScreenImageLater(batch, image, m_strImageFolder, kExportImage);
-    bool saved = CThemeCommon::SaveBitmapAs(image, m_strImageFolder / kJpegPreview, "image/jpeg");
+    bool saved = SaveImageFile(image, m_strImageFolder / kJpegPreview, ImageFormat::Jpeg, ImageFileUse::Regenerated);
     ShrinkExportImage(kJpegPreview, JpegPreviewSize());
     saved = batch.Succeeded(exportWrite) && saved;
     StoreImageEntry(m_pThemeRecord->PreviewTabrix, kExportImage, ShrinkExportImage(kExportImage, ExportImageSize()));
