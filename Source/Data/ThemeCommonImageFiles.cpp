@@ -144,6 +144,13 @@ bool CThemeCommon::SaveBitmapAs(const QImage& bitmap, const std::filesystem::pat
 
 bool CThemeCommon::SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
                                  const std::filesystem::path& targetFolder, std::string_view targetName, int width,
+                                 int height)
+{
+    return SaveThumbnail(sourceFolder, sourceName, targetFolder, targetName, width, height, ImageFileUse::Kept);
+}
+
+bool CThemeCommon::SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                 const std::filesystem::path& targetFolder, std::string_view targetName, int width,
                                  int height, ImageFileUse use)
 {
     const auto source = LoadNamed(sourceFolder, sourceName);

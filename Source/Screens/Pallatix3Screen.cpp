@@ -1,5 +1,7 @@
 #include "Screens/Pallatix3Screen.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "Screens/Pallatix4IdleScreen.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <algorithm>

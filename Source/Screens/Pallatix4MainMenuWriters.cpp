@@ -3,6 +3,8 @@
 
 #include "Screens/Pallatix4MainMenuScreen.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <cstdio>

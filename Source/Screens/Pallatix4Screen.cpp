@@ -1,6 +1,7 @@
 #include "Screens/Pallatix4Screen.h"
 
 #include "Data/FrameSharedValues.h"
+#include "Data/ImageFile.h"
 #include "Platform/StoredPath.h"
 
 #include <QImage>

@@ -1,5 +1,7 @@
 #include "Screens/Pallatix4SubmenuScreen.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <algorithm>
