@@ -1,9 +1,8 @@
 // The files the Pallatix 4.0 main menu writes: its pages (the canvas's content), the previews, the
 // export image with the thumbnail, the showcase preview and the pages of the ormo application.
 
-#include "Screens/Pallatix4MainMenuScreen.h"
-
 #include "Data/ImageFile.h"
+#include "Screens/Pallatix4MainMenuScreen.h"
 
 #include <QImage>
 
@@ -69,10 +68,10 @@ bool CPallatix4MainMenuScreen::SavePreview()
     bool saved = SaveImageFile(plain, m_strImageFolder / kJpegPreview, ImageFormat::Jpeg, ImageFileUse::Regenerated);
     ShrinkExportImage(kJpegPreview, JpegPreviewSize());
     saved = batch.Wait() && saved;
-    if (pages.pageCount > 0)
-        saved = CopyImageFile(NumberedName("MainMenuPage%02d.png", 1),
-                              m_strResourceFolder / "Preview" / kMainMenuPreviewFile) &&
-                saved;
+    if (pages.pageCount > 0) {
+        const std::string firstPage = NumberedName("MainMenuPage%02d.png", 1);
+        saved = CopyImageFile(firstPage, m_strResourceFolder / "Preview" / kMainMenuPreviewFile) && saved;
+    }
     saved = SaveExportImage(plain) && saved;
     return SaveThumbnail() && saved;
 }
