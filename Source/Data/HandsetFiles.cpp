@@ -60,9 +60,9 @@ bool CopyHandsetFiles(const fs::path& resourceFolder, ProjectType projectType, n
         std::error_code kind;
         if (!walk->is_regular_file(kind))
             continue;
-        std::string bytes;
+        // Every open copies them again, so they are not waited for on the disk.
         const fs::path target = themeDataFolder / walk->path().filename();
-        if (!ReadWholeFile(walk->path(), bytes) || !WriteFileAtomically(target, bytes)) {
+        if (!CopyFileAtomically(walk->path(), target)) {
             error = "Can not copy the handset file \"" + walk->path().string() + "\" to \"" + target.string() + "\".";
             return false;
         }

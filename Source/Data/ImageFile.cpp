@@ -1,6 +1,7 @@
 #include "Data/ImageFile.h"
 
 #include "Data/ImageCache.h"
+#include "Data/PngEncoder.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/StringTable.h"
 
@@ -208,21 +209,19 @@ bool SaveImageFile(const QImage& image, const std::filesystem::path& path, Image
     if (image.isNull() || path.empty())
         return false;
     std::string bytes;
+    const bool png = format == ImageFormat::Png || format == ImageFormat::Other;
     if (format == ImageFormat::Gif) {
         if (!EncodeGif(image, bytes))
             return false;
+    } else if (png && use == ImageFileUse::Regenerated) {
+        if (!EncodeFastPng(image, bytes))
+            return false;
     } else {
-        const FormatRow* row = FindFormat(format == ImageFormat::Other ? ImageFormat::Png : format);
+        const FormatRow* row = FindFormat(png ? ImageFormat::Png : format);
         QByteArray encoded;
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, row->qtName);
-        // Deflate's fastest level (the PNG writer maps quality 100..0 to levels 0..9; 89 is level
-        // 1): most of the time of writing a preview went into packing it tighter, for files that
-        // are made again on every open.
-        constexpr int kFastPngQuality = 89;
-        if (use == ImageFileUse::Regenerated && row->format == ImageFormat::Png)
-            writer.setQuality(kFastPngQuality);
         // JPEG and BMP files of the designer hold no alpha.
         const QImage opaque = format == ImageFormat::Jpeg || format == ImageFormat::Bmp
                                   ? image.convertToFormat(QImage::Format_RGB32)

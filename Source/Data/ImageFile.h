@@ -32,7 +32,8 @@ std::optional<ImageFormat> ImageFormatFromMimeType(std::string_view mimeType);
 enum class ImageFileUse {
     Kept,        // the user's own image: packed as small as the format allows and flushed to the disk
     Regenerated, // a picture the designer makes again from the project whenever it is needed (a
-                 // preview): packed fast and not waited for on the disk; the pixels are the same
+                 // preview): not waited for on the disk, a PNG packed fast; it decodes to the same
+                 // pixels as a kept one
 };
 
 // Encodes the image in a format (Other is written as PNG) and replaces the file with the result

@@ -12,7 +12,12 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -44,9 +49,22 @@ const QPaintDevice& DeviceOf(const QImage* target)
     return target && !target->isNull() ? static_cast<const QPaintDevice&>(*target) : measuringDevice;
 }
 
+// Asking the font database resolves the name's aliases through the system's font configuration on
+// every call, which cost more than drawing the text. The designer adds no font of its own while it
+// runs, so an answer holds until the program ends.
 bool FaceExists(const std::string& face)
 {
-    return !face.empty() && QFontDatabase::hasFamily(ToQString(face));
+    if (face.empty())
+        return false;
+    static std::mutex lock;
+    static std::unordered_map<std::string, bool> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = known.find(face);
+    if (found != known.end())
+        return found->second;
+    const bool exists = QFontDatabase::hasFamily(ToQString(face));
+    known.emplace(face, exists);
+    return exists;
 }
 
 QFont MakeFont(const std::string& face, double pixelSize, int style, const QPaintDevice& device)
@@ -107,20 +125,68 @@ LaidText LayOut(const QString& source, const QFont& font, const QPaintDevice& de
     return laid;
 }
 
+// One output channel of a pixel whose channels (red, green, blue, alpha) are in[0..3], in[4] = 1.
+int MatrixChannel(const double (&in)[5], const ColorMatrix& m, int j)
+{
+    double sum = 0;
+    for (int i = 0; i < 5; ++i)
+        sum += in[i] * m[i][j];
+    return static_cast<int>(std::lround(std::clamp(sum, 0.0, 1.0) * 255.0));
+}
+
+// The input channel each output channel follows, when each follows at most one (-1: none, the
+// output is the matrix's offset). The tints and brightness steps of the themes are such matrices.
+std::optional<std::array<int, 4>> SingleSources(const ColorMatrix& m)
+{
+    std::array<int, 4> sources {-1, -1, -1, -1};
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 5; ++i) {
+            if (!std::isfinite(m[i][j]))
+                return std::nullopt;
+            if (i == 4 || m[i][j] == 0.0f)
+                continue;
+            if (sources[j] >= 0)
+                return std::nullopt;
+            sources[j] = i;
+        }
+    }
+    return sources;
+}
+
 void ApplyColorMatrix(QImage& image, const ColorMatrix& m)
 {
+    if (const auto sources = SingleSources(m)) {
+        // Each output is a function of one byte: its 256 values are worked out once, by the same
+        // sums as below (the other terms are exact zeros), instead of once a pixel.
+        std::array<std::array<std::uint8_t, 256>, 4> table;
+        for (int j = 0; j < 4; ++j) {
+            for (int v = 0; v < 256; ++v) {
+                double in[5] = {0, 0, 0, 0, 1.0};
+                if ((*sources)[j] >= 0)
+                    in[(*sources)[j]] = v / 255.0;
+                table[j][v] = static_cast<std::uint8_t>(MatrixChannel(in, m, j));
+            }
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int channels[4] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x])};
+                int out[4];
+                for (int j = 0; j < 4; ++j)
+                    out[j] = table[j][(*sources)[j] >= 0 ? channels[(*sources)[j]] : 0];
+                line[x] = qRgba(out[0], out[1], out[2], out[3]);
+            }
+        }
+        return;
+    }
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const double in[5] = {qRed(line[x]) / 255.0, qGreen(line[x]) / 255.0, qBlue(line[x]) / 255.0,
                                   qAlpha(line[x]) / 255.0, 1.0};
             int out[4];
-            for (int j = 0; j < 4; ++j) {
-                double sum = 0;
-                for (int i = 0; i < 5; ++i)
-                    sum += in[i] * m[i][j];
-                out[j] = static_cast<int>(std::lround(std::clamp(sum, 0.0, 1.0) * 255.0));
-            }
+            for (int j = 0; j < 4; ++j)
+                out[j] = MatrixChannel(in, m, j);
             line[x] = qRgba(out[0], out[1], out[2], out[3]);
         }
     }

@@ -27,6 +27,7 @@
 
 class CPainter;
 class QImage;
+enum class ImageFileUse; // Data/ImageFile.h
 struct NonTouchProjectRecord;
 struct NonTouchStyleItem;
 struct NonTouchThemeRecord;
@@ -172,10 +173,14 @@ public:
     [[nodiscard]] static bool SaveBitmapAsPng(const QImage& bitmap, const std::filesystem::path& path);
     [[nodiscard]] static bool SaveBitmapAs(const QImage& bitmap, const std::filesystem::path& path,
                                            std::string_view mimeType);
-    // A copy scaled to exactly width x height, in the source's format (other formats as PNG).
+    // A copy scaled to exactly width x height, in the source's format (other formats as PNG). The
+    // target may be the source itself. The first form saves it as the user's own image.
     [[nodiscard]] static bool SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
                                             const std::filesystem::path& targetFolder, std::string_view targetName,
                                             int width, int height);
+    [[nodiscard]] static bool SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                            const std::filesystem::path& targetFolder, std::string_view targetName,
+                                            int width, int height, ImageFileUse use);
     // A copy scaled to fit the box with its aspect ratio, the scale cut down to two decimals.
     [[nodiscard]] static bool SaveImageScaledToFit(const std::filesystem::path& sourceFolder,
                                                    std::string_view sourceName,

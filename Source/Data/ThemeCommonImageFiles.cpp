@@ -25,10 +25,10 @@ std::optional<LoadedImage> LoadNamed(const std::filesystem::path& folder, std::s
 }
 
 [[nodiscard]] bool SaveNamed(const QImage& image, const std::filesystem::path& folder, std::string_view name,
-                             ImageFormat format)
+                             ImageFormat format, ImageFileUse use = ImageFileUse::Kept)
 {
     const auto path = ResolveStoredName(folder, name);
-    return path && SaveImageFile(image, *path, format);
+    return path && SaveImageFile(image, *path, format, use);
 }
 
 QImage Scaled(const QImage& image, int width, int height)
@@ -146,11 +146,18 @@ bool CThemeCommon::SaveThumbnail(const std::filesystem::path& sourceFolder, std:
                                  const std::filesystem::path& targetFolder, std::string_view targetName, int width,
                                  int height)
 {
+    return SaveThumbnail(sourceFolder, sourceName, targetFolder, targetName, width, height, ImageFileUse::Kept);
+}
+
+bool CThemeCommon::SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
+                                 const std::filesystem::path& targetFolder, std::string_view targetName, int width,
+                                 int height, ImageFileUse use)
+{
     const auto source = LoadNamed(sourceFolder, sourceName);
     if (!source)
         return false;
     const QImage thumbnail = Scaled(source->image, width, height);
-    return !thumbnail.isNull() && SaveNamed(thumbnail, targetFolder, targetName, source->format);
+    return !thumbnail.isNull() && SaveNamed(thumbnail, targetFolder, targetName, source->format, use);
 }
 
 bool CThemeCommon::SaveImageScaledToFit(const std::filesystem::path& sourceFolder, std::string_view sourceName,

@@ -28,17 +28,23 @@ bool CPallatix3MainMenuScreen::SavePreview()
     if (!IsBound())
         return false;
     Layout();
+    // The pages are packed and written on workers while the next one is drawn.
+    CImageWriteBatch batch;
     for (int page = 0; page < m_nPageCount; ++page) {
         // Each page starts from a fresh image, so a half-transparent background never shows
         // the page before it.
         const QImage image = RenderPage(page, true);
-        if (!SaveScreenImage(image, m_strImageFolder, PageImageName(page + 1)))
-            return false;
-        if (page == 0 && (!SavePreviewImage(image, m_strResourceFolder, kMainMenuPreviewFile) ||
-                          !SaveThumbnailJpeg(kMainMenuPreviewFile, "MainMenuPreview.jpg")))
+        const CImageWriteBatch::Write written =
+            SaveScreenImageLater(batch, image, m_strImageFolder, PageImageName(page + 1));
+        if (page > 0)
+            continue;
+        const CImageWriteBatch::Write preview =
+            SavePreviewImageLater(batch, image, m_strResourceFolder, kMainMenuPreviewFile);
+        if (!batch.Succeeded(written) || !batch.Succeeded(preview) ||
+            !SaveThumbnailJpeg(kMainMenuPreviewFile, "MainMenuPreview.jpg"))
             return false;
     }
-    return SaveExportImages() && SaveMyApplicationPage();
+    return batch.Wait() && SaveExportImages() && SaveMyApplicationPage();
 }
 
 bool CPallatix3MainMenuScreen::SaveExportImages()

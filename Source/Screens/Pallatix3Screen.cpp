@@ -1,5 +1,7 @@
 #include "Screens/Pallatix3Screen.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -80,5 +82,5 @@ bool CPallatix3Screen::SaveThumbnailJpeg(std::string_view previewName, std::stri
     CPainter painter(&thumbnail, m_strResourceFolder / "Preview", 0, 0);
     painter.SetScale(kThumbnailZoom);
     painter.DrawImage(previewName, 0, 0);
-    return CThemeCommon::SaveBitmapAs(thumbnail, m_strImageFolder / jpegName, "image/jpeg");
+    return SaveImageFile(thumbnail, m_strImageFolder / jpegName, ImageFormat::Jpeg, ImageFileUse::Regenerated);
 }

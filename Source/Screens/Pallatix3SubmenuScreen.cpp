@@ -240,11 +240,11 @@ void CPallatix3SubmenuScreen::DrawPartFrames(CPainter& painter) const
     }
 }
 
-bool CPallatix3SubmenuScreen::SaveSubScreen(SubScreen screen, int offset)
+QImage CPallatix3SubmenuScreen::DrawSubScreen(SubScreen screen, int offset)
 {
     QImage image = NewScreenImage(m_lcd.width, m_lcd.height);
     if (image.isNull())
-        return false;
+        return image;
     CPainter painter = MakePainter(image);
     switch (screen) {
     case SubScreen::Tab:
@@ -263,11 +263,7 @@ bool CPallatix3SubmenuScreen::SaveSubScreen(SubScreen screen, int offset)
         DrawInputScreen(painter);
         break;
     }
-    if (screen != SubScreen::List)
-        return SaveScreenImage(image, m_strImageFolder, SubScreenImage(screen));
-    return SavePreviewImage(image, m_strResourceFolder, kListPreviewFile) &&
-           SaveScreenImage(image, m_strImageFolder, SubScreenImage(screen)) &&
-           SaveThumbnailJpeg(kListPreviewFile, "ListPreview.jpg");
+    return image;
 }
 
 bool CPallatix3SubmenuScreen::SavePreview()
@@ -276,8 +272,22 @@ bool CPallatix3SubmenuScreen::SavePreview()
         return false;
     LoadListStyles();
     // The panels draw over the List's file, so it is written first; each sub-screen starts from
-    // an image of its own.
-    constexpr SubScreen kOrder[] = {SubScreen::List, SubScreen::QuickPanel, SubScreen::MorePanel, SubScreen::Tab,
-                                    SubScreen::Input};
-    return std::all_of(std::begin(kOrder), std::end(kOrder), [&](SubScreen s) { return SaveSubScreen(s, 0); });
+    // an image of its own, and is packed and written on a worker while the next one is drawn.
+    const QImage list = DrawSubScreen(SubScreen::List, 0);
+    if (list.isNull())
+        return false;
+    CImageWriteBatch batch;
+    const CImageWriteBatch::Write preview = SavePreviewImageLater(batch, list, m_strResourceFolder, kListPreviewFile);
+    const CImageWriteBatch::Write screen =
+        SaveScreenImageLater(batch, list, m_strImageFolder, SubScreenImage(SubScreen::List));
+    if (!batch.Succeeded(preview) || !batch.Succeeded(screen) ||
+        !SaveThumbnailJpeg(kListPreviewFile, "ListPreview.jpg"))
+        return false;
+    for (const SubScreen panel : {SubScreen::QuickPanel, SubScreen::MorePanel, SubScreen::Tab, SubScreen::Input}) {
+        const QImage image = DrawSubScreen(panel, 0);
+        if (image.isNull())
+            return false;
+        SaveScreenImageLater(batch, image, m_strImageFolder, SubScreenImage(panel));
+    }
+    return batch.Wait();
 }

@@ -125,7 +125,8 @@ private:
     int FrontIndex() const;
     // The side slots take the four names not in front, in table order.
     void RefillSides();
-    [[nodiscard]] bool SaveSubScreen(SubScreen screen, int offset);
+    // A sub-screen as its file holds it; null when the screen has no size.
+    QImage DrawSubScreen(SubScreen screen, int offset);
 
     std::string m_strProjectFileName;
     PixelSize m_lcd;

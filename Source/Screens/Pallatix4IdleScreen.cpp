@@ -1,5 +1,7 @@
 #include "Screens/Pallatix4IdleScreen.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -240,24 +242,28 @@ QImage CPallatix4IdleScreen::DrawIdleScreenImage()
     return image;
 }
 
-bool CPallatix4IdleScreen::SaveIdleFiles()
+bool CPallatix4IdleScreen::SaveIdleFiles(CImageWriteBatch& batch)
 {
-    const QImage preview = ScreenImage(&CPallatix4IdleScreen::DrawIdlePreview);
-    bool saved = SaveScreenImage(preview, m_strImageFolder, kIdlePreviewFile) &&
-                 CopyImageFile(kIdlePreviewFile, m_strResourceFolder / "Preview" / kIdlePreviewFile);
-    saved = SaveScreenImage(DrawIdleScreenImage(), m_strImageFolder, kIdleScreenImage) && saved;
-    return saved;
+    const CImageWriteBatch::Write previewWrite = SaveScreenImageLater(
+        batch, ScreenImage(&CPallatix4IdleScreen::DrawIdlePreview), m_strImageFolder, kIdlePreviewFile);
+    SaveScreenImageLater(batch, DrawIdleScreenImage(), m_strImageFolder, kIdleScreenImage);
+    return batch.Succeeded(previewWrite) &&
+           CopyImageFile(kIdlePreviewFile, m_strResourceFolder / "Preview" / kIdlePreviewFile);
 }
 
-bool CPallatix4IdleScreen::SaveLockFiles()
+bool CPallatix4IdleScreen::SaveLockFiles(CImageWriteBatch& batch)
 {
     const QImage preview = ScreenImage(&CPallatix4IdleScreen::DrawLockPreview);
-    bool saved = SaveScreenImage(preview, m_strImageFolder, kLockPreviewPng);
+    const CImageWriteBatch::Write previewWrite =
+        SaveScreenImageLater(batch, preview, m_strImageFolder, kLockPreviewPng);
+    const bool jpegSaved =
+        SaveImageFile(preview, m_strImageFolder / kLockPreviewJpeg, ImageFormat::Jpeg, ImageFileUse::Regenerated);
+    ShrinkExportImage(kLockPreviewJpeg, JpegPreviewSize());
+    bool saved = batch.Succeeded(previewWrite);
     saved = saved && CopyImageFile(kLockPreviewPng, m_strImageFolder / kLockScreenImage);
     saved = saved && CopyImageFile(kLockPreviewPng, m_strImageFolder / kLockExportImage);
     saved = saved && CopyImageFile(kLockPreviewPng, m_strResourceFolder / "Preview" / kLockScreenPreviewFile);
-    saved = CThemeCommon::SaveBitmapAs(preview, m_strImageFolder / kLockPreviewJpeg, "image/jpeg") && saved;
-    ShrinkExportImage(kLockPreviewJpeg, JpegPreviewSize());
+    saved = jpegSaved && saved;
     const PixelSize exportSize = ShrinkExportImage(kLockExportImage, ExportImageSize());
 
     const Pallatix4LockScreenInfo& info = m_pProjectRecord->TargetInfo.LockScreenInfo;
@@ -276,8 +282,11 @@ bool CPallatix4IdleScreen::SavePreview()
     Layout();
     if (m_images.lcd.width <= 0 || m_images.lcd.height <= 0)
         return false;
-    const bool idleSaved = SaveIdleFiles();
-    return SaveLockFiles() && idleSaved;
+    // The pictures are packed and written on workers while the next one is drawn.
+    CImageWriteBatch batch;
+    const bool idleSaved = SaveIdleFiles(batch);
+    const bool lockSaved = SaveLockFiles(batch);
+    return batch.Wait() && lockSaved && idleSaved;
 }
 
 // ---- Emulator

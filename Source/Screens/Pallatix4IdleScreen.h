@@ -93,8 +93,9 @@ private:
     QImage DrawIdleScreenImage();
     // Status bar, the page indicator in its box form over eight pages, and the dock.
     void DrawIdleChrome(CThemeCommon& chrome, CPainter& painter, int pageFocus) const;
-    bool SaveIdleFiles();
-    bool SaveLockFiles();
+    // Both leave writes running in the batch; its Wait gives their results.
+    bool SaveIdleFiles(CImageWriteBatch& batch);
+    bool SaveLockFiles(CImageWriteBatch& batch);
 
     Images m_images;
     Front m_eFront = Front::Lock;

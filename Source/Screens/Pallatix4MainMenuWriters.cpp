@@ -1,6 +1,7 @@
 // The files the Pallatix 4.0 main menu writes: its pages (the canvas's content), the previews, the
 // export image with the thumbnail, the showcase preview and the pages of the ormo application.
 
+#include "Data/ImageFile.h"
 #include "Screens/Pallatix4MainMenuScreen.h"
 
 #include <QImage>
@@ -55,19 +56,22 @@ bool CPallatix4MainMenuScreen::SavePreview()
     const PixelSize lcd = LcdSize();
     if (lcd.width <= 0 || lcd.height <= 0)
         return false;
-    bool saved = true;
+    // The pages are packed and written on workers while the next one is drawn.
+    CImageWriteBatch batch;
     for (int page = 0; page < pages.pageCount; ++page) {
-        saved = SaveScreenImage(TransparentPageImage(page), m_strImageFolder,
-                                NumberedName("MainMenuTransparentPage%02d.png", page + 1)) &&
-                saved;
-        const std::string pageFile = NumberedName("MainMenuPage%02d.png", page + 1);
-        saved = SaveScreenImage(PageImage(page, true), m_strImageFolder, pageFile) && saved;
-        if (page == 0)
-            saved = CopyImageFile(pageFile, m_strResourceFolder / "Preview" / kMainMenuPreviewFile) && saved;
+        SaveScreenImageLater(batch, TransparentPageImage(page), m_strImageFolder,
+                             NumberedName("MainMenuTransparentPage%02d.png", page + 1));
+        SaveScreenImageLater(batch, PageImage(page, true), m_strImageFolder,
+                             NumberedName("MainMenuPage%02d.png", page + 1));
     }
     const QImage plain = PageImage(0, false);
-    saved = CThemeCommon::SaveBitmapAs(plain, m_strImageFolder / kJpegPreview, "image/jpeg") && saved;
+    bool saved = SaveImageFile(plain, m_strImageFolder / kJpegPreview, ImageFormat::Jpeg, ImageFileUse::Regenerated);
     ShrinkExportImage(kJpegPreview, JpegPreviewSize());
+    saved = batch.Wait() && saved;
+    if (pages.pageCount > 0) {
+        const std::string firstPage = NumberedName("MainMenuPage%02d.png", 1);
+        saved = CopyImageFile(firstPage, m_strResourceFolder / "Preview" / kMainMenuPreviewFile) && saved;
+    }
     saved = SaveExportImage(plain) && saved;
     return SaveThumbnail() && saved;
 }

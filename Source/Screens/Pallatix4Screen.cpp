@@ -1,24 +1,13 @@
 #include "Screens/Pallatix4Screen.h"
 
 #include "Data/FrameSharedValues.h"
+#include "Data/ImageFile.h"
 #include "Platform/StoredPath.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <system_error>
-
-namespace {
-
-constexpr char kShrinkSuffix[] = "2"; // "LockPreview.jpg" shrinks through "LockPreview2.jpg"
-
-std::string TemporaryName(std::string_view name)
-{
-    const std::filesystem::path path(name);
-    return path.stem().string() + kShrinkSuffix + path.extension().string();
-}
-
-} // namespace
 
 PixelSize CPallatix4Screen::LcdSize() const
 {
@@ -93,12 +82,10 @@ PixelSize CPallatix4Screen::ShrinkExportImage(std::string_view name, PixelSize t
 {
     if (target.width <= 0 || target.height <= 0)
         return LcdSize();
-    const std::string temporary = TemporaryName(name);
-    const bool shrunk =
-        CThemeCommon::SaveThumbnail(m_strImageFolder, name, m_strImageFolder, temporary, target.width, target.height) &&
-        CopyImageFile(temporary, m_strImageFolder / name);
-    std::error_code error;
-    std::filesystem::remove(m_strImageFolder / temporary, error);
+    // The file is replaced in one step, so a failed shrink leaves it whole; it is made again on every
+    // preview save, so it is packed fast and not waited for on the disk.
+    const bool shrunk = CThemeCommon::SaveThumbnail(m_strImageFolder, name, m_strImageFolder, name, target.width,
+                                                    target.height, ImageFileUse::Regenerated);
     return shrunk ? target : LcdSize();
 }
 

@@ -1,5 +1,7 @@
 #include "Screens/Pallatix4SubmenuScreen.h"
 
+#include "Data/ImageFile.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -245,13 +247,14 @@ QImage CPallatix4SubmenuScreen::NewSampleImage() const
     return NewScreenImage(m_settings.lcd.width, m_settings.lcd.height);
 }
 
-bool CPallatix4SubmenuScreen::SaveListFiles(QImage& image)
+bool CPallatix4SubmenuScreen::SaveListFiles(QImage& image, CImageWriteBatch& batch)
 {
-    bool saved = SavePreviewImage(image, m_strResourceFolder, kListPreviewFile);
-    saved = SaveScreenImage(image, m_strImageFolder, kScreenImages[Index(ListSample::Contacts)]) && saved;
-    saved = SaveScreenImage(image, m_strImageFolder, kExportImage) && saved;
-    saved = CThemeCommon::SaveBitmapAs(image, m_strImageFolder / kJpegPreview, "image/jpeg") && saved;
+    SavePreviewImageLater(batch, image, m_strResourceFolder, kListPreviewFile);
+    SaveScreenImageLater(batch, image, m_strImageFolder, kScreenImages[Index(ListSample::Contacts)]);
+    const CImageWriteBatch::Write exportWrite = SaveScreenImageLater(batch, image, m_strImageFolder, kExportImage);
+    bool saved = SaveImageFile(image, m_strImageFolder / kJpegPreview, ImageFormat::Jpeg, ImageFileUse::Regenerated);
     ShrinkExportImage(kJpegPreview, JpegPreviewSize());
+    saved = batch.Succeeded(exportWrite) && saved;
     StoreImageEntry(m_pThemeRecord->PreviewTabrix, kExportImage, ShrinkExportImage(kExportImage, ExportImageSize()));
     return saved;
 }
@@ -267,11 +270,14 @@ bool CPallatix4SubmenuScreen::SavePreview()
         return false;
     CPainter painter = MakePainter(image, 0, 0);
     DrawSample(painter, ListSample::Contacts);
-    bool saved = SaveListFiles(image);
+    // The pictures are packed and written on workers while the next one is drawn.
+    CImageWriteBatch batch;
+    bool saved = SaveListFiles(image, batch);
     for (const ListSample screen : {ListSample::Messages, ListSample::MyFiles}) {
         DrawSample(painter, screen);
-        saved = SaveScreenImage(image, m_strImageFolder, kScreenImages[Index(screen)]) && saved;
+        SaveScreenImageLater(batch, image, m_strImageFolder, kScreenImages[Index(screen)]);
     }
+    saved = batch.Wait() && saved;
     m_bImagesDirty = false;
     return saved;
 }

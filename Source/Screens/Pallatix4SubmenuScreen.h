@@ -148,7 +148,8 @@ private:
     void RecordFrontScreen();
     void DrawPartFrames(CPainter& painter) const;
     QImage NewSampleImage() const;
-    bool SaveListFiles(QImage& image);
+    // Leaves writes running in the batch; its Wait gives their results.
+    bool SaveListFiles(QImage& image, CImageWriteBatch& batch);
 
     void DrawAppView(CPainter& painter);
     ThemeRect AppButtonRect(int button) const;

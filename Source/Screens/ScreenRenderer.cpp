@@ -29,3 +29,21 @@ bool SavePreviewImage(const QImage& image, const std::filesystem::path& resource
 {
     return !resourceFolder.empty() && SaveScreenImage(image, resourceFolder / "Preview", fileName);
 }
+
+CImageWriteBatch::Write SaveScreenImageLater(CImageWriteBatch& batch, const QImage& image,
+                                             const std::filesystem::path& folder, std::string_view fileName)
+{
+    // An empty folder would put the file in the working folder: it is a failed write instead.
+    if (folder.empty())
+        return batch.Save(QImage(), {});
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return batch.Save(image, folder / fileName);
+}
+
+CImageWriteBatch::Write SavePreviewImageLater(CImageWriteBatch& batch, const QImage& image,
+                                              const std::filesystem::path& resourceFolder, std::string_view fileName)
+{
+    return SaveScreenImageLater(batch, image, resourceFolder.empty() ? resourceFolder : resourceFolder / "Preview",
+                                fileName);
+}

@@ -10,6 +10,7 @@
 // without frames, and for an emulator at the emulator's scale. It keeps no position across
 // draws: every draw parses the records again, and moves are written straight back into them.
 
+#include "Data/ImageWriteBatch.h"
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
 #include "Screens/IScreenRenderer.h"
@@ -142,3 +143,9 @@ protected:
 // The same into the "Preview" folder of the resource folder.
 [[nodiscard]] bool SavePreviewImage(const QImage& image, const std::filesystem::path& resourceFolder,
                                     std::string_view fileName);
+// The same two on a worker of the batch (the folder is made at once): the file is complete, and
+// its result the one the call above returns, once the batch's Succeeded or Wait returned.
+CImageWriteBatch::Write SaveScreenImageLater(CImageWriteBatch& batch, const QImage& image,
+                                             const std::filesystem::path& folder, std::string_view fileName);
+CImageWriteBatch::Write SavePreviewImageLater(CImageWriteBatch& batch, const QImage& image,
+                                              const std::filesystem::path& resourceFolder, std::string_view fileName);

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000u;
@@ -130,6 +135,63 @@ TEST(PainterTest, BrightnessStepsSetTheColorMatrix)
                 if (i < 4 && j < 3)
                     expected = i == j ? c.diagonal : c.offDiagonal;
                 EXPECT_FLOAT_EQ(m[i][j], expected) << i << ", " << j;
+            }
+        }
+    }
+}
+
+TEST(PainterTest, ColorMatrixMapsEveryChannelValueAsItsSums)
+{
+    // Opaque pixels of every channel value, the alpha column kept, so the drawing copies the
+    // result as it is.
+    QImage source(256, 3, QImage::Format_ARGB32);
+    for (int x = 0; x < 256; ++x) {
+        source.setPixel(x, 0, qRgb(x, 255 - x, (x * 7) & 0xFF));
+        source.setPixel(x, 1, qRgb((x * 13) & 0xFF, x, 255 - x));
+        source.setPixel(x, 2, qRgb(255 - x, (x * 31) & 0xFF, x));
+    }
+    TempFolder folder;
+    WriteImage(folder, "all.png", source);
+    auto matrixOf = [](std::initializer_list<std::array<float, 3>> rows) {
+        ColorMatrix m {};
+        int i = 0;
+        for (const auto& row : rows) {
+            for (int j = 0; j < 3; ++j)
+                m[i][j] = row[j];
+            ++i;
+        }
+        m[3][3] = 1.0f;
+        m[4][4] = 1.0f;
+        return m;
+    };
+    struct Case {
+        const char* name;
+        ColorMatrix m;
+    };
+    const Case cases[] = {
+        {"tint", matrixOf({{0.8f, 0, 0}, {0, 0.25f, 0}, {0, 0, 0.5f}, {0, 0, 0}, {0, 0, 0}})},
+        {"channels swapped, with offsets",
+         matrixOf({{0, 0, 1.2f}, {0, 0.9f, 0}, {0.7f, 0, 0}, {0, 0, 0}, {0.1f, -0.2f, 0}})},
+        {"one channel dropped", matrixOf({{1, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0.3f, 0}})},
+        {"mixed", matrixOf({{1, 0.05f, 0.05f}, {0.05f, 1, 0.05f}, {0.05f, 0.05f, 1}, {0, 0, 0}, {0, 0, 0}})},
+    };
+    for (const Case& c : cases) {
+        QImage target = Target(256, 3);
+        CPainter painter(&target, folder.Path(), 0, 0);
+        painter.SetColorMatrix(c.m);
+        painter.DrawImage("all.png", 0, 0);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                const QRgb in = source.pixel(x, y);
+                const double channels[5] = {qRed(in) / 255.0, qGreen(in) / 255.0, qBlue(in) / 255.0, 1.0, 1.0};
+                int out[3];
+                for (int j = 0; j < 3; ++j) {
+                    double sum = 0;
+                    for (int i = 0; i < 5; ++i)
+                        sum += channels[i] * c.m[i][j];
+                    out[j] = static_cast<int>(std::lround(std::clamp(sum, 0.0, 1.0) * 255.0));
+                }
+                ASSERT_EQ(target.pixel(x, y), qRgb(out[0], out[1], out[2])) << c.name << " at " << x << ", " << y;
             }
         }
     }

@@ -144,6 +144,22 @@ TEST_F(ImageFilesTest, ThumbnailsKeepTheSourceFormatAndTakeTheExactSize)
     EXPECT_EQ(gif->image.pixel(6, 20), kRed);
 }
 
+TEST_F(ImageFilesTest, ThumbnailsMayReplaceTheirSource)
+{
+    for (const auto& [name, format] : {std::pair {"image.png", "PNG"}, std::pair {"image.jpeg", "JPEG"}}) {
+        const std::string before = ReadFileBytes(m_folder / name);
+        EXPECT_FALSE(
+            CThemeCommon::SaveThumbnail(m_folder.Path(), name, m_folder.Path(), name, 0, 8, ImageFileUse::Regenerated));
+        EXPECT_EQ(ReadFileBytes(m_folder / name), before) << name; // a failed shrink leaves the file whole
+
+        ASSERT_TRUE(
+            CThemeCommon::SaveThumbnail(m_folder.Path(), name, m_folder.Path(), name, 6, 4, ImageFileUse::Regenerated));
+        EXPECT_EQ(CThemeCommon::GetImageFormatName(m_folder / name), format) << name;
+        EXPECT_EQ(CThemeCommon::GetImageSize(m_folder / name), (PixelSize {6, 4})) << name;
+    }
+    EXPECT_EQ(LoadImageFile(m_folder / "image.png")->image.pixel(3, 2), kRed);
+}
+
 TEST_F(ImageFilesTest, SaversFailHonestlyAndWriteNothing)
 {
     m_folder.Write("blocker", "a regular file");

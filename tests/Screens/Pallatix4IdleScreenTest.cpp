@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,6 +91,43 @@ TEST_F(Pallatix4IdleScreenTest, LockExportEntryFollowsTheLockScreenKind)
         EXPECT_FALSE(fs::exists(data / "Preview_Lock2.png"));
         EXPECT_FALSE(fs::exists(data / "LockPreview2.jpg"));
     }
+}
+
+TEST_F(Pallatix4IdleScreenTest, AFileThatCannotBeWrittenFailsTheSaveAndOnlyWhatFollowsFromIt)
+{
+    struct Case {
+        const char* blocked;           // a folder with content stands where this file goes
+        const char* notCopied;         // the copy of the blocked file that is not made, below ThemeData
+        const char* previewNotCopied;  // the same below the resources' "Preview"
+        std::vector<const char*> kept; // files written all the same, below ThemeData
+    };
+    const Case cases[] = {
+        {"LockScreenPreview.png",
+         "Idle-LockScreen.png",
+         "LockScreenPreview.png",
+         {"IdlePreview.png", "Idle-Wallpaper.png", "LockPreview.jpg"}},
+        {"IdlePreview.png", nullptr, "IdlePreview.png", {"Idle-Wallpaper.png", "LockScreenPreview.png"}},
+        {"Idle-Wallpaper.png", nullptr, nullptr, {"IdlePreview.png", "LockScreenPreview.png", "Preview_Lock.png"}},
+    };
+    const fs::path data = m_project.ThemeData();
+    const fs::path preview = m_project.Resources() / "Preview";
+    for (const Case& c : cases) {
+        for (const char* written : {"IdlePreview.png", "Idle-Wallpaper.png", "LockScreenPreview.png",
+                                    "Idle-LockScreen.png", "Preview_Lock.png", "LockPreview.jpg"})
+            fs::remove(data / written);
+        fs::remove_all(preview);
+        fs::create_directories(data / c.blocked / "inside");
+
+        EXPECT_FALSE(m_idle.SavePreview()) << c.blocked;
+        if (c.notCopied)
+            EXPECT_FALSE(fs::exists(data / c.notCopied)) << c.blocked;
+        if (c.previewNotCopied)
+            EXPECT_FALSE(fs::exists(preview / c.previewNotCopied)) << c.blocked;
+        for (const char* kept : c.kept)
+            EXPECT_FALSE(Load(data / kept).isNull()) << c.blocked << ": " << kept;
+        fs::remove_all(data / c.blocked);
+    }
+    EXPECT_TRUE(m_idle.SavePreview());
 }
 
 TEST_F(Pallatix4IdleScreenTest, FlashStillsStandInForTheMovies)
