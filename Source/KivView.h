@@ -305,6 +305,8 @@ private:
     bool m_bPressed = false;
     bool m_bDragMoved = false;
     ThemePoint m_PressPoint;
+    // Where the LCD stood in the window while the left button is down.
+    std::optional<ThemePoint> m_PressOrigin;
 
     // Pane refreshes that wait for the next paint, because the renderers compute the selected
     // item while they draw.

@@ -53,8 +53,12 @@ bool IsArrowKey(int virtualKey)
 
 ThemePoint CKivView::CanvasPoint(const QPointF& position) const
 {
+    // A drag is measured against the screen where it stood at the press: the canvas can move under
+    // a held button (the property pane opens with the first selection and narrows it), and the
+    // element must follow the mouse's own distance, not the canvas's jump.
+    const ThemePoint origin = m_PressOrigin.value_or(m_Layout.origin);
     const QPoint point = position.toPoint();
-    return {point.x() - m_Layout.origin.x, point.y() - m_Layout.origin.y};
+    return {point.x() - origin.x, point.y() - origin.y};
 }
 
 void CKivView::mousePressEvent(QMouseEvent* event)
@@ -64,6 +68,7 @@ void CKivView::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    m_PressOrigin = m_Layout.origin;
     const ThemePoint point = CanvasPoint(event->position());
     if (m_nProjectType == PROJECT_NONTOUCH)
         PressNonTouch(point);
@@ -166,11 +171,14 @@ void CKivView::mouseReleaseEvent(QMouseEvent* event)
         RightClick(event->position().toPoint());
         return;
     }
+    const ThemePoint point = CanvasPoint(event->position());
+    if (event->button() == Qt::LeftButton)
+        m_PressOrigin.reset();
     if (!TakesInput() || event->button() != Qt::LeftButton || m_nProjectType != PROJECT_NONTOUCH) {
         QAbstractScrollArea::mouseReleaseEvent(event);
         return;
     }
-    ReleaseNonTouch(CanvasPoint(event->position()));
+    ReleaseNonTouch(point);
 }
 
 void CKivView::ReleaseNonTouch(ThemePoint point)

@@ -128,6 +128,31 @@ TEST_F(KivViewTest, ADragAtZoom200MovesByHalfTheDistanceAndRecordsOnePositionSte
     EXPECT_TRUE(view->CanRedo());
 }
 
+// The first selection opens the property pane, which narrows the canvas under the held button.
+TEST_F(KivViewTest, ADragFollowsTheMouseWhenTheCanvasMovesUnderThePress)
+{
+    BindFixture();
+    MakePlmnDraggable();
+    view->SetFixedZoom(2.0f);
+    (void)view->RenderCanvas();
+    const int x = FieldNumber(fixture.Theme().PlmnObject.posx);
+    const ThemePoint before = view->Origin();
+
+    Mouse(QEvent::MouseButtonPress, {300, 200});
+    view->viewport()->resize(view->viewport()->width() - 100, view->viewport()->height());
+    view->OnFrameSized();
+    (void)view->RenderCanvas();
+    ASSERT_NE(view->Origin().x, before.x);
+    Mouse(QEvent::MouseMove, {306, 200});
+    Mouse(QEvent::MouseMove, {310, 200});
+    Mouse(QEvent::MouseButtonRelease, {310, 200}, Qt::NoButton);
+    EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x + 5);
+
+    // Once the button is up, points are taken against the canvas as it stands.
+    Click({300, 200});
+    EXPECT_EQ(Idle().hits.back().point, (ThemePoint {300 - view->Origin().x, 200 - view->Origin().y}));
+}
+
 TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
 {
     BindFixture();
