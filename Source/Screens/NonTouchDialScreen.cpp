@@ -104,9 +104,9 @@ NonTouchKind CNonTouchDialScreen::HitKind(ThemePoint point, CanvasZoom zoom)
 
 int CNonTouchDialScreen::SelectComponent(const ElementChoice& choice)
 {
-    const NonTouchKind kind = NonTouchKindFromInt(choice.nKind).value_or(NonTouchKind::None);
-    m_Chrome.SetNonTouchChromeSelection(choice.strName, kind);
-    if (choice.nKind == ToInt(NonTouchKind::None))
+    const std::optional<NonTouchKind> chosen = NonTouchKindFromInt(choice.nKind);
+    m_Chrome.SetNonTouchChromeSelection(choice.strName, chosen.value_or(NonTouchKind::None));
+    if (chosen == NonTouchKind::None)
         m_nSelection = NonTouchKind::None;
     return GetSelectedComponent();
 }

@@ -252,9 +252,10 @@ int CNonTouchIdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom
 
 int CNonTouchIdleScreen::SelectComponent(const ElementChoice& choice)
 {
-    const NonTouchKind kind = NonTouchKindFromInt(choice.nKind).value_or(NonTouchKind::None);
+    const std::optional<NonTouchKind> chosen = NonTouchKindFromInt(choice.nKind);
+    const NonTouchKind kind = chosen.value_or(NonTouchKind::None);
     m_Chrome.SetNonTouchChromeSelection(choice.strName, kind);
-    if (choice.nKind == ToInt(NonTouchKind::None)) {
+    if (chosen == NonTouchKind::None) {
         m_bBackgroundHit = false;
         m_nSelectedObject = -1;
         m_nSelectedDigit = -1;
