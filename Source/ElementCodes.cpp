@@ -53,10 +53,10 @@ constexpr KindRow kKindRows[] = {
     {90, 94, 30, kStringStyle},
 };
 
-const KindRow* FindKind(int kind)
+const KindRow* FindKind(NonTouchKind kind)
 {
     for (const KindRow& row : kKindRows)
-        if (kind >= row.firstKind && kind <= row.lastKind)
+        if (ToInt(kind) >= row.firstKind && ToInt(kind) <= row.lastKind)
             return &row;
     return nullptr;
 }
@@ -112,13 +112,13 @@ constexpr std::string_view kImageExtensions[] = {"png", "bmp", "jpg", "jpeg", "g
 
 } // namespace
 
-int ElementKindToCode(int kind)
+int ElementKindToCode(NonTouchKind kind)
 {
     const KindRow* row = FindKind(kind);
     return row ? row->code : kNoElement;
 }
 
-std::string_view TreeTextNonTouch(int kind)
+std::string_view TreeTextNonTouch(NonTouchKind kind)
 {
     const KindRow* row = FindKind(kind);
     return row && row->treeText ? ResourceString(row->treeText) : std::string_view();
@@ -190,32 +190,38 @@ int MainMenuTypeOfElement(int code)
     return 0;
 }
 
-std::optional<int> MainMenuKindOfCode(int code)
+std::optional<NonTouchKind> MainMenuKindOfCode(int code)
 {
     switch (code) {
     case 10:
     case 15:
     case 16:
-        return 27;
+        return NonTouchKind::MenuIcon;
     case 11:
-        return 28;
+        return NonTouchKind::MenuTitle;
     case 12:
     case 14:
-        return 29;
+        return NonTouchKind::MenuFocusBackground;
     default:
         return std::nullopt;
     }
 }
 
-int MainMenuClickKind(int hitKind, int currentCode)
+NonTouchKind MainMenuClickKind(NonTouchKind hitKind, int currentCode)
 {
     struct Row {
-        int hitKind;
+        NonTouchKind hitKind;
         int currentCode;
-        int kind;
+        NonTouchKind kind;
     };
+    using enum NonTouchKind;
     static constexpr Row kRows[] = {
-        {27, 14, 33}, {27, 15, 33}, {27, 16, 35}, {29, 14, 31}, {29, 15, 31}, {29, 16, 31},
+        {MenuIcon, 14, MenuFocusedLook},
+        {MenuIcon, 15, MenuFocusedLook},
+        {MenuIcon, 16, MenuUnfocusedLook},
+        {MenuFocusBackground, 14, MenuFocusAnimation},
+        {MenuFocusBackground, 15, MenuFocusAnimation},
+        {MenuFocusBackground, 16, MenuFocusAnimation},
     };
     for (const Row& row : kRows)
         if (row.hitKind == hitKind && row.currentCode == currentCode)
@@ -230,15 +236,18 @@ std::optional<int> MenuAnimationEntry(int itemIndex, int mainMenuNum)
     return itemIndex - 1;
 }
 
-bool IsImageElementSelected(Scene scene, int kind)
+bool IsImageElementSelected(Scene scene, NonTouchKind kind)
 {
+    using enum NonTouchKind;
     switch (scene) {
     case Scene::Idle:
-        return kind >= 8 && kind <= 11;
+        return IsKindBetween(kind, IdleBackgroundFirst, IdleBackgroundLast);
     case Scene::MainMenu:
-        return (kind >= 23 && kind <= 27) || (kind >= 29 && kind <= 35);
+        // The background, the icon, the focus background and the animations: not the title.
+        return IsKindBetween(kind, MenuBackgroundFirst, MenuIcon) ||
+               IsKindBetween(kind, MenuFocusBackground, MenuUnfocusedLook);
     case Scene::Dial:
-        return kind == 88;
+        return kind == DialBackground;
     default:
         return false;
     }

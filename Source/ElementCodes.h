@@ -5,6 +5,7 @@
 // element, the element tree's text of each, and the strip's content code. Pure functions over
 // constexpr tables; an out-of-range number gives the "none" answer of each table.
 
+#include "Data/NonTouchElementKind.h"
 #include "Data/ProjectType.h"
 #include "Screens/Scene.h"
 
@@ -16,10 +17,10 @@ inline constexpr int kNoElement = -1;
 
 // The element code of a feature-phone screen element kind; kNoElement outside 6 to 94 and for
 // the kinds that belong to no element (7, 12).
-int ElementKindToCode(int kind);
+int ElementKindToCode(NonTouchKind kind);
 
 // The element tree's text of a feature-phone kind; empty for a kind that names no tree item.
-std::string_view TreeTextNonTouch(int kind);
+std::string_view TreeTextNonTouch(NonTouchKind kind);
 // The element tree's text of a Pallatix 3.0 (families 1 and 2) or Pallatix 4.0 element code.
 std::string_view TreeTextPallatix3(int code);
 std::string_view TreeTextPallatix4(int code);
@@ -44,13 +45,13 @@ int AnimationContentCode(int code, int mainMenuType);
 int MainMenuTypeOfElement(int code);
 // The main-menu renderer's own selection kind of the feature-phone codes 10 to 16; nullopt for
 // the codes that select nothing there.
-std::optional<int> MainMenuKindOfCode(int code);
+std::optional<NonTouchKind> MainMenuKindOfCode(int code);
 
 // The kind that a click on the feature-phone main menu selects, given the kind hit and the element
 // selected before: while an animation element is chosen, its animation is chosen through its
 // icon position (14 and 15: an icon hit selects the focused look, 16: the unfocused look) and
 // a focus background hit selects the focus background animation. Other kinds stay.
-int MainMenuClickKind(int hitKind, int currentCode);
+NonTouchKind MainMenuClickKind(NonTouchKind hitKind, int currentCode);
 
 // The entry of a 47-entry main-menu animation list that a selected item (numbered from 1) names,
 // when the item lies within the list and the main menu's item count (which a file may give as
@@ -59,7 +60,7 @@ std::optional<int> MenuAnimationEntry(int itemIndex, int mainMenuNum);
 
 // Whether a feature-phone selection (a screen element kind in a scene) is an element with an
 // image that Change Image and a drop can replace.
-bool IsImageElementSelected(Scene scene, int kind);
+bool IsImageElementSelected(Scene scene, NonTouchKind kind);
 
 // What a dropped file is, by its extension (the text after the last "."), compared without case.
 enum class DroppedFileKind : int {

@@ -13,6 +13,7 @@
 // KivViewCommands.cpp the commands, zoom and undo.
 
 #include "CanvasLayout.h"
+#include "Data/NonTouchElementKind.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
@@ -149,8 +150,8 @@ public:
     // Family 0: the selected image element takes the file (imported, or the strip's frame).
     void ChangeImageWithUndo(const std::filesystem::path& file);
     // Family 0, the context menus: select an element by its screen element kind.
-    void SelectMainMenuElement(int kind);
-    void SelectIdleElement(int kind);
+    void SelectMainMenuElement(NonTouchKind kind);
+    void SelectIdleElement(NonTouchKind kind);
 
     // ---- Input (KivViewInput.cpp)
     // Files dropped on the canvas or handed over by the frame.
@@ -203,7 +204,7 @@ private:
     void ClearSelections(::Scene keep);
     void SelectTreeItemOfCode(int code);
     void SetUndoScene(int scene);
-    void SelectByPropertyNameNonTouch(const std::string& rowText, int kind);
+    void SelectByPropertyNameNonTouch(const std::string& rowText, int number);
     void SelectByPropertyNamePallatix(const std::string& rowText, int item);
     // Family 0: what every screen draws over itself and how the main menu shows its items.
     void SetStyleSample(StyleSample sample);
@@ -222,7 +223,7 @@ private:
     void FollowMainMenuCount();
     // A click on the main menu hit hitKind: the selected item goes into m_nItemIndex and the kind
     // the click selects is returned (MainMenuClickKind).
-    int TakeMainMenuClick(int hitKind);
+    NonTouchKind TakeMainMenuClick(NonTouchKind hitKind);
 
     // KivViewCommands.cpp
     void RegisterCommands();
@@ -244,7 +245,11 @@ private:
     void PressPallatix(ThemePoint point);
     void ReleaseNonTouch(ThemePoint point);
     // Family 0: the kind a click that hit hitKind selects in the current scene.
-    int ClickKind(int hitKind);
+    NonTouchKind ClickKind(NonTouchKind hitKind);
+    // The feature-phone kind that a renderer answered or m_nSubItem holds; None for a number that
+    // is no kind (m_nSubItem's 0 before the first selection).
+    static NonTouchKind NonTouchKindOf(int value);
+    NonTouchKind SubItemKind() const { return NonTouchKindOf(m_nSubItem); }
     // Family 0, after the release: the strip and the property pane show what the click chose.
     void ShowReleasedSelection();
     void DropFilesNonTouch(const std::vector<std::filesystem::path>& files);

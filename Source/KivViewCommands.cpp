@@ -58,15 +58,19 @@ constexpr SceneElementRow kSceneElements[] = {
 
 struct SelectKindRow {
     int id;
-    int kind;
+    NonTouchKind kind;
     bool idle;
 };
 constexpr SelectKindRow kSelectKindCommands[] = {
-    {ID_CHANGE_MAINMENU_TYPE, 22, false},   {ID_SELECT_MAINMENU_BG, 23, false},
-    {ID_SELECT_MAINMENU_TITLE, 28, false},  {ID_SELECT_FOCUS_BG_ANIM, 31, false},
-    {ID_SELECT_FOCUS_ICON_ANIM, 33, false}, {ID_SELECT_UNFOCUS_ICON_ANIM, 35, false},
-    {ID_SELECT_PLMN_OBJECT, 13, true},      {ID_SELECT_DATE_OBJECT, 14, true},
-    {ID_SELECT_TIME_OBJECT, 15, true},
+    {ID_CHANGE_MAINMENU_TYPE, NonTouchKind::MenuType, false},
+    {ID_SELECT_MAINMENU_BG, NonTouchKind::MenuBackgroundFirst, false},
+    {ID_SELECT_MAINMENU_TITLE, NonTouchKind::MenuTitle, false},
+    {ID_SELECT_FOCUS_BG_ANIM, NonTouchKind::MenuFocusAnimation, false},
+    {ID_SELECT_FOCUS_ICON_ANIM, NonTouchKind::MenuFocusedLook, false},
+    {ID_SELECT_UNFOCUS_ICON_ANIM, NonTouchKind::MenuUnfocusedLook, false},
+    {ID_SELECT_PLMN_OBJECT, NonTouchKind::IdleNetworkName, true},
+    {ID_SELECT_DATE_OBJECT, NonTouchKind::IdleDate, true},
+    {ID_SELECT_TIME_OBJECT, NonTouchKind::IdleClock, true},
 };
 
 constexpr int kMainMenuDefaultItem = 5;
@@ -204,7 +208,7 @@ bool CKivView::IsImageCommandEnabled(StripCommand command) const
         case StripCommand::Paste:
             return k;
         case StripCommand::Change:
-            return IsImageElementSelected(static_cast<::Scene>(m_nScene), m_nSubItem);
+            return IsImageElementSelected(static_cast<::Scene>(m_nScene), SubItemKind());
         default:
             return c;
         }
@@ -302,7 +306,7 @@ std::filesystem::path CKivView::ChooseImageFile()
 
 void CKivView::ChangeImageWithUndo(const std::filesystem::path& file)
 {
-    if (!m_pNonTouchTheme || !IsImageElementSelected(static_cast<::Scene>(m_nScene), m_nSubItem))
+    if (!m_pNonTouchTheme || !IsImageElementSelected(static_cast<::Scene>(m_nScene), SubItemKind()))
         return;
     NonTouchThemeRecord& theme = *m_pNonTouchTheme;
     const std::string animated(ResourceString(kStringWordAnimated));
@@ -328,7 +332,7 @@ void CKivView::ChangeImageWithUndo(const std::filesystem::path& file)
             import(theme.IdleBgImage, "IdleBGImageChange");
         break;
     case Scene::MainMenu:
-        if (m_nSubItem >= 23 && m_nSubItem <= 26 && theme.MainMenuBgType.Text() != animated)
+        if (IsMenuBackgroundKind(SubItemKind()) && theme.MainMenuBgType.Text() != animated)
             import(theme.MainMenuBgImage, "MainmenuBGImageChange");
         else
             changeFrame();
@@ -341,17 +345,17 @@ void CKivView::ChangeImageWithUndo(const std::filesystem::path& file)
     }
 }
 
-void CKivView::SelectMainMenuElement(int kind)
+void CKivView::SelectMainMenuElement(NonTouchKind kind)
 {
     if (RefuseWithoutProject() || m_nProjectType != PROJECT_NONTOUCH)
         return;
-    m_nSubItem = kind;
+    m_nSubItem = ToInt(kind);
     m_nElementCode = ElementKindToCode(kind);
     if (m_nElementCode != m_nPrevElementCode) {
-        if (kind == 22 || kind == 23)
+        if (kind == NonTouchKind::MenuType || kind == NonTouchKind::MenuBackgroundFirst)
             if (IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu)) {
                 ElementChoice choice;
-                choice.nKind = kind;
+                choice.nKind = ToInt(kind);
                 choice.strName = std::to_string(kMainMenuDefaultItem);
                 mainMenu->SelectComponent(choice);
             }
@@ -366,14 +370,14 @@ void CKivView::SelectMainMenuElement(int kind)
     setFocus();
 }
 
-void CKivView::SelectIdleElement(int kind)
+void CKivView::SelectIdleElement(NonTouchKind kind)
 {
     if (RefuseWithoutProject() || m_nProjectType != PROJECT_NONTOUCH)
         return;
-    m_nSubItem = kind;
+    m_nSubItem = ToInt(kind);
     if (IScreenRenderer* idle = RendererOf(Scene::Idle)) {
         ElementChoice choice;
-        choice.nKind = kind;
+        choice.nKind = ToInt(kind);
         idle->SelectComponent(choice);
     }
     m_nElementCode = ElementKindToCode(kind);
@@ -381,7 +385,7 @@ void CKivView::SelectIdleElement(int kind)
     m_pPanes->SelectTreeItemByText(TreeTextNonTouch(kind), false);
     m_nPrevElementCode = m_nElementCode;
     m_nPrevItemIndex = m_nItemIndex;
-    m_nPrevSubItem = kind;
+    m_nPrevSubItem = m_nSubItem;
     Repaint();
 }
 

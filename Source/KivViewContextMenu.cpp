@@ -104,8 +104,9 @@ void CKivView::RightClick(QPoint position)
     if (m_nProjectType == PROJECT_NONTOUCH) {
         // Selects like the left button, without starting a drag.
         if (IScreenRenderer* renderer = SceneRenderer()) {
-            const int kind = ClickKind(renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom)));
-            m_nSubItem = kind;
+            const NonTouchKind kind =
+                ClickKind(NonTouchKindOf(renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom))));
+            m_nSubItem = ToInt(kind);
             m_nElementCode = ElementKindToCode(kind);
             const bool itemChanged = m_nScene == static_cast<int>(Scene::MainMenu) && m_nItemIndex != m_nPrevItemIndex;
             if (m_nElementCode != m_nPrevElementCode || m_nSubItem != m_nPrevSubItem || itemChanged) {

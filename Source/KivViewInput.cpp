@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kListStyleKind = 36;
-
 struct KeyRow {
     Qt::Key qtKey;
     int virtualKey;
@@ -89,11 +87,12 @@ void CKivView::PressNonTouch(ThemePoint point)
         return;
     if (m_nScene == static_cast<int>(Scene::Idle) || m_nScene == static_cast<int>(Scene::MainMenu))
         m_PressPoint = point;
-    const int kind = ClickKind(renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom)));
+    const NonTouchKind kind =
+        ClickKind(NonTouchKindOf(renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom))));
     // A click on nothing keeps the selection.
-    if (kind == kNoElement)
+    if (kind == NonTouchKind::None)
         return;
-    m_nSubItem = kind;
+    m_nSubItem = ToInt(kind);
     m_nElementCode = ElementKindToCode(kind);
     SetPaneMenuItem(m_nItemIndex);
     m_pPanes->SelectTreeItemByText(TreeTextNonTouch(kind), false);
@@ -104,17 +103,22 @@ void CKivView::PressNonTouch(ThemePoint point)
     Repaint();
 }
 
-int CKivView::ClickKind(int hitKind)
+NonTouchKind CKivView::ClickKind(NonTouchKind hitKind)
 {
     switch (static_cast<::Scene>(m_nScene)) {
     case Scene::MainMenu:
         return TakeMainMenuClick(hitKind);
     case Scene::Submenu:
         // Whatever part of the list is hit, the list's style is what the author edits.
-        return hitKind == kNoElement ? kNoElement : kListStyleKind;
+        return hitKind == NonTouchKind::None ? NonTouchKind::None : NonTouchKind::ListStyle;
     default:
         return hitKind;
     }
+}
+
+NonTouchKind CKivView::NonTouchKindOf(int value)
+{
+    return NonTouchKindFromInt(value).value_or(NonTouchKind::None);
 }
 
 void CKivView::PressPallatix(ThemePoint point)
@@ -188,11 +192,12 @@ void CKivView::ReleaseNonTouch(ThemePoint point)
             const bool mainMenu = m_nScene == static_cast<int>(Scene::MainMenu);
             INonTouchMainMenu* menu = NonTouchMainMenu();
             const CanvasZoom zoom = CanvasZoomOf(m_fZoom);
-            int kind = mainMenu && menu ? menu->EndDrag(point, zoom) : renderer->HitTest(HitMode::Release, point, zoom);
+            NonTouchKind kind = NonTouchKindOf(mainMenu && menu ? menu->EndDrag(point, zoom)
+                                                                : renderer->HitTest(HitMode::Release, point, zoom));
             if (mainMenu)
                 kind = TakeMainMenuClick(kind);
-            if (kind != kNoElement && m_nScene != static_cast<int>(Scene::Submenu)) {
-                m_nSubItem = kind;
+            if (kind != NonTouchKind::None && m_nScene != static_cast<int>(Scene::Submenu)) {
+                m_nSubItem = ToInt(kind);
                 m_nElementCode = ElementKindToCode(kind);
             }
             (void)renderer->SavePreview();
@@ -342,7 +347,7 @@ void CKivView::DropFiles(const std::vector<std::filesystem::path>& files)
 
 void CKivView::DropFilesNonTouch(const std::vector<std::filesystem::path>& files)
 {
-    if (!IsImageElementSelected(static_cast<::Scene>(m_nScene), m_nSubItem)) {
+    if (!IsImageElementSelected(static_cast<::Scene>(m_nScene), SubItemKind())) {
         Prompt(ResourceString(kStringSelectImageObjects));
         return;
     }

@@ -61,15 +61,15 @@ void CKivView::FollowMainMenuCount()
     (void)menu->SetItemCount(count);
 }
 
-int CKivView::TakeMainMenuClick(int hitKind)
+NonTouchKind CKivView::TakeMainMenuClick(NonTouchKind hitKind)
 {
     int position = -1;
     int number = -1;
-    int selectedKind = -1;
+    NonTouchKind selectedKind = NonTouchKind::None;
     if (INonTouchMainMenu* menu = NonTouchMainMenu())
         menu->GetSelectedItem(position, number, selectedKind);
     m_nItemIndex = position;
-    const int kind = MainMenuClickKind(hitKind, m_nElementCode);
+    const NonTouchKind kind = MainMenuClickKind(hitKind, m_nElementCode);
     // With the menu ordered by application, the item animations are chosen by the item itself.
     const int code = ElementKindToCode(kind);
     if (IsMainMenuOrderedByApp() && (code == 15 || code == 16))

@@ -8,12 +8,13 @@
 #include "Platform/StringTable.h"
 #include "Screens/NonTouchMainMenuControls.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr int kMainMenuDefaultItem = 5;
-constexpr int kMainMenuIconKind = 27;
+// The list takes the animation element's code as its kind.
 constexpr int kListAnimationKind = 28;
 constexpr int kListAnimationCode = 28;
 
@@ -21,13 +22,19 @@ constexpr int kListAnimationCode = 28;
 struct SceneDefaultRow {
     Scene scene;
     int code;
-    int kind;
+    NonTouchKind kind;
 };
 constexpr SceneDefaultRow kNonTouchSceneDefaults[] = {
-    {Scene::Idle, 3, 6},
-    {Scene::MainMenu, 7, 21},
-    {Scene::Dial, 29, 87},
-    {Scene::Submenu, 26, 80},
+    {Scene::Idle, 3, NonTouchKind::IdleComponent},
+    {Scene::MainMenu, 7, NonTouchKind::MenuComponent},
+    {Scene::Dial, 29, NonTouchKind::DialComponent},
+    {Scene::Submenu, 26, NonTouchKind::ListComponent},
+};
+
+// The kinds whose property rows are the frames of an animation.
+constexpr NonTouchKind kFrameRowKinds[] = {
+    NonTouchKind::IdleBackgroundFrames, NonTouchKind::MenuBackgroundFrames,   NonTouchKind::MenuFocusAnimationFirst,
+    NonTouchKind::MenuFocusedLookFirst, NonTouchKind::MenuUnfocusedLookFirst,
 };
 
 // The element that a Pallatix scene's thumbnail selects, by family.
@@ -49,6 +56,11 @@ ElementChoice KindChoice(int kind, std::string name = {})
     choice.nKind = kind;
     choice.strName = std::move(name);
     return choice;
+}
+
+ElementChoice KindChoice(NonTouchKind kind, std::string name = {})
+{
+    return KindChoice(ToInt(kind), std::move(name));
 }
 
 ElementChoice CodeChoice(int code, int item)
@@ -90,7 +102,7 @@ void CKivView::SelectElementNonTouch(int code, int sceneAtEntry)
         SetPaneMenuItem(kMainMenuDefaultItem);
         ClearSelections(Scene::MainMenu);
         if (IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu))
-            mainMenu->SelectComponent(KindChoice(kMainMenuIconKind, std::to_string(kMainMenuDefaultItem)));
+            mainMenu->SelectComponent(KindChoice(NonTouchKind::MenuIcon, std::to_string(kMainMenuDefaultItem)));
         PropagateZoom();
         SetUndoScene(m_nScene);
     }
@@ -105,7 +117,7 @@ void CKivView::SelectElementNonTouch(int code, int sceneAtEntry)
     if (fromAnimationEntry || m_nPrevElementCode == 14 || m_nPrevElementCode == 8)
         if (const INonTouchMainMenu* menu = NonTouchMainMenu())
             item = menu->GetItemPosition(item);
-    if (const std::optional<int> kind = MainMenuKindOfCode(code)) {
+    if (const std::optional<NonTouchKind> kind = MainMenuKindOfCode(code)) {
         if (IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu))
             mainMenu->SelectComponent(KindChoice(*kind, std::to_string(item == -1 ? kMainMenuDefaultItem : item)));
     }
@@ -233,7 +245,7 @@ void CKivView::ShowScreenNonTouch(int scene)
     const bool sceneChanged = scene != m_nScene;
     m_nScene = scene;
     m_nElementCode = row->code;
-    m_nSubItem = row->kind;
+    m_nSubItem = ToInt(row->kind);
     if (sceneChanged)
         SetUndoScene(scene);
     if (m_nElementCode == m_nPrevElementCode)
@@ -242,7 +254,7 @@ void CKivView::ShowScreenNonTouch(int scene)
     SetPaneMenuItem(kMainMenuDefaultItem);
     ClearSelections(Scene::MainMenu);
     if (IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu))
-        mainMenu->SelectComponent(KindChoice(kMainMenuIconKind, std::to_string(kMainMenuDefaultItem)));
+        mainMenu->SelectComponent(KindChoice(NonTouchKind::MenuIcon, std::to_string(kMainMenuDefaultItem)));
     ResetScroll();
     SetMainMenuTypeFromElement(m_nElementCode);
     ShowElementInPanes(m_nElementCode);
@@ -301,9 +313,13 @@ void CKivView::SelectFrameNonTouch(int frame)
     m_nElementCode = AnimationContentCode(m_nElementCode, m_nMainMenuType);
     struct AnimationKindRow {
         int code;
-        int kind;
+        NonTouchKind kind;
     };
-    static constexpr AnimationKindRow kAnimationKinds[] = {{14, 31}, {15, 33}, {16, 35}};
+    static constexpr AnimationKindRow kAnimationKinds[] = {
+        {14, NonTouchKind::MenuFocusAnimation},
+        {15, NonTouchKind::MenuFocusedLook},
+        {16, NonTouchKind::MenuUnfocusedLook},
+    };
     for (const AnimationKindRow& row : kAnimationKinds) {
         if (row.code == m_nElementCode) {
             m_bKeepStripSelection = true;
@@ -371,20 +387,21 @@ void CKivView::SelectByPropertyName(const std::string& rowText, int number)
     Repaint();
 }
 
-void CKivView::SelectByPropertyNameNonTouch(const std::string& rowText, int kind)
+void CKivView::SelectByPropertyNameNonTouch(const std::string& rowText, int number)
 {
-    m_nSubItem = kind;
+    m_nSubItem = number;
+    const NonTouchKind kind = SubItemKind();
     if (m_nScene == static_cast<int>(Scene::MainMenu)) {
-        if (kind == 32 || kind == 34)
+        if (kind == NonTouchKind::MenuFocusedLookFirst || kind == NonTouchKind::MenuUnfocusedLookFirst)
             m_nItemIndex = m_pPanes->SelectedMenuPosition();
-        else if (kind != 30)
+        else if (kind != NonTouchKind::MenuFocusAnimationFirst)
             m_nItemIndex = static_cast<int>(LeadingDecimal(rowText));
     }
-    if (kind == 10 || kind == 25 || kind == 30 || kind == 32 || kind == 34) {
+    if (std::ranges::find(kFrameRowKinds, kind) != std::end(kFrameRowKinds)) {
         SelectFrameNonTouch(FrameNumberOfRow(rowText) - 1);
         m_pPanes->SelectStripFrame(rowText);
     }
-    if (kind == kMainMenuIconKind) {
+    if (kind == NonTouchKind::MenuIcon) {
         m_nElementCode = ElementKindToCode(kind);
         m_pPanes->ShowStripElement(PROJECT_NONTOUCH, AnimationContentCode(m_nElementCode, m_nMainMenuType),
                                    m_nItemIndex);
@@ -394,7 +411,7 @@ void CKivView::SelectByPropertyNameNonTouch(const std::string& rowText, int kind
         if (!renderer)
             continue;
         const bool mainMenu = scene == static_cast<int>(Scene::MainMenu);
-        renderer->SelectComponent(KindChoice(kind, mainMenu ? std::to_string(m_nItemIndex) : rowText));
+        renderer->SelectComponent(KindChoice(number, mainMenu ? std::to_string(m_nItemIndex) : rowText));
     }
 }
 

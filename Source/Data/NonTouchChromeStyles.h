@@ -4,22 +4,11 @@
 // bar rectangles from the project record, and the item rectangles of the last draw. Positions and
 // sizes are screen pixels of the unzoomed phone screen.
 
+#include "Data/NonTouchElementKind.h"
 #include "Data/ThemeValues.h"
 
 #include <array>
 #include <string>
-
-// Chrome component ids: the selection values of the feature-phone chrome on every screen.
-inline constexpr int kChromeSoftkeyTexts = 64;    // the left and right soft-key texts
-inline constexpr int kChromeSoftkeyCentre = 65;   // the centre soft-key image
-inline constexpr int kChromeSoftkeyBarFirst = 66; // 66 to 68: the soft-key bar
-inline constexpr int kChromeSoftkeyBar = 67;      // what the hit test gives for the bar
-inline constexpr int kChromeSoftkeyLast = 68;
-inline constexpr int kChromeIndicatorFirst = 69;  // 69 and 70: the indicator bar
-inline constexpr int kChromeIndicatorBar = 70;    // what the hit test gives for the bar
-inline constexpr int kChromeIndicatorEffect = 71; // the indicator bar, framed in its effect colour
-inline constexpr int kChromeSignalIcon = 72;
-inline constexpr int kChromeNone = -1;
 
 // What the chrome draws over a feature-phone screen while the author edits a style: nothing, the
 // popup sample or the list sample.

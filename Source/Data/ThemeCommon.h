@@ -287,10 +287,10 @@ public:
     void DrawNonTouchStyleSample(StyleSample sample, CPainter painter) const;
     // Ids 64 to 68 select in the soft-key bar, 69 to 72 in the indicator bar; any other id clears
     // both selections. The name plays no part.
-    void SetNonTouchChromeSelection(std::string_view name, int id);
+    void SetNonTouchChromeSelection(std::string_view name, NonTouchKind id);
     // The component id at a point relative to the screen origin in target pixels, against the
     // rectangles of the last draw scaled by zoom; -1 for none. The selections are left as found.
-    int HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py);
+    NonTouchKind HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py);
     // Writes the theme record's PreviewImage: "IdlePreview.png" for a platform of index 2, else
     // "MainMenuPreview.png", type "PNG", and the size of that file in the image folder.
     void SetNonTouchPreviewImage();
@@ -368,8 +368,8 @@ public:
     NonTouchSoftkeyBar m_SoftkeyBar;
     NonTouchIndicatorBar m_IndicatorBar;
     NonTouchPopupStyle m_PopupStyle;
-    int m_nNonTouchIndicatorSelection = kChromeNone; // 69 to 72
-    int m_nNonTouchSoftkeySelection = kChromeNone;   // 64 to 68
+    NonTouchKind m_nNonTouchIndicatorSelection = NonTouchKind::None; // 69 to 72
+    NonTouchKind m_nNonTouchSoftkeySelection = NonTouchKind::None;   // 64 to 68
     // Set while previews are written and the emulator paints: the chrome draws no frames.
     bool m_bNoSelection = false;
 

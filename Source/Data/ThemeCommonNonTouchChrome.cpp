@@ -56,30 +56,30 @@ PixelSize Measure(CPainter& painter, const ThemeFont& font, std::string_view tex
 
 // Frames of the selected indicator element, in the colour of its style as parsed.
 struct IndicatorFrameRow {
-    int id;
+    NonTouchKind id;
     ThemeColor NonTouchIndicatorBar::*style;
     bool signalIcon; // around the signal icon rather than the bar
 };
 
 constexpr IndicatorFrameRow kIndicatorFrames[] = {
-    {kChromeIndicatorFirst, &NonTouchIndicatorBar::background, false},
-    {kChromeIndicatorBar, &NonTouchIndicatorBar::background, false},
-    {kChromeIndicatorEffect, &NonTouchIndicatorBar::backgroundEffect, false},
-    {kChromeSignalIcon, &NonTouchIndicatorBar::icon, true},
+    {NonTouchKind::IndicatorBarFirst, &NonTouchIndicatorBar::background, false},
+    {NonTouchKind::IndicatorBar, &NonTouchIndicatorBar::background, false},
+    {NonTouchKind::IndicatorEffect, &NonTouchIndicatorBar::backgroundEffect, false},
+    {NonTouchKind::SignalIcon, &NonTouchIndicatorBar::icon, true},
 };
 
 // Frames of the selected soft-key element: around the texts, the centre image or the bar.
 enum class SoftkeyFrame { Texts, Centre, Bar };
 
 struct SoftkeyFrameRow {
-    int id;
+    NonTouchKind id;
     SoftkeyFrame around;
 };
 
 constexpr SoftkeyFrameRow kSoftkeyFrames[] = {
-    {kChromeSoftkeyTexts, SoftkeyFrame::Texts},  {kChromeSoftkeyCentre, SoftkeyFrame::Centre},
-    {kChromeSoftkeyBarFirst, SoftkeyFrame::Bar}, {kChromeSoftkeyBar, SoftkeyFrame::Bar},
-    {kChromeSoftkeyLast, SoftkeyFrame::Bar},
+    {NonTouchKind::SoftkeyTexts, SoftkeyFrame::Texts},  {NonTouchKind::SoftkeyCentre, SoftkeyFrame::Centre},
+    {NonTouchKind::SoftkeyBarFirst, SoftkeyFrame::Bar}, {NonTouchKind::SoftkeyBar, SoftkeyFrame::Bar},
+    {NonTouchKind::SoftkeyBarLast, SoftkeyFrame::Bar},
 };
 
 } // namespace
@@ -380,37 +380,39 @@ void CThemeCommon::DrawSampleSoftkeyBar(std::string_view left, std::string_view 
     painter.DrawLine(bar.x, bar.y, bar.x + screenWidth, bar.y);
 }
 
-void CThemeCommon::SetNonTouchChromeSelection(std::string_view, int id)
+void CThemeCommon::SetNonTouchChromeSelection(std::string_view, NonTouchKind id)
 {
-    m_nNonTouchIndicatorSelection = kChromeNone;
-    m_nNonTouchSoftkeySelection = kChromeNone;
-    if (id >= kChromeSoftkeyTexts && id <= kChromeSoftkeyLast)
+    m_nNonTouchIndicatorSelection = NonTouchKind::None;
+    m_nNonTouchSoftkeySelection = NonTouchKind::None;
+    if (IsSoftkeyKind(id))
         m_nNonTouchSoftkeySelection = id;
-    else if (id >= kChromeIndicatorFirst && id <= kChromeSignalIcon)
+    else if (IsIndicatorKind(id))
         m_nNonTouchIndicatorSelection = id;
 }
 
-int CThemeCommon::HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py)
+NonTouchKind CThemeCommon::HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py)
 {
-    m_nNonTouchIndicatorSelection = kChromeNone;
-    m_nNonTouchSoftkeySelection = kChromeNone;
+    m_nNonTouchIndicatorSelection = NonTouchKind::None;
+    m_nNonTouchSoftkeySelection = NonTouchKind::None;
     const auto holds = [&](const ThemeRect& r) { return HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height); };
 
     if (holds(m_IndicatorBar.bar)) {
-        m_nNonTouchIndicatorSelection = holds(m_IndicatorBar.signalIcon) ? kChromeSignalIcon : kChromeIndicatorBar;
+        m_nNonTouchIndicatorSelection =
+            holds(m_IndicatorBar.signalIcon) ? NonTouchKind::SignalIcon : NonTouchKind::IndicatorBar;
     } else if (holds(m_SoftkeyBar.bar)) {
-        m_nNonTouchSoftkeySelection = kChromeSoftkeyBar;
+        m_nNonTouchSoftkeySelection = NonTouchKind::SoftkeyBar;
         for (const int item : {kSoftkeyLeft, kSoftkeyCentre, kSoftkeyRight}) {
             if (!holds(m_SoftkeyBar.items[item].rect))
                 continue;
             if (item != kSoftkeyCentre)
-                m_nNonTouchSoftkeySelection = kChromeSoftkeyTexts;
+                m_nNonTouchSoftkeySelection = NonTouchKind::SoftkeyTexts;
             else if (!noCentre)
-                m_nNonTouchSoftkeySelection = kChromeSoftkeyCentre;
+                m_nNonTouchSoftkeySelection = NonTouchKind::SoftkeyCentre;
             break;
         }
     }
-    return m_nNonTouchIndicatorSelection != kChromeNone ? m_nNonTouchIndicatorSelection : m_nNonTouchSoftkeySelection;
+    return m_nNonTouchIndicatorSelection != NonTouchKind::None ? m_nNonTouchIndicatorSelection
+                                                               : m_nNonTouchSoftkeySelection;
 }
 
 void CThemeCommon::SetNonTouchPreviewImage()

@@ -42,7 +42,7 @@ void CNonTouchDialScreen::DrawDial(CPainter& painter, const Layout& layout, std:
     BindChrome();
     const ThemeImageFile& background = layout.background;
     painter.DrawImage(background.name, 0, 0);
-    if (m_nSelection == kDialBackground && !m_bPreview) {
+    if (m_nSelection == NonTouchKind::DialBackground && !m_bPreview) {
         painter.SetPen(kBackgroundFrameColour, 1.0f);
         painter.DrawThinRect(0, 0, background.width, background.height);
     }
@@ -53,7 +53,7 @@ void CNonTouchDialScreen::DrawDial(CPainter& painter, const Layout& layout, std:
     painter.m_clrText = AdjustColorBrightness(layout.textColour.color, layout.textColour.brightness);
     painter.m_clrTextMask = OpacityMask(layout.textColour.opacity);
     painter.DrawTextInRect(text, r.x, r.y, r.width, r.height);
-    if (m_nSelection == kDialText && !m_bPreview) {
+    if (m_nSelection == NonTouchKind::DialText && !m_bPreview) {
         painter.SetPen(layout.textColour.color, 1.0f);
         painter.DrawThinRect(r.x, r.y, r.width, r.height);
     }
@@ -75,40 +75,46 @@ void CNonTouchDialScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
 
 int CNonTouchDialScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
 {
+    return ToInt(HitKind(point, zoom));
+}
+
+NonTouchKind CNonTouchDialScreen::HitKind(ThemePoint point, CanvasZoom zoom)
+{
     const auto [x, y] = point;
-    m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
-    m_nSelection = -1;
+    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
+    m_nSelection = NonTouchKind::None;
     if (!IsBound())
-        return -1;
+        return NonTouchKind::None;
     const Layout layout = LoadLayout();
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
     };
     if (!holds({0, 0, layout.background.width, layout.background.height}))
-        return -1;
+        return NonTouchKind::None;
     if (holds(layout.textRect)) {
-        m_nSelection = kDialText;
-        return kDialText;
+        m_nSelection = NonTouchKind::DialText;
+        return NonTouchKind::DialText;
     }
-    const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
-    if (chrome != kChromeNone)
+    const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
+    if (chrome != NonTouchKind::None)
         return chrome;
-    m_nSelection = kDialBackground;
-    return kDialBackground;
+    m_nSelection = NonTouchKind::DialBackground;
+    return NonTouchKind::DialBackground;
 }
 
 int CNonTouchDialScreen::SelectComponent(const ElementChoice& choice)
 {
-    m_Chrome.SetNonTouchChromeSelection(choice.strName, choice.nKind);
-    if (choice.nKind == -1)
-        m_nSelection = -1;
+    const std::optional<NonTouchKind> chosen = NonTouchKindFromInt(choice.nKind);
+    m_Chrome.SetNonTouchChromeSelection(choice.strName, chosen.value_or(NonTouchKind::None));
+    if (chosen == NonTouchKind::None)
+        m_nSelection = NonTouchKind::None;
     return GetSelectedComponent();
 }
 
 int CNonTouchDialScreen::GetSelectedComponent() const
 {
-    const int chrome = ChromeSelection();
-    return chrome != kChromeNone ? chrome : m_nSelection;
+    const NonTouchKind chrome = ChromeSelection();
+    return ToInt(chrome != NonTouchKind::None ? chrome : m_nSelection);
 }
 
 ThemeBounds CNonTouchDialScreen::GetScreenRect() const

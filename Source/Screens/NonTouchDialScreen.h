@@ -10,10 +10,6 @@
 #include <string>
 #include <string_view>
 
-// Element kinds of the dialling screen; the chrome adds 64 to 72.
-inline constexpr int kDialBackground = 88;
-inline constexpr int kDialText = 89;
-
 class CNonTouchDialScreen : public CNonTouchScreen {
 public:
     // The most digits the emulator takes.
@@ -26,7 +22,7 @@ public:
     int SelectComponent(const ElementChoice& choice) override;
     // A chrome kind, 88 or 89, or -1.
     int GetSelectedComponent() const override;
-    int GetSelection() const { return m_nSelection; }
+    NonTouchKind GetSelection() const { return m_nSelection; }
     // (0, 0, LCD width, LCD height).
     ThemeBounds ContentExtent() override { return GetScreenRect(); }
     ThemeBounds GetScreenRect() const;
@@ -52,6 +48,7 @@ private:
         ThemeRect textRect;
     };
     Layout LoadLayout() const;
+    NonTouchKind HitKind(ThemePoint point, CanvasZoom zoom);
     void LoadScreen(CPainter& painter) override;
     void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
     void DrawDial(CPainter& painter, const Layout& layout, std::string_view text);
@@ -59,7 +56,7 @@ private:
     void RemoveDigit();
 
     Layout m_Layout; // what the last draw loaded
-    int m_nSelection = -1;
+    NonTouchKind m_nSelection = NonTouchKind::None;
     int m_nDigitCount = 0;
     std::string m_strDialText; // every digit followed by a blank
 };

@@ -211,7 +211,7 @@ int CNonTouchIdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom
     m_nSelectedObject = -1;
     m_nSelectedDigit = -1;
     m_bBackgroundHit = false;
-    m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
+    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
     };
@@ -236,39 +236,40 @@ int CNonTouchIdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom
         }
     }
 
-    int result = -1;
+    NonTouchKind result = NonTouchKind::None;
     if (m_nSelectedObject >= 0) {
         BringToFront(m_nSelectedObject);
-        result = m_nSelectedDigit >= 0 ? kIdleClockDigitFirst + m_nSelectedDigit : kIdleNetworkName + m_nSelectedObject;
+        result = SelectedObjectKind();
     } else if (m_bBackgroundHit) {
-        const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
-        if (chrome != kChromeNone)
+        const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
+        if (chrome != NonTouchKind::None)
             m_bBackgroundHit = false;
-        result = chrome != kChromeNone ? chrome : kIdleBackground;
+        result = chrome != NonTouchKind::None ? chrome : NonTouchKind::IdleBackground;
     }
     m_ptLast = mode == HitMode::Press && m_nSelectedObject >= 0 ? point : ThemePoint {};
-    return result;
+    return ToInt(result);
 }
 
 int CNonTouchIdleScreen::SelectComponent(const ElementChoice& choice)
 {
-    const int kind = choice.nKind;
+    const std::optional<NonTouchKind> chosen = NonTouchKindFromInt(choice.nKind);
+    const NonTouchKind kind = chosen.value_or(NonTouchKind::None);
     m_Chrome.SetNonTouchChromeSelection(choice.strName, kind);
-    if (kind == -1) {
+    if (chosen == NonTouchKind::None) {
         m_bBackgroundHit = false;
         m_nSelectedObject = -1;
         m_nSelectedDigit = -1;
         return -1;
     }
-    if (kind == kIdleNetworkName || kind == kIdleDate) {
-        m_nSelectedObject = kind - kIdleNetworkName;
+    if (kind == NonTouchKind::IdleNetworkName || kind == NonTouchKind::IdleDate) {
+        m_nSelectedObject = kind == NonTouchKind::IdleNetworkName ? kObjectNetworkName : kObjectDate;
         m_nSelectedDigit = -1;
-    } else if (kind == kIdleClock) {
+    } else if (kind == NonTouchKind::IdleClock) {
         m_nSelectedObject = kObjectClock;
         m_nSelectedDigit = 0;
-    } else if (kind >= kIdleClockDigitFirst && kind <= kIdleClockDigitLast) {
+    } else if (IsIdleClockDigit(kind)) {
         m_nSelectedObject = kObjectClock;
-        m_nSelectedDigit = kind - kIdleClockDigitFirst;
+        m_nSelectedDigit = IdleClockDigitOf(kind);
     } else {
         return GetSelectedComponent();
     }
@@ -279,10 +280,15 @@ int CNonTouchIdleScreen::SelectComponent(const ElementChoice& choice)
 int CNonTouchIdleScreen::GetSelectedComponent() const
 {
     if (m_nSelectedObject >= 0)
-        return m_nSelectedDigit >= 0 ? kIdleClockDigitFirst + m_nSelectedDigit : kIdleNetworkName + m_nSelectedObject;
-    if (const int chrome = ChromeSelection(); chrome != kChromeNone)
-        return chrome;
-    return m_bBackgroundHit ? kIdleBackground : -1;
+        return ToInt(SelectedObjectKind());
+    if (const NonTouchKind chrome = ChromeSelection(); chrome != NonTouchKind::None)
+        return ToInt(chrome);
+    return ToInt(m_bBackgroundHit ? NonTouchKind::IdleBackground : NonTouchKind::None);
+}
+
+NonTouchKind CNonTouchIdleScreen::SelectedObjectKind() const
+{
+    return m_nSelectedDigit >= 0 ? IdleClockDigitKind(m_nSelectedDigit) : IdleObjectKind(m_nSelectedObject);
 }
 
 void CNonTouchIdleScreen::MoveSelected(int dx, int dy)

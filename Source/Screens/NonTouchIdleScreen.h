@@ -10,14 +10,6 @@
 #include <string>
 #include <string_view>
 
-// Element kinds of the idle screen; the chrome adds 64 to 72.
-inline constexpr int kIdleBackground = 9;
-inline constexpr int kIdleNetworkName = 13;
-inline constexpr int kIdleDate = 14;
-inline constexpr int kIdleClock = 15;
-inline constexpr int kIdleClockDigitFirst = 16; // 16 to 20: Hour1, Hour2, Minute1, Minute2, Delimiter
-inline constexpr int kIdleClockDigitLast = 20;
-
 class CNonTouchIdleScreen : public CNonTouchScreen {
 public:
     // Objects: 0 network name, 1 date, 2 clock.
@@ -98,6 +90,8 @@ private:
     ThemeRect DigitRect(int digit) const;
     ThemeBounds ComputeContentRect() const;
     void BringToFront(int object);
+    // The kind of the selected object or clock digit; only while one is selected.
+    NonTouchKind SelectedObjectKind() const;
     void DrawBackground(CPainter& painter, int frame);
     void DrawObject(CPainter& painter, int object);
     void DrawChrome(CPainter& painter, bool styleSample);

@@ -29,22 +29,22 @@ using Styles = CNonTouchListScreen::ListStyles;
 
 // The frame of a selected element takes the colour of its style as parsed.
 struct FrameColourRow {
-    int kind;
+    NonTouchKind kind;
     ArgbColor (*colour)(const Styles&);
 };
 
 constexpr FrameColourRow kFrameColours[] = {
-    {kListTitleText, [](const Styles& s) { return s.titleFont.color; }},
-    {kListLines, [](const Styles& s) { return s.titleSoftkeyLine.color; }},
-    {kListTitleBackground, [](const Styles& s) { return s.titleBackground.color; }},
-    {kListTitleBackgroundEffect, [](const Styles& s) { return s.titleBackgroundEffect.color; }},
-    {kListRowText, [](const Styles& s) { return s.listFont.color; }},
-    {kListFocusedRowText, [](const Styles& s) { return s.focusListFont.color; }},
-    {kListRowNumber, [](const Styles& s) { return s.listFont.color; }},
-    {kListFocusedRowNumber, [](const Styles& s) { return s.focusListFont.color; }},
-    {kListRowLine, [](const Styles& s) { return s.listLine.color; }},
-    {kListFocus, [](const Styles& s) { return s.listFocus.color; }},
-    {kListEffect, [](const Styles& s) { return s.listEffect.color; }},
+    {NonTouchKind::ListTitleText, [](const Styles& s) { return s.titleFont.color; }},
+    {NonTouchKind::ListLines, [](const Styles& s) { return s.titleSoftkeyLine.color; }},
+    {NonTouchKind::ListTitleBackground, [](const Styles& s) { return s.titleBackground.color; }},
+    {NonTouchKind::ListTitleBackgroundEffect, [](const Styles& s) { return s.titleBackgroundEffect.color; }},
+    {NonTouchKind::ListRowText, [](const Styles& s) { return s.listFont.color; }},
+    {NonTouchKind::ListFocusedRowText, [](const Styles& s) { return s.focusListFont.color; }},
+    {NonTouchKind::ListRowNumber, [](const Styles& s) { return s.listFont.color; }},
+    {NonTouchKind::ListFocusedRowNumber, [](const Styles& s) { return s.focusListFont.color; }},
+    {NonTouchKind::ListRowLine, [](const Styles& s) { return s.listLine.color; }},
+    {NonTouchKind::ListFocus, [](const Styles& s) { return s.listFocus.color; }},
+    {NonTouchKind::ListEffect, [](const Styles& s) { return s.listEffect.color; }},
 };
 
 void FillStyled(const ThemeColor& style, const CPainter& painter, const ThemeRect& rect)
@@ -127,14 +127,14 @@ void CNonTouchListScreen::ComputeHitEntries(CPainter& painter)
 
     const ThemeRect title = CThemeCommon::ParseRect(target.TitleInfo);
     const PixelSize titleText = measure(m_Styles.titleFont, kTitle);
-    m_aHitEntries[0] = {kListTitleText,
+    m_aHitEntries[0] = {NonTouchKind::ListTitleText,
                         {title.x + (title.width - titleText.width) / 2, title.y + (title.height - titleText.height) / 2,
                          titleText.width, titleText.height}};
-    m_aHitEntries[1] = {kListTitleBackground, title};
-    m_aHitEntries[2] = {kListTitleBackgroundEffect, title};
-    m_aHitEntries[3] = {kListLines, {m_rcList.left + 1, m_rcList.top - 1, width - 2, 4}};
+    m_aHitEntries[1] = {NonTouchKind::ListTitleBackground, title};
+    m_aHitEntries[2] = {NonTouchKind::ListTitleBackgroundEffect, title};
+    m_aHitEntries[3] = {NonTouchKind::ListLines, {m_rcList.left + 1, m_rcList.top - 1, width - 2, 4}};
     const ThemeRect softkey = CThemeCommon::ParseRect(target.SoftkeyInfo);
-    m_aHitEntries[4] = {kListLines, {softkey.x, softkey.y, width - 2, 4}};
+    m_aHitEntries[4] = {NonTouchKind::ListLines, {softkey.x, softkey.y, width - 2, 4}};
 
     const int left = m_rcList.left + 1;
     for (int row = 0; row < kRowCount; ++row) {
@@ -142,9 +142,9 @@ void CNonTouchListScreen::ComputeHitEntries(CPainter& painter)
         HitEntry& text = m_aHitEntries[static_cast<std::size_t>(kEntryRowTexts + row)];
         HitEntry& number = m_aHitEntries[static_cast<std::size_t>(kEntryRowNumbers + row)];
         HitEntry& line = m_aHitEntries[static_cast<std::size_t>(kEntryRowLines + row)];
-        text = {focused ? kListFocusedRowText : kListRowText, {}};
-        number = {focused ? kListFocusedRowNumber : kListRowNumber, {}};
-        line = {kListRowLine, {}};
+        text = {focused ? NonTouchKind::ListFocusedRowText : NonTouchKind::ListRowText, {}};
+        number = {focused ? NonTouchKind::ListFocusedRowNumber : NonTouchKind::ListRowNumber, {}};
+        line = {NonTouchKind::ListRowLine, {}};
         if (row < m_nFirstVisibleRow || row > m_nLastVisibleRow)
             continue;
         const int v = row - m_nFirstVisibleRow;
@@ -158,8 +158,8 @@ void CNonTouchListScreen::ComputeHitEntries(CPainter& painter)
         line.rect = {left, top + m_nRowHeight - 2, width - 2, 4};
     }
     const ThemeRect focus {left, m_rcList.top + m_nRowHeight * m_nVisibleFocus + 1, width - 2, m_nRowHeight};
-    m_aHitEntries[kEntryFocus] = {kListFocus, focus};
-    m_aHitEntries[kEntryFocus + 1] = {kListEffect, focus};
+    m_aHitEntries[kEntryFocus] = {NonTouchKind::ListFocus, focus};
+    m_aHitEntries[kEntryFocus + 1] = {NonTouchKind::ListEffect, focus};
 }
 
 void CNonTouchListScreen::DrawBase(CPainter& painter)
@@ -250,7 +250,7 @@ void CNonTouchListScreen::DrawAnimationSample(CPainter& painter)
 
 bool CNonTouchListScreen::ShowsAnimationSample() const
 {
-    return m_nSelection >= kListAnimationStyle && m_nSelection <= kListAnimationStyleLast;
+    return IsListAnimationStyleKind(m_nSelection);
 }
 
 void CNonTouchListScreen::LoadScreen(CPainter& painter)
@@ -279,33 +279,35 @@ bool CNonTouchListScreen::SavePreview()
 int CNonTouchListScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
 {
     const auto [x, y] = point;
-    m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
-    const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, false, x, y);
-    if (chrome != kChromeNone) {
+    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
+    const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, false, x, y);
+    if (chrome != NonTouchKind::None) {
         m_nSelection = chrome;
-        return chrome;
+        return ToInt(chrome);
     }
-    if (m_nSelection == kListAnimationStyle)
-        return kListAnimationStyle;
+    if (m_nSelection == NonTouchKind::ListAnimationStyle)
+        return ToInt(NonTouchKind::ListAnimationStyle);
     const auto hit = std::find_if(m_aHitEntries.begin(), m_aHitEntries.end(), [&](const HitEntry& entry) {
         return CThemeCommon::HitTestRect(zoom, x, y, entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
     });
-    m_nSelection = hit != m_aHitEntries.end() ? hit->kind : -1;
-    return m_nSelection;
+    m_nSelection = hit != m_aHitEntries.end() ? hit->kind : NonTouchKind::None;
+    return ToInt(m_nSelection);
 }
 
 int CNonTouchListScreen::SelectComponent(const ElementChoice& choice)
 {
     constexpr int kViewAnimationElement = 28;
-    m_Chrome.SetNonTouchChromeSelection(choice.strName, choice.nKind);
-    m_nSelection = choice.nKind == kViewAnimationElement ? kListAnimationStyle : choice.nKind;
-    return m_nSelection;
+    const NonTouchKind kind = NonTouchKindFromInt(choice.nKind).value_or(NonTouchKind::None);
+    m_Chrome.SetNonTouchChromeSelection(choice.strName, kind);
+    m_nSelection = choice.nKind == kViewAnimationElement ? NonTouchKind::ListAnimationStyle : kind;
+    return ToInt(m_nSelection);
 }
 
 bool CNonTouchListScreen::HandleKeyDown(int key, bool shiftHeld)
 {
     // The samples 85 and 86 keep the keys; the view does not pass them while 84 is selected.
-    const bool sampleKeepsKeys = m_nSelection > kListAnimationStyle && m_nSelection <= kListAnimationStyleLast;
+    const bool sampleKeepsKeys =
+        IsListAnimationStyleKind(m_nSelection) && m_nSelection != NonTouchKind::ListAnimationStyle;
     if ((key != kKeyUp && key != kKeyDown) || sampleKeepsKeys)
         return false;
     if (key == kKeyUp)

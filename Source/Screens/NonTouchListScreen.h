@@ -10,28 +10,13 @@
 #include <array>
 #include <string_view>
 
-// Element kinds of the list screen; the chrome adds 64 to 72.
-inline constexpr int kListTitleText = 59;
-inline constexpr int kListLines = 60; // the title and soft-key lines
-inline constexpr int kListTitleBackground = 62;
-inline constexpr int kListTitleBackgroundEffect = 63;
-inline constexpr int kListRowText = 73;
-inline constexpr int kListFocusedRowText = 74;
-inline constexpr int kListRowNumber = 75;
-inline constexpr int kListFocusedRowNumber = 76;
-inline constexpr int kListRowLine = 77;
-inline constexpr int kListFocus = 78;
-inline constexpr int kListEffect = 79;
-inline constexpr int kListAnimationStyle = 84; // 84 to 86: the animation style
-inline constexpr int kListAnimationStyleLast = 86;
-
 class CNonTouchListScreen : public CNonTouchScreen {
 public:
     static constexpr int kRowCount = 8;
     static constexpr int kHitEntryCount = 31;
 
     struct HitEntry {
-        int kind = -1;
+        NonTouchKind kind = NonTouchKind::None;
         ThemeRect rect; // LCD pixels; empty for a row outside the visible window
     };
 
@@ -44,8 +29,8 @@ public:
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
     // From the panes; the view's kind 28 (the animation style) is kept as 84.
     int SelectComponent(const ElementChoice& choice) override;
-    int GetSelectedComponent() const override { return m_nSelection; }
-    int GetSelection() const { return m_nSelection; }
+    int GetSelectedComponent() const override { return ToInt(m_nSelection); }
+    NonTouchKind GetSelection() const { return m_nSelection; }
     // Up and Down move the focused row, with or without Shift: true for them unless an animation
     // style sample other than 84 is selected.
     bool HandleKeyDown(int key, bool shiftHeld) override;
@@ -106,6 +91,6 @@ private:
     int m_nRowHeight = 1;
     int m_nNumberIndent = 0;
     int m_nTextIndent = 0;
-    int m_nSelection = 0;
+    NonTouchKind m_nSelection = NonTouchKind::None;
     std::array<HitEntry, kHitEntryCount> m_aHitEntries;
 };

@@ -5,6 +5,7 @@
 // animation and the look of its items. Items are numbered from 1; -1 stands for none.
 
 #include "Data/CanvasZoom.h"
+#include "Data/NonTouchElementKind.h"
 #include "Data/ThemeValues.h"
 
 #include <string>
@@ -30,9 +31,9 @@ public:
     virtual void ResetItems() = 0;
     // Forgets what the items showed, so the next draw reads them again.
     virtual void ClearItemNames() = 0;
-    // The selected item's position number, item number and kind (27 + part); -1 in all three
-    // when none is selected.
-    virtual void GetSelectedItem(int& position, int& item, int& kind) const = 0;
+    // The selected item's position number, item number and kind (MenuPartKind); -1 in both
+    // numbers and None when none is selected.
+    virtual void GetSelectedItem(int& position, int& item, NonTouchKind& kind) const = 0;
     // The item number of the first item whose position number is position; 5 when none is.
     virtual int GetItemPosition(int position) const = 0;
     // The frame chosen in the animation pane becomes the canvas frame of the selected animation.

@@ -207,7 +207,7 @@ const ThemeBounds& CNonTouchMainMenuScreen::UpdateContentRect()
 int CNonTouchMainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
 {
     const auto [x, y] = point;
-    m_Chrome.SetNonTouchChromeSelection({}, kChromeNone);
+    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
     m_bItemSelected = false;
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
@@ -241,17 +241,17 @@ int CNonTouchMainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom 
         }
     }
 
-    int result = -1;
+    NonTouchKind result = NonTouchKind::None;
     if (m_bItemSelected) {
-        result = kMenuIcon + m_nSelectedPart;
+        result = MenuPartKind(m_nSelectedPart);
     } else if (m_bBackgroundHit) {
-        const int chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
-        if (chrome != kChromeNone)
+        const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
+        if (chrome != NonTouchKind::None)
             m_bBackgroundHit = false;
-        result = chrome != kChromeNone ? chrome : kMenuBackground;
+        result = chrome != NonTouchKind::None ? chrome : NonTouchKind::MenuBackground;
     }
     m_ptLast = mode == HitMode::Press && m_bItemSelected ? point : ThemePoint {};
-    return result;
+    return ToInt(result);
 }
 
 int CNonTouchMainMenuScreen::EndDrag(ThemePoint point, CanvasZoom zoom)
@@ -300,42 +300,44 @@ bool CNonTouchMainMenuScreen::HandleKeyDown(int key, bool shiftHeld)
 
 int CNonTouchMainMenuScreen::SelectComponent(const ElementChoice& choice)
 {
-    SelectFromPanes(choice.strName, choice.nKind);
+    SelectFromPanes(choice.strName, NonTouchKindFromInt(choice.nKind));
     return GetSelectedComponent();
 }
 
 int CNonTouchMainMenuScreen::GetSelectedComponent() const
 {
     if (SelectedSlot() >= 0)
-        return kMenuIcon + m_nSelectedPart;
-    if (const int chrome = ChromeSelection(); chrome != kChromeNone)
-        return chrome;
-    return IsBackgroundSelected() ? kMenuBackground : -1;
+        return ToInt(MenuPartKind(m_nSelectedPart));
+    if (const NonTouchKind chrome = ChromeSelection(); chrome != NonTouchKind::None)
+        return ToInt(chrome);
+    return ToInt(IsBackgroundSelected() ? NonTouchKind::MenuBackground : NonTouchKind::None);
 }
 
-void CNonTouchMainMenuScreen::SelectFromPanes(std::string_view name, int kind)
+void CNonTouchMainMenuScreen::SelectFromPanes(std::string_view name, std::optional<NonTouchKind> chosen)
 {
     if (m_nItemCount < 1)
         return;
     m_bBackgroundHit = false;
     m_bItemSelected = false;
-    m_Chrome.SetNonTouchChromeSelection(name, kind);
-    if (kind == -1) {
+    m_Chrome.SetNonTouchChromeSelection(name, chosen.value_or(NonTouchKind::None));
+    if (chosen == NonTouchKind::None) {
         ClearSelectedItem();
         return;
     }
     const int number = ItemNumber(name);
-    if (kind < kMenuComponent || kind > kMenuLast || name.empty() || name == "-1" || number > m_nItemCount)
+    if (!chosen || !IsMainMenuKind(*chosen) || name.empty() || name == "-1" || number > m_nItemCount)
         return;
+    const NonTouchKind kind = *chosen;
 
     // Whatever is chosen here replaces the item selected before.
     ClearSelectedItem();
-    if (kind >= kMenuBackgroundFirst && kind <= kMenuBackgroundLast) {
+    if (IsMenuBackgroundKind(kind)) {
         m_bBackgroundHit = true;
         return;
     }
-    const bool look = kind >= kMenuFocusedLookFirst;
-    if (kind != kMenuIcon && kind != kMenuTitle && kind != kMenuFocusBackground && !look)
+    const bool look = IsMenuIconLookKind(kind);
+    if (kind != NonTouchKind::MenuIcon && kind != NonTouchKind::MenuTitle &&
+        kind != NonTouchKind::MenuFocusBackground && !look)
         return;
 
     int item = number;
@@ -356,20 +358,23 @@ void CNonTouchMainMenuScreen::SelectFromPanes(std::string_view name, int kind)
     if (!IsValidSlot(item - 1))
         return;
     m_strSelectedItem = std::to_string(item);
-    m_nSelectedPart = kind == kMenuTitle ? kPartTitle : kind == kMenuFocusBackground ? kPartFocusBackground : kPartIcon;
+    m_nSelectedPart = kind == NonTouchKind::MenuTitle             ? kPartTitle
+                      : kind == NonTouchKind::MenuFocusBackground ? kPartFocusBackground
+                                                                  : kPartIcon;
     BringToFront(item);
 }
 
-void CNonTouchMainMenuScreen::GetSelectedItem(int& position, int& item, int& kind) const
+void CNonTouchMainMenuScreen::GetSelectedItem(int& position, int& item, NonTouchKind& kind) const
 {
     const int slot = SelectedSlot();
     if (slot < 0) {
-        position = item = kind = -1;
+        position = item = -1;
+        kind = NonTouchKind::None;
         return;
     }
     position = ItemNumber(m_aItems[static_cast<std::size_t>(slot)].positionNumber);
     item = slot + 1;
-    kind = kMenuIcon + m_nSelectedPart;
+    kind = MenuPartKind(m_nSelectedPart);
 }
 
 void CNonTouchMainMenuScreen::SetAnimationFrame(int frame)

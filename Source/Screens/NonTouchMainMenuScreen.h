@@ -12,23 +12,10 @@
 #include "Screens/NonTouchScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Element kinds of the main-menu screen; the chrome adds 64 to 72.
-inline constexpr int kMenuComponent = 21;
-inline constexpr int kMenuType = 22;
-inline constexpr int kMenuBackgroundFirst = 23; // 23 to 26: the background
-inline constexpr int kMenuBackground = 24;      // what the hit test gives for it
-inline constexpr int kMenuBackgroundLast = 26;
-inline constexpr int kMenuIcon = 27; // 27 + part: icon, title, focus background
-inline constexpr int kMenuTitle = 28;
-inline constexpr int kMenuFocusBackground = 29;
-inline constexpr int kMenuFocusAnimationFirst = 30; // 30, 31: the focus background animation
-inline constexpr int kMenuFocusedLookFirst = 32;    // 32, 33: the focused icon animation
-inline constexpr int kMenuUnfocusedLookFirst = 34;  // 34, 35: the unfocused icon animation
-inline constexpr int kMenuLast = 35;
 
 class CNonTouchMainMenuScreen : public CNonTouchScreen, public INonTouchMainMenu {
 public:
@@ -75,9 +62,9 @@ public:
     int SelectComponent(const ElementChoice& choice) override;
     // 27 + part of the selected item, a chrome kind, 24 for the background, or -1.
     int GetSelectedComponent() const override;
-    // The selected item's position number, item number and kind (27 + part); -1 in all three
-    // when none is selected.
-    void GetSelectedItem(int& position, int& item, int& kind) const override;
+    // The selected item's position number, item number and kind (MenuPartKind); -1 in both
+    // numbers and None when none is selected.
+    void GetSelectedItem(int& position, int& item, NonTouchKind& kind) const override;
     // The frame chosen in the animation pane becomes the canvas frame of the selected animation.
     void SetAnimationFrame(int frame) override;
 
@@ -138,7 +125,7 @@ private:
 
     void LoadScreen(CPainter& painter) override;
     void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
-    void SelectFromPanes(std::string_view name, int kind);
+    void SelectFromPanes(std::string_view name, std::optional<NonTouchKind> chosen);
     void LoadMenuData();
     void LoadItem(int slot, bool orderedByApplication);
     std::string MenuKey(int slot) const;

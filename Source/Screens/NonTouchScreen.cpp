@@ -31,10 +31,10 @@ void CNonTouchScreen::BindChrome()
     m_Chrome.LoadNonTouchPopupStyle();
 }
 
-int CNonTouchScreen::ChromeSelection() const
+NonTouchKind CNonTouchScreen::ChromeSelection() const
 {
-    return m_Chrome.m_nNonTouchIndicatorSelection != kChromeNone ? m_Chrome.m_nNonTouchIndicatorSelection
-                                                                 : m_Chrome.m_nNonTouchSoftkeySelection;
+    return m_Chrome.m_nNonTouchIndicatorSelection != NonTouchKind::None ? m_Chrome.m_nNonTouchIndicatorSelection
+                                                                        : m_Chrome.m_nNonTouchSoftkeySelection;
 }
 
 int CNonTouchScreen::FrameCount(const ThemeAnimInfo& animation)

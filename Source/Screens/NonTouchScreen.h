@@ -25,8 +25,8 @@ protected:
     // Hands the chrome the records, both folders and the image scale LCD width / 240, and lets it
     // load its three styles.
     void BindChrome();
-    // The chrome's selected component (64 to 72), or -1.
-    int ChromeSelection() const;
+    // The chrome's selected component (64 to 72), or None.
+    NonTouchKind ChromeSelection() const;
 
     // The number of frames an animation can show: its frame count (at least 1), bounded by the
     // frames held; 0 without frames.

@@ -234,25 +234,26 @@ TEST(ThemeCommonNonTouchChromeTest, HitTestFindsChromeComponentsAtAnyZoom)
     struct Case {
         int x, y; // screen pixels
         bool noCentre;
-        int kind;
+        NonTouchKind kind;
     };
     const Case cases[] = {
-        {5, 5, false, 72},     // signal icon
-        {100, 5, false, 70},   // indicator bar
-        {120, 305, false, 65}, // centre image
-        {120, 305, true, 67},  // hidden centre image: the bar
-        {leftText.x + 1, leftText.y + 1, false, 64},
-        {60, 291, false, 67},
-        {120, 100, false, -1},
-        {300, 5, false, -1},
+        {5, 5, false, NonTouchKind::SignalIcon},
+        {100, 5, false, NonTouchKind::IndicatorBar},
+        {120, 305, false, NonTouchKind::SoftkeyCentre},
+        {120, 305, true, NonTouchKind::SoftkeyBar}, // hidden centre image: the bar
+        {leftText.x + 1, leftText.y + 1, false, NonTouchKind::SoftkeyTexts},
+        {60, 291, false, NonTouchKind::SoftkeyBar},
+        {120, 100, false, NonTouchKind::None},
+        {300, 5, false, NonTouchKind::None},
     };
     for (const CanvasZoom zoom : {CanvasZoom(50), kUnitZoom, CanvasZoom(250)}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << zoom.Percent() << " % at " << c.x << ", " << c.y);
-            const int kind = f.chrome.HitTestNonTouchChrome(zoom, c.noCentre, zoom.ToDevice(c.x), zoom.ToDevice(c.y));
+            const NonTouchKind kind =
+                f.chrome.HitTestNonTouchChrome(zoom, c.noCentre, zoom.ToDevice(c.x), zoom.ToDevice(c.y));
             EXPECT_EQ(kind, c.kind);
-            const int selected =
-                kind >= 69 ? f.chrome.m_nNonTouchIndicatorSelection : f.chrome.m_nNonTouchSoftkeySelection;
+            const NonTouchKind selected =
+                IsIndicatorKind(kind) ? f.chrome.m_nNonTouchIndicatorSelection : f.chrome.m_nNonTouchSoftkeySelection;
             EXPECT_EQ(selected, c.kind);
         }
     }
@@ -260,8 +261,8 @@ TEST(ThemeCommonNonTouchChromeTest, HitTestFindsChromeComponentsAtAnyZoom)
     // A point in both bars goes to the indicator bar, which is tested first.
     f.project.TargetInfo.IndicatorInfo.height.AssignNumber(300);
     f.Reload();
-    EXPECT_EQ(f.chrome.HitTestNonTouchChrome(kUnitZoom, false, 60, 291), 70);
-    EXPECT_EQ(f.chrome.m_nNonTouchSoftkeySelection, -1);
+    EXPECT_EQ(f.chrome.HitTestNonTouchChrome(kUnitZoom, false, 60, 291), NonTouchKind::IndicatorBar);
+    EXPECT_EQ(f.chrome.m_nNonTouchSoftkeySelection, NonTouchKind::None);
 }
 
 TEST(ThemeCommonNonTouchChromeTest, SelectionTakesOnlyChromeIdsAndFramesInTheStyleColour)
@@ -269,27 +270,30 @@ TEST(ThemeCommonNonTouchChromeTest, SelectionTakesOnlyChromeIdsAndFramesInTheSty
     ChromeFixture f;
     const ThemeColor softkeyFont = CThemeCommon::ParseColorStyle(f.theme.SoftkeyFont.style);
     struct Case {
-        int id;
-        int softkey, indicator; // the selections afterwards
+        NonTouchKind id;
+        NonTouchKind softkey, indicator; // the selections afterwards
         QPoint frame;           // a pixel of the frame
         QRgb colour;
     };
     QImage first = f.Screen();
     f.chrome.DrawNonTouchChrome(false, false, f.Painter(first));
     const ThemeRect& left = f.chrome.m_SoftkeyBar.items[0].rect;
+    constexpr NonTouchKind kNone = NonTouchKind::None;
     const Case cases[] = {
-        {63, -1, -1, {}, 0},
-        {64, 64, -1, {left.x, left.y}, softkeyFont.color},
-        {65, 65, -1, {132, 305}, kSoftkeyIcon}, // just right of the image
-        {66, 66, -1, {120, 290}, kSoftkeyBackground},
-        {68, 68, -1, {120, 290}, kSoftkeyBackground},
-        {69, -1, 69, {120, 0}, kIndicatorBackground},
-        {71, -1, 71, {120, 0}, 0xFF808080u},
-        {72, -1, 72, {24, 10}, kIndicatorIcon}, // just right of the icon
-        {73, -1, -1, {}, 0},
+        {NonTouchKind::ListTitleBackgroundEffect, kNone, kNone, {}, 0},
+        {NonTouchKind::SoftkeyTexts, NonTouchKind::SoftkeyTexts, kNone, {left.x, left.y}, softkeyFont.color},
+        // just right of the image
+        {NonTouchKind::SoftkeyCentre, NonTouchKind::SoftkeyCentre, kNone, {132, 305}, kSoftkeyIcon},
+        {NonTouchKind::SoftkeyBarFirst, NonTouchKind::SoftkeyBarFirst, kNone, {120, 290}, kSoftkeyBackground},
+        {NonTouchKind::SoftkeyBarLast, NonTouchKind::SoftkeyBarLast, kNone, {120, 290}, kSoftkeyBackground},
+        {NonTouchKind::IndicatorBarFirst, kNone, NonTouchKind::IndicatorBarFirst, {120, 0}, kIndicatorBackground},
+        {NonTouchKind::IndicatorEffect, kNone, NonTouchKind::IndicatorEffect, {120, 0}, 0xFF808080u},
+        // just right of the icon
+        {NonTouchKind::SignalIcon, kNone, NonTouchKind::SignalIcon, {24, 10}, kIndicatorIcon},
+        {NonTouchKind::ListRowText, kNone, kNone, {}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(ToInt(c.id));
         f.chrome.SetNonTouchChromeSelection("ignored", c.id);
         EXPECT_EQ(f.chrome.m_nNonTouchSoftkeySelection, c.softkey);
         EXPECT_EQ(f.chrome.m_nNonTouchIndicatorSelection, c.indicator);
@@ -387,7 +391,8 @@ TEST(ThemeCommonNonTouchChromeTest, NothingIsDrawnOrLoadedWithoutRecords)
     chrome.FillNonTouchBackground(1, painter);
     chrome.SetNonTouchPreviewImage();
     EXPECT_EQ(PaintedBounds(screen), QRect());
-    EXPECT_EQ(chrome.HitTestNonTouchChrome(kUnitZoom, false, 0, 0), -1) << "nothing drawn: nothing to hit";
+    EXPECT_EQ(chrome.HitTestNonTouchChrome(kUnitZoom, false, 0, 0), NonTouchKind::None)
+        << "nothing drawn: nothing to hit";
 }
 
 TEST(ThemeCommonNonTouchChromeTest, PreviewImageRecordNamesTheFileOfThePlatform)

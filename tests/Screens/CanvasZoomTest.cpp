@@ -137,13 +137,14 @@ TEST(CanvasZoomTest, ADragMovesByTheLcdPixelsItSpansOnTheCanvas)
         QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
         idle.Draw(canvas, At(kOrigin), zoom);
         const QPoint press = Hit(grip, zoom);
-        ASSERT_EQ(idle.HitTest(HitMode::Press, At(press), zoom), kIdleDate);
+        ASSERT_EQ(KindOf(idle.HitTest(HitMode::Press, At(press), zoom)), NonTouchKind::IdleDate);
         const QPoint release = press + QPoint(c.drag, 0);
         ASSERT_TRUE(idle.MoveSelection(At(release), zoom));
         EXPECT_EQ(FieldNumber(posx), startX + c.moved);
 
         idle.Draw(canvas, At(kOrigin), zoom);
-        EXPECT_EQ(idle.HitTest(HitMode::Release, At(Hit(grip + QPoint(c.moved, 0), zoom)), zoom), kIdleDate)
+        EXPECT_EQ(KindOf(idle.HitTest(HitMode::Release, At(Hit(grip + QPoint(c.moved, 0), zoom)), zoom)),
+                  NonTouchKind::IdleDate)
             << "the moved date is hit where it is now drawn";
     }
 }

@@ -10,7 +10,10 @@ using F = NonTouchProjectFixture;
 
 class NonTouchDialScreenTest : public NonTouchScreenTestBase<CNonTouchDialScreen> {
 protected:
-    int Click(QPoint lcd, CanvasZoom zoom) { return screen.HitTest(HitMode::Press, At(Hit(lcd, zoom)), zoom); }
+    NonTouchKind Click(QPoint lcd, CanvasZoom zoom)
+    {
+        return KindOf(screen.HitTest(HitMode::Press, At(Hit(lcd, zoom)), zoom));
+    }
 
     // The text area between the indicator bar and the soft-key bar.
     QRect TextArea() const
@@ -66,15 +69,16 @@ TEST_F(NonTouchDialScreenTest, HitTestAndFramesOfTheBackgroundAndTheText)
 {
     struct Case {
         QPoint lcd;
-        int kind;
-        int selection;
+        NonTouchKind kind;
+        NonTouchKind selection;
     };
+    constexpr NonTouchKind kNone = NonTouchKind::None;
     const Case cases[] = {
-        {{120, 150}, kDialText, kDialText},
-        {{5, 150}, kDialBackground, kDialBackground},
-        {{80, fixture.Softkey().top() + 2}, 67, -1},
-        {{120, fixture.Indicator().center().y()}, 70, -1},
-        {{fixture.Width(), 150}, -1, -1},
+        {{120, 150}, NonTouchKind::DialText, NonTouchKind::DialText},
+        {{5, 150}, NonTouchKind::DialBackground, NonTouchKind::DialBackground},
+        {{80, fixture.Softkey().top() + 2}, NonTouchKind::SoftkeyBar, kNone},
+        {{120, fixture.Indicator().center().y()}, NonTouchKind::IndicatorBar, kNone},
+        {{fixture.Width(), 150}, kNone, kNone},
     };
     for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
@@ -89,8 +93,8 @@ TEST_F(NonTouchDialScreenTest, HitTestAndFramesOfTheBackgroundAndTheText)
     Click({5, 150}, kUnitZoom);
     EXPECT_EQ(PixelAt(DrawAt(kUnitZoom), {0, 150}, kUnitZoom), 0xFFFFFFFFu);
     screen.SelectComponent(Chosen({}, -1));
-    screen.SelectComponent(Chosen({}, kDialBackground));
-    EXPECT_EQ(screen.GetSelection(), -1);
+    screen.SelectComponent(Chosen({}, NonTouchKind::DialBackground));
+    EXPECT_EQ(screen.GetSelection(), NonTouchKind::None);
     const QImage unframed = DrawAt(kUnitZoom);
     EXPECT_EQ(PixelAt(unframed, {0, 150}, kUnitZoom),
               PixelAt(DialReference(unframed, kUnitZoom, ""), {0, 150}, kUnitZoom));

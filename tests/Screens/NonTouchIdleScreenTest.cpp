@@ -18,9 +18,9 @@ constexpr PositionRecord NonTouchThemeRecord::*kDigitPositions[] = {
 
 class NonTouchIdleScreenTest : public NonTouchScreenTestBase<CNonTouchIdleScreen> {
 protected:
-    int Click(QPoint lcd, CanvasZoom zoom, HitMode mode = HitMode::Press)
+    NonTouchKind Click(QPoint lcd, CanvasZoom zoom, HitMode mode = HitMode::Press)
     {
-        return screen.HitTest(mode, At(Hit(lcd, zoom)), zoom);
+        return KindOf(screen.HitTest(mode, At(Hit(lcd, zoom)), zoom));
     }
 
     void UseClockImages() { fixture.Theme().TimeInfoType.Assign("image"); }
@@ -165,7 +165,7 @@ TEST_F(NonTouchIdleScreenTest, ClockImagesShowTheTimeAndFrameOnlyTheDigitClicked
         ExpectSameRegion(canvas, digits, DeviceRect(clock, zoom));
 
         const QRect minuteTens = DigitRect(2, shown[2]);
-        EXPECT_EQ(Click(minuteTens.topLeft() + QPoint(5, 5), zoom), 18);
+        EXPECT_EQ(Click(minuteTens.topLeft() + QPoint(5, 5), zoom), NonTouchKind::IdleMinute1);
         canvas = DrawAt(zoom);
         const QRect frame = DeviceRect(minuteTens, zoom);
         const QPoint corners[] = {frame.topLeft(), Device(minuteTens.bottomRight() + QPoint(1, 1), zoom)};
@@ -181,19 +181,19 @@ TEST_F(NonTouchIdleScreenTest, HitTestGivesTheKindUnderThePoint)
 {
     struct Case {
         QPoint lcd;
-        int kind;
+        NonTouchKind kind;
     };
     const QRect date = DateArea();
     const QRect time = ClockArea();
     const Case cases[] = {
-        {PlmnPosition() + QPoint(2, 2), kIdleNetworkName},
-        {date.topRight() + QPoint(-1, 2), kIdleDate},
-        {time.bottomRight() - QPoint(1, 1), kIdleClock},
-        {{200, 250}, kIdleBackground},
-        {{120, fixture.Indicator().center().y()}, 70},
-        {{80, fixture.Softkey().top() + 2}, 67},
-        {{5, 5}, 72}, // the signal icon
-        {{fixture.Width(), 100}, -1},
+        {PlmnPosition() + QPoint(2, 2), NonTouchKind::IdleNetworkName},
+        {date.topRight() + QPoint(-1, 2), NonTouchKind::IdleDate},
+        {time.bottomRight() - QPoint(1, 1), NonTouchKind::IdleClock},
+        {{200, 250}, NonTouchKind::IdleBackground},
+        {{120, fixture.Indicator().center().y()}, NonTouchKind::IndicatorBar},
+        {{80, fixture.Softkey().top() + 2}, NonTouchKind::SoftkeyBar},
+        {{5, 5}, NonTouchKind::SignalIcon},
+        {{fixture.Width(), 100}, NonTouchKind::None},
     };
     for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
@@ -210,9 +210,9 @@ TEST_F(NonTouchIdleScreenTest, HitTestGivesTheKindUnderThePoint)
     fixture.Theme().IdleBgImage.height.Assign("100");
     fixture.Theme().IdleBgImagePos.posy.Assign("200");
     DrawAt(kUnitZoom);
-    EXPECT_EQ(Click({150, 10}, kUnitZoom), -1);
-    EXPECT_EQ(Click({50, 10}, kUnitZoom), 70);
-    EXPECT_EQ(Click({50, 50}, kUnitZoom), kIdleBackground);
+    EXPECT_EQ(Click({150, 10}, kUnitZoom), NonTouchKind::None);
+    EXPECT_EQ(Click({50, 10}, kUnitZoom), NonTouchKind::IndicatorBar);
+    EXPECT_EQ(Click({50, 50}, kUnitZoom), NonTouchKind::IdleBackground);
 }
 
 TEST_F(NonTouchIdleScreenTest, OverlappingObjectsAreSelectedInTurn)
@@ -221,9 +221,10 @@ TEST_F(NonTouchIdleScreenTest, OverlappingObjectsAreSelectedInTurn)
     fixture.Theme().DateObject.posy.AssignNumber(PlmnPosition().y());
     DrawAt(kUnitZoom);
     const QPoint overlap = PlmnPosition() + QPoint(2, 2);
-    EXPECT_EQ(Click(overlap, kUnitZoom), kIdleNetworkName) << "the earlier in the z-order, which goes on top";
-    EXPECT_EQ(Click(overlap, kUnitZoom), kIdleDate);
-    EXPECT_EQ(Click(overlap, kUnitZoom), kIdleNetworkName);
+    EXPECT_EQ(Click(overlap, kUnitZoom), NonTouchKind::IdleNetworkName)
+        << "the earlier in the z-order, which goes on top";
+    EXPECT_EQ(Click(overlap, kUnitZoom), NonTouchKind::IdleDate);
+    EXPECT_EQ(Click(overlap, kUnitZoom), NonTouchKind::IdleNetworkName);
 }
 
 TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
@@ -248,7 +249,7 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
         QImage canvas = Canvas(c.zoom, project.Width(), project.Height());
         idle.Draw(canvas, At(kOrigin), c.zoom);
         const QPoint press = Hit(date + QPoint(2, 2), c.zoom);
-        ASSERT_EQ(idle.HitTest(HitMode::Press, At(press), c.zoom), kIdleDate);
+        ASSERT_EQ(KindOf(idle.HitTest(HitMode::Press, At(press), c.zoom)), NonTouchKind::IdleDate);
 
         NonTouchThemeRecord expected = project.Theme();
         expected.DateObject.posx.AssignNumber(date.x() + c.moved);
@@ -261,7 +262,7 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
     UseClockImages();
     DrawAt(kUnitZoom);
     const QPoint minuteTens = PointOf(fixture.Theme().TimePosMinute1);
-    ASSERT_EQ(Click(minuteTens + QPoint(2, 2), kUnitZoom), 18);
+    ASSERT_EQ(Click(minuteTens + QPoint(2, 2), kUnitZoom), NonTouchKind::IdleMinute1);
     NonTouchThemeRecord expected = fixture.Theme();
     expected.TimePosMinute1.posx.AssignNumber(minuteTens.x() + 4);
     expected.TimePosMinute1.posy.AssignNumber(minuteTens.y() - 3);
@@ -285,7 +286,7 @@ TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheField
         {kKeyUp, true, 0, -1},    {kKeyDown, false, 0, 5},
     };
     DrawAt(kUnitZoom);
-    ASSERT_EQ(Click(PlmnPosition() + QPoint(2, 2), kUnitZoom), kIdleNetworkName);
+    ASSERT_EQ(Click(PlmnPosition() + QPoint(2, 2), kUnitZoom), NonTouchKind::IdleNetworkName);
     int x = PlmnPosition().x(), y = PlmnPosition().y();
     for (const Case& c : cases) {
         NonTouchThemeRecord expected = fixture.Theme();
@@ -303,7 +304,7 @@ TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheField
     // A move past what the 5-character fields hold stops at their limit.
     fixture.Theme().PlmnObject.posx.Assign("9998");
     DrawAt(kUnitZoom);
-    screen.SelectComponent(Chosen({}, kIdleNetworkName));
+    screen.SelectComponent(Chosen({}, NonTouchKind::IdleNetworkName));
     EXPECT_TRUE(screen.HandleKeyDown(kKeyRight, false));
     EXPECT_EQ(fixture.Theme().PlmnObject.posx.Text(), "9999");
 
@@ -318,7 +319,7 @@ TEST_F(NonTouchIdleScreenTest, KeysGrowTheContentRectangleBeyondTheLcd)
     fixture.Theme().DateObject.posx.Assign("-30");
     fixture.Theme().DateObject.posy.Assign("310");
     DrawAt(kUnitZoom);
-    screen.SelectComponent(Chosen({}, kIdleDate));
+    screen.SelectComponent(Chosen({}, NonTouchKind::IdleDate));
     ASSERT_TRUE(screen.HandleKeyDown(kKeyLeft, false));
     EXPECT_EQ(screen.GetContentRect(), (ThemeBounds {-35, 0, fixture.Width(), 310 + DateArea().height()}));
 }
@@ -327,8 +328,8 @@ TEST_F(NonTouchIdleScreenTest, PanelSelectionOfTheBackgroundClearsOnlyTheChrome)
 {
     DrawAt(kUnitZoom);
     Click(DateArea().topLeft() + QPoint(2, 2), kUnitZoom);
-    screen.SelectComponent(Chosen({}, 70));
-    screen.SelectComponent(Chosen({}, kIdleBackground));
+    screen.SelectComponent(Chosen({}, NonTouchKind::IndicatorBar));
+    screen.SelectComponent(Chosen({}, NonTouchKind::IdleBackground));
     EXPECT_EQ(screen.GetSelectedObject(), 1);
     const QImage withDate = DrawAt(kUnitZoom);
     const ArgbColor dateColour = Object(1).colour;
@@ -340,7 +341,7 @@ TEST_F(NonTouchIdleScreenTest, PanelSelectionOfTheBackgroundClearsOnlyTheChrome)
     EXPECT_EQ(PixelAt(withDate, DateArea().bottomRight() + QPoint(1, 1), kUnitZoom), dateColour);
     ExpectSameRegion(withDate, bars, DeviceRect(QRect(40, 0, 120, 1), kUnitZoom)); // the bar has none
 
-    screen.SelectComponent(Chosen({}, kIdleClockDigitFirst + 3));
+    screen.SelectComponent(Chosen({}, NonTouchKind::IdleMinute2));
     EXPECT_EQ(screen.GetSelectedObject(), 2);
     EXPECT_EQ(screen.GetSelectedDigit(), 3);
     screen.SelectComponent(Chosen({}, -1));

@@ -15,14 +15,17 @@ constexpr int kFocusEntry = 29;
 
 class NonTouchListScreenTest : public NonTouchScreenTestBase<CNonTouchListScreen> {
 protected:
-    int Click(QPoint lcd, CanvasZoom zoom) { return screen.HitTest(HitMode::Press, At(Hit(lcd, zoom)), zoom); }
+    NonTouchKind Click(QPoint lcd, CanvasZoom zoom)
+    {
+        return KindOf(screen.HitTest(HitMode::Press, At(Hit(lcd, zoom)), zoom));
+    }
 
     QRect Entry(int index) const
     {
         const ThemeRect& r = screen.GetHitEntries()[static_cast<std::size_t>(index)].rect;
         return QRect(r.x, r.y, r.width, r.height);
     }
-    int EntryKind(int index) const { return screen.GetHitEntries()[static_cast<std::size_t>(index)].kind; }
+    NonTouchKind EntryKind(int index) const { return screen.GetHitEntries()[static_cast<std::size_t>(index)].kind; }
 
     // The list starts one pixel below ListInfo and ends at the soft-key bar's height above the
     // LCD's bottom; the scroll track runs from one pixel below its top to one pixel below its
@@ -76,8 +79,8 @@ TEST_F(NonTouchListScreenTest, RowsLieInTheListAreaAndAreDrawnInTheirFonts)
         }
         EXPECT_EQ(Entry(kRowText + 6), QRect()) << "rows outside the window have no rectangle";
         EXPECT_EQ(Entry(kFocusEntry), QRect(1, ListTop() + 1, fixture.Width() - 2, rowHeight));
-        EXPECT_EQ(EntryKind(kRowText), kListFocusedRowText);
-        EXPECT_EQ(EntryKind(kRowText + 1), kListRowText);
+        EXPECT_EQ(EntryKind(kRowText), NonTouchKind::ListFocusedRowText);
+        EXPECT_EQ(EntryKind(kRowText + 1), NonTouchKind::ListRowText);
 
         // The focused row's text on the focus fill, in the focus font; the next row's in the list
         // font on the base.
@@ -152,7 +155,7 @@ TEST_F(NonTouchListScreenTest, FocusMovesScrollsAndWrapsRound)
     EXPECT_EQ(screen.GetFocusedRow(), 7);
     EXPECT_EQ(screen.GetFirstVisibleRow(), 2);
     const QImage canvas = DrawAt(kUnitZoom);
-    EXPECT_EQ(EntryKind(kRowText + 7), kListFocusedRowText);
+    EXPECT_EQ(EntryKind(kRowText + 7), NonTouchKind::ListFocusedRowText);
     EXPECT_EQ(Entry(kFocusEntry).y(), ListTop() + RowHeight() * 5 + 1) << "focused on the last visible line";
     EXPECT_EQ(Entry(kRowText + 1), QRect());
     const int thumbTop = TrackHeight() / 8 * 2 + ListTop();
@@ -182,20 +185,20 @@ TEST_F(NonTouchListScreenTest, HitTestTakesTheChromeThenTheFirstEntry)
     const QRect softkey = fixture.Softkey();
     struct Case {
         QPoint lcd;
-        int kind;
+        NonTouchKind kind;
     };
     const Case cases[] = {
-        {title.center(), kListTitleText}, // over the title background too
-        {{5, fixture.TitleBar().y() + 5}, kListTitleBackground},
-        {{120, ListTop()}, kListLines},
-        {Entry(kRowText).center(), kListFocusedRowText},
-        {Entry(kRowText + 1).center(), kListRowText},
-        {number.center(), kListRowNumber},
-        {{200, Entry(kRowLine + 1).y() + 1}, kListRowLine},
-        {{fixture.Width() - 15, Entry(kRowText).center().y()}, kListFocus},
-        {{fixture.Width() - 15, Entry(kRowText + 1).center().y()}, -1},
-        {{120, fixture.Indicator().center().y()}, 70},
-        {softkey.center(), 65}, // the list shows the centre soft-key image
+        {title.center(), NonTouchKind::ListTitleText}, // over the title background too
+        {{5, fixture.TitleBar().y() + 5}, NonTouchKind::ListTitleBackground},
+        {{120, ListTop()}, NonTouchKind::ListLines},
+        {Entry(kRowText).center(), NonTouchKind::ListFocusedRowText},
+        {Entry(kRowText + 1).center(), NonTouchKind::ListRowText},
+        {number.center(), NonTouchKind::ListRowNumber},
+        {{200, Entry(kRowLine + 1).y() + 1}, NonTouchKind::ListRowLine},
+        {{fixture.Width() - 15, Entry(kRowText).center().y()}, NonTouchKind::ListFocus},
+        {{fixture.Width() - 15, Entry(kRowText + 1).center().y()}, NonTouchKind::None},
+        {{120, fixture.Indicator().center().y()}, NonTouchKind::IndicatorBar},
+        {softkey.center(), NonTouchKind::SoftkeyCentre}, // the list shows the centre soft-key image
     };
     for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
@@ -210,7 +213,7 @@ TEST_F(NonTouchListScreenTest, HitTestTakesTheChromeThenTheFirstEntry)
 TEST_F(NonTouchListScreenTest, AnimationElementShowsItsSampleInsteadOfTheList)
 {
     screen.SelectComponent(Chosen({}, 28));
-    EXPECT_EQ(screen.GetSelection(), kListAnimationStyle);
+    EXPECT_EQ(screen.GetSelection(), NonTouchKind::ListAnimationStyle);
     // The handset's picture at its own size on this screen size, tinted with the theme's style.
     const PixelSize image = CThemeCommon::GetImageSize(fixture.ThemeData() / "AnimationStyle.png");
     ASSERT_GT(image.width, 0) << "the handset's picture is in the project";
@@ -234,8 +237,8 @@ TEST_F(NonTouchListScreenTest, AnimationElementShowsItsSampleInsteadOfTheList)
         ExpectSameRegion(canvas, sample, DeviceRect(fixture.TitleBar(), zoom)); // no title bar
         ExpectSameRegion(canvas, sample,
                          DeviceRect(QRect(sending.x - 2, sending.y - 2, size.width + 4, size.height + 4), zoom));
-        EXPECT_EQ(Click({120, 150}, zoom), kListAnimationStyle) << "a click off the chrome keeps it";
+        EXPECT_EQ(Click({120, 150}, zoom), NonTouchKind::ListAnimationStyle) << "a click off the chrome keeps it";
     }
-    EXPECT_EQ(Click({120, fixture.Indicator().center().y()}, kUnitZoom), 70);
-    EXPECT_EQ(screen.GetSelection(), 70);
+    EXPECT_EQ(Click({120, fixture.Indicator().center().y()}, kUnitZoom), NonTouchKind::IndicatorBar);
+    EXPECT_EQ(screen.GetSelection(), NonTouchKind::IndicatorBar);
 }

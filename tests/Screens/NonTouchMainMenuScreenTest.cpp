@@ -26,9 +26,9 @@ protected:
         menu.ResetItems();
     }
 
-    int Click(QPoint lcd, CanvasZoom zoom, HitMode mode = HitMode::Press)
+    NonTouchKind Click(QPoint lcd, CanvasZoom zoom, HitMode mode = HitMode::Press)
     {
-        return screen.HitTest(mode, At(Hit(lcd, zoom)), zoom);
+        return KindOf(screen.HitTest(mode, At(Hit(lcd, zoom)), zoom));
     }
 
     // The project's animations of a position: the focused and the unfocused look.
@@ -154,9 +154,11 @@ protected:
     }
 
     struct Selected {
-        int position, item, kind;
+        int position, item;
+        NonTouchKind kind;
         friend bool operator==(const Selected&, const Selected&) = default;
     };
+    static constexpr Selected kNoneSelected {-1, -1, NonTouchKind::None};
     Selected GetSelected() const
     {
         Selected s {};
@@ -181,7 +183,7 @@ TEST_F(NonTouchMainMenuScreenTest, ShowsItemFiveFocusedWithItsTitleAndTheOthersU
 TEST_F(NonTouchMainMenuScreenTest, SelectedPartIsFramedWithItsPositionNumber)
 {
     DrawAt(kUnitZoom);
-    ASSERT_EQ(Click(IconRect(2).center(), kUnitZoom), kMenuIcon);
+    ASSERT_EQ(Click(IconRect(2).center(), kUnitZoom), NonTouchKind::MenuIcon);
     const ArgbColor focusedFont = CThemeCommon::ParseColorStyle(fixture.Theme().FocusMainMenuIcon).color;
     for (const CanvasZoom zoom : kZooms) {
         SCOPED_TRACE(zoom);
@@ -204,19 +206,23 @@ TEST_F(NonTouchMainMenuScreenTest, HitTestGivesPartsBackgroundChromeAndNothing)
 {
     struct Case {
         QPoint lcd;
-        int kind;
+        NonTouchKind kind;
         Selected selected;
     };
     const int last = fixture.MenuItems() - 1;
     const Case cases[] = {
-        {IconRect(0).center(), kMenuIcon, {1, 1, kMenuIcon}},
-        {TitleBox(0).center(), kMenuTitle, {1, 1, kMenuTitle}},
-        {FocusBackgroundRect(0).topLeft() + QPoint(2, 2), kMenuFocusBackground, {1, 1, kMenuFocusBackground}},
-        {IconRect(last).bottomRight() - QPoint(3, 3), kMenuIcon, {last + 1, last + 1, kMenuIcon}},
-        {{230, 150}, kMenuBackground, {-1, -1, -1}},
-        {{120, fixture.Indicator().center().y()}, 70, {-1, -1, -1}},
-        {{80, fixture.Softkey().top() + 2}, 67, {-1, -1, -1}},
-        {{fixture.Width() + 5, 100}, -1, {-1, -1, -1}},
+        {IconRect(0).center(), NonTouchKind::MenuIcon, {1, 1, NonTouchKind::MenuIcon}},
+        {TitleBox(0).center(), NonTouchKind::MenuTitle, {1, 1, NonTouchKind::MenuTitle}},
+        {FocusBackgroundRect(0).topLeft() + QPoint(2, 2),
+         NonTouchKind::MenuFocusBackground,
+         {1, 1, NonTouchKind::MenuFocusBackground}},
+        {IconRect(last).bottomRight() - QPoint(3, 3),
+         NonTouchKind::MenuIcon,
+         {last + 1, last + 1, NonTouchKind::MenuIcon}},
+        {{230, 150}, NonTouchKind::MenuBackground, kNoneSelected},
+        {{120, fixture.Indicator().center().y()}, NonTouchKind::IndicatorBar, kNoneSelected},
+        {{80, fixture.Softkey().top() + 2}, NonTouchKind::SoftkeyBar, kNoneSelected},
+        {{fixture.Width() + 5, 100}, NonTouchKind::None, kNoneSelected},
     };
     for (const CanvasZoom zoom : kZooms) {
         DrawAt(zoom);
@@ -235,10 +241,10 @@ TEST_F(NonTouchMainMenuScreenTest, OverlappingItemsGoToTheLowerItem)
     fixture.Theme().MenuPosIconPos[6].posy.AssignNumber(third.y() + 10);
     DrawAt(kUnitZoom);
     screen.SelectComponent(Chosen({}, -1));
-    EXPECT_EQ(Click(third + QPoint(20, 20), kUnitZoom), kMenuIcon);
+    EXPECT_EQ(Click(third + QPoint(20, 20), kUnitZoom), NonTouchKind::MenuIcon);
     EXPECT_EQ(GetSelected().item, 3);
     // Once selected, its part is tested first.
-    EXPECT_EQ(Click(third + QPoint(20, 20), kUnitZoom), kMenuIcon);
+    EXPECT_EQ(Click(third + QPoint(20, 20), kUnitZoom), NonTouchKind::MenuIcon);
     EXPECT_EQ(GetSelected().item, 3);
 }
 
@@ -246,14 +252,14 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
 {
     struct Case {
         QPoint press;
-        int kind;
+        NonTouchKind kind;
         bool icon, title, focus; // the lists that move
     };
     const int slot = 1;
     const Case cases[] = {
-        {IconRect(slot).center(), kMenuIcon, true, true, true},
-        {TitleBox(slot).center(), kMenuTitle, false, true, false},
-        {FocusBackgroundRect(slot).topLeft() + QPoint(2, 2), kMenuFocusBackground, false, false, true},
+        {IconRect(slot).center(), NonTouchKind::MenuIcon, true, true, true},
+        {TitleBox(slot).center(), NonTouchKind::MenuTitle, false, true, false},
+        {FocusBackgroundRect(slot).topLeft() + QPoint(2, 2), NonTouchKind::MenuFocusBackground, false, false, true},
     };
     for (const CanvasZoom zoom : kZooms) {
         for (const Case& c : cases) {
@@ -265,7 +271,7 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
             QImage canvas = Canvas(zoom, project.Width(), project.Height());
             menu.Draw(canvas, At(kOrigin), zoom);
             const QPoint press = Hit(c.press, zoom);
-            ASSERT_EQ(menu.HitTest(HitMode::Press, At(press), zoom), c.kind);
+            ASSERT_EQ(KindOf(menu.HitTest(HitMode::Press, At(press), zoom)), c.kind);
 
             NonTouchThemeRecord expected = project.Theme();
             const auto moved = [](NumberField& x, NumberField& y) {
@@ -281,7 +287,7 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
             const QPoint to = press + Hit({10, -4}, zoom);
             EXPECT_TRUE(menu.MoveSelection(At(to), zoom));
             EXPECT_TRUE(project.Theme() == expected);
-            EXPECT_EQ(menu.EndDrag(At(to), zoom), c.kind) << "the part is still under the pointer";
+            EXPECT_EQ(KindOf(menu.EndDrag(At(to), zoom)), c.kind) << "the part is still under the pointer";
         }
     }
 }
@@ -289,12 +295,12 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
 TEST_F(NonTouchMainMenuScreenTest, ArrowKeysMoveOnlyAPartSelectedOnTheCanvas)
 {
     DrawAt(kUnitZoom);
-    screen.SelectComponent(Chosen("2", kMenuTitle));
+    screen.SelectComponent(Chosen("2", NonTouchKind::MenuTitle));
     const NonTouchThemeRecord before = fixture.Theme();
     EXPECT_FALSE(screen.HandleKeyDown(kKeyRight, false)) << "a part chosen in the panes is not movable";
     EXPECT_TRUE(fixture.Theme() == before);
 
-    ASSERT_EQ(Click(TitleBox(1).center(), kUnitZoom), kMenuTitle);
+    ASSERT_EQ(Click(TitleBox(1).center(), kUnitZoom), NonTouchKind::MenuTitle);
     NonTouchThemeRecord expected = before;
     expected.MenuTextPos[1].posx.AssignNumber(TitlePosition(1).x() + 1);
     EXPECT_TRUE(screen.HandleKeyDown(kKeyRight, true));
@@ -332,7 +338,7 @@ TEST_F(NonTouchMainMenuScreenTest, TitlesAlignInsideTheirBox)
         text.align_v.Assign(c.alignV);
         text.width.AssignNumber(c.boxWidth);
         text.height.Assign("20");
-        screen.SelectComponent(Chosen("1", kMenuIcon));
+        screen.SelectComponent(Chosen("1", NonTouchKind::MenuIcon));
         const QImage canvas = DrawAt(kUnitZoom);
 
         const PixelSize size = MeasureText(Title(0, true, {}));
@@ -354,37 +360,40 @@ TEST_F(NonTouchMainMenuScreenTest, TitlesAlignInsideTheirBox)
 TEST_F(NonTouchMainMenuScreenTest, SelectionFromThePanes)
 {
     struct Case {
-        int kind;
+        NonTouchKind kind;
         std::string name;
         Selected selected;
         bool background; // the background is framed
     };
     const int items = fixture.MenuItems();
     const Case cases[] = {
-        {kMenuIcon, "3", {3, 3, kMenuIcon}, false},
-        {kMenuTitle, "2", {2, 2, kMenuTitle}, false},
-        {kMenuFocusBackground, "9", {9, 9, kMenuFocusBackground}, false},
-        {kMenuFocusedLookFirst + 1, "4", {4, 4, kMenuIcon}, false},
-        {kMenuBackgroundFirst, "1", {-1, -1, -1}, true},
-        {kMenuType, "1", {-1, -1, -1}, false},
-        {kMenuFocusAnimationFirst, "1", {-1, -1, -1}, false},
-        {kMenuIcon, "0", {-1, -1, -1}, false},                            // a number that names no item
-        {kMenuIcon, std::to_string(items + 1), {1, 1, kMenuIcon}, false}, // beyond the items: ignored
-        {kMenuIcon, "-1", {1, 1, kMenuIcon}, false},
-        {kMenuIcon, "", {1, 1, kMenuIcon}, false},
-        {-1, "", {-1, -1, -1}, false},
+        {NonTouchKind::MenuIcon, "3", {3, 3, NonTouchKind::MenuIcon}, false},
+        {NonTouchKind::MenuTitle, "2", {2, 2, NonTouchKind::MenuTitle}, false},
+        {NonTouchKind::MenuFocusBackground, "9", {9, 9, NonTouchKind::MenuFocusBackground}, false},
+        {NonTouchKind::MenuFocusedLook, "4", {4, 4, NonTouchKind::MenuIcon}, false},
+        {NonTouchKind::MenuBackgroundFirst, "1", kNoneSelected, true},
+        {NonTouchKind::MenuType, "1", kNoneSelected, false},
+        {NonTouchKind::MenuFocusAnimationFirst, "1", kNoneSelected, false},
+        {NonTouchKind::MenuIcon, "0", kNoneSelected, false}, // a number that names no item
+        {NonTouchKind::MenuIcon,
+         std::to_string(items + 1),
+         {1, 1, NonTouchKind::MenuIcon},
+         false}, // beyond the items: ignored
+        {NonTouchKind::MenuIcon, "-1", {1, 1, NonTouchKind::MenuIcon}, false},
+        {NonTouchKind::MenuIcon, "", {1, 1, NonTouchKind::MenuIcon}, false},
+        {NonTouchKind::None, "", kNoneSelected, false},
     };
     DrawAt(kUnitZoom);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " \"" << c.name << '"');
-        screen.SelectComponent(Chosen("1", kMenuIcon));
+        screen.SelectComponent(Chosen("1", NonTouchKind::MenuIcon));
         screen.SelectComponent(Chosen(c.name, c.kind));
         EXPECT_EQ(GetSelected(), c.selected);
         const QImage canvas = DrawAt(kUnitZoom);
         EXPECT_EQ(PixelAt(canvas, {0, 100}, kUnitZoom) == kBackgroundFrame, c.background);
     }
     // A kind outside the main menu's leaves the item as it was.
-    screen.SelectComponent(Chosen("3", kMenuIcon));
+    screen.SelectComponent(Chosen("3", NonTouchKind::MenuIcon));
     screen.SelectComponent(Chosen("1", 20));
     EXPECT_EQ(GetSelected().item, 3);
 }
@@ -411,16 +420,16 @@ TEST_F(NonTouchMainMenuScreenTest, ApplicationOrderingMatchesItemsToTheirAnimati
     EXPECT_EQ(screen.GetItemPosition(items + 1), 5) << "none: item 5";
 
     // The focused look's entry 1 now names position 2's application: the item at position 2.
-    screen.SelectComponent(Chosen("1", kMenuFocusedLookFirst));
+    screen.SelectComponent(Chosen("1", NonTouchKind::MenuFocusedLookFirst));
     EXPECT_EQ(GetSelected().item, 2);
-    screen.SelectComponent(Chosen(std::to_string(items), kMenuUnfocusedLookFirst));
+    screen.SelectComponent(Chosen(std::to_string(items), NonTouchKind::MenuUnfocusedLookFirst));
     EXPECT_EQ(GetSelected().item, items) << "the last draw-order pair is searched too";
 }
 
 TEST_F(NonTouchMainMenuScreenTest, AnimationFramesFollowThePaneAndStayInsideTheAnimation)
 {
     DrawAt(kUnitZoom);
-    ASSERT_EQ(Click(IconRect(3).center(), kUnitZoom), kMenuIcon);
+    ASSERT_EQ(Click(IconRect(3).center(), kUnitZoom), NonTouchKind::MenuIcon);
     ASSERT_EQ(Focused(3).anim.frames.size(), 2u);
     for (const auto& [frame, shown] : {std::pair {1, 1}, std::pair {7, 1}, std::pair {0, 0}}) {
         SCOPED_TRACE(frame);
@@ -456,7 +465,7 @@ TEST_F(NonTouchMainMenuScreenTest, ItemCountsAreHeldToTheSixteenSlots)
             ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
             const QPoint p = Hit({230, 150}, zoom);
             menu.HitTest(HitMode::Press, At(p), zoom);
-            menu.SelectComponent(Chosen("16", kMenuTitle));
+            menu.SelectComponent(Chosen("16", NonTouchKind::MenuTitle));
             menu.SetAnimationFrame(3);
             EXPECT_FALSE(menu.RenderPreview().isNull());
         }
@@ -479,7 +488,7 @@ TEST_F(NonTouchMainMenuScreenTest, ItemCountsAreHeldToTheSixteenSlots)
         EXPECT_EQ(menu.SetItemCount(-3), -Screen::kItemSlots);
         EXPECT_EQ(menu.GetItemCount(), 0);
         menu.Draw(canvas, At(kOrigin), kUnitZoom);
-        EXPECT_EQ(menu.HitTest(HitMode::Press, {50, 50}, kUnitZoom), kMenuBackground);
+        EXPECT_EQ(KindOf(menu.HitTest(HitMode::Press, {50, 50}, kUnitZoom)), NonTouchKind::MenuBackground);
     }
 }
 
@@ -498,14 +507,14 @@ TEST_F(NonTouchMainMenuScreenTest, APositionWithoutAnimationLeavesTheOthersShown
         const QImage canvas = DrawAt(zoom);
         ExpectSameRegion(canvas, MenuReference(canvas.size(), zoom, Normal(4)), DeviceRect(Content(), zoom));
     }
-    EXPECT_EQ(Click(IconPosition(last) + QPoint(20, 20), kUnitZoom), kMenuBackground);
+    EXPECT_EQ(Click(IconPosition(last) + QPoint(20, 20), kUnitZoom), NonTouchKind::MenuBackground);
 
     // An item selected on the canvas stays selected across the repaints of a drag: the drag
     // moves that item, not item 5.
     const QPoint press = Hit(IconRect(0).center(), kUnitZoom);
-    ASSERT_EQ(screen.HitTest(HitMode::Press, At(press), kUnitZoom), kMenuIcon);
+    ASSERT_EQ(KindOf(screen.HitTest(HitMode::Press, At(press), kUnitZoom)), NonTouchKind::MenuIcon);
     DrawAt(kUnitZoom);
-    EXPECT_EQ(GetSelected(), (Selected {1, 1, kMenuIcon}));
+    EXPECT_EQ(GetSelected(), (Selected {1, 1, NonTouchKind::MenuIcon}));
     NonTouchThemeRecord expected = fixture.Theme();
     expected.MenuPosIconPos[0].posx.AssignNumber(IconPosition(0).x() + 10);
     expected.MenuTextPos[0].posx.AssignNumber(TitlePosition(0).x() + 10);

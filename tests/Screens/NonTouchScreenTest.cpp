@@ -44,7 +44,7 @@ struct MainMenuScreen {
         screen.SetItemCount(f.MenuItems());
         screen.ResetItems();
     }
-    void Select(const F&) { screen.SelectComponent(Chosen("5", kMenuTitle)); }
+    void Select(const F&) { screen.SelectComponent(Chosen("5", NonTouchKind::MenuTitle)); }
     void Clear() { screen.SelectComponent(Chosen({}, -1)); }
     int HitAnything() { return screen.HitTest(HitMode::Press, {5, 5}, kUnitZoom); }
 };
@@ -62,7 +62,7 @@ struct ListScreen {
     CNonTouchListScreen screen;
     static constexpr std::string_view kFile = "ListPreview.png";
     void Bind(const F& f) { f.Bind(screen); }
-    void Select(const F&) { screen.SelectComponent(Chosen({}, kListFocus)); }
+    void Select(const F&) { screen.SelectComponent(Chosen({}, NonTouchKind::ListFocus)); }
     void Clear() { screen.SelectComponent(Chosen({}, -1)); }
     int HitAnything() { return screen.HitTest(HitMode::Press, {5, 5}, kUnitZoom); }
 };

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,6 +36,24 @@ inline ElementChoice Chosen(std::string_view name, int kind)
     choice.strName = std::string(name);
     choice.nKind = kind;
     return choice;
+}
+
+inline ElementChoice Chosen(std::string_view name, NonTouchKind kind)
+{
+    return Chosen(name, ToInt(kind));
+}
+
+inline std::ostream& operator<<(std::ostream& out, NonTouchKind kind)
+{
+    return out << ToInt(kind);
+}
+
+// The kind a feature-phone screen answered with; a number that is no kind fails the test.
+inline NonTouchKind KindOf(int answer)
+{
+    const std::optional<NonTouchKind> kind = NonTouchKindFromInt(answer);
+    EXPECT_TRUE(kind) << answer << " is no element kind";
+    return kind.value_or(NonTouchKind::None);
 }
 
 inline ThemePoint At(QPoint point)

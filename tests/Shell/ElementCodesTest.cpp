@@ -44,8 +44,10 @@ TEST(ElementCodesTest, FeaturePhoneKindsMapToTheirElementAndTreeText)
         {-1, -1, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ElementKindToCode(c.kind), c.code) << c.kind;
-        EXPECT_EQ(TreeTextNonTouch(c.kind), c.text) << c.kind;
+        // Numbers outside the table too: a cast can make any number a kind.
+        const NonTouchKind kind = static_cast<NonTouchKind>(c.kind);
+        EXPECT_EQ(ElementKindToCode(kind), c.code) << c.kind;
+        EXPECT_EQ(TreeTextNonTouch(kind), c.text) << c.kind;
     }
 }
 
@@ -116,9 +118,9 @@ TEST(ElementCodesTest, StripContentAndMainMenuLayoutOfFeaturePhoneCodes)
     EXPECT_EQ(MainMenuTypeOfElement(15), 2);
     EXPECT_EQ(MainMenuTypeOfElement(16), 1);
     EXPECT_EQ(MainMenuTypeOfElement(10), 0);
-    EXPECT_EQ(MainMenuKindOfCode(16), 27);
-    EXPECT_EQ(MainMenuKindOfCode(11), 28);
-    EXPECT_EQ(MainMenuKindOfCode(14), 29);
+    EXPECT_EQ(MainMenuKindOfCode(16), NonTouchKind::MenuIcon);
+    EXPECT_EQ(MainMenuKindOfCode(11), NonTouchKind::MenuTitle);
+    EXPECT_EQ(MainMenuKindOfCode(14), NonTouchKind::MenuFocusBackground);
     EXPECT_EQ(MainMenuKindOfCode(13), std::nullopt);
 }
 
@@ -144,14 +146,14 @@ TEST(ElementCodesTest, DroppedFilesAreClassifiedByTheirWholeExtensionWithoutCase
 
 TEST(ElementCodesTest, ImageElementsAreTheBackgroundsAndAnimationsOfTheirScene)
 {
-    EXPECT_TRUE(IsImageElementSelected(Scene::Idle, 8));
-    EXPECT_FALSE(IsImageElementSelected(Scene::Idle, 13));
-    EXPECT_TRUE(IsImageElementSelected(Scene::MainMenu, 27));
-    EXPECT_FALSE(IsImageElementSelected(Scene::MainMenu, 28));
-    EXPECT_TRUE(IsImageElementSelected(Scene::MainMenu, 35));
-    EXPECT_TRUE(IsImageElementSelected(Scene::Dial, 88));
-    EXPECT_FALSE(IsImageElementSelected(Scene::Dial, 8));
-    EXPECT_FALSE(IsImageElementSelected(Scene::Submenu, 8));
+    EXPECT_TRUE(IsImageElementSelected(Scene::Idle, NonTouchKind::IdleBackgroundFirst));
+    EXPECT_FALSE(IsImageElementSelected(Scene::Idle, NonTouchKind::IdleNetworkName));
+    EXPECT_TRUE(IsImageElementSelected(Scene::MainMenu, NonTouchKind::MenuIcon));
+    EXPECT_FALSE(IsImageElementSelected(Scene::MainMenu, NonTouchKind::MenuTitle));
+    EXPECT_TRUE(IsImageElementSelected(Scene::MainMenu, NonTouchKind::MenuUnfocusedLook));
+    EXPECT_TRUE(IsImageElementSelected(Scene::Dial, NonTouchKind::DialBackground));
+    EXPECT_FALSE(IsImageElementSelected(Scene::Dial, NonTouchKind::IdleBackgroundFirst));
+    EXPECT_FALSE(IsImageElementSelected(Scene::Submenu, NonTouchKind::IdleBackgroundFirst));
 }
 
 TEST(ElementCodesTest, AMenuAnimationEntryIsLookedUpOnlyWithinTheListAndTheItemCount)

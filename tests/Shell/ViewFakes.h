@@ -112,12 +112,12 @@ public:
     int GetItemCount() const override { return itemCount; }
     void ResetItems() override { ++resets; }
     void ClearItemNames() override { ++nameClears; }
-    void GetSelectedItem(int& position, int& number, int& kind) const override
+    void GetSelectedItem(int& position, int& number, NonTouchKind& kind) const override
     {
         const bool none = item.position == -1 && item.number == -1;
         position = item.position;
         number = item.number;
-        kind = none ? -1 : selected;
+        kind = none ? NonTouchKind::None : NonTouchKindFromInt(selected).value_or(NonTouchKind::None);
     }
     int GetItemPosition(int position) const override { return position + 100; }
     void SetAnimationFrame(int frame) override { animationFrames.push_back(frame); }
