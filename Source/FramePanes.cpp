@@ -97,12 +97,12 @@ void CFramePanes::SelectStripFrame(std::string_view rowText)
     m_strip.SelectStripFrame(rowText);
 }
 
-StripState CFramePanes::Strip() const
+SStripCommandState CFramePanes::Strip() const
 {
     return m_strip.Strip();
 }
 
-void CFramePanes::RunStripCommand(ProjectType type, StripCommand command)
+void CFramePanes::RunStripCommand(ProjectType type, StripImageCommand command)
 {
     m_strip.RunStripCommand(type, command);
 }

@@ -29,8 +29,8 @@ public:
     void ShowStripElement(ProjectType type, int code, int item) override;
     void SelectStripSlot(ProjectType type, int item, int code) override;
     void SelectStripFrame(std::string_view rowText) override;
-    StripState Strip() const override;
-    void RunStripCommand(ProjectType type, StripCommand command) override;
+    SStripCommandState Strip() const override;
+    void RunStripCommand(ProjectType type, StripImageCommand command) override;
     void AddFrameImage(const std::filesystem::path& file, int frameCount) override;
     bool ChangeFrameImage(const std::filesystem::path& file) override;
     bool DropFiles(ProjectType type, const std::vector<std::filesystem::path>& files) override;

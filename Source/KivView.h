@@ -144,8 +144,8 @@ public:
     void OnZoomOut();
     void SetFixedZoom(float zoom);
     void OnSceneCommand(::Scene scene);
-    void OnImageCommand(StripCommand command);
-    bool IsImageCommandEnabled(StripCommand command) const;
+    void OnImageCommand(StripImageCommand command);
+    bool IsImageCommandEnabled(StripImageCommand command) const;
     bool IsImageClipboardFilled() const { return m_bImageClipboardFilled; }
     // Family 0: the selected image element takes the file (imported, or the strip's frame).
     void ChangeImageWithUndo(const std::filesystem::path& file);

@@ -27,12 +27,12 @@ constexpr FixedZoomRow kFixedZooms[] = {
 
 struct ImageCommandRow {
     int id;
-    StripCommand command;
+    StripImageCommand command;
 };
 constexpr ImageCommandRow kImageCommands[] = {
-    {ID_IMAGE_COPY, StripCommand::Copy},     {ID_IMAGE_CUT, StripCommand::Cut},
-    {ID_IMAGE_PASTE, StripCommand::Paste},   {ID_IMAGE_ADD, StripCommand::Add},
-    {ID_IMAGE_DELETE, StripCommand::Delete}, {ID_IMAGE_CHANGE, StripCommand::Change},
+    {ID_IMAGE_COPY, StripImageCommand::Copy},     {ID_IMAGE_CUT, StripImageCommand::Cut},
+    {ID_IMAGE_PASTE, StripImageCommand::Paste},   {ID_IMAGE_ADD, StripImageCommand::Add},
+    {ID_IMAGE_DELETE, StripImageCommand::Delete}, {ID_IMAGE_CHANGE, StripImageCommand::Change},
 };
 
 struct SceneCommandRow {
@@ -194,20 +194,20 @@ void CKivView::OnSceneCommand(::Scene scene)
 
 // ---- Images
 
-bool CKivView::IsImageCommandEnabled(StripCommand command) const
+bool CKivView::IsImageCommandEnabled(StripImageCommand command) const
 {
     if (!m_bProjectOpen)
         return false;
-    const StripState strip = m_pPanes->Strip();
+    const SStripCommandState strip = m_pPanes->Strip();
     const bool c = strip.bContent;
     const bool s = strip.bSlotSelection;
     const bool e = strip.bEmptySlot;
     const bool k = m_bImageClipboardFilled;
     if (m_nProjectType == PROJECT_NONTOUCH) {
         switch (command) {
-        case StripCommand::Paste:
+        case StripImageCommand::Paste:
             return k;
-        case StripCommand::Change:
+        case StripImageCommand::Change:
             return IsImageElementSelected(static_cast<::Scene>(m_nScene), SubItemKind());
         default:
             return c;
@@ -224,26 +224,26 @@ bool CKivView::IsImageCommandEnabled(StripCommand command) const
         blocked = flash;
     }
     switch (command) {
-    case StripCommand::Paste:
+    case StripImageCommand::Paste:
         return k && s && !blocked;
-    case StripCommand::Add:
+    case StripImageCommand::Add:
         return c && e && !blocked;
-    case StripCommand::Change:
+    case StripImageCommand::Change:
         return (s && !e && !blocked) || flash;
     default:
         return s && !e && !blocked;
     }
 }
 
-void CKivView::OnImageCommand(StripCommand command)
+void CKivView::OnImageCommand(StripImageCommand command)
 {
     if (RefuseWithoutProject())
         return;
-    if (m_nProjectType == PROJECT_NONTOUCH && command == StripCommand::Add) {
+    if (m_nProjectType == PROJECT_NONTOUCH && command == StripImageCommand::Add) {
         AddImageNonTouch();
         return;
     }
-    if (m_nProjectType == PROJECT_NONTOUCH && command == StripCommand::Change) {
+    if (m_nProjectType == PROJECT_NONTOUCH && command == StripImageCommand::Change) {
         if (const std::filesystem::path file = ChooseImageFile(); !file.empty())
             ChangeImageWithUndo(file);
         SaveScenePreview();
@@ -251,9 +251,9 @@ void CKivView::OnImageCommand(StripCommand command)
         return;
     }
     m_pPanes->RunStripCommand(m_nProjectType, command);
-    if (command == StripCommand::Copy || command == StripCommand::Cut)
+    if (command == StripImageCommand::Copy || command == StripImageCommand::Cut)
         m_bImageClipboardFilled = true;
-    if (command == StripCommand::Delete || command == StripCommand::Change)
+    if (command == StripImageCommand::Delete || command == StripImageCommand::Change)
         Repaint();
 }
 

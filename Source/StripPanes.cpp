@@ -5,19 +5,6 @@
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
 
-#include <iterator>
-
-namespace {
-
-// The view's image commands as the strip numbers them, in the view's order.
-constexpr StripImageCommand kStripCommands[] = {
-    StripImageCommand::Copy, StripImageCommand::Cut,    StripImageCommand::Paste,
-    StripImageCommand::Add,  StripImageCommand::Delete, StripImageCommand::Change,
-};
-static_assert(std::size(kStripCommands) == static_cast<std::size_t>(StripCommand::Change) + 1);
-
-} // namespace
-
 CStripPanes::CStripPanes(CAnimationWnd& pane, const CFrameSharedValues& frameValues)
     : m_pane(pane), m_frameValues(frameValues)
 {
@@ -61,16 +48,15 @@ void CStripPanes::SelectStripFrame(std::string_view rowText)
     m_pane.Strip().SelectFrame(rowText);
 }
 
-StripState CStripPanes::Strip() const
+SStripCommandState CStripPanes::Strip() const
 {
-    const SStripCommandState state = m_pane.Strip().CommandState();
-    return {state.bContent, state.bSlotSelection, state.bEmptySlot, state.bFlashBackground, state.bSeveralFrames};
+    return m_pane.Strip().CommandState();
 }
 
-void CStripPanes::RunStripCommand(ProjectType type, StripCommand command)
+void CStripPanes::RunStripCommand(ProjectType type, StripImageCommand command)
 {
     if (type == m_pane.Strip().Model().Type())
-        m_pane.Strip().RunCommand(kStripCommands[static_cast<std::size_t>(command)]);
+        m_pane.Strip().RunCommand(command);
 }
 
 void CStripPanes::AddFrameImage(const std::filesystem::path& file, int)

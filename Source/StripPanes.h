@@ -25,8 +25,8 @@ public:
     void ShowStripElement(ProjectType type, int code, int item);
     void SelectStripSlot(ProjectType type, int item, int code);
     void SelectStripFrame(std::string_view rowText);
-    StripState Strip() const;
-    void RunStripCommand(ProjectType type, StripCommand command);
+    SStripCommandState Strip() const;
+    void RunStripCommand(ProjectType type, StripImageCommand command);
     // The frame count is the strip's own: the animation's count held to its frames.
     void AddFrameImage(const std::filesystem::path& file, int frameCount);
     bool ChangeFrameImage(const std::filesystem::path& file);

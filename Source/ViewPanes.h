@@ -6,6 +6,7 @@
 // thread. An element code of -1 (no element) shows and selects nothing.
 
 #include "Data/ProjectType.h"
+#include "Panes/StripCommands.h"
 
 #include <filesystem>
 #include <string>
@@ -13,25 +14,6 @@
 #include <vector>
 
 struct OpenProjectRecords;
-
-// The strip's state that the image commands' enabled states read.
-struct StripState {
-    bool bContent = false;         // the strip shows the selected element's frames or image slots
-    bool bSlotSelection = false;   // slots can be selected and acted on
-    bool bEmptySlot = false;       // the element shown has an empty slot
-    bool bFlashBackground = false; // family 3: the wallpaper or lock screen shown is a Flash movie
-    bool bSeveralFrames = false;   // family 0: the element shown takes several frames
-};
-
-// The image commands that the view hands to the strip of the project's family.
-enum class StripCommand : int {
-    Copy = 0,
-    Cut = 1,
-    Paste = 2,
-    Add = 3,
-    Delete = 4,
-    Change = 5,
-};
 
 class IViewPanes {
 public:
@@ -65,8 +47,8 @@ public:
     virtual void SelectStripSlot(ProjectType type, int item, int code) = 0;
     // Family 0: selects the frame that a property row's text names ("Animation 3").
     virtual void SelectStripFrame(std::string_view rowText) = 0;
-    virtual StripState Strip() const = 0;
-    virtual void RunStripCommand(ProjectType type, StripCommand command) = 0;
+    virtual SStripCommandState Strip() const = 0;
+    virtual void RunStripCommand(ProjectType type, StripImageCommand command) = 0;
     // Family 0: appends a file as a frame to the animation shown, which holds frameCount frames.
     virtual void AddFrameImage(const std::filesystem::path& file, int frameCount) = 0;
     // Family 0: replaces the selected frame's image with a file; true when it did.
@@ -92,8 +74,8 @@ public:
     void ShowStripElement(ProjectType, int, int) override { }
     void SelectStripSlot(ProjectType, int, int) override { }
     void SelectStripFrame(std::string_view) override { }
-    StripState Strip() const override { return {}; }
-    void RunStripCommand(ProjectType, StripCommand) override { }
+    SStripCommandState Strip() const override { return {}; }
+    void RunStripCommand(ProjectType, StripImageCommand) override { }
     void AddFrameImage(const std::filesystem::path&, int) override { }
     bool ChangeFrameImage(const std::filesystem::path&) override { return false; }
     bool DropFiles(ProjectType, const std::vector<std::filesystem::path>&) override { return false; }

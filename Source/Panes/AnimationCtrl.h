@@ -11,6 +11,7 @@
 #include "Panes/AnimationFrameEdits.h"
 #include "Panes/AnimationStripModel.h"
 #include "Panes/ImageSlotEdits.h"
+#include "Panes/StripCommands.h"
 #include "Panes/StripImageImport.h"
 
 #include <QPoint>
@@ -25,25 +26,6 @@
 class CPainter;
 class IAnimationStripHost;
 class QScrollBar;
-
-// The image commands, numbered as the view numbers them.
-enum class StripImageCommand : int {
-    Copy = 0,
-    Cut = 1,
-    Paste = 2,
-    Add = 3,
-    Delete = 4,
-    Change = 5,
-};
-
-// What the view's image commands read of the strip to enable themselves.
-struct SStripCommandState {
-    bool bContent = false;         // the strip shows the element's frames or image slots
-    bool bSlotSelection = false;   // slots can be selected and acted on
-    bool bEmptySlot = false;       // the target-slot test found an empty slot
-    bool bFlashBackground = false; // family 3: the wallpaper or lock screen is a Flash movie
-    bool bSeveralFrames = false;   // family 0: the element takes frames
-};
 
 // Asks for an image file, starting in a folder; empty when the author cancelled.
 using ImageFileChooser = std::function<std::filesystem::path(const std::filesystem::path& startFolder)>;

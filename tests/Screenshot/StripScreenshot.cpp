@@ -38,8 +38,8 @@ public:
     void ShowStripElement(ProjectType type, int code, int item) override { m_strip.ShowStripElement(type, code, item); }
     void SelectStripSlot(ProjectType type, int item, int code) override { m_strip.SelectStripSlot(type, item, code); }
     void SelectStripFrame(std::string_view rowText) override { m_strip.SelectStripFrame(rowText); }
-    StripState Strip() const override { return m_strip.Strip(); }
-    void RunStripCommand(ProjectType type, StripCommand command) override { m_strip.RunStripCommand(type, command); }
+    SStripCommandState Strip() const override { return m_strip.Strip(); }
+    void RunStripCommand(ProjectType type, StripImageCommand command) override { m_strip.RunStripCommand(type, command); }
 
 private:
     CStripPanes& m_strip;

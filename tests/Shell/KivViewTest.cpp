@@ -270,11 +270,11 @@ TEST_F(KivViewTest, TheTreesNoElementAndUncheckedIndexesChangeNothing)
     view->Messages().Send(WM_SELECT_ELEMENT, 15);
     chosenFile = "frame.png";
     fixture.Project().AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[4].anim.frame.Assign("2");
-    view->OnImageCommand(StripCommand::Add);
+    view->OnImageCommand(StripImageCommand::Add);
     ASSERT_EQ(panes->addedFrames.size(), 1u);
     EXPECT_EQ(panes->addedFrames[0].second, 2);
     fixture.Project().AnimObjectInfo.MenuIconAnimObj.MainMenuNum.Assign("4");
-    view->OnImageCommand(StripCommand::Add);
+    view->OnImageCommand(StripImageCommand::Add);
     EXPECT_EQ(panes->addedFrames.size(), 1u);
 }
 
@@ -285,7 +285,7 @@ TEST_F(KivViewTest, ImageCommandsFollowTheStripAndTheClipboard)
     EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_COPY));
     EXPECT_FALSE(frame.Commands().IsEnabled(ID_IMAGE_PASTE));
     ASSERT_TRUE(frame.Commands().Execute(ID_IMAGE_COPY));
-    EXPECT_EQ(panes->commands, std::vector<StripCommand> {StripCommand::Copy});
+    EXPECT_EQ(panes->commands, std::vector<StripImageCommand> {StripImageCommand::Copy});
     EXPECT_TRUE(frame.Commands().IsEnabled(ID_IMAGE_PASTE));
     // Change needs an image element on the canvas: an idle background.
     EXPECT_FALSE(frame.Commands().IsEnabled(ID_IMAGE_CHANGE));

@@ -29,8 +29,8 @@ public:
     void ShowElement(int code) override { pages.push_back(code); }
     void SetCurrentFrame(int frame) override { frames.push_back(frame); }
     void ShowStripElement(ProjectType type, int code, int item) override { m_strip.ShowStripElement(type, code, item); }
-    StripState Strip() const override { return m_strip.Strip(); }
-    void RunStripCommand(ProjectType type, StripCommand command) override { m_strip.RunStripCommand(type, command); }
+    SStripCommandState Strip() const override { return m_strip.Strip(); }
+    void RunStripCommand(ProjectType type, StripImageCommand command) override { m_strip.RunStripCommand(type, command); }
 
     std::vector<int> pages;
     std::vector<int> frames;

@@ -158,8 +158,8 @@ public:
     void ShowStripElement(ProjectType type, int code, int item) override { stripShown.push_back({type, code, item}); }
     void SelectStripSlot(ProjectType, int item, int) override { selectedSlots.push_back(item); }
     void SelectStripFrame(std::string_view text) override { stripFrames.emplace_back(text); }
-    StripState Strip() const override { return strip; }
-    void RunStripCommand(ProjectType, StripCommand command) override { commands.push_back(command); }
+    SStripCommandState Strip() const override { return strip; }
+    void RunStripCommand(ProjectType, StripImageCommand command) override { commands.push_back(command); }
     void AddFrameImage(const std::filesystem::path& file, int frameCount) override
     {
         addedFrames.push_back({file, frameCount});
@@ -186,8 +186,8 @@ public:
     std::vector<std::string> stripFrames;
     std::vector<StripShown> stripShown;
     std::vector<int> selectedSlots;
-    StripState strip;
-    std::vector<StripCommand> commands;
+    SStripCommandState strip;
+    std::vector<StripImageCommand> commands;
     std::vector<std::pair<std::filesystem::path, int>> addedFrames;
     std::vector<std::filesystem::path> changedFrames;
     std::vector<std::vector<std::filesystem::path>> dropped;
