@@ -153,30 +153,35 @@ std::optional<std::array<int, 4>> SingleSources(const ColorMatrix& m)
     return sources;
 }
 
+// Each output is a function of one byte: its 256 values are worked out once, by the same sums as
+// the general case (the other terms are exact zeros), instead of once a pixel.
+void ApplyByChannelTables(QImage& image, const ColorMatrix& m, const std::array<int, 4>& sources)
+{
+    std::array<std::array<std::uint8_t, 256>, 4> table;
+    for (int j = 0; j < 4; ++j) {
+        for (int v = 0; v < 256; ++v) {
+            double in[5] = {0, 0, 0, 0, 1.0};
+            if (sources[j] >= 0)
+                in[sources[j]] = v / 255.0;
+            table[j][v] = static_cast<std::uint8_t>(MatrixChannel(in, m, j));
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int channels[4] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x])};
+            int out[4];
+            for (int j = 0; j < 4; ++j)
+                out[j] = table[j][sources[j] >= 0 ? channels[sources[j]] : 0];
+            line[x] = qRgba(out[0], out[1], out[2], out[3]);
+        }
+    }
+}
+
 void ApplyColorMatrix(QImage& image, const ColorMatrix& m)
 {
     if (const auto sources = SingleSources(m)) {
-        // Each output is a function of one byte: its 256 values are worked out once, by the same
-        // sums as below (the other terms are exact zeros), instead of once a pixel.
-        std::array<std::array<std::uint8_t, 256>, 4> table;
-        for (int j = 0; j < 4; ++j) {
-            for (int v = 0; v < 256; ++v) {
-                double in[5] = {0, 0, 0, 0, 1.0};
-                if ((*sources)[j] >= 0)
-                    in[(*sources)[j]] = v / 255.0;
-                table[j][v] = static_cast<std::uint8_t>(MatrixChannel(in, m, j));
-            }
-        }
-        for (int y = 0; y < image.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int channels[4] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x])};
-                int out[4];
-                for (int j = 0; j < 4; ++j)
-                    out[j] = table[j][(*sources)[j] >= 0 ? channels[(*sources)[j]] : 0];
-                line[x] = qRgba(out[0], out[1], out[2], out[3]);
-            }
-        }
+        ApplyByChannelTables(image, m, *sources);
         return;
     }
     for (int y = 0; y < image.height(); ++y) {
