@@ -2,6 +2,7 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Workbook.h"
+#include "Platform/WorkbookBiff.h"
 #include "Platform/WorkbookCompound.h"
 
 #include <fcntl.h>
@@ -64,9 +65,10 @@ std::string FreexlReasonText(int code)
     return "its spreadsheet data is damaged (error " + std::to_string(code) + ")";
 }
 
-// Refuses a file whose sheets declare more cells than the limits allow: freexl allocates every
-// declared cell of every sheet when it opens a file.
-bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits& limits, std::string& reason)
+// Refuses a file whose sheets declare more cells than the limits allow (freexl allocates every
+// declared cell of every sheet when it opens a file), and a file whose sheets are damaged in a way
+// that freexl would pass over, reading fewer cells than the file holds.
+bool CheckWorkbookStreams(const std::filesystem::path& file, const WorkbookLimits& limits, std::string& reason)
 {
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) {
@@ -81,10 +83,19 @@ bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits&
         return false;
     }
     std::uint64_t cells = 0;
-    for (const auto& stream : streams)
-        cells += DeclaredCellCount(stream);
+    std::string damage;
+    for (const auto& stream : streams) {
+        BiffStreamSurvey survey = SurveyBiffStream(stream);
+        cells += survey.declaredCells;
+        if (damage.empty())
+            damage = std::move(survey.damage);
+    }
     if (cells > limits.maxCells) {
         reason = "its sheets declare more than " + std::to_string(limits.maxCells) + " cells";
+        return false;
+    }
+    if (!damage.empty()) {
+        reason = "its spreadsheet data is damaged (" + damage + ")";
         return false;
     }
     return true;
@@ -453,7 +464,7 @@ bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetN
                       Worksheet& sheet, std::string& error)
 {
     std::string reason;
-    if (!CheckDeclaredCells(file, limits, reason)) {
+    if (!CheckWorkbookStreams(file, limits, reason)) {
         error = WorkbookFailure(file, reason);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "Fuzz/FuzzFile.h"
 #include "Platform/Workbook.h"
+#include "Platform/WorkbookBiff.h"
 #include "Platform/WorkbookCompound.h"
 #include "Platform/WorkbookXlsx.h"
 #include "Platform/XmlDocument.h"
@@ -74,5 +75,5 @@ void CompoundFuzzInput(const std::uint8_t* data, std::size_t size)
         return;
     }
     for (const std::string& stream : streams)
-        (void)DeclaredCellCount(stream);
+        (void)SurveyBiffStream(stream);
 }

@@ -12,5 +12,5 @@
 void XmlDocumentFuzzInput(const std::uint8_t* data, std::size_t size);
 // The xlsx reader: the first byte chooses the sheet's name, the rest is the workbook file.
 void XlsxFuzzInput(const std::uint8_t* data, std::size_t size);
-// The compound-document reader and the declared-cell count of its workbook streams.
+// The compound-document reader and the survey of its workbook streams.
 void CompoundFuzzInput(const std::uint8_t* data, std::size_t size);
