@@ -189,6 +189,31 @@ TEST(WorkbookTest, BothFormatsGiveTheSameSheetWhateverTheFileIsNamed)
     }
 }
 
+TEST(WorkbookTest, TextsThatAreNotUtf8AreRefusedNamingTheCell)
+{
+    TempFolder folder;
+    const TestRows rows = {{"ModelNo", "Note"}, {"QZ-1", "fine"}, {"QZ-2", "caf\xE9"}};
+    WriteXlsx(folder / "shared.kvdb", {{"Models", rows}});
+    WriteXlsx(folder / "inline.kvdb", {{"Models", rows}}, false);
+    const std::string sheetStart = std::string("<worksheet ") + kMainNamespace + "><sheetData>";
+    WriteZip(folder / "formula.kvdb",
+             OneSheetPackage(sheetStart + "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>A2</f><v>\xED\xA0\x80</v></c>"
+                                          "</row></sheetData></worksheet>",
+                             SharedStringsXml({})));
+    for (const char* file : {"shared.kvdb", "inline.kvdb"}) {
+        const std::string error = ReadError(folder / file);
+        EXPECT_NE(error.find("the text of its cell B3 is not valid UTF-8"), std::string::npos) << file << ": " << error;
+    }
+    const std::string error = ReadError(folder / "formula.kvdb");
+    EXPECT_NE(error.find("the text of its cell A1 is not valid UTF-8"), std::string::npos) << error;
+
+    // The shared strings serve every sheet: a broken text of another sheet is not this one's.
+    WriteXlsx(folder / "other.kvdb", {{"Other", {{"\xFF"}}}, {"Models", {{"ModelNo"}, {"QZ-1 \xE2\x9C\x93"}}}});
+    const Worksheet sheet = ReadOk(folder / "other.kvdb");
+    ASSERT_EQ(sheet.RowCount(), 1u);
+    EXPECT_EQ(sheet.Text(0, 0), "QZ-1 \xE2\x9C\x93");
+}
+
 TEST(WorkbookTest, MissingSheetIsNamed)
 {
     TempFolder folder;
