@@ -40,6 +40,7 @@ HttpPage FetchHttpPage(std::string_view address, std::size_t maxBytes, int timeo
     if (!full)
         page.strBody += reply->read(static_cast<qint64>(maxBytes - page.strBody.size())).toStdString();
     page.bOk = full || reply->error() == QNetworkReply::NoError;
+    page.strContentType = reply->rawHeader("Content-Type").toStdString();
     if (!page.bOk)
         page.strError = reply->errorString().toStdString();
     reply->abort();
