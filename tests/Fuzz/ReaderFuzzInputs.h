@@ -14,3 +14,9 @@ void XmlDocumentFuzzInput(const std::uint8_t* data, std::size_t size);
 void XlsxFuzzInput(const std::uint8_t* data, std::size_t size);
 // The compound-document reader and the survey of its workbook streams.
 void CompoundFuzzInput(const std::uint8_t* data, std::size_t size);
+// The report of the .xls reader's child process, as the parent reads it: the first byte gives the
+// size of the pieces the report arrives in, the rest is the report.
+void XlsReportFuzzInput(const std::uint8_t* data, std::size_t size);
+// The update check's version page: the first byte chooses the content type, the second whether
+// the body was cut at the byte limit, the rest is the body.
+void VersionPageFuzzInput(const std::uint8_t* data, std::size_t size);
