@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -120,8 +121,9 @@ void NinePatchFuzzInput(const std::uint8_t* data, std::size_t size)
             source.setPixel(x, y, at < size ? NinePatchPixel(data[at]) : 0);
         }
     CNinePatchImage image("fuzz.9.png", source);
-    const int marks = image.GetContentWidth() + image.GetContentHeight();
-    if (image.GetContentWidth() > width - 2 || image.GetContentHeight() > height - 2 || marks < 0)
+    // The content marks lie between the corners of the bottom row and the right column.
+    if (image.GetContentWidth() < 0 || image.GetContentWidth() > std::max(width - 2, 0) ||
+        image.GetContentHeight() < 0 || image.GetContentHeight() > std::max(height - 2, 0))
         std::abort();
     const int targetWidth = (data[0] | (data[1] & 1) << 8) + 1;
     const int targetHeight = (data[2] | (data[3] & 1) << 8) + 1;
