@@ -6,8 +6,8 @@
 //
 // Warm: repetitions of one run each, interleaved in random order in this process after one
 // run of each to warm it. First: one export, or one peer run, in a fresh child process each,
-// interleaved; the export child's peak resident memory is the export's peak memory. Every
-// ratio is one of medians.
+// interleaved; the peak resident memory of the export child is the export's peak memory, beside
+// that of the peer child (the same program with the project open). Every ratio is one of medians.
 //
 // Targets: export / (PNG + zip) at most 1.0 for every family, warm and first; the export's peak
 // memory under 100 MB.
@@ -26,7 +26,6 @@
 
 #include <benchmark/benchmark.h>
 #include <png.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -240,17 +239,34 @@ std::optional<ChildRun> RunChild(const char* what, int family)
         text.append(buffer, std::size_t(n));
     ::close(out[0]);
     int status = 0;
-    rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     ChildRun run;
-    if (std::sscanf(text.c_str(), "%lf", &run.ms) != 1)
+    double peakKb = 0;
+    if (std::sscanf(text.c_str(), "%lf %lf", &run.ms, &peakKb) != 2)
         return std::nullopt;
-    run.peakMb = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    run.peakMb = peakKb / 1024.0;
     return run;
 }
 
-// The child's side: the project is opened first, then one run is timed and printed.
+// The peak resident memory of this process in kilobytes, 0 when unknown. Read by the process
+// itself: the resource usage its parent gets keeps the parent's own peak across the exec.
+double PeakResidentKb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb;
+}
+
+// The child's side: the project is opened first, then one run is timed; it prints the
+// milliseconds and its peak memory.
 int FirstRunChild(const char* spec)
 {
     const char* colon = std::strchr(spec, ':');
@@ -264,7 +280,7 @@ int FirstRunChild(const char* spec)
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     if (!ok)
         return EXIT_FAILURE;
-    std::printf("%.3f\n", elapsed.count());
+    std::printf("%.3f %.0f\n", elapsed.count(), PeakResidentKb());
     return EXIT_SUCCESS;
 }
 
