@@ -9,11 +9,11 @@
 //
 // Target: a median repaint under 8 ms for every family, half a frame at 60 Hz.
 
+#include "Canvas/KivRenderers.h"
+#include "Canvas/KivView.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/ThemeCommon.h"
-#include "KivRenderers.h"
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
 #include "Screens/NonTouchProjectFixture.h"
 #include "Screens/Pallatix3ProjectFixture.h"
