@@ -15,10 +15,10 @@
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
 #include "Export/EncodePool.h"
+#include "Export/ExportFixture.h"
 #include "Export/ExportFolders.h"
 #include "Export/ExportItems.h"
 #include "Export/ThemeExporter.h"
-#include "Export/ExportFixture.h"
 #include "Platform/ZipWriter.h"
 
 #include <QCoreApplication>
@@ -350,8 +350,11 @@ void RegisterWarmRuns()
              {benchmark::RegisterBenchmark(Name("Export", family).c_str(), BM_Export, family, 0u),
               benchmark::RegisterBenchmark(Name("ExportOneThread", family).c_str(), BM_Export, family, 1u),
               benchmark::RegisterBenchmark(Name("PngAndZip", family).c_str(), BM_PngAndZip, family)})
-            b->Iterations(1)->Repetitions(kWarmRepetitions)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
-                benchmark::kMillisecond);
+            b->Iterations(1)
+                ->Repetitions(kWarmRepetitions)
+                ->ReportAggregatesOnly(true)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -378,8 +381,8 @@ bool PrintSummary(MedianReporter& warm, std::map<int, FirstRuns>& first)
 {
     std::printf("\nMedians on %u CPUs. Goals: export / (PNG + zip) <= %.1f, export peak memory < %.0f MB\n",
                 CEncodePool::UsableCpuCount(), kRatioGoal, kPeakMemoryGoalMb);
-    std::printf("%-6s %-32s %6s | %9s %9s %6s %6s | %9s %9s %6s | %8s %8s\n", "family", "showcase", "images",
-                "warm ms", "peer ms", "ratio", "1 thr", "first ms", "peer ms", "ratio", "peak MB", "peer MB");
+    std::printf("%-6s %-32s %6s | %9s %9s %6s %6s | %9s %9s %6s | %8s %8s\n", "family", "showcase", "images", "warm ms",
+                "peer ms", "ratio", "1 thr", "first ms", "peer ms", "ratio", "peak MB", "peer MB");
     bool met = !warm.failed;
     for (int family = 0; family < kFamilies; ++family) {
         const double all = warm.Median("Export", family);

@@ -86,8 +86,8 @@ std::function<QmgConversionResult()> EncodeJob(const Conversion& c, const CTheme
         };
     }
     const std::vector<std::string_view> names = SourceImageNames(c);
-    return [&services, themeData, target, anim = *c.source, frames = std::vector<std::string>(names.begin(), names.end()),
-            pixelType = c.pixelType] {
+    return [&services, themeData, target, anim = *c.source,
+            frames = std::vector<std::string>(names.begin(), names.end()), pixelType = c.pixelType] {
         // Frame files are checked here too, so that a link planted in the folder leads nowhere.
         for (const std::string& name : frames)
             if (!ThemeDataFile(themeData, name))

@@ -1,9 +1,7 @@
 #include "Export/EncodePool.h"
-
 #include "Platform/StringIds.h"
 
 #include <gtest/gtest.h>
-
 #include <sched.h>
 
 #include <atomic>
