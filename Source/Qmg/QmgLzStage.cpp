@@ -72,11 +72,43 @@ int DistanceCost(std::uint32_t d, std::uint32_t previous)
     return d == previous ? 0 : d < 256 ? 9 : 17;
 }
 
-// For every symbol value, its number of occurrences and the ring of its last 64 positions.
+// For every symbol value, the ring of its last 64 positions. Only positions within the longest
+// distance of the newest one are ever weighed, so the ring keeps the newest position whole and
+// the others by their low 16 bits: consecutive kept positions are never 65536 or more apart,
+// because an occurrence that far from the newest one starts the ring afresh (what it drops is
+// out of every later position's reach).
 struct PositionEntry {
-    std::uint32_t count;
-    std::uint32_t ring[kRingPositions];
+    std::uint32_t count; // positions in the ring since it started
+    std::uint32_t newest;
+    std::uint16_t ring[kRingPositions];
+
+    void Enter(std::size_t position)
+    {
+        if (count != 0 && position - newest > kMaxDistance)
+            count = 0;
+        ring[count % kRingPositions] = std::uint16_t(position);
+        newest = std::uint32_t(position);
+        ++count;
+    }
 };
+
+// The position table of the calling thread, kept between calls. Every call leaves the entries it
+// touched empty again, so a call clears only what the one before it used; the table is taken from
+// the system zeroed, once per thread.
+class PositionTable {
+public:
+    PositionEntry* Get()
+    {
+        if (m_entries == nullptr)
+            m_entries.reset(static_cast<PositionEntry*>(std::calloc(65536, sizeof(PositionEntry))));
+        return m_entries.get();
+    }
+
+private:
+    std::unique_ptr<PositionEntry, decltype(&std::free)> m_entries {nullptr, &std::free};
+};
+
+thread_local PositionTable t_positionTable;
 
 // The bounds below tell listed XOR values by this shape alone.
 constexpr bool EveryListedValueIsSmallOrRound()
@@ -186,18 +218,19 @@ public:
     }
 
     bool Run(std::vector<std::uint8_t>* out);
+    // Leaves every entry of the position table that this input touched empty.
+    void EmptyPositions()
+    {
+        for (std::uint16_t symbol : m_symbols)
+            m_positions[symbol].count = 0;
+    }
 
 private:
     int PairCost(std::size_t p, std::uint32_t d) const
     {
         return 1 + m_xor.Cost(m_symbols[p] ^ m_symbols[p - d]) + m_xor.Cost(m_symbols[p + 1] ^ m_symbols[p + 1 - d]);
     }
-    void Enter(std::size_t position)
-    {
-        PositionEntry& entry = m_positions[m_symbols[position]];
-        entry.ring[entry.count % kRingPositions] = std::uint32_t(position);
-        ++entry.count;
-    }
+    void Enter(std::size_t position) { m_positions[m_symbols[position]].Enter(position); }
     // Ring slot of the pair whose first symbol is p.
     static std::size_t Slot(std::size_t p) { return (p / 2) % 8; }
     void CollectCandidates(std::size_t p);
@@ -254,8 +287,10 @@ void LzCoder::CollectCandidates(std::size_t p)
         // before the first candidate position are never weighed.
         const std::size_t lowest = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
         const std::size_t first = n;
+        std::size_t r = entry.newest;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
+            if (i != 0)
+                r -= std::uint16_t(r - entry.ring[(entry.count - 1 - i) % kRingPositions]);
             if (r < lowest)
                 break;
             m_candidates[n++] = std::uint32_t(p + j - r);
@@ -478,11 +513,11 @@ bool QmgLzStage(const std::uint8_t* input, std::size_t length, std::vector<std::
 {
     if (length < kQmgLzMinimumInput)
         return QmgFail(QMG_ERR_ENCODE_FAILED);
-    // Zero pages from the system: only the symbols that occur are ever touched.
-    std::unique_ptr<PositionEntry, decltype(&std::free)> positions(
-        static_cast<PositionEntry*>(std::calloc(65536, sizeof(PositionEntry))), &std::free);
+    PositionEntry* positions = t_positionTable.Get();
     if (positions == nullptr)
         return QmgFail(QMG_ERR_OUT_OF_MEMORY);
-    LzCoder coder(input, length, positions.get());
-    return coder.Run(out) || QmgFail(QMG_ERR_ENCODE_FAILED);
+    LzCoder coder(input, length, positions);
+    const bool coded = coder.Run(out);
+    coder.EmptyPositions();
+    return coded || QmgFail(QMG_ERR_ENCODE_FAILED);
 }
