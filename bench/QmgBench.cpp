@@ -8,7 +8,8 @@
 //
 // Targets: lossless QMG at least as fast as PNG at 480 x 800, lossy at least half as fast.
 //
-// Usage: QmgBench [repetitions] [LZ threads]   (defaults 7 and 1)
+// Usage: QmgBench [repetitions] [threads]   (defaults 7 and 1; threads: those the encoder's
+// LZ search may use, the caller's included; PNG always runs on one)
 
 #include "Qmg/QmgEncoder.h"
 
@@ -115,6 +116,8 @@ Image MakeImage(Size size)
     return image;
 }
 
+int g_threads = 1;
+
 std::uint64_t Fnv1a(const unsigned char* data, std::size_t size)
 {
     std::uint64_t hash = 0xCBF29CE484222325ull;
@@ -160,7 +163,8 @@ Encoded Encode(Kind kind, const Image& image)
         return {png.size(), Fnv1a(png.data(), png.size())};
     }
     std::int32_t size = 0;
-    unsigned char* qmg = QmgEncodeImage(image.bmp.data(), std::int32_t(image.bmp.size()), &size, Options(kind));
+    unsigned char* qmg =
+        QmgEncodeImageOnThreads(image.bmp.data(), std::int32_t(image.bmp.size()), &size, Options(kind), g_threads);
     if (qmg == nullptr)
         std::abort();
     const Encoded result {std::size_t(size), Fnv1a(qmg, std::size_t(size))};
@@ -216,7 +220,8 @@ Peak MeasureInChild(Kind kind, Size size)
         return {};
     self[length] = 0;
     const std::string command = "'" + std::string(self) + "' --peak " + std::to_string(int(kind)) + " " +
-                                std::to_string(size.width) + " " + std::to_string(size.height);
+                                std::to_string(size.width) + " " + std::to_string(size.height) + " " +
+                                std::to_string(g_threads);
     Peak peak;
     std::FILE* child = popen(command.c_str(), "r");
     if (child == nullptr)
@@ -232,9 +237,13 @@ Peak MeasureInChild(Kind kind, Size size)
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--peak") == 0)
+    if (argc == 6 && std::strcmp(argv[1], "--peak") == 0) {
+        g_threads = std::atoi(argv[5]);
         return MeasureChild(Kind(std::atoi(argv[2])), {std::atoi(argv[3]), std::atoi(argv[4])});
+    }
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    g_threads = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    std::printf("QMG on up to %d thread(s), PNG on one\n", g_threads);
 
     std::printf("%-10s %-9s %9s %9s %8s %10s %10s %18s\n", "size", "kind", "median ms", "speed/PNG", "size/PNG",
                 "peak kB", "encode kB", "output hash");

@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <functional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -143,6 +144,33 @@ TEST(QmgLzEquivalenceTest, StageWritesThePinnedBytes)
         });
         EXPECT_EQ(got, c.hash) << "now " << Hex(got);
     }
+}
+
+// The search run ahead on other threads gives the same bytes, chunk seams and all; the short
+// inputs stay on the calling thread.
+TEST(QmgLzEquivalenceTest, SearchOnThreadsWritesThePinnedBytes)
+{
+    for (const int threads : {2, 5}) {
+        for (const StageCase& c : kStageCases) {
+            SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads));
+            const std::uint64_t got = StageHash(c, [threads](const Bytes& input, Bytes* out) {
+                return QmgLzStage(input.data(), input.size(), out, threads);
+            });
+            EXPECT_EQ(got, c.hash) << "now " << Hex(got);
+        }
+    }
+}
+
+TEST(QmgLzEquivalenceTest, EncodeOnThreadsEqualsTheEncodeOnOne)
+{
+    const Bytes png = MakePng(PhotoImage(320, 240, 5), PngKind::Rgba);
+    const Bytes one = EncodeStill(png, Lossless(7));
+    ASSERT_FALSE(one.empty());
+    std::int32_t size = 0;
+    unsigned char* qmg = QmgEncodeImageOnThreads(png.data(), std::int32_t(png.size()), &size, Lossless(7), 4);
+    ASSERT_NE(qmg, nullptr);
+    EXPECT_EQ(Bytes(qmg, qmg + size), one);
+    std::free(qmg);
 }
 
 // Small and odd images of every pixel type, lossless and lossy (the automatic level included),
