@@ -66,7 +66,8 @@ public:
             m_table[m_symbols[m_nEntered]].Enter(m_nEntered);
     }
 
-    // The candidates of pair p (all positions before p entered) into distance[] and matches[];
+    // The candidates of pair p (all positions before p entered) into distance[] and, unless
+    // null, their repeated symbols into matches[];
     // enters p and p + 1.
     std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches);
 
@@ -78,6 +79,8 @@ public:
     }
 
 private:
+    // The window's symbols equal to those at distance d: 16 x those of pairs 0 to 3 (by age,
+    // the newer half) + those of pairs 4 to 7.
     int Matches(std::size_t p, std::uint32_t d) const
     {
         const std::uint16_t* window = m_symbols + p - 14;
@@ -90,12 +93,12 @@ private:
         // Each equal symbol a byte of 1, summed by halves.
         const __m128i ones = _mm_and_si128(_mm_packs_epi16(equal(0), equal(8)), _mm_set1_epi8(1));
         const __m128i sums = _mm_sad_epu8(ones, _mm_setzero_si128());
-        return _mm_cvtsi128_si32(_mm_add_epi32(sums, _mm_srli_si128(sums, 8)));
+        return 16 * _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)) + _mm_cvtsi128_si32(sums);
 #else
-        int n = 0;
-        for (int k = 0; k < 16; ++k)
-            n += window[k] == back[k];
-        return n;
+        int older = 0, newer = 0;
+        for (int k = 0; k < 8; ++k)
+            older += window[k] == back[k], newer += window[k + 8] == back[k + 8];
+        return 16 * newer + older;
 #endif
     }
 
@@ -160,7 +163,8 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         if (i < ringStart[1] && (fromRing(1, d) || (i < ringStart[0] && fromRing(0, d))))
             continue;
         distance[kept] = std::uint16_t(d);
-        matches[kept] = std::uint8_t(Matches(p, d));
+        if (matches != nullptr)
+            matches[kept] = std::uint8_t(Matches(p, d));
         ++kept;
     }
     return kept;
@@ -191,7 +195,6 @@ struct CQmgLzSearch::State {
     // Searching on the calling thread.
     std::unique_ptr<PairSearcher> own;
     std::uint16_t distance[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
-    std::uint8_t matches[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
     // Searching ahead on other threads.
     std::vector<TablePointer> tables;
     std::vector<Chunk> slots;
@@ -310,7 +313,7 @@ QmgLzCandidates CQmgLzSearch::Next()
     const std::size_t p = s.nextPair;
     s.nextPair += 2;
     if (s.nThreads == 1)
-        return {s.distance, s.matches, s.own->Search(p, s.distance, s.matches)};
+        return {s.distance, nullptr, s.own->Search(p, s.distance, nullptr)};
     const std::size_t index = (p - kQmgLzFirstPair) / 2;
     const std::size_t c = index / kChunkPairs, k = index % kChunkPairs;
     Chunk& chunk = s.slots[c % s.slots.size()];

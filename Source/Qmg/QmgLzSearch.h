@@ -2,7 +2,9 @@
 // The half of the LZ stage's search that depends on the symbols alone: for each pair, the
 // candidate distances in the order the decisions weigh them, a distance found again later in the
 // list already dropped (it weighs the same as its last repetition, which decides the ties), each
-// with the number of the decision window's 16 symbols it repeats exactly. The decisions are
+// with the number of the decision window's symbols it repeats exactly (16 x those of the newer
+// 8 + those of the older 8) when the search runs ahead: counting costs about what it saves when
+// the decisions' thread has to count too. The decisions are
 // left to the stage; this part may run ahead of them on other threads.
 //
 // The window of the pair whose first symbol is P is the symbols P - 14 .. P + 1.
@@ -18,7 +20,7 @@ inline constexpr std::size_t kQmgLzCandidatePadding = 16;
 
 struct QmgLzCandidates {
     const std::uint16_t* distance;
-    const std::uint8_t* matches; // window symbols equal to those at the distance
+    const std::uint8_t* matches; // window symbols equal to those at the distance, by halves; or null
     std::size_t count;
 };
 

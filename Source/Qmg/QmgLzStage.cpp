@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -161,10 +162,11 @@ private:
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
 };
 
-// An upper bound of GainBound's coarse bound that knows only how many of the window's 16
-// symbols a distance repeats exactly: with c of them, pairs 0 .. t (by age) repeat at most
-// min(2t + 2, c). It is found once per pair for every c, so most candidates are passed over on
-// a compare of their count.
+// Upper bounds of GainBound's coarse bound that know only how many of the window's symbols a
+// distance repeats exactly, in its newer half (pairs 0 to 3 by age) and its older half: with h
+// and l of them, pairs 0 .. t repeat at most min(2t + 2, h) for t up to 3, and h + min(2t - 6, l)
+// from there. They are found once per pair for every count, so most candidates are passed
+// over on a compare of a count.
 class MatchCountBound {
 public:
     explicit MatchCountBound(const int cost[8])
@@ -173,44 +175,60 @@ public:
         int sum = 0;
         for (int t = 0; t < 8; ++t)
             run[t] = sum += cost[t] - 1 - 2 * kListedCost;
-        // With t below k(c) = max(0, (c - 1) / 2) every symbol of the run may repeat (2t + 2 of
-        // them), from k(c) on c of them.
-        int allRepeat[8], fromHere[9];
-        fromHere[8] = INT_MIN;
-        for (int t = 7; t >= 0; --t)
-            fromHere[t] = std::max(fromHere[t + 1], run[t]);
-        for (int t = 0; t < 8; ++t)
-            allRepeat[t] = std::max(t > 0 ? allRepeat[t - 1] : INT_MIN, run[t] + 9 * (2 * t + 2));
-        for (int c = 0; c <= 16; ++c) {
-            const int k = std::max(0, (c - 1) / 2);
-            m_bound[c] = std::max(k > 0 ? allRepeat[k - 1] : INT_MIN, fromHere[k] + 9 * c);
+        for (int c = 0; c <= 8; ++c) {
+            m_newer[c] = m_older[c] = INT_MIN;
+            for (int t = 0; t < 4; ++t) {
+                const int repeated = 9 * std::min(2 * t + 2, c);
+                m_newer[c] = std::max(m_newer[c], run[t] + repeated);
+                m_older[c] = std::max(m_older[c], run[t + 4] + repeated);
+            }
         }
+        // A repeated symbol weighs at least as much in the newer half (the older half's bound
+        // grows by at most 9 a symbol), so c in all bound highest with the newer half full first.
+        for (int c = 0; c <= 16; ++c)
+            m_total[c] = Bound(std::min(c, 8), std::max(0, c - 8));
     }
-    // Whether a distance repeating `matches` symbols and paying distanceCost may gain more than best.
-    bool Above(int matches, int distanceCost, int best) const { return m_bound[matches] - distanceCost > best; }
-    // The fewest repeated symbols with which a distance may gain more than best (17: none).
-    int FewestAbove(int best) const
+    // Whether a distance repeating `matches` (as the search counts them) and paying
+    // distanceCost may gain more than best.
+    bool Above(int matches, int distanceCost, int best) const
     {
-        int c = 0;
-        while (c <= 16 && m_bound[c] <= best)
-            ++c;
-        return c;
+        return Bound(matches >> 4, matches & 15) - distanceCost > best;
     }
+    // The fewest repeated symbols in all with which a distance may gain more than best (17: none).
+    int FewestAbove(int best) const { return int(std::upper_bound(m_total, m_total + 17, best) - m_total); }
 
 private:
-    int m_bound[17];
+    int Bound(int newer, int older) const { return std::max(m_newer[newer], 9 * newer + m_older[older]); }
+
+    int m_newer[9];
+    int m_older[9];
+    int m_total[17]; // by the count in all
 };
 
-// Bit i: counts[i] is at least `fewest` (16 counts, the list padded).
+// The repeated symbols of both halves of the window.
+#if defined(__SSE2__)
+__m128i Totals(const std::uint8_t* counts)
+{
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts));
+    const __m128i low = _mm_set1_epi8(15);
+    return _mm_add_epi8(_mm_and_si128(c, low), _mm_and_si128(_mm_srli_epi16(c, 4), low));
+}
+#else
+int Total(std::uint8_t matches)
+{
+    return (matches >> 4) + (matches & 15);
+}
+#endif
+
+// Bit i: counts[i] repeats at least `fewest` symbols in all (16 counts, the list padded).
 unsigned AtLeast(const std::uint8_t* counts, int fewest)
 {
 #if defined(__SSE2__)
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts));
-    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(c, _mm_set1_epi8(std::int8_t(fewest - 1)))));
+    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(Totals(counts), _mm_set1_epi8(std::int8_t(fewest - 1)))));
 #else
     unsigned mask = 0;
     for (int i = 0; i < 16; ++i)
-        mask |= unsigned(counts[i] >= fewest) << i;
+        mask |= unsigned(Total(counts[i]) >= fewest) << i;
     return mask;
 #endif
 }
@@ -236,12 +254,11 @@ unsigned Enough(const std::uint8_t* counts, const std::uint16_t* distances, cons
     const __m128i shortLanes = _mm_packs_epi16(isShort(0), isShort(8));
     const __m128i threshold = _mm_or_si128(_mm_and_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.paying - 1))),
                                            _mm_andnot_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.payingLong - 1))));
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts));
-    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(c, threshold)));
+    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(Totals(counts), threshold)));
 #else
     unsigned mask = 0;
     for (int i = 0; i < 16; ++i)
-        mask |= unsigned(counts[i] >= (distances[i] < 256 ? fewest.paying : fewest.payingLong)) << i;
+        mask |= unsigned(Total(counts[i]) >= (distances[i] < 256 ? fewest.paying : fewest.payingLong)) << i;
     return mask;
 #endif
 }
@@ -265,6 +282,48 @@ unsigned AnyOf(const std::uint16_t* distances, const std::uint16_t* values, int 
             mask |= unsigned(distances[i] == values[k]) << i;
     return mask;
 #endif
+}
+
+// Weighs, in order, only the candidates repeating enough of the window's symbols: enough to pay
+// their distance cost, or, for a distance some pair continues, none. weigh(i) weighs candidate
+// i, may raise best, and tells when no later candidate can win.
+template <typename Weigh>
+void WeighCounted(const QmgLzCandidates& candidates, const std::uint32_t predecessors[8],
+                  const MatchCountBound& countBound, const int& best, Weigh weigh)
+{
+    std::uint16_t continued[8];
+    int nContinued = 0;
+    for (int k = 0; k < 8; ++k) {
+        const std::uint32_t d = predecessors[k];
+        if (d <= kMaxDistance && std::find(continued, continued + nContinued, d) == continued + nContinued)
+            continued[nContinued++] = std::uint16_t(d);
+    }
+    FewestMatches fewest {};
+    auto findFewest = [&] {
+        fewest = {countBound.FewestAbove(best), countBound.FewestAbove(best + kShortDistanceCost),
+                  countBound.FewestAbove(best + kLongDistanceCost)};
+    };
+    findFewest();
+    auto worthWeighing = [&](std::size_t base) {
+        return Enough(candidates.matches + base, candidates.distance + base, fewest) |
+               (AtLeast(candidates.matches + base, fewest.free) &
+                AnyOf(candidates.distance + base, continued, nContinued));
+    };
+    for (std::size_t base = 0; base < candidates.count; base += 16) {
+        const std::size_t inBlock = std::min<std::size_t>(16, candidates.count - base);
+        const unsigned valid = inBlock == 16 ? 0xFFFFu : (1u << inBlock) - 1;
+        for (unsigned mask = worthWeighing(base) & valid; mask != 0;) {
+            const std::size_t i = base + std::size_t(std::countr_zero(mask));
+            mask &= mask - 1;
+            const int before = best;
+            if (weigh(i))
+                return;
+            if (best != before) {
+                findFewest();
+                mask &= worthWeighing(base);
+            }
+        }
+    }
 }
 
 struct PairChoice {
@@ -345,7 +404,9 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     // The distances some pair continues: only they can save their distance cost.
     for (std::uint32_t d : predecessors)
         m_continued[d] = 1;
-    const MatchCountBound countBound(cost);
+    std::optional<MatchCountBound> countBound; // when the search counted repeated symbols
+    if (candidates.matches != nullptr)
+        countBound.emplace(cost);
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -359,7 +420,7 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
         const int paid = m_continued[d] ? 0 : distanceCost;
-        if (!countBound.Above(candidates.matches[i], paid, best))
+        if (countBound && !countBound->Above(candidates.matches[i], paid, best))
             return false;
         if (!gainBound.CoarseAbove(back, paid, best) || !gainBound.FineAbove(back, paid, best))
             return false;
@@ -391,40 +452,13 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
         // would replace this one.
         return best >= reach[7];
     };
-    // Only the candidates repeating enough of the window's symbols are weighed at all: enough to
-    // pay their distance cost, or, for a distance some pair continues, none.
-    std::uint16_t continued[8];
-    int nContinued = 0;
-    for (std::uint32_t d : predecessors)
-        if (d <= kMaxDistance && std::find(continued, continued + nContinued, d) == continued + nContinued)
-            continued[nContinued++] = std::uint16_t(d);
-    FewestMatches fewest {};
-    auto findFewest = [&] {
-        fewest = {countBound.FewestAbove(best), countBound.FewestAbove(best + kShortDistanceCost),
-                  countBound.FewestAbove(best + kLongDistanceCost)};
-    };
-    findFewest();
-    auto worthWeighing = [&](std::size_t base) {
-        return Enough(candidates.matches + base, candidates.distance + base, fewest) |
-               (AtLeast(candidates.matches + base, fewest.free) &
-                AnyOf(candidates.distance + base, continued, nContinued));
-    };
-    for (std::size_t base = 0; base < candidates.count; base += 16) {
-        const std::size_t inBlock = std::min<std::size_t>(16, candidates.count - base);
-        const unsigned valid = inBlock == 16 ? 0xFFFFu : (1u << inBlock) - 1;
-        for (unsigned mask = worthWeighing(base) & valid; mask != 0;) {
-            const std::size_t i = base + std::size_t(std::countr_zero(mask));
-            mask &= mask - 1;
-            const int before = best;
+    if (!countBound) {
+        for (std::size_t i = 0; i < candidates.count; ++i)
             if (weigh(i))
-                goto decided;
-            if (best != before) {
-                findFewest();
-                mask &= worthWeighing(base);
-            }
-        }
+                break;
+    } else {
+        WeighCounted(candidates, predecessors, *countBound, best, weigh);
     }
-decided:
     for (std::uint32_t d : predecessors)
         m_continued[d] = 0;
     if (best <= 0 || bestDistance == 1)
