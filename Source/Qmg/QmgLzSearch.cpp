@@ -174,7 +174,7 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
 // costs little next to searching it, small enough that the chunks in flight stay a few MB.
 constexpr std::size_t kChunkPairs = 4096;
 // Below this many pairs the threads would cost more than they save.
-constexpr std::size_t kThreadedMinimumPairs = 4 * kChunkPairs;
+constexpr std::size_t kThreadedMinimumPairs = 32 * kChunkPairs;
 
 // One chunk's candidate lists, written by one searcher and read by the decisions.
 struct Chunk {
