@@ -146,8 +146,23 @@ TEST(QmgLzEquivalenceTest, StageWritesThePinnedBytes)
     }
 }
 
-// The search run ahead on other threads gives the same bytes, chunk seams and all; the short
+// The search run ahead on other threads gives the same bytes, chunk seams and all; the shorter
 // inputs stay on the calling thread.
+TEST(QmgLzEquivalenceTest, SearchOnThreadsWritesTheBytesOfTheSearchOnOne)
+{
+    Random random(99);
+    for (const Shape shape : {Shape::NearRepeats, Shape::Alphabet, Shape::Periodic}) {
+        const Bytes input = MakeInput(shape, 600000 + 4 * random.Below(5000), random);
+        Bytes one;
+        ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &one));
+        for (const int threads : {2, 4}) {
+            Bytes many;
+            ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &many, threads));
+            EXPECT_EQ(many, one) << "shape " << int(shape) << ", threads " << threads;
+        }
+    }
+}
+
 TEST(QmgLzEquivalenceTest, SearchOnThreadsWritesThePinnedBytes)
 {
     for (const int threads : {2, 5}) {
@@ -163,7 +178,7 @@ TEST(QmgLzEquivalenceTest, SearchOnThreadsWritesThePinnedBytes)
 
 TEST(QmgLzEquivalenceTest, EncodeOnThreadsEqualsTheEncodeOnOne)
 {
-    const Bytes png = MakePng(PhotoImage(320, 240, 5), PngKind::Rgba);
+    const Bytes png = MakePng(PhotoImage(512, 320, 5), PngKind::Rgba); // large enough for threads
     const Bytes one = EncodeStill(png, Lossless(7));
     ASSERT_FALSE(one.empty());
     std::int32_t size = 0;
