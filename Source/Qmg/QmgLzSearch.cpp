@@ -180,8 +180,8 @@ constexpr std::size_t kThreadedMinimumPairs = 32 * kChunkPairs;
 struct Chunk {
     std::vector<std::uint16_t> distance;
     std::vector<std::uint8_t> matches;
-    std::vector<std::uint32_t> start; // per pair of the chunk, and its end
-    std::atomic<std::int64_t> ready {-1}; // the chunk index it holds
+    std::vector<std::uint32_t> start;      // per pair of the chunk, and its end
+    std::atomic<std::int64_t> ready {-1};  // the chunk index it holds
     std::atomic<std::int64_t> freeFor {0}; // the chunk index it may be filled with
 };
 

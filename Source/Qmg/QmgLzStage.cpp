@@ -252,8 +252,9 @@ unsigned Enough(const std::uint8_t* counts, const std::uint16_t* distances, cons
         return _mm_cmpeq_epi16(_mm_subs_epu16(d, shortest), zero);
     };
     const __m128i shortLanes = _mm_packs_epi16(isShort(0), isShort(8));
-    const __m128i threshold = _mm_or_si128(_mm_and_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.paying - 1))),
-                                           _mm_andnot_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.payingLong - 1))));
+    const __m128i threshold =
+        _mm_or_si128(_mm_and_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.paying - 1))),
+                     _mm_andnot_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.payingLong - 1))));
     return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(Totals(counts), threshold)));
 #else
     unsigned mask = 0;

@@ -11,15 +11,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
 
 class Random {
 public:
-    explicit Random(std::uint32_t seed) : m_state(seed * 2654435761u + 1) {}
+    explicit Random(std::uint32_t seed) : m_state(seed * 2654435761u + 1) { }
     std::uint32_t Next()
     {
         m_state ^= m_state << 13;
@@ -122,7 +122,7 @@ std::uint64_t StageHash(const StageCase& c, const std::function<bool(const Bytes
         EXPECT_TRUE(code(input, &out));
         const auto decoded = QmgTest::DecodeLzStage(out);
         EXPECT_TRUE(decoded && *decoded == input) << "input " << i << " of " << input.size()
-                                                 << " bytes does not read back: " << (decoded ? "" : decoded.Error());
+                                                  << " bytes does not read back: " << (decoded ? "" : decoded.Error());
         hash.Add(out);
     }
     return hash.value;
@@ -139,9 +139,8 @@ TEST(QmgLzEquivalenceTest, StageWritesThePinnedBytes)
 {
     for (const StageCase& c : kStageCases) {
         SCOPED_TRACE(c.name);
-        const std::uint64_t got = StageHash(c, [](const Bytes& input, Bytes* out) {
-            return QmgLzStage(input.data(), input.size(), out);
-        });
+        const std::uint64_t got =
+            StageHash(c, [](const Bytes& input, Bytes* out) { return QmgLzStage(input.data(), input.size(), out); });
         EXPECT_EQ(got, c.hash) << "now " << Hex(got);
     }
 }
