@@ -471,7 +471,7 @@ void WriteTutorial(CDataWriter& out)
     int index = 0;
     for (std::string_view movie : names::kTutorialMovies) {
         const QColor background = QColor::fromHsv((index * 37) % 360, 90, 230);
-        out.WriteBytes(fs::path(names::kTutorialMovie) / movie, SwfMovie(w, h, 10, 40 + index % 5 * 10, background));
+        out.WriteBytes(fs::path(names::kTutorialMovie) / movie, SwfBlankMovie(w, h, 10, 40 + index % 5 * 10, background));
         ++index;
     }
 }

@@ -124,7 +124,7 @@ void WriteFlashParts(CTemplateImages& images, const ShowcaseStyle& style, Screen
     };
     for (const Movie& movie : movies) {
         const std::string folder(names::kFlashResourceFolders[movie.folder]);
-        images.WriteBytes(movie.file, SwfMovie(lcd.width, lcd.height, 12, 24, style.palette.accent));
+        images.WriteBytes(movie.file, SwfBlankMovie(lcd.width, lcd.height, 12, 24, style.palette.accent));
         for (int k = 1; k <= 3; ++k)
             images.Write(folder + "/drop0" + std::to_string(k) + ".png",
                          AppIcon(style, Glyph::Cloud, movie.folder * 3 + k, Scaled(48, lcd), Scaled(48, lcd)));
