@@ -59,7 +59,7 @@ std::uint32_t CFlashStream::Bits(int count)
 std::int32_t CFlashStream::SignedBits(int count)
 {
     const std::uint32_t raw = Bits(count);
-    if (count == 0)
+    if (count <= 0 || count > 32)
         return 0;
     if (count == 32)
         return static_cast<std::int32_t>(raw);
