@@ -792,11 +792,3 @@ std::string SwfMovieFile(SwfCompression compression, int width, int height, doub
     PutU32(movie, std::uint32_t(8 + body.size()));
     return movie + (compression == SwfCompression::Deflate ? Deflated(body) : body);
 }
-
-std::string SwfBlankMovie(int width, int height, int framesPerSecond, int frames, const QColor& background)
-{
-    std::string tags = SwfBackground(background);
-    for (int frame = 0; frame < frames; ++frame)
-        tags += SwfShowFrame();
-    return SwfMovieFile(SwfCompression::None, width, height, framesPerSecond, frames, tags);
-}

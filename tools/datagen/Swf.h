@@ -137,6 +137,3 @@ enum class SwfCompression { None, Deflate };
 // The whole file: head, stage, rate (8.8 fixed point in the file), frame count, tags, end tag.
 std::string SwfMovieFile(SwfCompression compression, int width, int height, double framesPerSecond, int frames,
                          const std::string& tags);
-
-// A movie of empty frames on a background colour.
-std::string SwfBlankMovie(int width, int height, int framesPerSecond, int frames, const QColor& background);

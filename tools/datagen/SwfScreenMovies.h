@@ -1,0 +1,13 @@
+#pragma once
+
+// The Flash showcase's animated wallpapers and lock screens: water drops that fall through a
+// gradient, land in ripples and sparkle over a rolling wave; the lock screens add a clock, a lock
+// and a pulsing "Slide to unlock". Four seconds at 12 frames a second, looping without a seam.
+
+#include "Artwork.h"
+
+#include <string>
+
+enum class FlashScreenMovie { IdleWallpaper, IdleWallpaperSetting, LockScreen, LockScreenSetting };
+
+std::string FlashScreenMovieFile(FlashScreenMovie kind, int width, int height, const Palette& palette);
