@@ -6,9 +6,9 @@
 //
 // Target: a median repaint under 8 ms, half a frame at 60 Hz.
 
-#include "KivRenderers.h"
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Canvas/KivRenderers.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
 #include "Screens/NonTouchProjectFixture.h"
 
