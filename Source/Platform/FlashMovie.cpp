@@ -29,9 +29,6 @@ constexpr ErrorText kErrorTexts[] = {
     {FlashLoadError::NotFound, "The Flash movie \"%1\" was not found."},
     {FlashLoadError::Unreadable, "The Flash movie \"%1\" could not be read."},
     {FlashLoadError::NotAMovie, "\"%1\" is not a Flash movie."},
-    {FlashLoadError::LzmaCompressed,
-     "The Flash movie \"%1\" is LZMA-compressed, which this player does not read. Save it with zlib "
-     "compression or uncompressed."},
     {FlashLoadError::Damaged, "The Flash movie \"%1\" is damaged."},
     {FlashLoadError::TooLarge, "The Flash movie \"%1\" is too large to be shown."},
 };
@@ -57,9 +54,7 @@ FlashLoadError ReadFlashMovie(std::span<const unsigned char> bytes, FlashMovieIn
     if (bytes.size() < 3)
         return bytes.empty() ? FlashLoadError::NotAMovie : FlashLoadError::Damaged;
     const std::string_view signature(reinterpret_cast<const char*>(bytes.data()), 3);
-    if (signature == "ZWS")
-        return FlashLoadError::LzmaCompressed;
-    if (signature != "FWS" && signature != "CWS")
+    if (signature != "FWS" && signature != "CWS" && signature != "ZWS")
         return FlashLoadError::NotAMovie;
     if (bytes.size() < kHeadBytes)
         return FlashLoadError::Damaged;
@@ -68,12 +63,17 @@ FlashLoadError ReadFlashMovie(std::span<const unsigned char> bytes, FlashMovieIn
 
     std::vector<unsigned char> inflated;
     std::span<const unsigned char> body = bytes.subspan(kHeadBytes);
-    if (signature == "CWS") {
+    if (signature != "FWS") {
         const std::uint32_t declared = CFlashStream(bytes.subspan(4)).U32();
         if (declared > kMaxFlashMovieBytes)
             return FlashLoadError::TooLarge;
-        std::optional<std::vector<unsigned char>> out =
-            InflateFlashData(body, declared > kHeadBytes ? declared - kHeadBytes : 0);
+        const std::size_t limit = declared > kHeadBytes ? declared - kHeadBytes : 0;
+        // An LZMA movie's head goes on with the compressed length, which the decoder does not need.
+        constexpr std::size_t kLzmaLengthBytes = 4;
+        std::optional<std::vector<unsigned char>> out = signature == "CWS" ? InflateFlashData(body, limit)
+                                                        : body.size() >= kLzmaLengthBytes
+                                                            ? DecodeFlashLzma(body.subspan(kLzmaLengthBytes), limit)
+                                                            : std::nullopt;
         if (!out)
             return FlashLoadError::Damaged;
         inflated = std::move(*out);

@@ -5,8 +5,8 @@
 // The timeline plays as it is laid out; scripts in the movie are not run. The widget that shows
 // it is Platform/Widgets/FlashPlayerWidget.h.
 //
-// Movies: "FWS" (uncompressed) and "CWS" (the body after the 8-byte head deflated with zlib) are
-// read; "ZWS" (LZMA) is refused with its own error. Frame numbers are 0-based, as the players'
+// Movies: "FWS" (uncompressed), "CWS" (the body after the 8-byte head deflated with zlib) and
+// "ZWS" (the body after a 12-byte head LZMA-compressed) are read. Frame numbers are 0-based, as the players'
 // scripting interfaces count them.
 
 #include "Platform/FlashMovieContent.h"
@@ -23,12 +23,11 @@ class QPainter;
 
 enum class FlashLoadError : int {
     None = 0,
-    NotFound,       // no such file, or not a regular file
-    Unreadable,     // the file could not be read
-    NotAMovie,      // no "FWS", "CWS" or "ZWS" signature
-    LzmaCompressed, // "ZWS": a compression this player does not read
-    Damaged,        // truncated head, a body that does not inflate, or a tag whose content is broken
-    TooLarge,       // the file or its inflated body is above kMaxFlashMovieBytes
+    NotFound,   // no such file, or not a regular file
+    Unreadable, // the file could not be read
+    NotAMovie,  // no "FWS", "CWS" or "ZWS" signature
+    Damaged,    // truncated head, a body that does not inflate, or a tag whose content is broken
+    TooLarge,   // the file or its inflated body is above kMaxFlashMovieBytes
 };
 
 // Movies are small animations; anything larger is refused before it is read or inflated.

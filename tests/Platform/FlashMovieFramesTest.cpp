@@ -281,15 +281,17 @@ TEST(FlashMovieFramesTest, DrawsEachKindOfContent)
     }
 }
 
-TEST(FlashMovieFramesTest, DeflatedMoviesAndLargerAreasDrawTheSame)
+TEST(FlashMovieFramesTest, CompressedMoviesAndLargerAreasDrawTheSame)
 {
     const std::string tags = SwfBackground(Qt::white) + SwfDefineShape(1, Square(Px(0, 0, 20, 20), Qt::blue), 3) +
                              SwfPlace(1, 1, QTransform()) + SwfShowFrame();
-    const std::string deflated = SwfMovieFile(SwfCompression::Deflate, kSide, kSide, 12, 1, tags);
     CFlashMovie movie;
-    ASSERT_EQ(movie.LoadBytes({reinterpret_cast<const unsigned char*>(deflated.data()), deflated.size()}),
-              FlashLoadError::None);
-    EXPECT_EQ(movie.FrameImage(QSize(kSide, kSide)).pixel(10, 10), qRgb(0, 0, 255));
+    for (SwfCompression compression : {SwfCompression::Lzma, SwfCompression::Deflate}) {
+        const std::string bytes = SwfMovieFile(compression, kSide, kSide, 12, 1, tags);
+        ASSERT_EQ(movie.LoadBytes({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}),
+                  FlashLoadError::None);
+        EXPECT_EQ(movie.FrameImage(QSize(kSide, kSide)).pixel(10, 10), qRgb(0, 0, 255));
+    }
     // A wider area keeps the stage square and centred, with the background beside it.
     const QImage wide = movie.FrameImage(QSize(160, 80));
     EXPECT_EQ(wide.pixel(60, 20), qRgb(0, 0, 255));

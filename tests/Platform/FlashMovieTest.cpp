@@ -13,7 +13,10 @@ namespace {
 std::string Movie(const char* signature, int width, int height, unsigned rate88, unsigned frames,
                   const std::string& tags = {})
 {
-    const SwfCompression compression = std::string(signature) == "CWS" ? SwfCompression::Deflate : SwfCompression::None;
+    const std::string name(signature);
+    const SwfCompression compression = name == "CWS"   ? SwfCompression::Deflate
+                                       : name == "ZWS" ? SwfCompression::Lzma
+                                                       : SwfCompression::None;
     return SwfMovieFile(compression, width, height, rate88 / 256.0, int(frames), tags);
 }
 
@@ -50,7 +53,8 @@ TEST(FlashMovieTest, ReadsTheHeadOfPlainAndDeflatedMoviesAndRefusesTheRest)
     const Case cases[] = {
         {"plain", plain, FlashLoadError::None},
         {"deflated", Movie("CWS", 240, 400, 12u << 8, 24), FlashLoadError::None},
-        {"lzma", "ZWS" + plain.substr(3), FlashLoadError::LzmaCompressed},
+        {"lzma", Movie("ZWS", 240, 400, 12u << 8, 24), FlashLoadError::None},
+        {"not lzma", "ZWS" + plain.substr(3), FlashLoadError::Damaged},
         {"picture", "GIF89a....", FlashLoadError::NotAMovie},
         {"empty", "", FlashLoadError::NotAMovie},
         {"head only", plain.substr(0, 8), FlashLoadError::Damaged},
@@ -153,7 +157,8 @@ TEST(FlashMovieTest, LoadRefusesWhatIsNoMovieFileWithoutReadingIt)
 
     ASSERT_EQ(movie.Load(folder.Write("good.swf", Movie("FWS", 10, 10, 1u << 8, 5))), FlashLoadError::None);
     movie.Play();
-    EXPECT_EQ(movie.Load(folder.Write("bad.swf", "ZWS\x08....")), FlashLoadError::LzmaCompressed);
+    EXPECT_EQ(movie.Load(folder.Write("bad.swf", std::string("ZWS\x08\x20\x00\x00\x00....", 12))),
+              FlashLoadError::Damaged);
     EXPECT_FALSE(movie.IsLoaded()) << "a failed load holds nothing of the old movie";
     EXPECT_FALSE(movie.IsPlaying());
     EXPECT_EQ(movie.TotalFrames(), 0);
@@ -163,6 +168,6 @@ TEST(FlashMovieTest, ErrorTextsNameTheMovie)
 {
     EXPECT_EQ(FlashLoadErrorText(FlashLoadError::None, "a.swf"), "");
     for (FlashLoadError error : {FlashLoadError::NotFound, FlashLoadError::Unreadable, FlashLoadError::NotAMovie,
-                                 FlashLoadError::LzmaCompressed, FlashLoadError::Damaged, FlashLoadError::TooLarge})
+                                 FlashLoadError::Damaged, FlashLoadError::TooLarge})
         EXPECT_NE(FlashLoadErrorText(error, "Lock.swf").find("\"Lock.swf\""), std::string::npos) << int(error);
 }

@@ -1,5 +1,6 @@
 #include "Swf.h"
 
+#include <lzma.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -778,6 +779,33 @@ std::string SwfDefineText(std::uint16_t id, const QTransform& matrix, const std:
     return SwfTag(kTagDefineText2, body);
 }
 
+namespace {
+
+// The stand-alone LZMA encoding's 13-byte header (properties and decoded size) becomes the movie's
+// compressed length and the properties alone.
+std::string LzmaBody(const std::string& body)
+{
+    lzma_options_lzma options;
+    lzma_lzma_preset(&options, 6);
+    lzma_stream stream = LZMA_STREAM_INIT;
+    std::string out;
+    if (lzma_alone_encoder(&stream, &options) != LZMA_OK)
+        return out;
+    std::string packed(body.size() + body.size() / 2 + 1024, '\0');
+    stream.next_in = reinterpret_cast<const std::uint8_t*>(body.data());
+    stream.avail_in = body.size();
+    stream.next_out = reinterpret_cast<std::uint8_t*>(packed.data());
+    stream.avail_out = packed.size();
+    while (lzma_code(&stream, LZMA_FINISH) == LZMA_OK) { }
+    packed.resize(stream.total_out);
+    lzma_end(&stream);
+    constexpr std::size_t kAloneHeader = 13, kProperties = 5;
+    PutU32(out, std::uint32_t(packed.size() - kAloneHeader));
+    return out + packed.substr(0, kProperties) + packed.substr(kAloneHeader);
+}
+
+} // namespace
+
 std::string SwfMovieFile(SwfCompression compression, int width, int height, double framesPerSecond, int frames,
                          const std::string& tags)
 {
@@ -787,8 +815,12 @@ std::string SwfMovieFile(SwfCompression compression, int width, int height, doub
     body += tags;
     body += SwfTag(kTagEnd, {});
 
-    std::string movie = compression == SwfCompression::Deflate ? "CWS" : "FWS";
+    std::string movie = compression == SwfCompression::Deflate ? "CWS"
+                        : compression == SwfCompression::Lzma  ? "ZWS"
+                                                               : "FWS";
     movie += char(kSwfVersion);
     PutU32(movie, std::uint32_t(8 + body.size()));
-    return movie + (compression == SwfCompression::Deflate ? Deflated(body) : body);
+    if (compression == SwfCompression::Deflate)
+        return movie + Deflated(body);
+    return movie + (compression == SwfCompression::Lzma ? LzmaBody(body) : body);
 }

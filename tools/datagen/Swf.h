@@ -3,7 +3,7 @@
 // A small Flash movie writer: the tags the program's player draws (shapes with solid, gradient and
 // bitmap fills and lines, morph shapes, JPEG and lossless bitmaps, glyph fonts and text, sprites,
 // the place and remove tags, frames), and the file around them, uncompressed ("FWS") or deflated
-// ("CWS"). It writes the data folder's movies and the movies the tests draw. Coordinates are
+// ("CWS") or LZMA-compressed ("ZWS"). It writes the data folder's movies and the movies the tests draw. Coordinates are
 // twips (20 to a pixel); the same calls give the same bytes.
 
 #include <QColor>
@@ -18,6 +18,11 @@
 #include <vector>
 
 inline constexpr int kSwfTwipsPerPixel = 20;
+
+inline constexpr double SwfTwips(double pixels)
+{
+    return pixels * kSwfTwipsPerPixel;
+}
 
 struct SwfFill {
     enum class Kind { Solid, Linear, Radial, Bitmap };
@@ -133,7 +138,7 @@ std::string SwfDefineSprite(std::uint16_t id, int frames, const std::string& tag
 std::string SwfDefineFont(std::uint16_t id, const std::vector<CSwfShape>& glyphs);
 std::string SwfDefineText(std::uint16_t id, const QTransform& matrix, const std::vector<SwfTextRun>& runs);
 
-enum class SwfCompression { None, Deflate };
+enum class SwfCompression { None, Deflate, Lzma };
 // The whole file: head, stage, rate (8.8 fixed point in the file), frame count, tags, end tag.
 std::string SwfMovieFile(SwfCompression compression, int width, int height, double framesPerSecond, int frames,
                          const std::string& tags);
