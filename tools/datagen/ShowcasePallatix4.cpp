@@ -139,9 +139,12 @@ void WriteFlashParts(CTemplateImages& images, const ShowcaseStyle& style, Screen
             slot->subDir.Assign(folder);
         }
     }
-    // The stills that the Flash setting publishes and the renderers draw.
-    images.Write("flash_idle_image.png", Wallpaper(style, lcd.width, lcd.height, 11));
-    images.Put("flash_lockscreen_image.png", Wallpaper(style, lcd.width, lcd.height, 12), lock.LockScreenFlashPreview);
+    // The stills that the Flash setting publishes and the renderers draw: frames of the movies.
+    images.Write("flash_idle_image.png", FlashScreenMovieStill(FlashScreenMovie::IdleWallpaper, lcd.width, lcd.height,
+                                                               style.palette));
+    images.Put("flash_lockscreen_image.png",
+               FlashScreenMovieStill(FlashScreenMovie::LockScreen, lcd.width, lcd.height, style.palette),
+               lock.LockScreenFlashPreview);
 }
 
 void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize lcd, bool flash, Made& made,

@@ -1,5 +1,6 @@
 #include "SwfScreenMovies.h"
 
+#include "Platform/FlashMovie.h"
 #include "Swf.h"
 #include "SwfGlyphFont.h"
 
@@ -14,6 +15,7 @@ constexpr int kDropCycle = 24; // frames from a drop's start to its next start; 
 constexpr int kFallFrames = 14;
 constexpr int kDrops = 5;
 constexpr int kSparkleFrames = 8;
+constexpr int kStillFrame = 9; // drops in the air and a ripple spreading
 
 enum Id : std::uint16_t {
     kBackground = 1,
@@ -37,11 +39,6 @@ enum Depth : std::uint16_t {
     kLockDepth = 40,
     kTextDepth = 41,
 };
-
-double Tw(double pixels)
-{
-    return pixels * kSwfTwipsPerPixel;
-}
 
 // The gradient square's x axis turned to run from rect's top to its bottom.
 SwfFill VerticalGradient(const QRectF& rect, std::vector<std::pair<int, QColor>> stops)
@@ -94,7 +91,7 @@ CSwfShape Drop(double r, const Palette& palette)
 CSwfShape Ripple(double r, const QColor& colour)
 {
     CSwfShape shape;
-    const int line = shape.AddLine({int(Tw(2)), colour});
+    const int line = shape.AddLine({int(SwfTwips(2)), colour});
     shape.Ellipse(QRectF(-r, -r / 4, 2 * r, r / 2), 0, line);
     shape.Ellipse(QRectF(-r * 0.6, -r * 0.15, 1.2 * r, r * 0.3), 0, line);
     return shape;
@@ -252,7 +249,7 @@ std::string FrameChanges(const Layout& l, int f)
 
 std::string FlashScreenMovieFile(FlashScreenMovie kind, int width, int height, const Palette& palette)
 {
-    const Layout layout {Tw(width), Tw(height),
+    const Layout layout {SwfTwips(width), SwfTwips(height),
                          kind == FlashScreenMovie::LockScreen || kind == FlashScreenMovie::LockScreenSetting,
                          kind == FlashScreenMovie::IdleWallpaperSetting || kind == FlashScreenMovie::LockScreenSetting};
     std::string texts;
@@ -260,4 +257,14 @@ std::string FlashScreenMovieFile(FlashScreenMovie kind, int width, int height, c
     for (int f = 0; f < kFrames; ++f)
         tags += FrameChanges(layout, f);
     return SwfMovieFile(SwfCompression::Deflate, width, height, kFramesPerSecond, kFrames, tags);
+}
+
+QImage FlashScreenMovieStill(FlashScreenMovie kind, int width, int height, const Palette& palette)
+{
+    const std::string bytes = FlashScreenMovieFile(kind, width, height, palette);
+    CFlashMovie movie;
+    if (movie.LoadBytes({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}) != FlashLoadError::None)
+        return {};
+    movie.GotoFrame(kStillFrame);
+    return movie.FrameImage(QSize(width, height));
 }

@@ -6,8 +6,12 @@
 
 #include "Artwork.h"
 
+#include <QImage>
+
 #include <string>
 
 enum class FlashScreenMovie { IdleWallpaper, IdleWallpaperSetting, LockScreen, LockScreenSetting };
 
 std::string FlashScreenMovieFile(FlashScreenMovie kind, int width, int height, const Palette& palette);
+// A frame of that movie as the player draws it, at the screen's size: the still the canvas shows.
+QImage FlashScreenMovieStill(FlashScreenMovie kind, int width, int height, const Palette& palette);

@@ -39,11 +39,6 @@ enum Depth : std::uint16_t {
     kPointerDepth = 60,
 };
 
-double Tw(double pixels)
-{
-    return pixels * kSwfTwipsPerPixel;
-}
-
 struct Chapter {
     QString family; // "ormo 2.x Phone"
     QString step;   // "Step2. Edit Idle"; empty for an intro
@@ -94,19 +89,20 @@ struct Window {
 Window WindowIn(double w, double h)
 {
     Window win;
-    win.frame = QRectF(Tw(40), Tw(120), w - Tw(80), h - Tw(210));
-    win.ribbon = QRectF(win.frame.left(), win.frame.top(), win.frame.width(), Tw(56));
-    const double top = win.ribbon.bottom() + Tw(8), bottom = win.frame.bottom() - Tw(8);
-    win.tree = QRectF(win.frame.left() + Tw(8), top, Tw(190), bottom - top);
-    win.properties = QRectF(win.frame.right() - Tw(228), top, Tw(220), bottom - top);
-    win.canvas = QRectF(win.tree.right() + Tw(8), top, win.properties.left() - win.tree.right() - Tw(16), bottom - top);
+    win.frame = QRectF(SwfTwips(40), SwfTwips(120), w - SwfTwips(80), h - SwfTwips(210));
+    win.ribbon = QRectF(win.frame.left(), win.frame.top(), win.frame.width(), SwfTwips(56));
+    const double top = win.ribbon.bottom() + SwfTwips(8), bottom = win.frame.bottom() - SwfTwips(8);
+    win.tree = QRectF(win.frame.left() + SwfTwips(8), top, SwfTwips(190), bottom - top);
+    win.properties = QRectF(win.frame.right() - SwfTwips(228), top, SwfTwips(220), bottom - top);
+    win.canvas = QRectF(win.tree.right() + SwfTwips(8), top, win.properties.left() - win.tree.right() - SwfTwips(16),
+                        bottom - top);
     return win;
 }
 
 CSwfShape WindowShape(const Window& win, const QColor& accent)
 {
     CSwfShape shape;
-    const int line = shape.AddLine({int(Tw(1)), QColor(150, 155, 165)});
+    const int line = shape.AddLine({int(SwfTwips(1)), QColor(150, 155, 165)});
     shape.Rect(win.frame, shape.AddFill(SwfFill::Solid(QColor(236, 238, 242))), line);
     shape.Rect(win.ribbon, shape.AddFill(SwfFill::Gradient(SwfFill::Kind::Linear, win.ribbon,
                                                            {{0, accent}, {255, accent.lighter(150)}})));
@@ -117,11 +113,13 @@ CSwfShape WindowShape(const Window& win, const QColor& accent)
     // The ribbon's buttons and the property pane's rows.
     const int button = shape.AddFill(SwfFill::Solid(QColor(255, 255, 255, 150)));
     for (int i = 0; i < 9; ++i)
-        shape.Rect(QRectF(win.ribbon.left() + Tw(16 + i * 52), win.ribbon.top() + Tw(10), Tw(40), Tw(36)), button);
+        shape.Rect(QRectF(win.ribbon.left() + SwfTwips(16 + i * 52), win.ribbon.top() + SwfTwips(10), SwfTwips(40),
+                          SwfTwips(36)),
+                   button);
     const int row = shape.AddFill(SwfFill::Solid(QColor(226, 230, 238)));
     for (int i = 0; i < 12; ++i)
-        shape.Rect(QRectF(win.properties.left() + Tw(8), win.properties.top() + Tw(10 + i * 30),
-                          win.properties.width() - Tw(16), Tw(20)),
+        shape.Rect(QRectF(win.properties.left() + SwfTwips(8), win.properties.top() + SwfTwips(10 + i * 30),
+                          win.properties.width() - SwfTwips(16), SwfTwips(20)),
                    row);
     return shape;
 }
@@ -129,8 +127,9 @@ CSwfShape WindowShape(const Window& win, const QColor& accent)
 CSwfShape TreeRow(double width, const QColor& colour)
 {
     CSwfShape shape;
-    shape.Rect(QRectF(0, 0, Tw(14), Tw(14)), shape.AddFill(SwfFill::Solid(colour)));
-    shape.Rect(QRectF(Tw(22), Tw(3), width - Tw(40), Tw(8)), shape.AddFill(SwfFill::Solid(QColor(120, 126, 140))));
+    shape.Rect(QRectF(0, 0, SwfTwips(14), SwfTwips(14)), shape.AddFill(SwfFill::Solid(colour)));
+    shape.Rect(QRectF(SwfTwips(22), SwfTwips(3), width - SwfTwips(40), SwfTwips(8)),
+               shape.AddFill(SwfFill::Solid(QColor(120, 126, 140))));
     return shape;
 }
 
@@ -140,9 +139,9 @@ CSwfShape Phone(const QRectF& canvas, const Palette& palette)
     const double ph = canvas.height() * 0.86, pw = ph * 0.52;
     const QRectF body(canvas.center().x() - pw / 2, canvas.center().y() - ph / 2, pw, ph);
     QPainterPath outline;
-    outline.addRoundedRect(body, Tw(18), Tw(18));
+    outline.addRoundedRect(body, SwfTwips(18), SwfTwips(18));
     shape.Path(outline, shape.AddFill(SwfFill::Solid(QColor(40, 42, 48))));
-    const QRectF screen = body.adjusted(Tw(10), Tw(30), -Tw(10), -Tw(30));
+    const QRectF screen = body.adjusted(SwfTwips(10), SwfTwips(30), -SwfTwips(10), -SwfTwips(30));
     shape.Rect(screen, shape.AddFill(SwfFill::Gradient(
                            SwfFill::Kind::Radial, screen.adjusted(-screen.width() / 2, 0, screen.width() / 2, 0),
                            {{0, palette.light}, {120, palette.accent}, {255, palette.dark}})));
@@ -160,11 +159,11 @@ CSwfShape Pointer()
     CSwfShape shape;
     QPainterPath arrow;
     const QPointF points[] = {{0, 0}, {0, 22}, {6, 17}, {10, 26}, {14, 24}, {10, 15}, {17, 15}};
-    arrow.moveTo(Tw(points[0].x()), Tw(points[0].y()));
+    arrow.moveTo(SwfTwips(points[0].x()), SwfTwips(points[0].y()));
     for (const QPointF& p : points)
-        arrow.lineTo(Tw(p.x()), Tw(p.y()));
+        arrow.lineTo(SwfTwips(p.x()), SwfTwips(p.y()));
     arrow.closeSubpath();
-    shape.Path(arrow, shape.AddFill(SwfFill::Solid(Qt::white)), shape.AddLine({int(Tw(1.5)), Qt::black}));
+    shape.Path(arrow, shape.AddFill(SwfFill::Solid(Qt::white)), shape.AddLine({int(SwfTwips(1.5)), Qt::black}));
     return shape;
 }
 
@@ -173,8 +172,8 @@ CSwfShape Highlight(const QRectF& rect, const QColor& colour)
 {
     CSwfShape shape;
     QPainterPath ring;
-    ring.addRect(rect.adjusted(-Tw(3), -Tw(3), Tw(3), Tw(3)));
-    shape.Path(ring, 0, shape.AddLine({int(Tw(3)), colour}));
+    ring.addRect(rect.adjusted(-SwfTwips(3), -SwfTwips(3), SwfTwips(3), SwfTwips(3)));
+    shape.Path(ring, 0, shape.AddLine({int(SwfTwips(3)), colour}));
     return shape;
 }
 
@@ -182,7 +181,7 @@ CSwfShape CaptionBox(const QRectF& rect, const Palette& palette)
 {
     CSwfShape shape;
     QPainterPath box;
-    box.addRoundedRect(rect, Tw(10), Tw(10));
+    box.addRoundedRect(rect, SwfTwips(10), SwfTwips(10));
     shape.Path(box, shape.AddFill(SwfFill::Solid(WithAlpha(palette.dark, 230))));
     return shape;
 }
@@ -215,11 +214,12 @@ SwfPlacement Placement(std::uint16_t depth, bool first, std::uint16_t id)
 std::string TutorialMovieFile(std::string_view name, const std::vector<std::string_view>& all, int index, int width,
                               int height)
 {
-    const double w = Tw(width), h = Tw(height);
+    const double w = SwfTwips(width), h = SwfTwips(height);
     const Chapter chapter = ChapterOf(name);
     const Palette palette = PaletteOf(index);
     const Window win = WindowIn(w, h);
-    const QRectF captionRect(win.frame.left() + Tw(120), h - Tw(80), win.frame.width() - Tw(240), Tw(56));
+    const QRectF captionRect(win.frame.left() + SwfTwips(120), h - SwfTwips(80), win.frame.width() - SwfTwips(240),
+                             SwfTwips(56));
 
     CSwfShape background;
     background.Rect(QRectF(0, 0, w, h), background.AddFill(SwfFill::Gradient(
@@ -227,18 +227,19 @@ std::string TutorialMovieFile(std::string_view name, const std::vector<std::stri
                                             {{0, QColor(246, 247, 250)}, {255, palette.top.lighter(160)}})));
     std::string tags = SwfBackground(QColor(246, 247, 250)) + SwfDefineShape(kBackground, background) +
                        SwfDefineShape(kWindow, WindowShape(win, palette.accent)) +
-                       SwfDefineShape(kTreeRow, TreeRow(win.tree.width() - Tw(24), palette.accent)) +
+                       SwfDefineShape(kTreeRow, TreeRow(win.tree.width() - SwfTwips(24), palette.accent)) +
                        SwfDefineShape(kPhone, Phone(win.canvas, palette)) + SwfDefineShape(kPointer, Pointer(), 2) +
                        SwfDefineShape(kCaptionBox, CaptionBox(captionRect, palette));
 
     CSwfGlyphFont font(QFont(QStringLiteral("DejaVu Sans")), kFont);
     std::string texts;
-    const int titleHeight = int(Tw(34)), smallHeight = int(Tw(18)), captionHeight = int(Tw(20));
-    texts += SwfDefineText(kTitle, QTransform(), {font.Run(chapter.title, Tw(40), Tw(62), titleHeight, palette.dark)});
+    const int titleHeight = int(SwfTwips(34)), smallHeight = int(SwfTwips(18)), captionHeight = int(SwfTwips(20));
+    texts += SwfDefineText(kTitle, QTransform(),
+                           {font.Run(chapter.title, SwfTwips(40), SwfTwips(62), titleHeight, palette.dark)});
     const QString subtitle =
         chapter.intro ? chapter.family : chapter.family + QStringLiteral("  \u203A  ") + chapter.step;
     texts += SwfDefineText(kSubtitle, QTransform(),
-                           {font.Run(subtitle, Tw(42), Tw(96), smallHeight, palette.accent.darker(130))});
+                           {font.Run(subtitle, SwfTwips(42), SwfTwips(96), smallHeight, palette.accent.darker(130))});
 
     // The lines that appear one after another: an intro's steps, a chapter's three captions.
     QStringList lines;
@@ -250,21 +251,23 @@ std::string TutorialMovieFile(std::string_view name, const std::vector<std::stri
                  QStringLiteral("3. The canvas shows the change at once.")};
     lines = lines.mid(0, 8);
     for (int i = 0; i < lines.size(); ++i) {
-        const double x = chapter.intro ? win.canvas.left() + Tw(24) : (w - font.Width(lines[i], captionHeight)) / 2;
+        const double x =
+            chapter.intro ? win.canvas.left() + SwfTwips(24) : (w - font.Width(lines[i], captionHeight)) / 2;
         const double y =
-            chapter.intro ? win.canvas.top() + Tw(44 + 40 * i) : captionRect.center().y() + captionHeight / 3;
+            chapter.intro ? win.canvas.top() + SwfTwips(44 + 40 * i) : captionRect.center().y() + captionHeight / 3;
         texts += SwfDefineText(std::uint16_t(kFirstCaption + i), QTransform(),
                                {font.Run(lines[i], x, y, captionHeight, chapter.intro ? palette.dark : palette.light)});
     }
     tags += font.DefineFont() + texts;
 
     // Where the pointer rests in each third: a tree row, the property pane, the canvas.
-    const QRectF treeTarget(win.tree.left() + Tw(4), win.tree.top() + Tw(8 + 26 * (1 + index % 5)),
-                            win.tree.width() - Tw(8), Tw(22));
-    const QRectF propertyTarget(win.properties.left() + Tw(4), win.properties.top() + Tw(6 + 30 * (2 + index % 4)),
-                                win.properties.width() - Tw(8), Tw(28));
+    const QRectF treeTarget(win.tree.left() + SwfTwips(4), win.tree.top() + SwfTwips(8 + 26 * (1 + index % 5)),
+                            win.tree.width() - SwfTwips(8), SwfTwips(22));
+    const QRectF propertyTarget(win.properties.left() + SwfTwips(4),
+                                win.properties.top() + SwfTwips(6 + 30 * (2 + index % 4)),
+                                win.properties.width() - SwfTwips(8), SwfTwips(28));
     const QRectF canvasTarget =
-        win.canvas.adjusted(win.canvas.width() * 0.3, Tw(12), -win.canvas.width() * 0.3, -Tw(12));
+        win.canvas.adjusted(win.canvas.width() * 0.3, SwfTwips(12), -win.canvas.width() * 0.3, -SwfTwips(12));
     const QRectF targets[3] = {treeTarget, propertyTarget, canvasTarget};
     for (int step = 0; step < 3; ++step)
         tags += SwfDefineShape(std::uint16_t(kHighlight + step), Highlight(targets[step], QColor(255, 190, 0)));
@@ -279,13 +282,13 @@ std::string TutorialMovieFile(std::string_view name, const std::vector<std::stri
                 tags += SwfPlace(kPhone, kPhoneDepth, QTransform());
             for (int r = 0; r < 12; ++r)
                 tags += SwfPlace(kTreeRow, std::uint16_t(kTreeDepth + r),
-                                 QTransform::fromTranslate(win.tree.left() + Tw(10 + (r % 3 == 0 ? 0 : 16)),
-                                                           win.tree.top() + Tw(12 + 26 * r)));
+                                 QTransform::fromTranslate(win.tree.left() + SwfTwips(10 + (r % 3 == 0 ? 0 : 16)),
+                                                           win.tree.top() + SwfTwips(12 + 26 * r)));
             tags += SwfPlace(kTitle, kTitleDepth, QTransform()) + SwfPlace(kSubtitle, kTitleDepth + 1, QTransform());
         }
         // The title slides in over the first frames.
         SwfPlacement title = Placement(kTitleDepth, first, kTitle);
-        title.matrix = QTransform::fromTranslate(-Tw(30) * std::max(0.0, 1.0 - f / 8.0), 0);
+        title.matrix = QTransform::fromTranslate(-SwfTwips(30) * std::max(0.0, 1.0 - f / 8.0), 0);
         title.colour = SwfColourTransform {{256, 256, 256, int(256 * std::min(1.0, f / 8.0))}, {0, 0, 0, 0}};
         tags += SwfPlace2(title);
 
@@ -296,8 +299,8 @@ std::string TutorialMovieFile(std::string_view name, const std::vector<std::stri
                                  std::uint16_t(kCaptionDepth + f / lineFrames), QTransform());
             SwfPlacement pointer = Placement(kPointerDepth, first, kPointer);
             const double row = std::min<double>(lines.size(), f / double(lineFrames));
-            pointer.matrix =
-                QTransform::fromTranslate(win.canvas.left() + Tw(8), win.canvas.top() + Tw(20 + 40 * (row - 1)));
+            pointer.matrix = QTransform::fromTranslate(win.canvas.left() + SwfTwips(8),
+                                                       win.canvas.top() + SwfTwips(20 + 40 * (row - 1)));
             tags += SwfPlace2(pointer) + SwfShowFrame();
             continue;
         }
