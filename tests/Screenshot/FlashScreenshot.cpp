@@ -4,6 +4,7 @@
 
 #include "Data/EmulatorSkinDB.h"
 #include "Emulation/EmulatorFlashLockScreen.h"
+#include "Intro/TutorialPanel.h"
 #include "Intro/TutorialPlayer.h"
 #include "Screens/Pallatix4IdleScreen.h"
 #include "Screens/Pallatix4MainMenuScreen.h"
@@ -46,7 +47,7 @@ void ClickAt(QWidget& window, ThemePoint at)
     }
 }
 
-void EmulatorLockScreen(const QString& folder)
+void ShootEmulatorLockScreen(const QString& folder)
 {
     Pallatix4ProjectFixture fixture({320, 480}, "Waterdrop");
     CPallatix4IdleScreen idle;
@@ -76,7 +77,7 @@ void EmulatorLockScreen(const QString& folder)
     window.close();
 }
 
-void TutorialChapter(const QString& folder)
+void ShootTutorialChapter(const QString& folder)
 {
     CTutorialPlayer player(kData);
     player.show();
@@ -85,10 +86,14 @@ void TutorialChapter(const QString& folder)
         tree.findItems(QStringLiteral("Edit Idle Wallpaper"), Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty())
         tree.setCurrentItem(found.first());
-    player.Flash().Play();
+    // The panel's play button, as the user starts a chapter.
+    const ThemeRect play = player.Panel().PartRect(TUTORIAL_PLAY);
+    const QPoint at(CTutorialPlayer::kMovieWidth + play.x + play.width / 2, play.y + play.height / 2);
+    player.PressAt(at);
+    player.ReleaseAt(at);
     Wait(1000);
     Save(player, folder, "tutorial-chapter-1.png");
-    Wait(3000);
+    Wait(4200);
     Save(player, folder, "tutorial-chapter-2.png");
 }
 
@@ -102,7 +107,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    EmulatorLockScreen(folder);
-    TutorialChapter(folder);
+    ShootEmulatorLockScreen(folder);
+    ShootTutorialChapter(folder);
     return 0;
 }
