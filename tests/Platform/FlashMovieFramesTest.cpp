@@ -262,6 +262,14 @@ std::vector<ContentCase> ContentCases()
                           {30, 20, QColor(128, 0, 128)},
                           {20, 20, kBackground},
                           {10, 28, kBackground}}});
+        // The third font tag's em square is twenty times finer.
+        CSwfShape fineBox;
+        fineBox.Rect(QRectF(256 * 20, -768 * 20, 512 * 20, 512 * 20), 1);
+        cases.push_back({"glyph text of the third font tag",
+                         SwfDefineFont3(1, "Box", {fineBox}) +
+                             SwfDefineText(2, QTransform::fromTranslate(0, 30 * kPx), {run}) +
+                             SwfPlace(2, 1, QTransform()),
+                         {{10, 20, QColor(128, 0, 128)}, {30, 20, QColor(128, 0, 128)}, {20, 20, kBackground}}});
     }
     return cases;
 }

@@ -31,6 +31,7 @@ constexpr int kTagDefineSprite = 39;
 constexpr int kTagDefineMorphShape = 46;
 constexpr int kTagPlaceObject3 = 70;
 constexpr int kTagDefineShape4 = 83;
+constexpr int kTagDefineFont3 = 75;
 constexpr int kShortLengthLimit = 0x3F;
 constexpr int kGradientHalf = 16384;
 
@@ -734,6 +735,34 @@ std::string SwfDefineFont(std::uint16_t id, const std::vector<CSwfShape>& glyphs
     for (const std::string& shape : shapes)
         body += shape;
     return SwfTag(kTagDefineFont, body);
+}
+
+std::string SwfDefineFont3(std::uint16_t id, const std::string& name, const std::vector<CSwfShape>& glyphs)
+{
+    std::vector<std::string> shapes;
+    for (const CSwfShape& glyph : glyphs)
+        shapes.push_back(glyph.Encode(1, SwfOutline::Glyph));
+    // Offsets count from the table's start; the one after the glyphs is the code table's.
+    std::string offsets;
+    std::size_t at = (glyphs.size() + 1) * 2;
+    for (const std::string& shape : shapes) {
+        PutU16(offsets, unsigned(at));
+        at += shape.size();
+    }
+    PutU16(offsets, unsigned(at));
+    std::string body;
+    PutU16(body, id);
+    PutU8(body, 0x04); // wide codes
+    PutU8(body, 0);    // no language
+    PutU8(body, unsigned(name.size()));
+    body += name;
+    PutU16(body, unsigned(glyphs.size()));
+    body += offsets;
+    for (const std::string& shape : shapes)
+        body += shape;
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        PutU16(body, unsigned('A' + i));
+    return SwfTag(kTagDefineFont3, body);
 }
 
 std::string SwfDefineText(std::uint16_t id, const QTransform& matrix, const std::vector<SwfTextRun>& runs)

@@ -136,6 +136,8 @@ std::string SwfRemove2(std::uint16_t depth);
 std::string SwfDefineSprite(std::uint16_t id, int frames, const std::string& tags);
 // Glyph outlines in a 1024-unit em square, the fill on the right of each edge.
 std::string SwfDefineFont(std::uint16_t id, const std::vector<CSwfShape>& glyphs);
+// The same in the third font tag: a 20480-unit em square, a name, no layout.
+std::string SwfDefineFont3(std::uint16_t id, const std::string& name, const std::vector<CSwfShape>& glyphs);
 std::string SwfDefineText(std::uint16_t id, const QTransform& matrix, const std::vector<SwfTextRun>& runs);
 
 enum class SwfCompression { None, Deflate, Lzma };
