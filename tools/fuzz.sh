@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the QMG encoder and animation coder, and every reader of outside
 # files: XML, project and theme files, both workbook formats and the .xls reader's child report,
-# nine-patch pictures, imported images, the update check's version page) with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, and runs each
-# for about 25 seconds (FUZZ_SECONDS overrides), seeded from the generated data folder
-# (FUZZ_DATA, build/Data by default). Fails on a crash; skips when clang is missing.
+# nine-patch pictures, imported images, Flash movies, the update check's version page) with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, and runs each for about 25
+# seconds (FUZZ_SECONDS overrides), seeded from the generated data folder (FUZZ_DATA, build/Data by
+# default). Fails on a crash; skips when clang is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; t
 fi
 
 targets=(QmgEncodeImageFuzz QmgAnimationFuzz XmlDocumentFuzz ProjectFilesFuzz XlsxFuzz CompoundFuzz
-  XlsReportFuzz NinePatchFuzz ImageImportFuzz VersionPageFuzz)
+  XlsReportFuzz NinePatchFuzz ImageImportFuzz FlashMovieFuzz VersionPageFuzz)
 folder=build-fuzz
 data=${FUZZ_DATA:-build/Data}
 cmake -S . -B "$folder" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -142,6 +143,13 @@ for choice in 0 1 2 3 4 5 6 7 8 9 10 11; do
 done
 { printf '\x04\x00'; printf '<p>Velunor Version = 2.0.5</p><p>UID = 16</p>' | sed 's/./&\x00/g'; } \
   | seed VersionPageFuzz seed-utf16
+
+# Flash movies: the data folder's wallpapers, lock screens and tutorials, smallest first.
+n=0
+while read -r file; do
+  n=$((n + 1))
+  seed FlashMovieFuzz "seed-swf-$n" < "$file"
+done < <(data_files '*.swf' 24)
 
 # Each target: the inputs that once found faults run first, once each; then the fuzzer explores
 # from its seeds (new units stay in the build folder's corpus).

@@ -1,6 +1,7 @@
 #include "Fuzz/ReaderFuzzInputs.h"
 
 #include "Fuzz/FuzzFile.h"
+#include "Platform/FlashMovie.h"
 #include "Platform/Utf8.h"
 #include "Platform/VersionPage.h"
 #include "Platform/Workbook.h"
@@ -9,6 +10,8 @@
 #include "Platform/WorkbookXlsReport.h"
 #include "Platform/WorkbookXlsx.h"
 #include "Platform/XmlDocument.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <cstdlib>
@@ -141,4 +144,17 @@ void VersionPageFuzzInput(const std::uint8_t* data, std::size_t size)
     if (!IsValidUtf8(page.strCurrentVersion) || page.strCurrentVersion.find('<') != std::string::npos ||
         page.nRelease < 0)
         std::abort();
+}
+
+void FlashMovieFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    CFlashMovie movie;
+    if (movie.LoadBytes({data, size}) != FlashLoadError::None)
+        return;
+    const int last = std::max(0, movie.TotalFrames() - 1);
+    for (int frame : {0, last / 2, last}) {
+        movie.GotoFrame(frame);
+        if (movie.FrameImage(QSize(24, 32)).isNull())
+            std::abort();
+    }
 }

@@ -20,3 +20,5 @@ void XlsReportFuzzInput(const std::uint8_t* data, std::size_t size);
 // The update check's version page: the first byte chooses the content type, the second whether
 // the body was cut at the byte limit, the rest is the body.
 void VersionPageFuzzInput(const std::uint8_t* data, std::size_t size);
+// The Flash movie reader, and the first, middle and last frames of what it accepts drawn small.
+void FlashMovieFuzzInput(const std::uint8_t* data, std::size_t size);

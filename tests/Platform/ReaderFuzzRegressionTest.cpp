@@ -41,6 +41,7 @@ TEST(ReaderFuzzRegressionTest, KeptInputsAreReadOrRefusedCleanly)
     };
     constexpr Target kTargets[] = {
         {"XlsReportFuzz", XlsReportFuzzInput},
+        {"FlashMovieFuzz", FlashMovieFuzzInput},
     };
     for (const Target& target : kTargets)
         EXPECT_GT(ReplayKeptInputs(target.name, target.input), 0) << target.name;
