@@ -283,9 +283,8 @@ std::string CKivDoc::SaveFailureReason() const
         {m_pProjectXml ? m_pProjectXml->LastWriteError() : FileWriteError::None, &m_strProjectFileName},
     };
     for (const auto& [error, name] : files) {
-        // A cause the user can act on is named; others keep the message as it is.
-        if (error != FileWriteError::None && error != FileWriteError::Other)
-            return "\"" + *name + "\": " + FileWriteErrorText(error) + ".";
+        if (std::string line = FileWriteFailureLine(error, *name); !line.empty())
+            return line;
     }
     return {};
 }

@@ -24,6 +24,10 @@ enum class SymbolicLink {
 // The reason as a phrase for a message ("the disk is full"); empty for None.
 std::string FileWriteErrorText(FileWriteError error);
 
+// The line a message adds after its own text for a file that could not be written
+// ("\"theme.xml\": the disk is full."); empty for None and Other, which name no cause the user can act on.
+std::string FileWriteFailureLine(FileWriteError error, std::string_view fileName);
+
 // Writes bytes to a file so that readers see either the old content or the whole new one: the
 // bytes go to a temporary file in the same folder, which is flushed and then renamed over the
 // target. A symbolic link is replaced or written through as link says. An existing file without

@@ -111,6 +111,7 @@ inline constexpr int kStringNoData = 6071; // neither the shipped nor the per-us
 inline constexpr int kStringResizeQuestion = 6072;
 inline constexpr int kStringSaveFailed = 6090;
 inline constexpr int kStringNameOutsideProject = 6091;
+inline constexpr int kStringLinkedThemeData = 6092;
 inline constexpr int kStringBlackRefused = 6103;
 inline constexpr int kStringWhiteRefused = 6104;
 inline constexpr int kStringNetworkFailed = 7015;

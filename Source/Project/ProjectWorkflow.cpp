@@ -8,6 +8,7 @@
 #include "Data/ThemeCommon.h"
 #include "Project/LoadedProject.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/AtomicFileSet.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
@@ -19,6 +20,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <vector>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -337,6 +339,12 @@ MigrationResult CProjectWorkflow::Migrate(LoadedProject& project)
 
 bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
 {
+    if (IsLinkedFolder(location.ThemeDataFolder())) {
+        ShowError(kStringLinkedThemeData, PromptIcon::Warning);
+        WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
+        return false;
+    }
+    TidyProjectFolder(location.folder, location.projectFile);
     const std::optional<ProjectType> type = PreReadProject(location);
     if (!type) {
         ShowError(kStringNotSupportedFile, PromptIcon::Warning);
@@ -415,28 +423,50 @@ bool CProjectWorkflow::OnThemeOpen()
 
 bool CProjectWorkflow::WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml& themeXml,
                                   const OpenProjectRecords& records, const ProjectLocation& location,
-                                  const std::string& themeFile)
+                                  const std::string& themeFile, SaveFailure* failure)
 {
-    // Both files change together or neither does: the theme file is put back when the project
-    // file cannot be written.
-    const fs::path themePath = location.ThemeDataFolder() / themeFile;
-    std::string oldTheme;
-    const bool hadTheme = ReadWholeFile(themePath, oldTheme);
-    bool saved = false;
+    if (failure)
+        *failure = {};
+    // The feature-phone frames live in the project file and their headers in the theme file, so
+    // the two are written as one step: a kill at any moment leaves both old or both new.
+    if (IsLinkedFolder(location.ThemeDataFolder()))
+        return false;
+    std::vector<FileReplacement> files;
+    themeXml.CollectSavesInto(&files);
+    projectXml.CollectSavesInto(&files);
+    bool staged = false;
     if (records.pNonTouchTheme && records.pNonTouchProject) {
         projectXml.SetMenuOrderingType(records.pNonTouchTheme->MainMenuOrderingType.Text());
-        saved = themeXml.Save(*records.pNonTouchTheme, themeFile) &&
-                projectXml.Save(*records.pNonTouchProject, location.projectFile);
+        staged = themeXml.Save(*records.pNonTouchTheme, themeFile) &&
+                 projectXml.Save(*records.pNonTouchProject, location.projectFile);
     } else if (records.pPallatix3Theme && records.pPallatix3Project) {
-        saved = themeXml.Save(*records.pPallatix3Theme, themeFile) &&
-                projectXml.Save(*records.pPallatix3Project, location.projectFile);
+        staged = themeXml.Save(*records.pPallatix3Theme, themeFile) &&
+                 projectXml.Save(*records.pPallatix3Project, location.projectFile);
     } else if (records.pPallatix4Theme && records.pPallatix4Project) {
-        saved = themeXml.Save(*records.pPallatix4Theme, themeFile) &&
-                projectXml.Save(*records.pPallatix4Project, location.projectFile);
+        staged = themeXml.Save(*records.pPallatix4Theme, themeFile) &&
+                 projectXml.Save(*records.pPallatix4Project, location.projectFile);
     }
-    if (!saved && hadTheme)
-        (void)WriteFileAtomically(themePath, oldTheme);
-    return saved;
+    themeXml.CollectSavesInto(nullptr);
+    projectXml.CollectSavesInto(nullptr);
+    FileWriteError error = FileWriteError::None;
+    fs::path failedFile;
+    if (!staged || !ReplaceFilesTogether(location.folder, location.projectFile, files, &error, &failedFile)) {
+        if (failure)
+            *failure = {error, failedFile.filename().string()};
+        return false;
+    }
+    return themeXml.ReloadLoadedFile() && projectXml.ReloadLoadedFile();
+}
+
+void CProjectWorkflow::ShowSaveFailure(const SaveFailure& failure, std::source_location where) const
+{
+    const std::string line = FileWriteFailureLine(failure.error, failure.file);
+    // The reason comes after the message, so the message reads as the user knows it.
+    const std::string text = line.empty() ? std::string(ResourceString(kStringSaveFailed))
+                                          : std::string(ResourceString(kStringSaveFailed)) + "\n\n" + line;
+    Prompt(text, PromptButtons::Ok, PromptIcon::None);
+    if (m_pLog)
+        m_pLog->WriteLogWithSource("Error: " + text, where.file_name(), static_cast<int>(where.line()));
 }
 
 bool CProjectWorkflow::OnThemeSave()
@@ -455,8 +485,14 @@ bool CProjectWorkflow::OnThemeSave()
         return false;
     }
 
-    if (!WriteFiles(*m_pProjectXml, *m_pThemeXml, records, m_location, m_strThemeFile)) {
-        ShowError(kStringSaveFailed);
+    if (IsLinkedFolder(m_location.ThemeDataFolder())) {
+        ShowError(kStringLinkedThemeData, PromptIcon::Warning);
+        return false;
+    }
+    TidyProjectFolder(m_location.folder, m_location.projectFile);
+    SaveFailure failure;
+    if (!WriteFiles(*m_pProjectXml, *m_pThemeXml, records, m_location, m_strThemeFile, &failure)) {
+        ShowSaveFailure(failure);
         return false;
     }
     if (records.pPallatix3Project)
