@@ -79,6 +79,12 @@ std::string FileWriteFailureLine(FileWriteError error, std::string_view fileName
     return "\"" + std::string(fileName) + "\": " + FileWriteErrorText(error) + ".";
 }
 
+std::string MessageWithWriteFailure(std::string_view message, FileWriteError error, std::string_view fileName)
+{
+    const std::string line = FileWriteFailureLine(error, fileName);
+    return line.empty() ? std::string(message) : std::string(message) + "\n\n" + line;
+}
+
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes, FileWriteError* error, SymbolicLink link)
 {
     return WriteThroughTemporary(file, bytes, Flush::ToDisk, link, error);
@@ -98,6 +104,15 @@ bool CopyFileAtomically(const fs::path& source, const fs::path& target, FileWrit
         return false;
     }
     return WriteThroughTemporary(target, bytes, Flush::No, SymbolicLink::Replace, error);
+}
+
+bool CanCreateFileIn(const fs::path& folder, FileWriteError* error)
+{
+    fs::path probe;
+    if (!WriteTemporary(folder / "probe", {}, 0600, Flush::No, &probe, error))
+        return false;
+    ::unlink(probe.c_str());
+    return true;
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes)

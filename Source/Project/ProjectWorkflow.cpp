@@ -460,10 +460,8 @@ bool CProjectWorkflow::WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml&
 
 void CProjectWorkflow::ShowSaveFailure(const SaveFailure& failure, std::source_location where) const
 {
-    const std::string line = FileWriteFailureLine(failure.error, failure.file);
     // The reason comes after the message, so the message reads as the user knows it.
-    const std::string text = line.empty() ? std::string(ResourceString(kStringSaveFailed))
-                                          : std::string(ResourceString(kStringSaveFailed)) + "\n\n" + line;
+    const std::string text = MessageWithWriteFailure(ResourceString(kStringSaveFailed), failure.error, failure.file);
     Prompt(text, PromptButtons::Ok, PromptIcon::None);
     if (m_pLog)
         m_pLog->WriteLogWithSource("Error: " + text, where.file_name(), static_cast<int>(where.line()));
