@@ -13,6 +13,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
@@ -149,6 +150,33 @@ std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path)
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
         return std::nullopt;
     return CachedImageFile(path, DecodeImageFile);
+}
+
+std::optional<ImageHeader> ReadImageHeader(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    QImageReader reader(QString::fromStdString(path.string()));
+    reader.setDecideFormatFromContent(true);
+    const QByteArray name = reader.format();
+    const QSize size = reader.size();
+    if (name.isEmpty() || !size.isValid())
+        return std::nullopt;
+    ImageHeader header {ImageFormat::Other, size.width(), size.height()};
+    for (const auto& row : kFormats) {
+        if (name == row.qtName)
+            header.format = row.format;
+    }
+    return header;
+}
+
+bool FitsImageDecoder(int width, int height)
+{
+    // The limit is in megabytes of decoded pixels, four bytes each.
+    const std::int64_t bytes = std::int64_t {width} * height * 4;
+    const int limit = QImageReader::allocationLimit();
+    return width > 0 && height > 0 && (limit == 0 || bytes <= std::int64_t {limit} * 1024 * 1024);
 }
 
 std::string ImageFormatName(ImageFormat format)
