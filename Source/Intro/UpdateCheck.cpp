@@ -1,7 +1,7 @@
 #include "Intro/UpdateCheck.h"
 
-#include "Intro/CheckUpdate.h"
 #include "Data/ThemeCommon.h"
+#include "Intro/CheckUpdate.h"
 #include "Platform/FixedField.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"

@@ -7,11 +7,11 @@
 #include "Data/ZorvaneNonTouchModelDB.h"
 #include "Data/ZorvanePallatix3ModelDB.h"
 #include "Data/ZorvanePallatix4ModelDB.h"
-#include "Project/LoadedProject.h"
-#include "Project/ModelAutoCreate.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Project/LoadedProject.h"
+#include "Project/ModelAutoCreate.h"
 #include "Project/ProjectFolders.h"
 #include "Project/ProjectWorkflow.h"
 

@@ -6,7 +6,6 @@
 #include "Data/HandsetModelDB.h"
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
-#include "Project/LoadedProject.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/AtomicFileSet.h"
 #include "Platform/Profile.h"
@@ -14,14 +13,15 @@
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Project/LoadedProject.h"
 #include "Project/ProjectFolders.h"
 #include "Project/ShellLog.h"
 
 #include <QImage>
 
 #include <algorithm>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 namespace names = DataFolderNames;

@@ -11,11 +11,11 @@
 // project file are bare names inside its folders. Every question goes through the prompter
 // (Platform/Prompter.h) and the dialogs of IWorkflowDialogs; everything runs on the UI thread.
 
+#include "Platform/AtomicFile.h"
+#include "Platform/Prompter.h"
 #include "Project/ColourSkins.h"
 #include "Project/MenuTextSlots.h"
 #include "Project/OpenProject.h"
-#include "Platform/AtomicFile.h"
-#include "Platform/Prompter.h"
 #include "Project/ProjectMigration.h"
 #include "Project/WorkflowHost.h"
 
@@ -130,7 +130,8 @@ private:
                            const ProjectLocation& location, const std::string& themeFile,
                            SaveFailure* failure = nullptr);
     // The save-failed message with the reason after it.
-    void ShowSaveFailure(const SaveFailure& failure, std::source_location where = std::source_location::current()) const;
+    void ShowSaveFailure(const SaveFailure& failure,
+                         std::source_location where = std::source_location::current()) const;
 
     void ShowError(int id, PromptIcon icon = PromptIcon::None,
                    std::source_location where = std::source_location::current()) const;

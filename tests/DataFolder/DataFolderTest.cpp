@@ -7,7 +7,6 @@
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,13 +1,11 @@
 #include "Data/PallatixProjectRecords.h"
+#include "Data/ThemeCommon.h"
 #include "Panes/ImageSlotEdits.h"
 #include "Panes/StripImportFixture.h"
-
-#include "Data/ThemeCommon.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <array>
@@ -91,8 +89,7 @@ std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height)
         return big(static_cast<std::uint32_t>(data.size())) + body + big(static_cast<std::uint32_t>(crc));
     };
     // The reader takes the size from the header once it meets the first data chunk.
-    return std::string("\x89PNG\r\n\x1a\n", 8) +
-           chunk("IHDR", big(width) + big(height) + std::string {8, 6, 0, 0, 0}) +
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", big(width) + big(height) + std::string {8, 6, 0, 0, 0}) +
            chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", {});
 }
 

@@ -2,7 +2,6 @@
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,10 +50,15 @@ TEST(AtomicFileSetTest, AnInterruptedSetIsCompletedAndAHostileRecordMovesNothing
     root.Write("project/.outside.txt.tmp" + pid + ".Ee33Ff", "planted");
     root.Write("project/plain", "planted");
     root.Write("project/.p.kvproj.pending", "velunor file set 1\n"
-                                            "rename replace .theme.xml.tmp" + pid + ".Cc22Dd ThemeData/theme.xml\n"
-                                            "rename through .outside.txt.tmp" + pid + ".Ee33Ff ../outside.txt\n"
-                                            "rename replace plain ThemeData/theme.xml\n"
-                                            "rename through .p.kvproj.tmp" + pid + ".Aa11Bb p.kvproj\n");
+                                            "rename replace .theme.xml.tmp" +
+                                                pid +
+                                                ".Cc22Dd ThemeData/theme.xml\n"
+                                                "rename through .outside.txt.tmp" +
+                                                pid +
+                                                ".Ee33Ff ../outside.txt\n"
+                                                "rename replace plain ThemeData/theme.xml\n"
+                                                "rename through .p.kvproj.tmp" +
+                                                pid + ".Aa11Bb p.kvproj\n");
     ASSERT_TRUE(CompleteInterruptedReplace(folder, "p.kvproj"));
     EXPECT_EQ(ReadFileBytes(folder / "p.kvproj"), "new project");
     EXPECT_EQ(ReadFileBytes(folder / "ThemeData/theme.xml"), "new theme");

@@ -10,7 +10,6 @@
 #include "WorkflowFakes.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

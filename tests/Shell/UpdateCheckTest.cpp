@@ -1,8 +1,8 @@
 #include "Intro/CheckUpdate.h"
+#include "Intro/UpdateCheck.h"
 #include "LocalHttpServer.h"
 #include "Platform/ShellOpener.h"
 #include "Platform/StringTable.h"
-#include "Intro/UpdateCheck.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
