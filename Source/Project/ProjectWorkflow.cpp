@@ -5,9 +5,9 @@
 #include "Data/HandsetFiles.h"
 #include "Data/HandsetModelDB.h"
 #include "Data/Painter.h"
+#include "Data/ProjectFilePair.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/AtomicFile.h"
-#include "Platform/AtomicFileSet.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
@@ -425,37 +425,22 @@ bool CProjectWorkflow::WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml&
                                   const OpenProjectRecords& records, const ProjectLocation& location,
                                   const std::string& themeFile, SaveFailure* failure)
 {
-    if (failure)
-        *failure = {};
-    // The feature-phone frames live in the project file and their headers in the theme file, so
-    // the two are written as one step: a kill at any moment leaves both old or both new.
-    if (IsLinkedFolder(location.ThemeDataFolder()))
-        return false;
-    std::vector<FileReplacement> files;
-    themeXml.CollectSavesInto(&files);
-    projectXml.CollectSavesInto(&files);
-    bool staged = false;
-    if (records.pNonTouchTheme && records.pNonTouchProject) {
-        projectXml.SetMenuOrderingType(records.pNonTouchTheme->MainMenuOrderingType.Text());
-        staged = themeXml.Save(*records.pNonTouchTheme, themeFile) &&
-                 projectXml.Save(*records.pNonTouchProject, location.projectFile);
-    } else if (records.pPallatix3Theme && records.pPallatix3Project) {
-        staged = themeXml.Save(*records.pPallatix3Theme, themeFile) &&
-                 projectXml.Save(*records.pPallatix3Project, location.projectFile);
-    } else if (records.pPallatix4Theme && records.pPallatix4Project) {
-        staged = themeXml.Save(*records.pPallatix4Theme, themeFile) &&
-                 projectXml.Save(*records.pPallatix4Project, location.projectFile);
-    }
-    themeXml.CollectSavesInto(nullptr);
-    projectXml.CollectSavesInto(nullptr);
-    FileWriteError error = FileWriteError::None;
-    fs::path failedFile;
-    if (!staged || !ReplaceFilesTogether(location.folder, location.projectFile, files, &error, &failedFile)) {
-        if (failure)
-            *failure = {error, failedFile.filename().string()};
-        return false;
-    }
-    return themeXml.ReloadLoadedFile() && projectXml.ReloadLoadedFile();
+    return SaveProjectFilePair(
+        projectXml, themeXml, location.folder, location.projectFile,
+        [&] {
+            if (records.pNonTouchTheme && records.pNonTouchProject) {
+                projectXml.SetMenuOrderingType(records.pNonTouchTheme->MainMenuOrderingType.Text());
+                return themeXml.Save(*records.pNonTouchTheme, themeFile) &&
+                       projectXml.Save(*records.pNonTouchProject, location.projectFile);
+            }
+            if (records.pPallatix3Theme && records.pPallatix3Project)
+                return themeXml.Save(*records.pPallatix3Theme, themeFile) &&
+                       projectXml.Save(*records.pPallatix3Project, location.projectFile);
+            return records.pPallatix4Theme && records.pPallatix4Project &&
+                   themeXml.Save(*records.pPallatix4Theme, themeFile) &&
+                   projectXml.Save(*records.pPallatix4Project, location.projectFile);
+        },
+        failure);
 }
 
 void CProjectWorkflow::ShowSaveFailure(const SaveFailure& failure, std::source_location where) const

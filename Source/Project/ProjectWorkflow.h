@@ -11,7 +11,7 @@
 // project file are bare names inside its folders. Every question goes through the prompter
 // (Platform/Prompter.h) and the dialogs of IWorkflowDialogs; everything runs on the UI thread.
 
-#include "Platform/AtomicFile.h"
+#include "Data/ProjectFilePair.h"
 #include "Platform/Prompter.h"
 #include "Project/ColourSkins.h"
 #include "Project/MenuTextSlots.h"
@@ -95,11 +95,7 @@ public:
 
 private:
     struct LoadedProject;
-    // Why a save failed: the reason and the file it concerns (empty when nothing was written).
-    struct SaveFailure {
-        FileWriteError error = FileWriteError::None;
-        std::string file;
-    };
+    using SaveFailure = ProjectSaveFailure;
     enum class LoadKind { Open, Created };
 
     // The project type of a file that can be loaded, or nullopt (the file is not touched).
@@ -124,7 +120,7 @@ private:
     bool WriteCopy(const ProjectLocation& target, const std::string& name, SaveFailure& failure);
     // A name typed for a project folder: the user was told when it cannot be one.
     static bool CheckProjectName(const std::string& name);
-    // Writes theme file and project file as one step (Platform/AtomicFileSet.h): both stay as they
+    // Writes theme file and project file as one step (Data/ProjectFilePair.h): both stay as they
     // were or both are new. A ThemeData folder that is a link is refused.
     static bool WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml& themeXml, const OpenProjectRecords& records,
                            const ProjectLocation& location, const std::string& themeFile,
