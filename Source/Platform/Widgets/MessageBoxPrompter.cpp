@@ -61,7 +61,8 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons)
 
 PromptAnswer CMessageBoxPrompter::Show(std::string_view text, PromptButtons buttons, PromptIcon icon)
 {
-    QMessageBox box(IconOf(icon), QApplication::applicationDisplayName(),
+    const std::string& caption = CurrentPromptCaption();
+    QMessageBox box(IconOf(icon), caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ButtonsOf(buttons),
                     QApplication::activeWindow());
     return AnswerOf(box.exec(), buttons);

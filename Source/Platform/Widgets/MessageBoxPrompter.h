@@ -1,7 +1,8 @@
 #pragma once
 
 // The prompter of the running designer: every prompt is a modal message box over the active
-// window, titled with the application's name.
+// window, titled with the application's name
+// unless a CScopedPromptCaption gives another caption.
 
 #include "Platform/Prompter.h"
 
