@@ -4,13 +4,17 @@
 #include "Platform/Widgets/PropertyEditors.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +66,7 @@ CPropertyGrid::CPropertyGrid(CPropertyRows& rows, QWidget* parent)
     m_tree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     m_tree->header()->setSectionResizeMode(kNameColumn, QHeaderView::Interactive);
     m_tree->header()->setStretchLastSection(true);
+    m_tree->viewport()->installEventFilter(this);
     m_tree->setAlternatingRowColors(false);
     m_tree->setItemDelegate(new CPropertyDelegate(*this));
     m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
@@ -139,6 +144,35 @@ QString CPropertyGrid::DisplayText(const CPropertyRow& row)
     return row.Value();
 }
 
+int CPropertyGrid::NameColumnWidth(int widestName, int viewportWidth)
+{
+    const int largest = viewportWidth * kNameShare / 100;
+    return std::max(1, std::min(widestName, largest));
+}
+
+int CPropertyGrid::NameWidth(const CPropertyRow& row) const
+{
+    int depth = m_tree->rootIsDecorated() ? 1 : 0;
+    for (const CPropertyRow* parent = row.Parent(); parent != nullptr; parent = parent->Parent())
+        ++depth;
+    const int margin = 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
+    return depth * m_tree->indentation() + m_tree->fontMetrics().horizontalAdvance(row.Name()) + 2 * margin;
+}
+
+void CPropertyGrid::FitNameColumn()
+{
+    const int width = NameColumnWidth(m_nWidestName, m_tree->viewport()->width());
+    if (m_nWidestName > 0 && m_tree->columnWidth(kNameColumn) != width)
+        m_tree->setColumnWidth(kNameColumn, width);
+}
+
+bool CPropertyGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::Resize)
+        FitNameColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
 void CPropertyGrid::Commit(CPropertyRow& row, const QString& value)
 {
     // The rows tell the owner; a refusal puts the stored value back through Refresh.
@@ -153,6 +187,7 @@ void CPropertyGrid::Reset()
     m_rowsByItem.clear();
     m_tree->clear();
     m_description->clear();
+    m_nWidestName = 0;
     m_bFollowing = following;
 }
 
@@ -193,8 +228,12 @@ void CPropertyGrid::Refresh(CPropertyRow& row)
     QFont valueFont = m_tree->font();
     valueFont.setBold(row.IsModified());
     item->setFont(kValueColumn, valueFont);
-    if (row.Kind() == PropertyKind::Group)
+    if (row.Kind() == PropertyKind::Group) {
         item->setFirstColumnSpanned(true);
+    } else if (const int width = NameWidth(row); width > m_nWidestName) {
+        m_nWidestName = width;
+        FitNameColumn();
+    }
     m_bFollowing = following;
 }
 

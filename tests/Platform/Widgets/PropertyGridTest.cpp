@@ -256,3 +256,40 @@ TEST_F(PropertyGridTest, AnEditThatRebuildsThePageLeavesTheGridOnTheNewRows)
 }
 
 } // namespace
+
+TEST(PropertyGridNameColumnTest, NamesShowWholeWhileValuesKeepTheirShare)
+{
+    CPropertyRows rows;
+    CPropertyRow* group = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, QStringLiteral("Idle")));
+    const QStringList names = {"Interaction", "Time Indicator", "Manifest File", "Graphic Type"};
+    for (const QString& name : names)
+        rows.AddSubRow(*group, std::make_unique<CPropertyRow>(PropertyKind::Text, name, QStringLiteral("value")));
+    CPropertyGrid grid(rows);
+    grid.resize(250, 400);
+    grid.show();
+    QCoreApplication::processEvents();
+    QTreeWidget& tree = *grid.Tree();
+    const int nameColumn = tree.columnWidth(0);
+    // A row under a group starts two indentations in.
+    for (const QString& name : names) {
+        EXPECT_GE(nameColumn, 2 * tree.indentation() + tree.fontMetrics().horizontalAdvance(name))
+            << name.toStdString();
+    }
+    EXPECT_LE(nameColumn, tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+
+    // A name longer than the share is cut rather than the values squeezed out, also after the pane
+    // grows narrower; a new page starts from its own names.
+    rows.AddSubRow(*group, std::make_unique<CPropertyRow>(
+                               PropertyKind::Text, QStringLiteral("A name far too long for any pane of this width"),
+                               QStringLiteral("value")));
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+    grid.resize(200, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+    rows.RemoveAll();
+    rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, QStringLiteral("Name"), QStringLiteral("v")));
+    EXPECT_LT(tree.columnWidth(0), tree.viewport()->width() / 2);
+
+    EXPECT_EQ(CPropertyGrid::NameColumnWidth(90, 250), 90);
+    EXPECT_EQ(CPropertyGrid::NameColumnWidth(400, 250), 150);
+}
