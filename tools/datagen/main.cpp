@@ -70,6 +70,7 @@ std::vector<std::function<void()>> GeneratorJobs(CDataWriter& out)
         [&out] { WriteLoadingFrames(out); },    [&out] { WriteTutorial(out); },
         [&out] { WriteIntroPictures(out); },    [&out] { WriteApplicationTemplates(out); },
         [&out] { WriteHelpFiles(out); },        [&out] { WriteEmptyFolders(out); },
+        [&out] { WriteManifestTemplates(out); },
     };
     for (int skin = 0; skin < names::kSkinCount; ++skin)
         jobs.push_back([&out, skin] { WriteColorSkins(out, skin); });

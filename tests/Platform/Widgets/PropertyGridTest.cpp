@@ -41,7 +41,8 @@ protected:
         SPropertyChoosers choosers;
         choosers.colour = [this](const QColor&, QWidget*) { return chosenColour; };
         choosers.font = [this](const QFont&, QWidget*) { return chosenFont; };
-        choosers.file = [this](const QString&, const QString& filter, QWidget*) {
+        choosers.file = [this](const QString& start, const QString& filter, QWidget*) {
+            shownStart = start;
             shownFilter = filter;
             return chosenFile;
         };
@@ -88,6 +89,7 @@ protected:
     std::optional<QFont> chosenFont;
     std::optional<QString> chosenFile;
     QString shownFilter;
+    QString shownStart;
 };
 
 TEST_F(PropertyGridTest, TheTreeShowsTheRowsAndFollowsTheirChanges)
@@ -210,11 +212,13 @@ TEST_F(PropertyGridTest, ChoosersFillColourFontAndFileRowsAndACancelChangesNothi
     CloseEditor(editor);
 
     chosenFile = QStringLiteral("pictures/b.png");
+    rows.SetFileFolder(QStringLiteral("/home/a/Theme"));
     editor = OpenEditor(*file);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->findChild<QLineEdit*>()->isReadOnly());
     Button(editor, QStringLiteral("..."))->click();
     EXPECT_EQ(shownFilter, "Image Files (*.png *.bmp)");
+    EXPECT_EQ(shownStart, "/home/a/Theme/a.png");
     EXPECT_EQ(file->Value(), "pictures/b.png");
     EXPECT_EQ(changed.size(), 4u);
     EXPECT_EQ(changed.back(), file);
