@@ -197,6 +197,7 @@ void CThemePackaging::OnBnClickedExport()
         const std::string file = PathOf(m_appEdit).filename().string();
         const std::size_t dot = file.rfind('.');
         if (!IsValidOrmoApplicationName(dot == std::string::npos ? file : file.substr(0, dot))) {
+            const CScopedPromptCaption caption(LoadResourceString(kStringThemeExport));
             Prompt(LoadResourceString(kStringFileNameError) + " " + file, PromptButtons::Ok, PromptIcon::Warning);
             return;
         }

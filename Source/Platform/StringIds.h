@@ -107,6 +107,7 @@ inline constexpr int kStringHomePageFailed = 6066;
 inline constexpr int kStringHelpMissing = 6068;
 inline constexpr int kStringGuideMissing = 6069;
 inline constexpr int kStringNoPdfReader = 6070;
+inline constexpr int kStringNoBrowser = 6073; // the help file found no program to show it
 inline constexpr int kStringNoData = 6071; // neither the shipped nor the per-user data folder holds the data
 inline constexpr int kStringResizeQuestion = 6072;
 inline constexpr int kStringSaveFailed = 6090;
