@@ -65,7 +65,13 @@ CPropertyGrid::CPropertyGrid(CPropertyRows& rows, QWidget* parent)
     m_tree->setColumnCount(2);
     m_tree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     m_tree->header()->setSectionResizeMode(kNameColumn, QHeaderView::Interactive);
-    m_tree->header()->setStretchLastSection(true);
+    // The value column takes what the name column leaves; a stretched last section would not
+    // get narrower than its first size and push out of a narrow pane.
+    m_tree->header()->setStretchLastSection(false);
+    connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == kNameColumn)
+            FillValueColumn();
+    });
     m_tree->viewport()->installEventFilter(this);
     m_tree->setAlternatingRowColors(false);
     m_tree->setItemDelegate(new CPropertyDelegate(*this));
@@ -163,7 +169,15 @@ void CPropertyGrid::FitNameColumn()
 {
     const int width = NameColumnWidth(m_nWidestName, m_tree->viewport()->width());
     if (m_nWidestName > 0 && m_tree->columnWidth(kNameColumn) != width)
-        m_tree->setColumnWidth(kNameColumn, width);
+        m_tree->setColumnWidth(kNameColumn, width); // the value column follows
+    else
+        FillValueColumn();
+}
+
+void CPropertyGrid::FillValueColumn()
+{
+    const int rest = m_tree->viewport()->width() - m_tree->columnWidth(kNameColumn);
+    m_tree->setColumnWidth(kValueColumn, std::max(rest, m_tree->header()->minimumSectionSize()));
 }
 
 bool CPropertyGrid::eventFilter(QObject* watched, QEvent* event)
@@ -218,6 +232,7 @@ void CPropertyGrid::Refresh(CPropertyRow& row)
     item->setText(kValueColumn, DisplayText(row));
     item->setIcon(kValueColumn, row.Kind() == PropertyKind::Colour ? ColourSwatch(row) : QIcon());
     item->setToolTip(kNameColumn, row.Description());
+    item->setToolTip(kValueColumn, DisplayText(row));
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (row.Kind() != PropertyKind::Group && (!row.IsReadOnly() || row.HasButton()))
         flags |= Qt::ItemIsEditable;

@@ -60,8 +60,8 @@ public:
 
     // The name column's width for the widest name (with its indentation) and the width of the
     // tree's viewport: the whole name, but never more than kNameShare percent of the viewport,
-    // so that values keep room too.
-    static constexpr int kNameShare = 60;
+    // so that values keep room too (a value cut short shows whole in its tooltip).
+    static constexpr int kNameShare = 66;
     static int NameColumnWidth(int widestName, int viewportWidth);
 
 protected:
@@ -72,6 +72,8 @@ private:
     // The room row's name takes in the name column: indentation, text and the item's margins.
     int NameWidth(const CPropertyRow& row) const;
     void FitNameColumn();
+    // The value column fills the viewport beside the name column.
+    void FillValueColumn();
     void Reset();
     void Added(CPropertyRow& row);
     void Refresh(CPropertyRow& row);

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -265,7 +266,8 @@ TEST(PropertyGridNameColumnTest, NamesShowWholeWhileValuesKeepTheirShare)
 {
     CPropertyRows rows;
     CPropertyRow* group = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, QStringLiteral("Idle")));
-    const QStringList names = {"Interaction", "Time Indicator", "Manifest File", "Graphic Type"};
+    const QStringList names = {"Interaction", "Time Indicator", "Manifest File", "Graphic Type",
+                               "Size(width, height)"};
     for (const QString& name : names)
         rows.AddSubRow(*group, std::make_unique<CPropertyRow>(PropertyKind::Text, name, QStringLiteral("value")));
     CPropertyGrid grid(rows);
@@ -280,6 +282,9 @@ TEST(PropertyGridNameColumnTest, NamesShowWholeWhileValuesKeepTheirShare)
             << name.toStdString();
     }
     EXPECT_LE(nameColumn, tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+    // The value column takes the rest: nothing to scroll sideways.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.header()->length(), tree.viewport()->width());
 
     // A name longer than the share is cut rather than the values squeezed out, also after the pane
     // grows narrower; a new page starts from its own names.
@@ -290,10 +295,11 @@ TEST(PropertyGridNameColumnTest, NamesShowWholeWhileValuesKeepTheirShare)
     grid.resize(200, 400);
     QCoreApplication::processEvents();
     EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+    EXPECT_EQ(tree.header()->length(), tree.viewport()->width());
     rows.RemoveAll();
     rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, QStringLiteral("Name"), QStringLiteral("v")));
     EXPECT_LT(tree.columnWidth(0), tree.viewport()->width() / 2);
 
     EXPECT_EQ(CPropertyGrid::NameColumnWidth(90, 250), 90);
-    EXPECT_EQ(CPropertyGrid::NameColumnWidth(400, 250), 150);
+    EXPECT_EQ(CPropertyGrid::NameColumnWidth(400, 250), 165);
 }
