@@ -136,6 +136,12 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
              std::ofstream(p.ThemeData() / p.ThemeXml().Pallatix3Record()->IdleWallpaper.src.Str()) << "broken";
          },
          "Idle_Background.qmg Fail!!"},
+        // The encodes start largest first, so a small icon fails while the large images still run.
+        {"corrupt small image", "Pallatix3.0/480X800/Default",
+         [](CShowcaseProject& p, ExportContext&) {
+             std::ofstream(p.ThemeData() / p.ThemeXml().Pallatix3Record()->MainMenuIcon[0].src.Str()) << "broken";
+         },
+         "Keypad.qmg Fail!!"},
         {"link planted in ThemeData", "Pallatix4.0/480X800/Default",
          [outside](CShowcaseProject& p, ExportContext&) {
              const auto wallpaper = p.ThemeData() / p.ThemeXml().Pallatix4Record()->LockWallpaper.src.Str();
