@@ -176,8 +176,7 @@ QString ManifestChooserFolder(const CPropertyPane& pane)
         platform = p3->TargetInfo.Platform.Text();
         lcd = CThemeCommon::ParseSize(pane.Pallatix3Theme()->Lcd);
     }
-    const std::filesystem::path folder =
-        resources / DataFolderNames::ManifestFolder(platform, {lcd.width, lcd.height});
+    const std::filesystem::path folder = resources / DataFolderNames::ManifestFolder(platform, {lcd.width, lcd.height});
     return QString::fromStdString(folder.string());
 }
 

@@ -35,7 +35,8 @@ const std::string& CurrentPromptCaption()
     return g_caption;
 }
 
-CScopedPromptCaption::CScopedPromptCaption(std::string caption) : m_strPrevious(std::exchange(g_caption, std::move(caption)))
+CScopedPromptCaption::CScopedPromptCaption(std::string caption)
+    : m_strPrevious(std::exchange(g_caption, std::move(caption)))
 {
 }
 

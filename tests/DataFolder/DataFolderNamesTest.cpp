@@ -247,7 +247,8 @@ TEST(DataFolderNamesTest, ManifestTemplatesNameTheirFamilysApiVersionAndTheTheme
     int read = 0;
     for (const names::ManifestTemplate& manifest : names::kManifestTemplates) {
         for (const names::ScreenSize& lcd : names::ManifestScreens(manifest.projectType)) {
-            const fs::path folder = GeneratedDataFolder() / names::kResources / names::ManifestFolder(manifest.platform, lcd);
+            const fs::path folder =
+                GeneratedDataFolder() / names::kResources / names::ManifestFolder(manifest.platform, lcd);
             SCOPED_TRACE(folder.string());
             CDeviceThemeXml reader;
             ASSERT_TRUE(reader.CreateManifest(manifest.projectType));

@@ -62,7 +62,8 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons)
 PromptAnswer CMessageBoxPrompter::Show(std::string_view text, PromptButtons buttons, PromptIcon icon)
 {
     const std::string& caption = CurrentPromptCaption();
-    QMessageBox box(IconOf(icon), caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption),
+    QMessageBox box(IconOf(icon),
+                    caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ButtonsOf(buttons),
                     QApplication::activeWindow());
     return AnswerOf(box.exec(), buttons);

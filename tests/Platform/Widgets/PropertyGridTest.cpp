@@ -266,8 +266,7 @@ TEST(PropertyGridNameColumnTest, NamesShowWholeWhileValuesKeepTheirShare)
 {
     CPropertyRows rows;
     CPropertyRow* group = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, QStringLiteral("Idle")));
-    const QStringList names = {"Interaction", "Time Indicator", "Manifest File", "Graphic Type",
-                               "Size(width, height)"};
+    const QStringList names = {"Interaction", "Time Indicator", "Manifest File", "Graphic Type", "Size(width, height)"};
     for (const QString& name : names)
         rows.AddSubRow(*group, std::make_unique<CPropertyRow>(PropertyKind::Text, name, QStringLiteral("value")));
     CPropertyGrid grid(rows);
