@@ -41,7 +41,7 @@ protected:
         OpenProjectRecords project;
         project.type = family;
         project.imageFolder = m_host.m_themeData;
-        project.projectFile = "/work/Theme/Theme.kvproj";
+        project.projectFile = "/projects/Theme/Theme.kvproj";
         project.pPallatix3Project = &m_pallatix3Project;
         project.pPallatix3Theme = &m_pallatix3Theme;
         project.pPallatix4Project = &m_pallatix4Project;
@@ -119,7 +119,7 @@ TEST_F(OrmoExportPagesTest, TheManifestChooserStartsAmongTheTemplatesOfTheHandse
     }
     // The other file rows start in the project's folder, with the stored name proposed.
     CPropertyRow other(PropertyKind::File, QStringLiteral("Image File"), QStringLiteral("Idle.png"));
-    EXPECT_EQ(m_rows.FileChooserStart(other).toStdString(), "/work/Theme/Idle.png");
+    EXPECT_EQ(m_rows.FileChooserStart(other).toStdString(), "/projects/Theme/Idle.png");
 }
 
 TEST_F(OrmoExportPagesTest, AManifestIsKeptOnlyWhenItPassesItsChecks)
