@@ -1,8 +1,7 @@
 #pragma once
 
 // The prompter of the running designer: every prompt is a modal message box over the active
-// window, titled with the application's name
-// unless a CScopedPromptCaption gives another caption.
+// window, titled with the application's name unless a CScopedPromptCaption gives another one.
 
 #include "Platform/Prompter.h"
 
