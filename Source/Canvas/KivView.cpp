@@ -49,6 +49,7 @@ CKivView::CKivView(CMainFrame& frame, Parts parts)
         });
     }
     RegisterCommands();
+    m_model.Listen([this](const ModelChange& change) { OnModelChange(change); });
     m_messages.Bind(WM_SELECT_ELEMENT, [this](MessageParam code, MessageParam) {
         OnSelectElement(static_cast<int>(code));
         return MessageResult {0};
@@ -63,7 +64,7 @@ CKivView::CKivView(CMainFrame& frame, Parts parts)
         return MessageResult {0};
     });
     m_messages.Bind(WM_FRAME_SELECTED, [this](MessageParam frame, MessageParam) {
-        if (m_bProjectOpen && m_nProjectType == PROJECT_NONTOUCH)
+        if (m_model.IsOpen() && m_model.Type() == PROJECT_NONTOUCH)
             SelectFrameNonTouch(static_cast<int>(frame));
         return MessageResult {0};
     });
@@ -75,22 +76,14 @@ CKivView::~CKivView() = default;
 
 void CKivView::BindProject(const OpenProjectRecords& project)
 {
-    m_Project = project;
+    OpenProjectRecords records = project;
     // The view's own slots, so that a property edit can give an added main-menu position its key.
     const int givenSlots = project.pMenuTextSlots ? static_cast<int>(project.pMenuTextSlots->size()) : 0;
     m_TextSlots.Alloc(std::max(givenSlots, CMenuTextSlots::CountForType(project.type)));
     for (int i = 0; i < givenSlots; ++i)
         m_TextSlots.SetSlot(i, (*project.pMenuTextSlots)[static_cast<std::size_t>(i)]);
-    m_Project.pMenuTextSlots = &m_TextSlots.Slots();
-    m_nProjectType = project.type;
-    m_pNonTouchProject = project.pNonTouchProject;
-    m_pNonTouchTheme = project.pNonTouchTheme;
-    m_pPallatix3Project = project.pPallatix3Project;
-    m_pPallatix3Theme = project.pPallatix3Theme;
-    m_pPallatix4Project = project.pPallatix4Project;
-    m_pPallatix4Theme = project.pPallatix4Theme;
-    m_bProjectOpen = true;
-    m_nScene = static_cast<int>(m_nProjectType == PROJECT_ORMO_2X ? Scene::Lock : Scene::Idle);
+    records.pMenuTextSlots = &m_TextSlots.Slots();
+    m_nScene = static_cast<int>(project.type == PROJECT_ORMO_2X ? Scene::Lock : Scene::Idle);
     m_nElementCode = 0;
     m_nPrevElementCode = 0;
     m_nSubItem = 0;
@@ -102,8 +95,10 @@ void CKivView::BindProject(const OpenProjectRecords& project)
     m_bPressed = false;
     m_bDragMoved = false;
     ResetScroll();
+    // Without memory for the base step the project opens without undo.
+    (void)m_model.Bind(records, ModelSelection {m_nScene, 0, 0});
 
-    m_pRenderers->BindRecords(m_Project);
+    m_pRenderers->BindRecords(Records());
     SetStyleSample(StyleSample::None);
     BindMainMenuItems();
     if (INonTouchMainMenu* menu = NonTouchMainMenu()) {
@@ -116,8 +111,7 @@ void CKivView::BindProject(const OpenProjectRecords& project)
         renderer->SetImageFolder(project.imageFolder);
         renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());
     }
-    m_pPanes->BindProject(m_Project);
-    TakeBaseUndoStep();
+    m_pPanes->BindProject(Records());
     SetInitialZoom();
     SaveAllPreviews();
     m_pPanes->RepaintPreviews();
@@ -126,26 +120,15 @@ void CKivView::BindProject(const OpenProjectRecords& project)
 
 void CKivView::UnbindProject()
 {
-    m_bProjectOpen = false;
-    m_bModified = false;
-    m_Project = {};
-    m_pNonTouchProject = nullptr;
-    m_pNonTouchTheme = nullptr;
-    m_pPallatix3Project = nullptr;
-    m_pPallatix3Theme = nullptr;
-    m_pPallatix4Project = nullptr;
-    m_pPallatix4Theme = nullptr;
-    m_pRenderers->BindRecords(m_Project);
+    m_model.Unbind();
+    m_pRenderers->BindRecords(Records());
     m_pPanes->UnbindProject();
-    m_NonTouchUndo.Clear();
-    m_Pallatix3Undo.Clear();
-    m_Pallatix4Undo.Clear();
     Repaint();
 }
 
 bool CKivView::SaveProject()
 {
-    return m_pProjectFiles && m_bProjectOpen && m_pProjectFiles->SaveProject();
+    return m_pProjectFiles && m_model.IsOpen() && m_pProjectFiles->SaveProject();
 }
 
 void CKivView::ApplyDefaultSkin()
@@ -177,7 +160,7 @@ bool CKivView::OpenProject(const std::string& path)
 
 bool CKivView::RefuseWithoutProject() const
 {
-    if (m_bProjectOpen)
+    if (m_model.IsOpen())
         return false;
     Prompt(ResourceString(kStringNoProject));
     return true;
@@ -192,7 +175,7 @@ int CKivView::RecordNumber(std::string_view text)
 
 IScreenRenderer* CKivView::RendererOf(::Scene scene) const
 {
-    return m_pRenderers->Renderer(m_nProjectType, scene);
+    return m_pRenderers->Renderer(m_model.Type(), scene);
 }
 
 IScreenRenderer* CKivView::SceneRenderer() const
@@ -214,14 +197,14 @@ std::vector<IScreenRenderer*> CKivView::FamilyRenderers() const
 
 PixelSize CKivView::LcdSize() const
 {
-    if (m_nProjectType == PROJECT_NONTOUCH && m_pNonTouchProject) {
-        const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
+    if (m_model.Type() == PROJECT_NONTOUCH && Records().pNonTouchProject) {
+        const NonTouchScreenInfo& screen = Records().pNonTouchProject->TargetInfo.ScreenInfo;
         return {RecordNumber(screen.width.Text()), RecordNumber(screen.height.Text())};
     }
-    if (m_nProjectType == PROJECT_ORMO_2X && m_pPallatix4Theme)
-        return {RecordNumber(m_pPallatix4Theme->Lcd.width.Text()), RecordNumber(m_pPallatix4Theme->Lcd.height.Text())};
-    if (m_pPallatix3Theme)
-        return {RecordNumber(m_pPallatix3Theme->Lcd.width.Text()), RecordNumber(m_pPallatix3Theme->Lcd.height.Text())};
+    if (m_model.Type() == PROJECT_ORMO_2X && Records().pPallatix4Theme)
+        return {RecordNumber(Records().pPallatix4Theme->Lcd.width.Text()), RecordNumber(Records().pPallatix4Theme->Lcd.height.Text())};
+    if (Records().pPallatix3Theme)
+        return {RecordNumber(Records().pPallatix3Theme->Lcd.width.Text()), RecordNumber(Records().pPallatix3Theme->Lcd.height.Text())};
     return {};
 }
 
@@ -250,12 +233,12 @@ void CKivView::SetZoomPercent(float percent)
 
 void CKivView::SetInitialZoom()
 {
-    m_fZoom = InitialZoom(m_nProjectType, LcdSize(), m_fZoom);
+    m_fZoom = InitialZoom(m_model.Type(), LcdSize(), m_fZoom);
     m_frame.SyncZoomControls(ZoomPercent(m_fZoom));
     PropagateZoom();
     m_bLayoutDirty = true;
     ResetScroll();
-    m_frame.SetWorkingWindowMenu(m_nProjectType);
+    m_frame.SetWorkingWindowMenu(m_model.Type());
 }
 
 void CKivView::ResetScroll()
@@ -269,7 +252,7 @@ void CKivView::ResetScroll()
 
 void CKivView::SaveScenePreview()
 {
-    if (!m_bProjectOpen)
+    if (!m_model.IsOpen())
         return;
     if (IScreenRenderer* renderer = SceneRenderer())
         (void)renderer->SavePreview();
@@ -277,7 +260,7 @@ void CKivView::SaveScenePreview()
 
 bool CKivView::SaveExportImages()
 {
-    if (!m_bProjectOpen)
+    if (!m_model.IsOpen())
         return false;
     // Every renderer writes its preview, even after one failed, so the export sees as many
     // current pictures as could be made.
@@ -297,18 +280,18 @@ void CKivView::SaveAllPreviews()
 
 bool CKivView::CanPaint() const
 {
-    if (!m_bProjectOpen || (m_isBusy && m_isBusy()))
+    if (!m_model.IsOpen() || (m_isBusy && m_isBusy()))
         return false;
-    switch (m_nProjectType) {
+    switch (m_model.Type()) {
     case PROJECT_NONTOUCH:
-        return m_pNonTouchProject != nullptr;
+        return Records().pNonTouchProject != nullptr;
     case PROJECT_ORMO_2X:
-        return m_pPallatix4Theme != nullptr;
+        return Records().pPallatix4Theme != nullptr;
     case PROJECT_FEATURE_TOUCH:
     case PROJECT_ORMO_1X:
         break;
     }
-    return m_pPallatix3Theme != nullptr;
+    return Records().pPallatix3Theme != nullptr;
 }
 
 bool CKivView::TakesInput() const
@@ -434,17 +417,17 @@ void CKivView::UpdateScrollBars()
 
 void CKivView::RunDeferredPaneRefreshes()
 {
-    if (m_nProjectType == PROJECT_NONTOUCH)
+    if (m_model.Type() == PROJECT_NONTOUCH)
         return;
     if (std::exchange(m_bUpdatePropertyPage, false))
         m_pPanes->ShowElement(m_nElementCode);
     if (std::exchange(m_bUpdateStrip, false))
-        m_pPanes->ShowStripElement(m_nProjectType, m_nElementCode, m_nSubItem);
+        m_pPanes->ShowStripElement(m_model.Type(), m_nElementCode, m_nSubItem);
     if (std::exchange(m_bUpdateStripSlot, false))
-        m_pPanes->SelectStripSlot(m_nProjectType, m_nSubItem, m_nElementCode);
+        m_pPanes->SelectStripSlot(m_model.Type(), m_nSubItem, m_nElementCode);
     if (std::exchange(m_bUpdatePropertySelection, false)) {
         const bool mainMenuPage =
-            m_nProjectType == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu);
+            m_model.Type() == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu);
         m_pPanes->SelectElementRow(m_nElementCode, mainMenuPage ? m_nSubItem - 3 : m_nSubItem);
     }
 }

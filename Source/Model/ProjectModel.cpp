@@ -1,5 +1,7 @@
 #include "Model/ProjectModel.h"
 
+#include "Data/DataFolderNames.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -12,7 +14,11 @@ bool CProjectModel::Bind(const OpenProjectRecords& records, const ModelSelection
     m_selection = selection;
     m_steps.clear();
     m_nCurrent = 0;
-    bool complete = m_files.Load(records.imageFolder);
+    // A Save As copy writes its theme file under the default name, whatever the project's is.
+    std::vector<std::string> untracked {std::string(DataFolderNames::kThemeFile)};
+    if (!records.themeFile.empty())
+        untracked.push_back(records.themeFile);
+    bool complete = m_files.Load(records.imageFolder, std::move(untracked));
     auto snapshot = complete ? CRecordSnapshot::Take(records) : std::nullopt;
     if (snapshot)
         m_steps.push_back(Step {kBaseUndoAction, selection, std::move(*snapshot), {}, {}});

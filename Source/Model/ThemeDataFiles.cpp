@@ -1,5 +1,6 @@
 #include "Model/ThemeDataFiles.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -25,9 +26,10 @@ std::optional<std::string> ReadAll(const fs::path& file)
 
 } // namespace
 
-bool CThemeDataFiles::Load(const fs::path& folder)
+bool CThemeDataFiles::Load(const fs::path& folder, std::vector<std::string> untracked)
 {
     m_folder = folder;
+    m_untracked = std::move(untracked);
     m_files.clear();
     if (folder.empty())
         return true;
@@ -41,6 +43,7 @@ bool CThemeDataFiles::Load(const fs::path& folder)
 void CThemeDataFiles::Clear()
 {
     m_folder.clear();
+    m_untracked.clear();
     m_files.clear();
 }
 
@@ -59,6 +62,8 @@ bool CThemeDataFiles::Scan(Contents& into, const Contents* previous) const
         if (!it->is_regular_file(error))
             continue;
         const std::string name = it->path().lexically_relative(m_folder).generic_string();
+        if (std::find(m_untracked.begin(), m_untracked.end(), name) != m_untracked.end())
+            continue;
         const auto time = it->last_write_time(error);
         const auto size = it->file_size(error);
         if (error)

@@ -26,8 +26,9 @@ struct ThemeDataFileChange {
 class CThemeDataFiles {
 public:
     // Reads the whole folder into the mirror; an empty folder path (or a missing folder) gives an
-    // empty mirror. False when a file could not be read.
-    [[nodiscard]] bool Load(const std::filesystem::path& folder);
+    // empty mirror. Files at the top of the folder named in untracked (the theme file that only a
+    // save writes) are left out. False when a file could not be read.
+    [[nodiscard]] bool Load(const std::filesystem::path& folder, std::vector<std::string> untracked = {});
     void Clear();
 
     // The files that differ between the folder and the mirror, sorted by name; the mirror then
@@ -60,5 +61,6 @@ private:
     bool PutFile(const std::string& name, const std::optional<std::string>& bytes);
 
     std::filesystem::path m_folder;
+    std::vector<std::string> m_untracked;
     Contents m_files;
 };

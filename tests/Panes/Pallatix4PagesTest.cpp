@@ -222,7 +222,7 @@ TEST_F(Pallatix4PagesTest, TheIdleWallpaperSwapsBetweenItsImageAndItsMovie)
               QStringLiteral("setting.swf"));
     EXPECT_TRUE(Row({kIdleWallpaper, QStringLiteral("Flash File")}).IsReadOnly());
     EXPECT_EQ(m_host.Calls(),
-              (std::vector<std::string> {"page images", "all previews", "invalidate strip", "modified", "applied"}));
+              (std::vector<std::string> {"page images", "all previews", "invalidate strip", "undo Change Property", "applied"}));
 
     Edit({kGraphicType}, QStringLiteral("image"));
     EXPECT_EQ(m_theme.IdleWallpaper.src.Str(), "still.png");

@@ -171,7 +171,7 @@ TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
     idle.frame.Assign("0");
     fixture.Theme().MainMenuNum.Assign("60");
     fixture.Theme().PlmnObject.posx.Assign("77");
-    ASSERT_TRUE(view->SaveUndoNonTouch("AnimObjectAdd"));
+    ASSERT_TRUE(view->SaveUndo("AnimObjectAdd"));
     const NonTouchThemeRecord editedTheme = fixture.Theme();
     const NonTouchProjectRecord editedProject = fixture.Project();
 
@@ -193,7 +193,7 @@ TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
 
     // A new edit after an undo drops the redo side.
     view->OnUndo();
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
     EXPECT_FALSE(view->CanRedo());
     EXPECT_TRUE(view->CanUndo());
 }
@@ -202,7 +202,7 @@ TEST_F(KivViewTest, TheBaseStepIsTakenAgainWhenTheMigratedProjectIsBound)
 {
     BindFixture();
     fixture.Theme().PlmnObject.posx.Assign("11");
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
 
     // The workflow migrates the project and binds it again.
     fixture.Project().Version.Assign("1.0");
@@ -210,7 +210,7 @@ TEST_F(KivViewTest, TheBaseStepIsTakenAgainWhenTheMigratedProjectIsBound)
     EXPECT_FALSE(view->CanUndo());
     const NonTouchProjectRecord migrated = fixture.Project();
     fixture.Theme().PlmnObject.posx.Assign("12");
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
     view->OnUndo();
     EXPECT_TRUE(fixture.Project() == migrated);
     EXPECT_EQ(fixture.Theme().PlmnObject.posx, std::string_view("11"));
@@ -388,7 +388,7 @@ TEST_F(KivViewTest, TheRibbonTakesTheCommandStatesWithEveryPaint)
     BindFixture();
     (void)view->grab();
     EXPECT_FALSE(undo->isEnabled());
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
     (void)view->grab();
     EXPECT_TRUE(undo->isEnabled());
 }
