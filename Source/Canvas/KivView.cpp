@@ -118,6 +118,14 @@ void CKivView::BindProject(const OpenProjectRecords& project)
     Repaint();
 }
 
+void CKivView::SetModified(bool modified)
+{
+    // The workflow clears the flag after every save, whose writers may complete the records.
+    if (!modified)
+        (void)m_model.TakeSavedRecords();
+    m_model.SetModified(modified);
+}
+
 void CKivView::UnbindProject()
 {
     m_model.Unbind();
@@ -255,7 +263,7 @@ void CKivView::SaveScenePreview()
     if (!m_model.IsOpen())
         return;
     if (IScreenRenderer* renderer = SceneRenderer())
-        (void)renderer->SavePreview();
+        (void)m_model.WriteDerivedFiles([renderer] { (void)renderer->SavePreview(); });
 }
 
 bool CKivView::SaveExportImages()
@@ -265,8 +273,10 @@ bool CKivView::SaveExportImages()
     // Every renderer writes its preview, even after one failed, so the export sees as many
     // current pictures as could be made.
     bool saved = true;
-    for (IScreenRenderer* renderer : FamilyRenderers())
-        saved = renderer->SavePreview() && saved;
+    (void)m_model.WriteDerivedFiles([&] {
+        for (IScreenRenderer* renderer : FamilyRenderers())
+            saved = renderer->SavePreview() && saved;
+    });
     return saved;
 }
 

@@ -93,7 +93,7 @@ public:
     const OpenProjectRecords& BoundProject() const { return m_model.Records(); }
     void UnbindProject() override;
     bool IsModified() const override { return m_model.IsModified(); }
-    void SetModified(bool modified) override { m_model.SetModified(modified); }
+    void SetModified(bool modified) override;
     // The open project: records, selection, the edit door and undo. The panes and the frame
     // listen to it.
     CProjectModel& Model() { return m_model; }

@@ -177,6 +177,21 @@ void CProjectModel::SetModified(bool modified)
     Notify(notice);
 }
 
+bool CProjectModel::TakeSavedRecords()
+{
+    if (m_steps.empty() || m_steps[m_nCurrent].records.Matches(m_records))
+        return true;
+    auto snapshot = CRecordSnapshot::Take(m_records);
+    if (!snapshot)
+        return false;
+    m_steps[m_nCurrent].records = std::move(*snapshot);
+    ModelChange notice;
+    notice.cause = ModelChange::Cause::Saved;
+    notice.records = true;
+    Notify(notice);
+    return true;
+}
+
 bool CProjectModel::RecordsMatchCurrentStep() const
 {
     return !m_steps.empty() && m_steps[m_nCurrent].records.Matches(m_records);

@@ -74,11 +74,19 @@ public:
     const ModelSelection& Selection() const { return m_selection; }
     void Select(const ModelSelection& selection);
 
+    // After a save: the writers may have completed the records (sizes, names) as they wrote them;
+    // the current step takes the records as saved, so undo returns to them and not to what was
+    // in memory before. False without memory for the copy.
+    bool TakeSavedRecords();
+
     // ---- Modified flag
     bool IsModified() const { return m_bModified; }
     // Set after a save (false) or by the workflow when the loaded files disagree (true).
     void SetModified(bool modified);
 
+    // Runs write, which draws files into ThemeData from the records (previews and screen images);
+    // those files belong to no step, since every change draws them again.
+    bool WriteDerivedFiles(const std::function<void()>& write) { return m_files.WriteDerived(write); }
     // The mirror of the ThemeData folder as of the current step.
     const CThemeDataFiles& Files() const { return m_files; }
     // Whether the live records equal those of the current step.

@@ -85,6 +85,48 @@ bool CThemeDataFiles::Scan(Contents& into, const Contents* previous) const
     return !error;
 }
 
+std::optional<std::string> CThemeDataFiles::FirstDifference(const CThemeDataFiles& other,
+                                                            const std::vector<std::string>& ignored) const
+{
+    const auto kept = [&ignored](const Contents& contents) {
+        std::vector<std::pair<std::string, const std::string*>> files;
+        for (const auto& [name, entry] : contents) {
+            if (std::find(ignored.begin(), ignored.end(), name) == ignored.end())
+                files.emplace_back(name, &entry.bytes);
+        }
+        return files;
+    };
+    const auto mine = kept(m_files);
+    const auto theirs = kept(other.m_files);
+    for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
+        if (mine[i].first != theirs[i].first)
+            return std::min(mine[i].first, theirs[i].first);
+        if (*mine[i].second != *theirs[i].second)
+            return mine[i].first;
+    }
+    if (mine.size() != theirs.size())
+        return mine.size() > theirs.size() ? mine[theirs.size()].first : theirs[mine.size()].first;
+    return std::nullopt;
+}
+
+bool CThemeDataFiles::WriteDerived(const std::function<void()>& write)
+{
+    Contents before;
+    const bool read = Scan(before, &m_files);
+    write();
+    Contents after;
+    if (!read || !Scan(after, &before))
+        return false;
+    for (const auto& [name, entry] : after) {
+        const auto was = before.find(name);
+        if (was != before.end() && was->second.bytes == entry.bytes)
+            continue;
+        m_untracked.push_back(name);
+        m_files.erase(name);
+    }
+    return true;
+}
+
 std::optional<std::vector<ThemeDataFileChange>> CThemeDataFiles::TakeChanges()
 {
     Contents now;

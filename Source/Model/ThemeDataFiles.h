@@ -11,6 +11,7 @@
 // the file system's clock tick could carry the same time; such files are compared byte by byte.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,13 @@ public:
     // unchanged).
     [[nodiscard]] std::optional<std::vector<ThemeDataFileChange>> TakeChanges();
 
+    // Runs write, which draws files from the records (previews, screen images): the files it
+    // changed are left out of the mirror from then on, since undo and redo draw them again. Other
+    // changes waiting in the folder stay for the next step. False when the folder could not be
+    // read.
+    bool WriteDerived(const std::function<void()>& write);
+    const std::vector<std::string>& Untracked() const { return m_untracked; }
+
     // Puts the files back as they were before the changes (undo) or after them (redo), and the
     // mirror with them. On a failed write the files already put back are returned to where they
     // were, and false is returned.
@@ -46,6 +54,10 @@ public:
     // The mirror's bytes of a file; nullptr when the mirror holds no such file.
     const std::string* Bytes(const std::string& name) const;
     std::size_t FileCount() const { return m_files.size(); }
+    // The first name (in order) that one mirror holds and the other does not, or holds with other
+    // bytes; nullopt when both hold the same files.
+    std::optional<std::string> FirstDifference(const CThemeDataFiles& other,
+                                               const std::vector<std::string>& ignored = {}) const;
 
 private:
     struct Entry {

@@ -190,7 +190,8 @@ void CPropertyPane::ShowElement(int code)
 
 void CPropertyPane::RefreshRows()
 {
-    if (m_nElementCode < 0)
+    // Before the first page is shown there is nothing to bring up to date.
+    if (m_nElementCode < 0 || m_rows.RowCount() == 0)
         return;
     // The current row by its names from the top, since the rows are made anew.
     std::vector<QString> path;
