@@ -161,6 +161,15 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
          "theme1.xml Fail!!"},
         {"theme file cannot be written", "Pallatix3.0/240X400/Default",
          [](CShowcaseProject&, ExportContext& c) { c.themeFilePath = c.themeFilePath.parent_path() / ""; }, " Fail!!"},
+        {"archive cannot be written", "Pallatix3.0/240X400/Default",
+         [](CShowcaseProject&, ExportContext& c) {
+             // The archive is made beside its place under a staging name, where a folder cannot
+             // become one: every image converts, the packing fails, and no ormo step may follow.
+             c.appMode = true;
+             std::filesystem::create_directories(c.themeFilePath.parent_path() /
+                                                 (".~" + c.themeFilePath.filename().string()));
+         },
+         "MyTheme.qhx Fail!!"},
         {"missing ormo template", "Pallatix3.0/240X400/Default",
          [](CShowcaseProject&, ExportContext& c) {
              c.appMode = true;
