@@ -799,3 +799,38 @@ TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
     view->BindProject(ShowcaseRecords(fixture));
     EXPECT_EQ(screens.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
 }
+
+TEST_F(KivViewTest, AnEditRedrawsThePreviewOfEveryScenePropertyRowsAndTheUndoShowsItsElement)
+{
+    Pallatix4ThemeRecord theme;
+    Pallatix4ProjectRecord project;
+    theme.Lcd.width.Assign("240");
+    theme.Lcd.height.Assign("400");
+    OpenProjectRecords records;
+    records.type = PROJECT_ORMO_2X;
+    records.pPallatix4Theme = &theme;
+    records.pPallatix4Project = &project;
+    view->BindProject(records);
+    view->Messages().Send(WM_SELECT_ELEMENT, 12);
+    (void)view->grab();
+    std::vector<int> before;
+    for (const Scene scene : {Scene::Idle, Scene::MainMenu})
+        before.push_back(renderers->Screen(PROJECT_ORMO_2X, scene).previews);
+    panes->shownElements.clear();
+    panes->stripShown.clear();
+
+    // The idle wallpaper shows behind the main menu: its preview is drawn again too.
+    theme.IdleWallpaper.src.Assign("red.png");
+    ASSERT_TRUE(view->SaveUndo("Swap Image"));
+    EXPECT_GT(renderers->Screen(PROJECT_ORMO_2X, Scene::Idle).previews, before[0]);
+    EXPECT_GT(renderers->Screen(PROJECT_ORMO_2X, Scene::MainMenu).previews, before[1]);
+    EXPECT_EQ(panes->refreshes, 1);
+
+    // The undo brings the pane and the strip back to the element with the restored records.
+    view->OnUndo();
+    EXPECT_TRUE(theme.IdleWallpaper.src.Empty());
+    ASSERT_FALSE(panes->shownElements.empty());
+    ASSERT_FALSE(panes->stripShown.empty());
+    EXPECT_EQ(panes->shownElements.back(), view->ElementCode());
+    EXPECT_EQ(panes->stripShown.back().code, view->ElementCode());
+}

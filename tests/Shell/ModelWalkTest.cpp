@@ -483,3 +483,43 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, ModelWalkTest,
                          testing::Values(PROJECT_NONTOUCH, PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X, PROJECT_ORMO_2X));
 
 } // namespace
+
+namespace {
+
+TEST(ModelUndoFilesTest, UndoOfASkinChangeTakesTheLaterSkinsPicturesOutOfThemeData)
+{
+    TempFolder temp;
+    CScriptedPrompter prompter;
+    CScopedPrompter scoped {prompter};
+    fs::create_directories(temp.Path() / "images");
+    WalkBench bench(temp.Path() / "images");
+    {
+        WorkflowBench creator;
+        ASSERT_TRUE(creator.CreateProject(PROJECT_FEATURE_TOUCH, 240, 400, temp.Path(), "Skins"));
+    }
+    ASSERT_TRUE(bench.view->OpenProject((temp.Path() / "Skins" / "Skins.kvproj").string()));
+    CProjectModel& model = bench.view->Model();
+    CThemeDataFiles before;
+    ASSERT_TRUE(before.Load(model.Records().imageFolder));
+
+    for (const char* skin : {"Sky Blue", "Kiwi"}) {
+        ASSERT_EQ(bench.shell->Workflow().ApplySkinByName(skin), SkinResult::Applied);
+        ASSERT_TRUE(bench.view->SaveUndo("Change Property"));
+    }
+    CThemeDataFiles skinned;
+    ASSERT_TRUE(skinned.Load(model.Records().imageFolder));
+    ASSERT_TRUE(skinned.FirstDifference(before, model.Files().Untracked()));
+
+    bench.view->OnUndo();
+    bench.view->OnUndo();
+    CThemeDataFiles undone;
+    ASSERT_TRUE(undone.Load(model.Records().imageFolder));
+    EXPECT_EQ(undone.FirstDifference(before, model.Files().Untracked()), std::nullopt);
+    bench.view->OnRedo();
+    bench.view->OnRedo();
+    CThemeDataFiles redone;
+    ASSERT_TRUE(redone.Load(model.Records().imageFolder));
+    EXPECT_EQ(redone.FirstDifference(skinned, model.Files().Untracked()), std::nullopt);
+}
+
+} // namespace
