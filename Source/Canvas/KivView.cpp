@@ -210,9 +210,11 @@ PixelSize CKivView::LcdSize() const
         return {RecordNumber(screen.width.Text()), RecordNumber(screen.height.Text())};
     }
     if (m_model.Type() == PROJECT_ORMO_2X && Records().pPallatix4Theme)
-        return {RecordNumber(Records().pPallatix4Theme->Lcd.width.Text()), RecordNumber(Records().pPallatix4Theme->Lcd.height.Text())};
+        return {RecordNumber(Records().pPallatix4Theme->Lcd.width.Text()),
+                RecordNumber(Records().pPallatix4Theme->Lcd.height.Text())};
     if (Records().pPallatix3Theme)
-        return {RecordNumber(Records().pPallatix3Theme->Lcd.width.Text()), RecordNumber(Records().pPallatix3Theme->Lcd.height.Text())};
+        return {RecordNumber(Records().pPallatix3Theme->Lcd.width.Text()),
+                RecordNumber(Records().pPallatix3Theme->Lcd.height.Text())};
     return {};
 }
 

@@ -13,19 +13,19 @@
 // KivViewCommands.cpp the commands, zoom and undo.
 
 #include "Canvas/CanvasLayout.h"
+#include "Canvas/ViewRenderers.h"
 #include "Data/NonTouchElementKind.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Frame/FrameView.h"
+#include "Frame/ViewPanes.h"
 #include "Model/ProjectModel.h"
+#include "Platform/WindowMessage.h"
 #include "Project/MenuTextSlots.h"
 #include "Project/OpenProject.h"
-#include "Platform/WindowMessage.h"
 #include "Screens/CanvasRuler.h"
-#include "Frame/ViewPanes.h"
-#include "Canvas/ViewRenderers.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>

@@ -27,7 +27,8 @@ int CKivView::MainMenuCount() const
 
 bool CKivView::IsMainMenuOrderedByApp() const
 {
-    return Records().pNonTouchTheme && CThemeCommon::IsMainMenuOrderedByApp(Records().pNonTouchTheme->MainMenuOrderingType.Text());
+    return Records().pNonTouchTheme &&
+           CThemeCommon::IsMainMenuOrderedByApp(Records().pNonTouchTheme->MainMenuOrderingType.Text());
 }
 
 void CKivView::BindMainMenuItems()

@@ -83,7 +83,8 @@ bool CProjectModel::Edit(std::string stepName, const Change& change)
     if (scope.m_bSelection)
         m_selection = scope.m_selection;
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_nCurrent) + 1, m_steps.end());
-    m_steps.push_back(Step {std::move(stepName), m_selection, std::move(*snapshot), std::move(*files), scope.m_elements});
+    m_steps.push_back(
+        Step {std::move(stepName), m_selection, std::move(*snapshot), std::move(*files), scope.m_elements});
     if (m_steps.size() > kMaxSteps) {
         m_steps.pop_front();
         // The oldest step left is now the base: nothing undoes past it.
@@ -94,17 +95,7 @@ bool CProjectModel::Edit(std::string stepName, const Change& change)
     m_bModified = true;
     m_bInEdit = false;
 
-    const Step& step = m_steps[m_nCurrent];
-    ModelChange notice;
-    notice.cause = ModelChange::Cause::Edit;
-    notice.stepName = step.name;
-    notice.records = true;
-    notice.elements = step.elements;
-    notice.files = FileNames(step.files);
-    notice.selection = !(m_selection == selectionBefore);
-    notice.scene = m_selection.nScene != selectionBefore.nScene;
-    notice.modified = !wasModified;
-    Notify(notice);
+    NotifyStep(ModelChange::Cause::Edit, m_steps[m_nCurrent], selectionBefore, wasModified);
     return true;
 }
 
@@ -139,16 +130,7 @@ bool CProjectModel::MoveTo(std::size_t target)
     const bool wasModified = m_bModified;
     m_bModified = true;
 
-    ModelChange notice;
-    notice.cause = back ? ModelChange::Cause::Undo : ModelChange::Cause::Redo;
-    notice.stepName = undone.name;
-    notice.records = true;
-    notice.elements = undone.elements;
-    notice.files = FileNames(undone.files);
-    notice.selection = !(m_selection == selectionBefore);
-    notice.scene = m_selection.nScene != selectionBefore.nScene;
-    notice.modified = !wasModified;
-    Notify(notice);
+    NotifyStep(back ? ModelChange::Cause::Undo : ModelChange::Cause::Redo, undone, selectionBefore, wasModified);
     return true;
 }
 
@@ -216,6 +198,21 @@ void CProjectModel::Notify(const ModelChange& change)
         if (std::any_of(m_listeners.begin(), m_listeners.end(), [id](const auto& e) { return e.first == id; }))
             listener(change);
     }
+}
+
+void CProjectModel::NotifyStep(ModelChange::Cause cause, const Step& step, const ModelSelection& selectionBefore,
+                               bool wasModified)
+{
+    ModelChange notice;
+    notice.cause = cause;
+    notice.stepName = step.name;
+    notice.records = true;
+    notice.elements = step.elements;
+    notice.files = FileNames(step.files);
+    notice.selection = !(m_selection == selectionBefore);
+    notice.scene = m_selection.nScene != selectionBefore.nScene;
+    notice.modified = !wasModified;
+    Notify(notice);
 }
 
 std::vector<std::string> CProjectModel::FileNames(const std::vector<ThemeDataFileChange>& changes)

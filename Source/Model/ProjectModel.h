@@ -109,6 +109,9 @@ private:
     bool MoveTo(std::size_t target);
     void PutBack();
     void Notify(const ModelChange& change);
+    // The notice of a step that was taken (Edit), undone or redone.
+    void NotifyStep(ModelChange::Cause cause, const Step& step, const ModelSelection& selectionBefore,
+                    bool wasModified);
     static std::vector<std::string> FileNames(const std::vector<ThemeDataFileChange>& changes);
 
     OpenProjectRecords m_records;

@@ -83,7 +83,7 @@ bool CRecordSnapshot::Matches(const OpenProjectRecords& records) const
 {
     if (!m_pPairs)
         return false;
-    return m_pPairs->nonTouch.Matches(records.pNonTouchTheme, records.pNonTouchProject)
-        && m_pPairs->pallatix3.Matches(records.pPallatix3Theme, records.pPallatix3Project)
-        && m_pPairs->pallatix4.Matches(records.pPallatix4Theme, records.pPallatix4Project);
+    return m_pPairs->nonTouch.Matches(records.pNonTouchTheme, records.pNonTouchProject) &&
+           m_pPairs->pallatix3.Matches(records.pPallatix3Theme, records.pPallatix3Project) &&
+           m_pPairs->pallatix4.Matches(records.pPallatix4Theme, records.pPallatix4Project);
 }

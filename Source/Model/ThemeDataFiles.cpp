@@ -70,8 +70,8 @@ bool CThemeDataFiles::Scan(Contents& into, const Contents* previous) const
             return false;
         if (previous) {
             const auto known = previous->find(name);
-            if (known != previous->end() && known->second.time == time && known->second.bytes.size() == size
-                && known->second.readAt - time > kRacyWindow) {
+            if (known != previous->end() && known->second.time == time && known->second.bytes.size() == size &&
+                known->second.readAt - time > kRacyWindow) {
                 into.emplace(name, known->second);
                 continue;
             }

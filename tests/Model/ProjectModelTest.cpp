@@ -1,7 +1,6 @@
-#include "Model/ProjectModel.h"
-
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -10,11 +10,11 @@
 // by default), VELUNOR_WALK_SEED the first seed. A failing walk prints its seed and the shortest
 // list of its steps that still fails.
 
+#include "App/WorkflowShell.h"
 #include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
 #include "Canvas/ViewPropertyHost.h"
 #include "Canvas/ViewStripHost.h"
-#include "App/WorkflowShell.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
@@ -62,7 +62,7 @@ enum class StepKind {
     Redo,
     Save,
 };
-constexpr StepKind kStepKinds[] = {StepKind::PropertyEdit, StepKind::PropertyEdit, StepKind::PropertyEdit,
+constexpr StepKind kStepKinds[] = {StepKind::PropertyEdit,  StepKind::PropertyEdit,  StepKind::PropertyEdit,
                                    StepKind::SelectElement, StepKind::SelectElement, StepKind::ShowScene,
                                    StepKind::Drag,          StepKind::ArrowKey,      StepKind::StripCommand,
                                    StepKind::StripCommand,  StepKind::DropImage,     StepKind::Undo,
@@ -117,7 +117,7 @@ std::vector<std::string> ShownRows(const CPropertyRows& rows)
 {
     std::vector<std::string> shown;
     const std::function<void(const CPropertyRow&, const std::string&)> walk = [&](const CPropertyRow& row,
-                                                                                 const std::string& parent) {
+                                                                                  const std::string& parent) {
         const std::string path = parent + "/" + row.Name().toStdString();
         shown.push_back(path + "=" + row.Value().toStdString());
         for (int i = 0; i < row.SubRowCount(); ++i)
@@ -132,8 +132,8 @@ std::vector<CPropertyRow*> EditableRows(const CPropertyRows& rows)
 {
     std::vector<CPropertyRow*> editable;
     const std::function<void(CPropertyRow&)> walk = [&](CPropertyRow& row) {
-        if (row.Kind() != PropertyKind::Group && row.Kind() != PropertyKind::Font && !row.IsReadOnly()
-            && row.IsEnabled() && row.IsVisible() && !row.HasButton())
+        if (row.Kind() != PropertyKind::Group && row.Kind() != PropertyKind::Font && !row.IsReadOnly() &&
+            row.IsEnabled() && row.IsVisible() && !row.HasButton())
             editable.push_back(&row);
         for (int i = 0; i < row.SubRowCount(); ++i)
             walk(*row.SubRow(i));
@@ -396,16 +396,19 @@ private:
 
     static std::string DifferingRecord(const OpenProjectRecords& a, const OpenProjectRecords& b)
     {
-        const auto differs = [](const auto* x, const auto* y) { return (x == nullptr) != (y == nullptr) || (x && !(*x == *y)); };
-        if (differs(a.pNonTouchTheme, b.pNonTouchTheme) || differs(a.pPallatix3Theme, b.pPallatix3Theme)
-            || differs(a.pPallatix4Theme, b.pPallatix4Theme))
+        const auto differs = [](const auto* x, const auto* y) {
+            return (x == nullptr) != (y == nullptr) || (x && !(*x == *y));
+        };
+        if (differs(a.pNonTouchTheme, b.pNonTouchTheme) || differs(a.pPallatix3Theme, b.pPallatix3Theme) ||
+            differs(a.pPallatix4Theme, b.pPallatix4Theme))
             return "theme record";
         return "project record";
     }
 
     // Opens the saved file in a workflow of its own, compares its records with memory, then saves
     // a copy from there and compares the reopened copy too.
-    static std::string ReopenedEquals(const fs::path& file, const fs::path& copyFolder, const OpenProjectRecords& memory)
+    static std::string ReopenedEquals(const fs::path& file, const fs::path& copyFolder,
+                                      const OpenProjectRecords& memory)
     {
         WorkflowBench reader;
         reader.shared.SetProgramPath(GeneratedDataFolder());
@@ -472,11 +475,10 @@ TEST_P(ModelWalkTest, NoEditIsLostAndUndoToTheStartGivesTheLoadedProject)
         const std::vector<Step> shortest = Shorten(walk, steps, *failure);
         const std::optional<WalkFailure> again = walk.Run(shortest);
         ADD_FAILURE() << "seed " << seed << ", step " << failure->step << ": " << failure->what
-                      << "\nshortest failing steps (" << shortest.size()
-                      << "): " << Describe(shortest) << "\nwhich fails with: " << (again ? again->what : "?");
+                      << "\nshortest failing steps (" << shortest.size() << "): " << Describe(shortest)
+                      << "\nwhich fails with: " << (again ? again->what : "?");
     }
-    std::cout << "walked " << steps.size() << " steps, seed " << seed << ", " << (failure ? 1 : 0)
-              << " divergences\n";
+    std::cout << "walked " << steps.size() << " steps, seed " << seed << ", " << (failure ? 1 : 0) << " divergences\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, ModelWalkTest,
