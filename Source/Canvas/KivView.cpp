@@ -3,6 +3,7 @@
 #include "Frame/MainFrm.h"
 #include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
+#include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
@@ -270,7 +271,8 @@ void CKivView::SaveScenePreview()
 
 bool CKivView::SaveExportImages()
 {
-    if (!m_model.IsOpen())
+    // Previews written through a linked folder would land outside the project.
+    if (!m_model.IsOpen() || IsLinkedFolder(Records().imageFolder))
         return false;
     // Every renderer writes its preview, even after one failed, so the export sees as many
     // current pictures as could be made.

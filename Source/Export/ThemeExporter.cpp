@@ -9,12 +9,20 @@
 #include "Export/ExportFolders.h"
 #include "Export/OrmoPackage.h"
 #include "Export/ThemePackage.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/XmlDocument.h"
 
+#include <QImageReader>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <future>
 #include <map>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -79,18 +87,79 @@ std::function<QmgConversionResult()> EncodeJob(const Conversion& c, const CTheme
             return services.CompressImageToQmg(*source, target, pixelType);
         };
     }
-    return [&services, themeData, target, anim = *c.source, pixelType = c.pixelType] {
+    const std::vector<std::string_view> names = SourceImageNames(c);
+    return [&services, themeData, target, anim = *c.source,
+            frames = std::vector<std::string>(names.begin(), names.end()), pixelType = c.pixelType] {
         // Frame files are checked here too, so that a link planted in the folder leads nowhere.
-        const std::size_t frames =
-            std::min<std::size_t>(std::max<long>(LeadingDecimal(anim.frame.Text()), 1), anim.frames.size());
-        for (std::size_t i = 0; i < frames; ++i) {
-            const std::string_view name = anim.frames[i].image.src.Text();
-            if (!name.empty() && !ThemeDataFile(themeData, name))
+        for (const std::string& name : frames)
+            if (!ThemeDataFile(themeData, name))
                 return NotFound(themeData, name);
-        }
         return services.CompressAnimToQmg(anim, themeData, target, pixelType);
     };
 }
+
+// The pixels a conversion encodes, read from the files' headers: the order of the encode jobs.
+std::uint64_t EncodedPixels(const Conversion& c, const std::filesystem::path& themeData)
+{
+    std::uint64_t pixels = 0;
+    for (const std::string_view name : SourceImageNames(c)) {
+        const std::optional<std::filesystem::path> file = ThemeDataFile(themeData, name);
+        if (!file)
+            continue;
+        QImageReader reader(QString::fromStdString(file->string()));
+        reader.setDecideFormatFromContent(true);
+        const QSize size = reader.size();
+        if (size.isValid())
+            pixels += std::uint64_t(size.width()) * std::uint64_t(size.height());
+    }
+    return pixels;
+}
+
+// The encodes of one packaged name as one pool job: two items with one name run one after the
+// other in table order, so the later one wins as it would in order. Each item keeps its own
+// result; the job gives the last one's.
+class EncodeChain {
+public:
+    using Result = std::shared_future<QmgConversionResult>;
+
+    // result: where the item's result goes (the last item's once the job is submitted).
+    void Add(std::uint64_t pixels, std::function<QmgConversionResult()> run, Result& result)
+    {
+        if (m_last) {
+            auto earlier = std::make_shared<std::promise<QmgConversionResult>>();
+            *m_last = earlier->get_future().share();
+            m_runs.back() = [earlier, run = std::move(m_runs.back())] {
+                QmgConversionResult r = run();
+                earlier->set_value(r);
+                return r;
+            };
+        }
+        m_pixels += pixels;
+        m_runs.push_back(std::move(run));
+        m_last = &result;
+    }
+
+    CEncodePool::Job TakeJob()
+    {
+        return {m_pixels, [runs = std::move(m_runs)] {
+                    QmgConversionResult r;
+                    for (const auto& run : runs) {
+                        r = run();
+                        // The walk stops at this item, before it would read a later one.
+                        if (!r)
+                            break;
+                    }
+                    return r;
+                }};
+    }
+
+    void SetLastResult(const Result& result) { *m_last = result; }
+
+private:
+    std::uint64_t m_pixels = 0;
+    std::vector<std::function<QmgConversionResult()>> m_runs;
+    Result* m_last = nullptr;
+};
 
 AnimFrameRecord& FirstFrame(AnimObjectHeader& header)
 {
@@ -195,6 +264,9 @@ bool CThemeExporter::Fail(const std::vector<std::string>& messages, std::string_
 
 bool CThemeExporter::PrepareExportFolders()
 {
+    // Files reached through a linked folder are no project's: they are not packed.
+    if (IsLinkedFolder(m_themeData))
+        return Fail({Text(kStringLinkedThemeData)}, m_themeData.filename().string(), __LINE__);
     // A work folder left by an interrupted export would put its files into this package.
     std::error_code ec;
     if (!DeleteFolderTree(m_workFolder) || !std::filesystem::create_directories(m_workFolder, ec))
@@ -260,14 +332,13 @@ bool CThemeExporter::ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> s
                                  std::string_view packageXmlName)
 {
     Post(Text(kStringStart));
-    if (!RunSteps(steps, services) || !SaveAndPack(xml, packageXmlName))
+    if (!CheckTargets() || !RunSteps(steps, services) || !SaveAndPack(xml, packageXmlName))
         return false;
     if (m_context.appMode && m_context.family != PROJECT_NONTOUCH && !BuildOrmoApplication())
         return false;
-    // Only now does the new theme file take the old one's place.
-    std::error_code ec;
-    std::filesystem::rename(m_stagedThemeFile, m_themeFile, ec);
-    if (ec)
+    // Only now does the new theme file take the old one's place, and this is the one write of
+    // the export that waits for the disk.
+    if (!ReplaceFileDurably(m_stagedThemeFile, m_themeFile))
         return Fail({Text(kStringPackagingFailed)}, m_themeFile.filename().string(), __LINE__);
     m_stagedThemeFile.clear();
     Post(Text(kStringDone));
@@ -283,30 +354,32 @@ bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon
             if (!IsBareName(c.packagedName) && (c.kind != ConversionKind::PlainCopy || !c.packagedName.empty()))
                 return Fail({Text(kStringCannotFindImage) + c.packagedName}, c.packagedName, __LINE__);
 
-    // Every image goes to the pool at once; the walk below takes the results in table order. Two
-    // items with one packaged name run one after the other, so the later one wins as it would in
-    // order.
-    m_pool = std::make_unique<CEncodePool>(m_context.encodeThreads);
-    CEncodePool& pool = *m_pool;
-    std::map<std::string, std::shared_future<QmgConversionResult>> byName;
+    // Every image goes to the pool at once, largest first; the walk below takes the results in
+    // table order.
     std::vector<std::vector<std::shared_future<QmgConversionResult>>> results(steps.size());
+    std::vector<EncodeChain> chains;
+    std::map<std::string, std::size_t> chainOfName;
     for (std::size_t s = 0; s < steps.size(); ++s) {
-        for (const Conversion& c : steps[s].conversions) {
-            std::shared_future<QmgConversionResult> result;
-            if (IsEncoded(c)) {
-                auto job = EncodeJob(c, services, m_themeData, m_workFolder / c.packagedName);
-                auto earlier = byName.find(c.packagedName);
-                if (earlier != byName.end())
-                    job = [previous = earlier->second, job = std::move(job)] {
-                        previous.wait();
-                        return job();
-                    };
-                result = pool.Submit(std::move(job));
-                byName[c.packagedName] = result;
-            }
-            results[s].push_back(result);
+        results[s].resize(steps[s].conversions.size());
+        for (std::size_t i = 0; i < steps[s].conversions.size(); ++i) {
+            const Conversion& c = steps[s].conversions[i];
+            if (!IsEncoded(c))
+                continue;
+            const auto [chain, added] = chainOfName.try_emplace(c.packagedName, chains.size());
+            if (added)
+                chains.emplace_back();
+            chains[chain->second].Add(EncodedPixels(c, m_themeData),
+                                      EncodeJob(c, services, m_themeData, m_workFolder / c.packagedName),
+                                      results[s][i]);
         }
     }
+    std::vector<CEncodePool::Job> jobs;
+    for (EncodeChain& chain : chains)
+        jobs.push_back(chain.TakeJob());
+    m_pool = std::make_unique<CEncodePool>(m_context.encodeThreads);
+    const std::vector<std::shared_future<QmgConversionResult>> submitted = m_pool->Submit(std::move(jobs));
+    for (std::size_t i = 0; i < chains.size(); ++i)
+        chains[i].SetLastResult(submitted[i]);
 
     for (std::size_t s = 0; s < steps.size(); ++s) {
         ExportStep& step = steps[s];
@@ -429,15 +502,34 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
                            m_context.appMode && m_context.family != PROJECT_NONTOUCH};
     // The theme file is made beside its place and moved there at the very end, so that a later
     // failure keeps an old theme file.
-    m_themeFile = ThemeFileTarget(m_context.themeFilePath);
-    const std::string themeName =
-        m_themeFile.empty() ? m_context.themeFilePath.string() : m_themeFile.filename().string();
-    if (m_themeFile.empty())
-        return Fail({Text(kStringPackagingFailed)}, themeName, __LINE__);
+    const std::string themeName = m_themeFile.filename().string();
     m_stagedThemeFile = m_themeFile.parent_path() / (".~" + themeName);
-    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times)))
-        return Fail({Text(kStringPackagingFailed)}, themeName, __LINE__);
+    FileWriteError error = FileWriteError::None;
+    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times), &error))
+        return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, themeName)}, themeName, __LINE__);
     (void)DeleteFolderTree(m_workFolder);
+    return true;
+}
+
+bool CThemeExporter::CheckTargets()
+{
+    // Compressing every image takes long; a folder the package cannot be written into is told
+    // before, not after.
+    m_themeFile = ThemeFileTarget(m_context.themeFilePath);
+    if (m_themeFile.empty())
+        return Fail({Text(kStringPackagingFailed)}, m_context.themeFilePath.string(), __LINE__);
+    std::vector<std::filesystem::path> targets {m_themeFile};
+    if (m_context.appMode && m_context.family != PROJECT_NONTOUCH)
+        targets.push_back(m_context.appFilePath);
+    for (const std::filesystem::path& target : targets) {
+        const std::string name = target.filename().string();
+        std::error_code ec;
+        if (target.has_parent_path())
+            std::filesystem::create_directories(target.parent_path(), ec);
+        FileWriteError error = FileWriteError::None;
+        if (!CanCreateFileIn(target.has_parent_path() ? target.parent_path() : ".", &error))
+            return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, name)}, name, __LINE__);
+    }
     return true;
 }
 

@@ -2,13 +2,15 @@
 // the rows' own edit path, element and scene choices, canvas drags and arrow keys, strip image
 // commands, image drops, mixed with undo, redo and save. After every step the live records and
 // ThemeData files are those of the model's current step (no edit escaped the door), the property
-// rows are those the records give, and the selection names a scene of the family. At the end undo
-// to the start gives the loaded records and files byte for byte, redo to the end gives the edited
-// state, and a reopened save and a reopened Save As copy hold the records in memory.
+// rows are those the records give, and the selection names a scene of the family. The walk runs
+// in segments shorter than the undo history: at a segment's end undo to its start gives the
+// records and files it started with byte for byte, redo gives the edited state back, the saved
+// file reopened holds the records in memory, and the project is opened again for the next
+// segment; at the walk's end a Save As copy is reopened and compared too.
 //
 // The walk is seeded and repeatable. VELUNOR_WALK_STEPS sets the steps per family (a thousand
 // by default), VELUNOR_WALK_SEED the first seed. A failing walk prints its seed and the shortest
-// list of its steps that still fails.
+// list of its steps that still fails the same way.
 
 #include "App/WorkflowShell.h"
 #include "Canvas/KivRenderers.h"
@@ -220,16 +222,29 @@ public:
         CKivView& view = *bench.view;
         if (!view.OpenProject((m_folder / "Walk" / "Walk.kvproj").string()))
             return WalkFailure {0, "the project could not be opened"};
-        CProjectModel& model = view.Model();
-        const auto loaded = CRecordSnapshot::Take(model.Records());
-        CThemeDataFiles loadedFiles;
-        if (!loaded || !loadedFiles.Load(model.Records().imageFolder))
-            return WalkFailure {0, "the loaded project could not be read"};
         CElementTreeModel tree;
         tree.Fill(m_type, 3);
         std::mt19937 answers(static_cast<std::uint32_t>(steps.size()));
 
-        for (std::size_t i = 0; i < steps.size(); ++i) {
+        std::optional<CRecordSnapshot> loaded;
+        CThemeDataFiles loadedFiles;
+        for (std::size_t i = 0; i <= steps.size(); ++i) {
+            // Every segment ends in the checks of undo, redo, save and reopen; the reopened
+            // project starts the next one with a fresh history, shorter than the cap.
+            if (i % kSegmentSteps == 0 || i == steps.size()) {
+                if (loaded) {
+                    if (std::string fault = EndSegment(view, *loaded, loadedFiles, i == steps.size());
+                        !fault.empty())
+                        return WalkFailure {i, fault};
+                }
+                if (i == steps.size())
+                    break;
+                if (i > 0 && !view.OpenProject((m_folder / "Walk" / "Walk.kvproj").string()))
+                    return WalkFailure {i, "the saved project could not be opened again"};
+                loaded = CRecordSnapshot::Take(view.Model().Records());
+                if (!loaded || !loadedFiles.Load(view.Model().Records().imageFolder))
+                    return WalkFailure {i, "the loaded project could not be read"};
+            }
             prompter.Reset();
             for (int n = 0; n < 4; ++n)
                 prompter.Answer(answers() % 2 ? PromptAnswer::Yes : PromptAnswer::No);
@@ -238,35 +253,44 @@ public:
             if (std::string fault = Invariants(bench); !fault.empty())
                 return WalkFailure {i, fault};
         }
+        return std::nullopt;
+    }
 
-        // The end: back to the start, forward to the end, then the saved and the copied files.
+private:
+    // Fewer edits than the history holds, so that undo reaches the segment's start.
+    static constexpr std::size_t kSegmentSteps = 80;
+
+    // Back to the segment's start, forward to where it ended, then the saved file reopened (and
+    // at the walk's end a Save As copy reopened) against memory.
+    std::string EndSegment(CKivView& view, const CRecordSnapshot& loaded, const CThemeDataFiles& loadedFiles,
+                           bool last)
+    {
+        CProjectModel& model = view.Model();
         const auto edited = CRecordSnapshot::Take(model.Records());
         CThemeDataFiles editedFiles;
         (void)editedFiles.Load(model.Records().imageFolder);
         std::size_t undone = 0;
         for (; model.CanUndo(); ++undone)
             view.OnUndo();
-        if (!loaded->Matches(model.Records()))
-            return WalkFailure {steps.size(), "undo to the start did not give the loaded records"};
+        if (!loaded.Matches(model.Records()))
+            return "undo to the start did not give the loaded records";
         if (std::string fault = SameFiles(loadedFiles, model); !fault.empty())
-            return WalkFailure {steps.size(), "undo to the start: " + fault};
-        // Back to where the walk ended, which need not be the end of the history.
+            return "undo to the start: " + fault;
+        // Back to where the segment ended, which need not be the end of the history.
         for (std::size_t i = 0; i < undone; ++i)
             view.OnRedo();
-        if (!edited->Matches(model.Records()))
-            return WalkFailure {steps.size(), "redo to the walk's end did not give the edited records"};
+        if (!edited || !edited->Matches(model.Records()))
+            return "redo to the segment's end did not give the edited records";
         if (std::string fault = SameFiles(editedFiles, model); !fault.empty())
-            return WalkFailure {steps.size(), "redo to the walk's end: " + fault};
+            return "redo to the segment's end: " + fault;
         if (!view.SaveProject())
-            return WalkFailure {steps.size(), "the save failed"};
-        fs::create_directories(m_folder / "copies");
-        if (std::string fault = ReopenedEquals(m_folder / "Walk" / "Walk.kvproj", m_folder / "copies", model.Records());
-            !fault.empty())
-            return WalkFailure {steps.size(), fault};
-        return std::nullopt;
+            return "the save failed";
+        const fs::path copies = m_folder / "copies";
+        fs::remove_all(copies);
+        fs::create_directories(copies);
+        return ReopenedEquals(m_folder / "Walk" / "Walk.kvproj", last ? copies : fs::path(), model.Records());
     }
 
-private:
     void Apply(WalkBench& bench, const CElementTreeModel& tree, const Step& step)
     {
         CKivView& view = *bench.view;
@@ -417,6 +441,8 @@ private:
         const auto saved = CRecordSnapshot::Take(memory);
         if (!saved || !saved->Matches(reader.canvas.bound))
             return "the reopened save differs from memory";
+        if (copyFolder.empty())
+            return {};
         // The copy carries the name it was saved under: memory after Save As holds it too.
         reader.dialogs.saveAs.push_back({copyFolder, "Copy"});
         if (!reader.workflow.OnThemeSaveAs())
@@ -437,7 +463,7 @@ private:
 };
 
 // The shortest list found by dropping runs of steps, halving the run down to single steps, while
-// the walk still fails; at most kShortenRuns walks are spent on it.
+// the walk still fails the same way; at most kShortenRuns walks are spent on it.
 std::vector<Step> Shorten(ModelWalk& walk, std::vector<Step> steps, const WalkFailure& failure)
 {
     constexpr int kShortenRuns = 300;
@@ -451,7 +477,8 @@ std::vector<Step> Shorten(ModelWalk& walk, std::vector<Step> steps, const WalkFa
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(at),
                         fewer.begin() + static_cast<std::ptrdiff_t>(std::min(at + chunk, steps.size())));
             ++runs;
-            if (walk.Run(fewer))
+            const std::optional<WalkFailure> still = walk.Run(fewer);
+            if (still && still->what == failure.what)
                 steps = std::move(fewer);
             else
                 at += chunk;
