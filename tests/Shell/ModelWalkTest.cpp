@@ -8,8 +8,8 @@
 // file reopened holds the records in memory, and the project is opened again for the next
 // segment; at the walk's end a Save As copy is reopened and compared too.
 //
-// The walk is seeded and repeatable. VELUNOR_WALK_STEPS sets the steps per family (a thousand
-// by default), VELUNOR_WALK_SEED the first seed. A failing walk prints its seed and the shortest
+// The walk is seeded and repeatable. VELUNOR_WALK_STEPS sets the steps per family (by default
+// 2000, 300 for feature phones), VELUNOR_WALK_SEED the first seed. A failing walk prints its seed and the shortest
 // list of its steps that still fails the same way.
 
 #include "App/WorkflowShell.h"
@@ -82,11 +82,14 @@ struct Step {
     std::uint32_t value; // picks the row, code, scene, point, command or image of the step
 };
 
-int StepCount()
+// The feature-phone walk is the slowest (every step draws four screens with their animations).
+int StepCount(ProjectType type)
 {
     const char* text = std::getenv("VELUNOR_WALK_STEPS");
     const int steps = text ? std::atoi(text) : 0;
-    return steps > 0 ? steps : 1000;
+    if (steps > 0)
+        return steps;
+    return type == PROJECT_NONTOUCH ? 300 : 2000;
 }
 
 std::uint32_t FirstSeed()
@@ -495,7 +498,7 @@ TEST_P(ModelWalkTest, NoEditIsLostAndUndoToTheStartGivesTheLoadedProject)
 {
     TempFolder temp;
     const std::uint32_t seed = FirstSeed() + static_cast<std::uint32_t>(ToInt(GetParam()));
-    const std::vector<Step> steps = MakeSteps(seed, StepCount());
+    const std::vector<Step> steps = MakeSteps(seed, StepCount(GetParam()));
     ModelWalk walk(GetParam(), temp.Path() / "walk");
     const std::optional<WalkFailure> failure = walk.Run(steps);
     if (failure) {
