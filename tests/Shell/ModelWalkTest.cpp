@@ -148,12 +148,25 @@ std::vector<CPropertyRow*> EditableRows(const CPropertyRows& rows)
     return editable;
 }
 
+// A copy of the generated data folder for the whole test program: the program writes its preview
+// pictures into its data folder, which the generator's test compares with a fresh generation.
+const fs::path& WalkDataFolder()
+{
+    static const TempFolder copy;
+    static const fs::path folder = [] {
+        const fs::path data = copy / "Data";
+        fs::copy(GeneratedDataFolder(), data, fs::copy_options::recursive);
+        return data;
+    }();
+    return folder;
+}
+
 // The program as main() puts it together, without the document and the emulators.
 class WalkBench {
 public:
     explicit WalkBench(const fs::path& images)
     {
-        frame.SharedValues().SetProgramPath(GeneratedDataFolder());
+        frame.SharedValues().SetProgramPath(WalkDataFolder());
         CKivView::Parts parts;
         auto renderers = std::make_unique<CKivRenderers>();
         renderers->SetFrameValues(&frame.SharedValues());
