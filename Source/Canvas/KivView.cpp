@@ -250,6 +250,7 @@ void CKivView::SetInitialZoom()
     m_bLayoutDirty = true;
     ResetScroll();
     m_frame.SetWorkingWindowMenu(m_model.Type());
+    m_frame.SetPaneCaptions(m_model.Type());
 }
 
 void CKivView::ResetScroll()
