@@ -114,6 +114,15 @@ void CopyAnimHeader(const AnimObjectHeader& from, AnimObjectHeader& to)
     to.repeat = from.repeat;
 }
 
+// The theme file keeps one picture per main-menu animation, but reading it gives the entry as
+// many frames as its count: the copy holds as many, or the record saved and read back would
+// differ from the one in memory, and anything walking the count would step past the frames.
+void CopyMenuAnimHeader(const AnimObjectHeader& from, AnimObjectHeader& to)
+{
+    CopyAnimHeader(from, to);
+    to.frames.resize(from.frames.size());
+}
+
 } // namespace
 
 CPropertyPane::CPropertyPane(CPropertyRows& rows, IPropertyPaneHost& host) : m_rows(rows), m_pHost(&host)
@@ -550,8 +559,8 @@ void CPropertyPane::CopyAnimHeadersToTheme()
     CopyAnimHeader(from.MenuIconAnimObj.FocusBgAnimObj, to.FocusBgAnimObj);
     const int items = CountOf(from.MenuIconAnimObj.MainMenuNum, kMenuAnimListSize);
     for (int k = 0; k < items; ++k) {
-        CopyAnimHeader(from.MenuIconAnimObj.FocusMenuAnimObj[k].anim, to.FocusMenuAnimObj[k].anim);
-        CopyAnimHeader(from.MenuIconAnimObj.UnfocusMenuAnimObj[k].anim, to.UnfocusMenuAnimObj[k].anim);
+        CopyMenuAnimHeader(from.MenuIconAnimObj.FocusMenuAnimObj[k].anim, to.FocusMenuAnimObj[k].anim);
+        CopyMenuAnimHeader(from.MenuIconAnimObj.UnfocusMenuAnimObj[k].anim, to.UnfocusMenuAnimObj[k].anim);
     }
 }
 

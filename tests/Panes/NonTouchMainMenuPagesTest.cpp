@@ -175,6 +175,21 @@ TEST_F(MainMenuPagesTest, AFrameCountEditOnAMenuAnimationRebuildsThePage)
     EXPECT_EQ(m_theme->FocusMenuAnimObj[3].anim.frame, "3");
 }
 
+TEST_F(MainMenuPagesTest, TheThemesAnimationsHoldAsManyFramesAsTheirCountAsReadingTheFileGives)
+{
+    m_theme->MainMenuOrderingType.Assign("position");
+    Show(kFocusMenuAnimation);
+    for (const char* count : {"5", "2"}) {
+        SCOPED_TRACE(count);
+        Edit({"Mainmenu Position 4", "Frame"}, count);
+        const AnimObjectHeader& theme = m_theme->FocusMenuAnimObj[3].anim;
+        EXPECT_EQ(theme.frame, count);
+        EXPECT_EQ(theme.frames.size(),
+                  m_project->AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj[3].anim.frames.size());
+        EXPECT_EQ(theme.frames.size(), static_cast<std::size_t>(std::stoi(count)));
+    }
+}
+
 TEST_F(MainMenuPagesTest, TheBackgroundPagesShowAnImageOrAnAnimation)
 {
     m_theme->MainMenuBgType.Assign("fixed");

@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -479,16 +480,20 @@ private:
 };
 
 // The shortest list found by dropping runs of steps, halving the run down to single steps, while
-// the walk still fails the same way; at most kShortenRuns walks are spent on it.
+// the walk still fails the same way. A replay of a long failing list costs as much as the walk
+// itself, so the search stops after kShortenRuns replays or kShortenTime, whichever comes first,
+// and hands back the shortest list found so far: a failing walk always reports.
 std::vector<Step> Shorten(ModelWalk& walk, std::vector<Step> steps, const WalkFailure& failure)
 {
     constexpr int kShortenRuns = 300;
+    constexpr auto kShortenTime = std::chrono::seconds(90);
+    const auto deadline = std::chrono::steady_clock::now() + kShortenTime;
     if (failure.step < steps.size())
         steps.resize(failure.step + 1);
     int runs = 0;
-    for (std::size_t chunk = std::max<std::size_t>(steps.size() / 2, 1); chunk >= 1 && runs < kShortenRuns;
-         chunk /= 2) {
-        for (std::size_t at = 0; at < steps.size() && runs < kShortenRuns;) {
+    const auto spent = [&] { return runs >= kShortenRuns || std::chrono::steady_clock::now() >= deadline; };
+    for (std::size_t chunk = std::max<std::size_t>(steps.size() / 2, 1); chunk >= 1 && !spent(); chunk /= 2) {
+        for (std::size_t at = 0; at < steps.size() && !spent();) {
             std::vector<Step> fewer = steps;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(at),
                         fewer.begin() + static_cast<std::ptrdiff_t>(std::min(at + chunk, steps.size())));
@@ -515,6 +520,8 @@ TEST_P(ModelWalkTest, NoEditIsLostAndUndoToTheStartGivesTheLoadedProject)
     ModelWalk walk(GetParam(), temp.Path() / "walk");
     const std::optional<WalkFailure> failure = walk.Run(steps);
     if (failure) {
+        // Said at once, so that a shortening cut short by a crash still leaves the failure.
+        std::cout << "seed " << seed << ", step " << failure->step << ": " << failure->what << std::endl;
         const std::vector<Step> shortest = Shorten(walk, steps, *failure);
         const std::optional<WalkFailure> again = walk.Run(shortest);
         ADD_FAILURE() << "seed " << seed << ", step " << failure->step << ": " << failure->what
