@@ -1,9 +1,10 @@
 #include "Qmg/QmgLzSearch.h"
 
+#include "Qmg/QmgLzTables.h"
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -37,25 +38,19 @@ struct PositionEntry {
     }
 };
 
-using TablePointer = std::unique_ptr<PositionEntry, decltype(&std::free)>;
+static_assert(65536 * sizeof(PositionEntry) == kQmgLzTableBytes);
 
-// Taken from the system zeroed, so only the entries a search touches are ever paged in.
-TablePointer NewTable()
-{
-    return TablePointer(static_cast<PositionEntry*>(std::calloc(65536, sizeof(PositionEntry))), &std::free);
-}
-
-// The calling thread's table, kept between calls: every search on it leaves the entries it
-// touched empty again, so no call clears more than the one before it used.
-thread_local TablePointer t_table {nullptr, &std::free};
-
-// Searches the pairs in order over one position table.
+// Searches the pairs in order over one position table, which it leaves empty again: every
+// search leaves the entries it touched empty, so no search clears more than it used.
 class PairSearcher {
 public:
-    PairSearcher(const std::uint16_t* symbols, std::size_t count, PositionEntry* table)
-        : m_symbols(symbols), m_nCount(count), m_table(table)
+    PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
+        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionEntry*>(table))
     {
     }
+    ~PairSearcher() { EmptyTable(); }
+    PairSearcher(const PairSearcher&) = delete;
+    PairSearcher& operator=(const PairSearcher&) = delete;
 
     // Enters the positions from max(the next one, to - the longest distance - 1) up to `to`:
     // older positions are out of reach of every pair from `to` on.
@@ -71,6 +66,7 @@ public:
     // enters p and p + 1.
     std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches);
 
+private:
     // Leaves the entries of every symbol entered empty.
     void EmptyTable()
     {
@@ -78,7 +74,6 @@ public:
             m_table[m_symbols[k]].count = 0;
     }
 
-private:
     // The window's symbols equal to those at distance d: 16 x those of pairs 0 to 3 (by age,
     // the newer half) + those of pairs 4 to 7.
     int Matches(std::size_t p, std::uint32_t d) const
@@ -192,11 +187,12 @@ struct CQmgLzSearch::State {
     std::size_t nCount;
     int nThreads;
     std::size_t nextPair = kQmgLzFirstPair;
-    // Searching on the calling thread.
+    // Searching on the calling thread (declared after its table, so that it empties it first).
+    CQmgLzTableLease ownTable;
     std::unique_ptr<PairSearcher> own;
     std::uint16_t distance[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
     // Searching ahead on other threads.
-    std::vector<TablePointer> tables;
+    std::vector<CQmgLzTableLease> tables;
     std::vector<Chunk> slots;
     std::vector<std::thread> workers;
     std::atomic<bool> stop {false};
@@ -210,12 +206,18 @@ struct CQmgLzSearch::State {
 
 bool CQmgLzSearch::State::StartThreads()
 {
-    const int nWorkers = nThreads - 1;
-    for (int w = 0; w < nWorkers; ++w) {
-        tables.push_back(NewTable());
-        if (tables.back() == nullptr)
-            return false;
+    // Only tables free now: a search that waited for tables while holding some could wait for
+    // another doing the same. With none, the calling thread searches alone.
+    for (int w = 0; w < nThreads - 1; ++w) {
+        CQmgLzTableLease table = CQmgLzTableLease::TryAcquire();
+        if (!table)
+            break;
+        tables.push_back(std::move(table));
     }
+    if (tables.empty())
+        return false;
+    nThreads = int(tables.size()) + 1;
+    const int nWorkers = nThreads - 1;
     nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
     slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
     for (std::size_t s = 0; s < slots.size(); ++s) {
@@ -237,7 +239,7 @@ bool CQmgLzSearch::State::StartThreads()
 void CQmgLzSearch::State::Work(int worker)
 {
     const int nWorkers = nThreads - 1;
-    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].get());
+    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].Get());
     for (std::size_t c = std::size_t(worker); c < nChunks; c += std::size_t(nWorkers)) {
         Chunk& chunk = slots[c % slots.size()];
         for (std::int64_t f = chunk.freeFor.load(); f != std::int64_t(c); f = chunk.freeFor.load()) {
@@ -283,8 +285,6 @@ CQmgLzSearch::~CQmgLzSearch()
 {
     if (!m_state->workers.empty())
         m_state->StopThreads();
-    if (m_state->own != nullptr)
-        m_state->own->EmptyTable();
 }
 
 bool CQmgLzSearch::Start()
@@ -298,11 +298,10 @@ bool CQmgLzSearch::Start()
     s.tables.clear();
     s.slots.clear();
     s.nThreads = 1;
-    if (t_table == nullptr)
-        t_table = NewTable();
-    if (t_table == nullptr)
+    s.ownTable = CQmgLzTableLease::Acquire();
+    if (!s.ownTable)
         return false;
-    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, t_table.get());
+    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, s.ownTable.Get());
     s.own->EnterUpTo(kQmgLzFirstPair);
     return true;
 }
