@@ -14,38 +14,37 @@
 
 namespace {
 
-constexpr int kRingPositions = 64;
+constexpr int kChainPositions = 64;
 constexpr std::size_t kMaxDistance = 65535;
 constexpr std::size_t kFirstCandidate = 16; // starts before it are never weighed
 
-// For every symbol value, the ring of its last 64 positions. Only positions within the longest
-// distance of the newest one are ever weighed, so the ring keeps the newest position whole and
-// the others by their low 16 bits: consecutive kept positions are never 65536 or more apart,
-// because an occurrence that far from the newest one starts the ring afresh (what it drops is
-// out of every later position's reach).
-struct PositionEntry {
-    std::uint32_t count; // positions in the ring since it started
-    std::uint32_t newest;
-    std::uint16_t ring[kRingPositions];
+// Where each symbol occurred: for every symbol value its newest position (plus 1, 0 for none),
+// and for each of the last 65536 positions the distance back to the one before it with the same
+// symbol (0 when that is farther than the longest distance). A symbol's occurrences within reach
+// are a chain from its newest one; the search takes the first kChainPositions of it. Only
+// positions within the longest distance are ever followed, so a link is never read after its
+// slot went to a newer position, and the links fit in 16 bits.
+struct PositionTable {
+    std::uint32_t newest[65536];
+    std::uint16_t link[65536];
 
-    void Enter(std::size_t position)
+    void Enter(std::uint16_t symbol, std::size_t position)
     {
-        if (count != 0 && position - newest > kMaxDistance)
-            count = 0;
-        ring[count % kRingPositions] = std::uint16_t(position);
-        newest = std::uint32_t(position);
-        ++count;
+        const std::uint32_t before = newest[symbol];
+        const std::size_t back = position + 1 - before;
+        link[position & 0xFFFF] = before != 0 && back <= kMaxDistance ? std::uint16_t(back) : 0;
+        newest[symbol] = std::uint32_t(position + 1);
     }
 };
 
-static_assert(65536 * sizeof(PositionEntry) == kQmgLzTableBytes);
+static_assert(sizeof(PositionTable) == kQmgLzTableBytes);
 
 // Searches the pairs in order over one position table, which it leaves empty again: every
 // search leaves the entries it touched empty, so no search clears more than it used.
 class PairSearcher {
 public:
     PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
-        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionEntry*>(table))
+        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table))
     {
     }
     ~PairSearcher() { EmptyTable(); }
@@ -58,7 +57,7 @@ public:
     {
         m_nEntered = std::max(m_nEntered, to > kMaxDistance + 1 ? to - kMaxDistance - 1 : 0);
         for (; m_nEntered < to; ++m_nEntered)
-            m_table[m_symbols[m_nEntered]].Enter(m_nEntered);
+            m_table->Enter(m_symbols[m_nEntered], m_nEntered);
     }
 
     // The candidates of pair p (all positions before p entered) into distance[] and, unless
@@ -70,8 +69,12 @@ private:
     // Leaves the entries of every symbol entered empty.
     void EmptyTable()
     {
+        if (m_nEntered > 65536) {
+            std::fill(std::begin(m_table->newest), std::end(m_table->newest), 0u);
+            return;
+        }
         for (std::size_t k = 0; k < m_nEntered; ++k)
-            m_table[m_symbols[k]].count = 0;
+            m_table->newest[m_symbols[k]] = 0;
     }
 
     // The window's symbols equal to those at distance d: 16 x those of pairs 0 to 3 (by age,
@@ -99,63 +102,60 @@ private:
 
     const std::uint16_t* m_symbols;
     std::size_t m_nCount;
-    PositionEntry* m_table;
+    PositionTable* m_table;
     std::size_t m_nEntered = 0;
 };
 
 std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches)
 {
-    // The next pair's rings are far apart in the table: ask for them while this pair is weighed.
     if (p + 3 < m_nCount) {
-        for (std::size_t j = 2; j < 4; ++j) {
-            const PositionEntry& next = m_table[m_symbols[p + j]];
-            for (std::size_t line = 0; line < sizeof(PositionEntry); line += 64)
-                __builtin_prefetch(reinterpret_cast<const char*>(&next) + line);
-        }
+        __builtin_prefetch(&m_table->newest[m_symbols[p + 2]]);
+        __builtin_prefetch(&m_table->newest[m_symbols[p + 3]]);
     }
-    // The distances in the order they are found: 1 and 2, then those from the rings of the
+    // The distances in the order they are found: 1 and 2, then those from the chains of the
     // pair's two symbols (newest first).
     std::uint32_t found[kQmgLzMaxCandidates];
     std::size_t n = 0;
     found[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
     found[n++] = 2;
-    std::size_t ringStart[2] = {};
+    std::size_t chainStart[2] = {};
     std::size_t oldestTaken[2] = {SIZE_MAX, SIZE_MAX};
     for (std::size_t j = 0; j < 2; ++j) {
-        ringStart[j] = n;
-        const PositionEntry& entry = m_table[m_symbols[p + j]];
-        const std::uint32_t count = std::min<std::uint32_t>(entry.count, kRingPositions);
-        // Distances grow along the ring, so the first one too far ends it. Starts before the
+        chainStart[j] = n;
+        const std::uint16_t symbol = m_symbols[p + j];
+        const std::uint32_t newest = m_table->newest[symbol];
+        // Distances grow along the chain, so the first one too far ends it. Starts before the
         // first candidate are never weighed.
         const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
-        if (count != 0 && p + j - entry.newest <= farthest) {
-            // Consecutive positions are less than 65536 apart, so each distance is its low 16
-            // bits as long as they grow: the first that does not grow is 65536 or more.
-            std::uint32_t previous = std::uint32_t(p + j - entry.newest);
-            found[n++] = previous;
-            for (std::uint32_t i = 1; i < count; ++i) {
-                const std::uint32_t d = std::uint16_t(p + j - entry.ring[(entry.count - 1 - i) % kRingPositions]);
-                if (d <= previous || d > farthest)
+        if (newest != 0 && p + j + 1 - newest <= farthest) {
+            std::size_t q = newest - 1;
+            std::size_t d = p + j - q;
+            found[n++] = std::uint32_t(d);
+            for (int i = 1; i < kChainPositions; ++i) {
+                const std::uint16_t back = m_table->link[q & 0xFFFF];
+                d += back;
+                if (back == 0 || d > farthest)
                     break;
-                found[n++] = previous = d;
+                q -= back;
+                found[n++] = std::uint32_t(d);
             }
         }
-        if (n > ringStart[j])
+        if (n > chainStart[j])
             oldestTaken[j] = p + j - found[n - 1];
-        m_table[m_symbols[p + j]].Enter(p + j);
+        m_table->Enter(symbol, p + j);
     }
     m_nEntered = p + 2;
-    // A ring holds the latest occurrences of its symbol, so the distances taken from it are
-    // exactly the occurrences from the oldest taken one on: distance d came from the ring of
-    // symbol P + j when s[P + j - d] is that symbol, at or after that position. Each ring's
-    // distances are distinct, so only a later ring repeats a distance.
-    auto fromRing = [&](std::size_t j, std::uint32_t d) {
+    // A chain holds the latest occurrences of its symbol, so the distances taken from it are
+    // exactly the occurrences from the oldest taken one on: distance d came from the chain of
+    // symbol P + j when s[P + j - d] is that symbol, at or after that position. Each chain's
+    // distances are distinct, so only a later chain repeats a distance.
+    auto fromChain = [&](std::size_t j, std::uint32_t d) {
         return m_symbols[p + j - d] == m_symbols[p + j] && p + j - d >= oldestTaken[j];
     };
     std::size_t kept = 0;
     for (std::size_t i = n; i-- > 0;) {
         const std::uint32_t d = found[i];
-        if (i < ringStart[1] && (fromRing(1, d) || (i < ringStart[0] && fromRing(0, d))))
+        if (i < chainStart[1] && (fromChain(1, d) || (i < chainStart[0] && fromChain(0, d))))
             continue;
         distance[kept] = std::uint16_t(d);
         if (matches != nullptr)

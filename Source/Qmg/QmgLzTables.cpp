@@ -1,40 +1,22 @@
 #include "Qmg/QmgLzTables.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <condition_variable>
-#include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
 namespace {
 
-// Tables are mapped on huge-page boundaries, so that one fault pages in 2 MB of a table instead
-// of 4 kB: a search touches entries all over it.
-constexpr std::size_t kHugePage = 2u << 20;
-constexpr std::size_t kMappedBytes = (kQmgLzTableBytes + kHugePage - 1) / kHugePage * kHugePage;
-
 // Zeroed by the system.
-void* MapTable()
+void* NewTable()
 {
-    void* raw = mmap(nullptr, kMappedBytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
-    if (aligned > start)
-        munmap(raw, aligned - start);
-    if (const std::size_t tail = start + kHugePage - aligned; tail > 0)
-        munmap(reinterpret_cast<void*>(aligned + kMappedBytes), tail);
-    void* table = reinterpret_cast<void*>(aligned);
-    (void)madvise(table, kMappedBytes, MADV_HUGEPAGE); // only a hint: small pages work as well
-    return table;
+    return std::calloc(1, kQmgLzTableBytes);
 }
 
-void UnmapTable(void* table)
+void FreeTable(void* table)
 {
-    munmap(table, kMappedBytes);
+    std::free(table);
 }
 
 class TablePool {
@@ -51,7 +33,7 @@ public:
             if (m_nAlive < m_nLimit) {
                 ++m_nAlive; // counted before the mapping, so that no other thread overshoots
                 guard.unlock();
-                void* table = MapTable();
+                void* table = NewTable();
                 if (table == nullptr) {
                     guard.lock();
                     --m_nAlive;
@@ -77,7 +59,7 @@ public:
             }
         }
         if (table != nullptr)
-            UnmapTable(table);
+            FreeTable(table);
         m_wake.notify_one();
     }
 
@@ -94,7 +76,7 @@ public:
             }
         }
         for (void* table : surplus)
-            UnmapTable(table);
+            FreeTable(table);
         m_wake.notify_all(); // a raised limit lets waiting searches make tables
     }
 

@@ -1,18 +1,17 @@
 #pragma once
-// The LZ search's position tables, shared by every thread of the process. A table is about 9 MB
-// and one search of a photo touches most of it, so a table, once paged in, is kept for the
-// process and lent to whichever thread searches next: memory grows with the tables alive, never
-// with the threads that encoded, and no encode pays the page faults again. At most a fixed
-// number of tables live at once; a search that finds none free waits for one.
+// The LZ search's position tables, shared by every thread of the process. One search of a photo
+// touches all of a table, so a table, once paged in, is kept for the process and lent to whichever thread searches
+// next: memory grows with the tables alive, never with the threads that encoded, and no encode pays the page faults
+// again. At most a fixed number of tables live at once; a search that finds none free waits for one.
 //
 // A table is lent out empty (every entry's count 0) and must come back empty.
 
 #include <cstddef>
 
-// Bytes of one table: 65536 entries of a count, a position and a ring of 64 low halves.
-inline constexpr std::size_t kQmgLzTableBytes = 65536 * (4 + 4 + 2 * 64);
+// Bytes of one table: per symbol value its newest position, per position in reach a 16-bit link.
+inline constexpr std::size_t kQmgLzTableBytes = 65536 * (4 + 2);
 // The default limit: what the tables of one process may hold, whatever its number of cores.
-inline constexpr std::size_t kQmgLzTableBudgetBytes = 64u << 20;
+inline constexpr std::size_t kQmgLzTableBudgetBytes = 16u << 20;
 
 class CQmgLzTableLease {
 public:
