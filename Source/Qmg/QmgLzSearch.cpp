@@ -113,37 +113,59 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         __builtin_prefetch(&m_table->newest[m_symbols[p + 3]]);
     }
     // The distances in the order they are found: 1 and 2, then those from the chains of the
-    // pair's two symbols (newest first).
+    // pair's two symbols (newest first). Distances grow along a chain, so the first one too far
+    // ends it. Starts before the first candidate are never weighed.
+    const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
     std::uint32_t found[kQmgLzMaxCandidates];
-    std::size_t n = 0;
-    found[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
-    found[n++] = 2;
-    std::size_t chainStart[2] = {};
-    std::size_t oldestTaken[2] = {SIZE_MAX, SIZE_MAX};
-    for (std::size_t j = 0; j < 2; ++j) {
-        chainStart[j] = n;
-        const std::uint16_t symbol = m_symbols[p + j];
-        const std::uint32_t newest = m_table->newest[symbol];
-        // Distances grow along the chain, so the first one too far ends it. Starts before the
-        // first candidate are never weighed.
-        const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
-        if (newest != 0 && p + j + 1 - newest <= farthest) {
-            std::size_t q = newest - 1;
-            std::size_t d = p + j - q;
-            found[n++] = std::uint32_t(d);
-            for (int i = 1; i < kChainPositions; ++i) {
-                const std::uint16_t back = m_table->link[q & 0xFFFF];
-                d += back;
-                if (back == 0 || d > farthest)
-                    break;
-                q -= back;
-                found[n++] = std::uint32_t(d);
-            }
-        }
-        if (n > chainStart[j])
-            oldestTaken[j] = p + j - found[n - 1];
-        m_table->Enter(symbol, p + j);
+    found[0] = 1; // the starts p - 1 and p - 2; p is 22 or more
+    found[1] = 2;
+    std::uint32_t* const chain0 = found + 2;
+    std::uint32_t chain1[kChainPositions];
+    std::size_t n0 = 0, n1 = 0;
+    struct Walk {
+        std::size_t q, d;
+        bool on;
+    };
+    auto begin = [&](std::size_t j) {
+        const std::uint32_t newest = m_table->newest[m_symbols[p + j]];
+        const bool on = newest != 0 && p + j + 1 - newest <= farthest;
+        return on ? Walk {newest - 1, p + j + 1 - newest, true} : Walk {0, 0, false};
+    };
+    auto step = [&](Walk& w, std::uint32_t* chain, std::size_t& count) {
+        const std::uint16_t back = m_table->link[w.q & 0xFFFF];
+        w.d += back;
+        w.on = back != 0 && w.d <= farthest;
+        w.q -= back;
+        if (w.on)
+            chain[count++] = std::uint32_t(w.d);
+    };
+    // The chains of two different symbols do not meet, and walked side by side their loads
+    // overlap. The second symbol's chain, when it equals the first, is the first's from p.
+    const bool same = m_symbols[p + 1] == m_symbols[p];
+    Walk w0 = begin(0);
+    Walk w1 = same ? Walk {0, 0, false} : begin(1);
+    if (w0.on)
+        chain0[n0++] = std::uint32_t(w0.d);
+    if (w1.on)
+        chain1[n1++] = std::uint32_t(w1.d);
+    for (int i = 1; i < kChainPositions && (w0.on || w1.on); ++i) {
+        if (w0.on)
+            step(w0, chain0, n0);
+        if (w1.on)
+            step(w1, chain1, n1);
     }
+    if (same) {
+        chain1[n1++] = 1;
+        for (std::size_t i = 0; i < n0 && n1 < std::size_t(kChainPositions) && chain0[i] + 1 <= farthest; ++i)
+            chain1[n1++] = chain0[i] + 1;
+    }
+    const std::size_t chainStart[2] = {2, 2 + n0};
+    std::copy(chain1, chain1 + n1, found + chainStart[1]);
+    const std::size_t n = chainStart[1] + n1;
+    const std::size_t oldestTaken[2] = {n0 != 0 ? p - chain0[n0 - 1] : SIZE_MAX,
+                                        n1 != 0 ? p + 1 - chain1[n1 - 1] : SIZE_MAX};
+    m_table->Enter(m_symbols[p], p);
+    m_table->Enter(m_symbols[p + 1], p + 1);
     m_nEntered = p + 2;
     // A chain holds the latest occurrences of its symbol, so the distances taken from it are
     // exactly the occurrences from the oldest taken one on: distance d came from the chain of
