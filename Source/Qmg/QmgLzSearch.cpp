@@ -113,14 +113,12 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         __builtin_prefetch(&m_table->newest[m_symbols[p + 3]]);
     }
     // The distances in the order they are found: 1 and 2, then those from the chains of the
-    // pair's two symbols (newest first). Distances grow along a chain, so the first one too far
-    // ends it. Starts before the first candidate are never weighed.
+    // pair's two symbols (newest first); the list gives them in reverse. Distances grow along a
+    // chain, so the first one too far ends it. Starts before the first candidate are never
+    // weighed.
     const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
-    std::uint32_t found[kQmgLzMaxCandidates];
-    found[0] = 1; // the starts p - 1 and p - 2; p is 22 or more
-    found[1] = 2;
-    std::uint32_t* const chain0 = found + 2;
-    std::uint32_t chain1[kChainPositions];
+    // The starts p - 1 and p - 2 (p is 22 or more) come last.
+    std::uint32_t chain0[kChainPositions], chain1[kChainPositions];
     std::size_t n0 = 0, n1 = 0;
     struct Walk {
         std::size_t q, d;
@@ -159,31 +157,32 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         for (std::size_t i = 0; i < n0 && n1 < std::size_t(kChainPositions) && chain0[i] + 1 <= farthest; ++i)
             chain1[n1++] = chain0[i] + 1;
     }
-    const std::size_t chainStart[2] = {2, 2 + n0};
-    std::copy(chain1, chain1 + n1, found + chainStart[1]);
-    const std::size_t n = chainStart[1] + n1;
-    const std::size_t oldestTaken[2] = {n0 != 0 ? p - chain0[n0 - 1] : SIZE_MAX,
-                                        n1 != 0 ? p + 1 - chain1[n1 - 1] : SIZE_MAX};
     m_table->Enter(m_symbols[p], p);
     m_table->Enter(m_symbols[p + 1], p + 1);
     m_nEntered = p + 2;
-    // A chain holds the latest occurrences of its symbol, so the distances taken from it are
-    // exactly the occurrences from the oldest taken one on: distance d came from the chain of
-    // symbol P + j when s[P + j - d] is that symbol, at or after that position. Each chain's
-    // distances are distinct, so only a later chain repeats a distance.
-    auto fromChain = [&](std::size_t j, std::uint32_t d) {
-        return m_symbols[p + j - d] == m_symbols[p + j] && p + j - d >= oldestTaken[j];
-    };
+    // A chain holds every occurrence of its symbol from the newest to the oldest taken, so
+    // distance d is in the chain of symbol P + j when s[P + j - d] is that symbol and d is at most
+    // the chain's farthest. Each chain's distances are distinct, so only a later chain repeats a
+    // distance. Written from the last found, a repeated one is overwritten by the next.
+    const std::uint16_t first = m_symbols[p], second = m_symbols[p + 1];
+    const std::uint32_t reach0 = n0 != 0 ? chain0[n0 - 1] : 0, reach1 = n1 != 0 ? chain1[n1 - 1] : 0;
+    auto inChain0 = [&](std::uint32_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
+    auto inChain1 = [&](std::uint32_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
     std::size_t kept = 0;
-    for (std::size_t i = n; i-- > 0;) {
-        const std::uint32_t d = found[i];
-        if (i < chainStart[1] && (fromChain(1, d) || (i < chainStart[0] && fromChain(0, d))))
-            continue;
+    for (std::size_t i = n1; i-- > 0;)
+        distance[kept++] = std::uint16_t(chain1[i]);
+    for (std::size_t i = n0; i-- > 0;) {
+        const std::uint32_t d = chain0[i];
         distance[kept] = std::uint16_t(d);
-        if (matches != nullptr)
-            matches[kept] = std::uint8_t(Matches(p, d));
-        ++kept;
+        kept += !inChain1(d);
     }
+    for (const std::uint32_t d : {2u, 1u}) {
+        distance[kept] = std::uint16_t(d);
+        kept += !(inChain1(d) | inChain0(d));
+    }
+    if (matches != nullptr)
+        for (std::size_t k = 0; k < kept; ++k)
+            matches[k] = std::uint8_t(Matches(p, distance[k]));
     return kept;
 }
 
