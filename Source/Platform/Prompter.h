@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesAllYesNoCancel: the overwrite question of an import of several files, whose "Yes all" holds
+// for the rest of them.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesAllYesNoCancel };
 enum class PromptIcon { None, Information, Warning, Error, Question };
-enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry, YesAll };
 
 class IPrompter {
 public:
@@ -26,6 +28,23 @@ public:
 IPrompter& CurrentPrompter();
 // Installs a prompter (not owned) or, with nullptr, goes back to the default one.
 void SetCurrentPrompter(IPrompter* prompter);
+
+// The caption prompts carry: empty while no CScopedPromptCaption lives, and the prompter then
+// shows the program's name.
+const std::string& CurrentPromptCaption();
+
+// Gives the prompts shown while it lives a caption of their own (a dialog's title rather than
+// the program's name), and puts the previous one back when it ends. UI thread only.
+class CScopedPromptCaption {
+public:
+    explicit CScopedPromptCaption(std::string caption);
+    ~CScopedPromptCaption();
+    CScopedPromptCaption(const CScopedPromptCaption&) = delete;
+    CScopedPromptCaption& operator=(const CScopedPromptCaption&) = delete;
+
+private:
+    std::string m_strPrevious;
+};
 
 // Shorthand for CurrentPrompter().Show(...).
 PromptAnswer Prompt(std::string_view text, PromptButtons buttons = PromptButtons::Ok,
@@ -41,6 +60,7 @@ public:
         std::string text;
         PromptButtons buttons;
         PromptIcon icon;
+        std::string caption; // CurrentPromptCaption() when it was asked
     };
 
     void Answer(PromptAnswer answer) { m_script.push_back(answer); }

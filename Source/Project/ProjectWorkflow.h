@@ -11,10 +11,11 @@
 // project file are bare names inside its folders. Every question goes through the prompter
 // (Platform/Prompter.h) and the dialogs of IWorkflowDialogs; everything runs on the UI thread.
 
+#include "Data/ProjectFilePair.h"
+#include "Platform/Prompter.h"
 #include "Project/ColourSkins.h"
 #include "Project/MenuTextSlots.h"
 #include "Project/OpenProject.h"
-#include "Platform/Prompter.h"
 #include "Project/ProjectMigration.h"
 #include "Project/WorkflowHost.h"
 
@@ -53,8 +54,9 @@ public:
     void SetDataBasePath(std::filesystem::path folder) { m_dataBasePath = std::move(folder); }
 
     // ---- Commands. Each tells the user why it did not complete.
-    // New: the new-theme dialog, then the project is made from its showcase and model. True when
-    // a project was created and opened.
+    // New: the new-theme dialog, then the project is made from its showcase and model. A name or
+    // folder that is refused brings the dialog back with the user's entries. True when a project
+    // was created and opened.
     bool OnThemeNew(ProjectType presetType);
     // Open through the file dialog; the project already open is refused (6025).
     bool OnThemeOpen();
@@ -94,6 +96,7 @@ public:
 
 private:
     struct LoadedProject;
+    using SaveFailure = ProjectSaveFailure;
     enum class LoadKind { Open, Created };
 
     // The project type of a file that can be loaded, or nullopt (the file is not touched).
@@ -109,19 +112,27 @@ private:
     bool OpenLocation(const ProjectLocation& location);
     MigrationResult Migrate(LoadedProject& project);
 
-    bool CreateProject(const NewProjectChoice& choice);
-    bool MakeProjectFolders(const std::filesystem::path& location, const ProjectLocation& project);
+    // Made: both folders exist; Declined: the user would not have the location made; Failed:
+    // the user was told that a folder could not be made.
+    enum class FolderOutcome { Made, Declined, Failed };
+    // Into the folders that MakeProjectFolders made.
+    bool CreateProject(const NewProjectChoice& choice, const ProjectLocation& target);
+    FolderOutcome MakeProjectFolders(const std::filesystem::path& location, const ProjectLocation& project);
     bool CopyShowcase(const NewProjectChoice& choice, const ProjectLocation& project);
     void FillNewProject(LoadedProject& project, const NewProjectChoice& choice, const CHandsetModelDB& model);
     void ApplyLoadedProjectSkin(LoadedProject& project);
     bool SaveAsInto(const std::filesystem::path& location, const std::string& name);
-    bool WriteCopy(const ProjectLocation& target, const std::string& name);
+    bool WriteCopy(const ProjectLocation& target, const std::string& name, SaveFailure& failure);
     // A name typed for a project folder: the user was told when it cannot be one.
     static bool CheckProjectName(const std::string& name);
-    // Writes theme file and project file; when the project file fails the theme file is put
-    // back, so both stay as they were.
+    // Writes theme file and project file as one step (Data/ProjectFilePair.h): both stay as they
+    // were or both are new. A ThemeData folder that is a link is refused.
     static bool WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml& themeXml, const OpenProjectRecords& records,
-                           const ProjectLocation& location, const std::string& themeFile);
+                           const ProjectLocation& location, const std::string& themeFile,
+                           SaveFailure* failure = nullptr);
+    // The save-failed message with the reason after it.
+    void ShowSaveFailure(const SaveFailure& failure,
+                         std::source_location where = std::source_location::current()) const;
 
     void ShowError(int id, PromptIcon icon = PromptIcon::None,
                    std::source_location where = std::source_location::current()) const;

@@ -1,6 +1,8 @@
 #include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
 #include "Frame/MainFrm.h"
+#include "Panes/AnimationCtrl.h"
+#include "Panes/AnimationWnd.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
@@ -527,6 +529,52 @@ TEST_F(KivViewTest, PlusAndMinusZoomTheCanvasButAreTypedIntoATextField)
     EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
 }
 
+TEST_F(KivViewTest, TheKeysOfLinuxEditorsRedoZoomAndDeleteToo)
+{
+    BindFixture();
+    EXPECT_EQ(frame.AnimationPane().windowTitle(), "Animation Object Window");
+    MakePlmnDraggable();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    view->setFocus();
+    const auto dragPlmn = [this] {
+        Mouse(QEvent::MouseButtonPress, {300, 200});
+        Mouse(QEvent::MouseMove, {306, 200});
+        Mouse(QEvent::MouseButtonRelease, {306, 200}, Qt::NoButton);
+    };
+    const int x = FieldNumber(fixture.Theme().PlmnObject.posx);
+    for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+        dragPlmn();
+        const int moved = FieldNumber(fixture.Theme().PlmnObject.posx);
+        ASSERT_NE(moved, x);
+        frame.Actions().Refresh();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x);
+        frame.Actions().Refresh();
+        QTest::keyClick(view, redo.key(), redo.keyboardModifiers());
+        EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), moved) << QKeySequence(redo).toString().toStdString();
+        frame.Actions().Refresh();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    }
+
+    frame.Actions().Refresh();
+    QTest::keyClick(view, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 110);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+
+    // Delete on the canvas deletes the strip's selected image; the strip, when it has the focus,
+    // handles the key itself.
+    panes->strip.bContent = true;
+    frame.Actions().Refresh();
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(panes->commands, std::vector<StripImageCommand> {StripImageCommand::Delete});
+    CAnimationCtrl& strip = frame.AnimationPane().Strip();
+    strip.setFocus();
+    QTest::keyClick(&strip, Qt::Key_Delete);
+    EXPECT_EQ(panes->commands.size(), 1u);
+}
+
 // The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
 TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
 {
@@ -798,4 +846,25 @@ TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
     CKivView* view = AttachNewView(frame, std::move(parts));
     view->BindProject(ShowcaseRecords(fixture));
     EXPECT_EQ(screens.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
+}
+
+// Previews are written into the project's image folder: one that is a link to another folder
+// gets none.
+TEST_F(KivViewTest, NoPreviewIsWrittenThroughALinkedImageFolder)
+{
+    ASSERT_TRUE(fixture.IsLoaded());
+    const std::filesystem::path linked = fixture.ThemeData().parent_path() / "LinkedData";
+    std::filesystem::create_directory_symlink(fixture.ThemeData(), linked);
+    OpenProjectRecords project = ShowcaseRecords(fixture);
+    project.pMenuTextSlots = &fixture.MenuKeys();
+    project.imageFolder = linked / "";
+    view->BindProject(project);
+    const int before = Idle().previews;
+    EXPECT_FALSE(view->SaveExportImages());
+    EXPECT_EQ(Idle().previews, before);
+
+    project.imageFolder = fixture.ThemeData();
+    view->BindProject(project);
+    EXPECT_TRUE(view->SaveExportImages());
+    EXPECT_GT(Idle().previews, before);
 }

@@ -1,5 +1,7 @@
 #include "Platform/Widgets/MessageBoxPrompter.h"
 
+#include "Platform/Widgets/OverWriteMessageBox.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -18,6 +20,8 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case PromptButtons::RetryCancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
+    case PromptButtons::YesAllYesNoCancel:
+        break; // a box of its own
     }
     return QMessageBox::Ok;
 }
@@ -57,11 +61,33 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons)
     }
 }
 
+PromptAnswer OverwriteAnswerOf(int result)
+{
+    switch (result) {
+    case COverWriteMessageBox::kYesAll:
+        return PromptAnswer::YesAll;
+    case COverWriteMessageBox::kYes:
+        return PromptAnswer::Yes;
+    case COverWriteMessageBox::kNo:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
+    }
+}
+
 } // namespace
 
 PromptAnswer CMessageBoxPrompter::Show(std::string_view text, PromptButtons buttons, PromptIcon icon)
 {
-    QMessageBox box(IconOf(icon), QApplication::applicationDisplayName(),
+    if (buttons == PromptButtons::YesAllYesNoCancel) {
+        COverWriteMessageBox box(QApplication::activeWindow());
+        box.SetMessageText(std::string(text));
+        box.exec();
+        return OverwriteAnswerOf(box.m_nResult);
+    }
+    const std::string& caption = CurrentPromptCaption();
+    QMessageBox box(IconOf(icon),
+                    caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ButtonsOf(buttons),
                     QApplication::activeWindow());
     return AnswerOf(box.exec(), buttons);
