@@ -885,6 +885,47 @@ QColor Mix(const QColor& a, const QColor& b, double t)
                   lerp(a.alpha(), b.alpha()));
 }
 
+namespace {
+
+double Luminance(const QColor& c)
+{
+    auto linear = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text that must read well on small screens keeps a margin over the 3:1 the gallery asks for.
+constexpr double kReadable = 4.5;
+
+QColor Towards(const QColor& color, const QColor& text, const QColor& end)
+{
+    QColor result = color;
+    for (int step = 1; step <= 20 && Contrast(result, text) < kReadable; ++step)
+        result = Mix(color, end, step / 20.0);
+    return result;
+}
+
+} // namespace
+
+QColor UnderWhiteText(const QColor& color)
+{
+    return Towards(color, QColor(255, 255, 255), QColor(0, 0, 0));
+}
+
+QColor UnderDarkText(const QColor& color)
+{
+    return Towards(color, QColor(0x22, 0x22, 0x22), QColor(255, 255, 255));
+}
+
 QColor WithAlpha(const QColor& color, int alpha)
 {
     QColor result = color;

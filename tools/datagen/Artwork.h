@@ -51,6 +51,10 @@ const ShowcaseStyle& PallatixShowcaseStyle(int index);
 
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor WithAlpha(const QColor& color, int alpha);
+// The colour darkened (towards black) until white text on it reads: a contrast of 4.5:1 or more.
+QColor UnderWhiteText(const QColor& color);
+// The colour lightened (towards white) until dark text (0x222222) on it reads as well.
+QColor UnderDarkText(const QColor& color);
 // "0xRRGGBB" in lower case, as the Pallatix records hold colours.
 std::string HexColor(const QColor& color);
 

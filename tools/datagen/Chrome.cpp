@@ -142,6 +142,20 @@ QImage Gradient(int width, int height, const QColor& top, const QColor& bottom, 
     });
 }
 
+// A band of gradient from top to top + height in an image that is transparent above it: the
+// quick panel's notification area, drawn over the whole panel after its labels.
+QImage Band(int width, int top, int height, const QColor& upper, const QColor& lower)
+{
+    return Painted(width, top + height, [&](QPainter& p, QRectF r) {
+        const QRectF band(0, top, r.width(), height);
+        QLinearGradient fill(band.topLeft(), band.bottomLeft());
+        fill.setColorAt(0, upper);
+        fill.setColorAt(1, lower);
+        p.setBrush(fill);
+        p.drawRect(band);
+    });
+}
+
 // A small keyboard picture for the input screen.
 QImage Keyboard(ScreenSize lcd)
 {
@@ -276,8 +290,9 @@ const HandsetPiece kPallatix3Pieces[] = {
     PIECE("Quickpanel_BG.png", return Gradient(lcd.width, lcd.height * 55 / 100, QColor(0x1A, 0x1E, 0x26, 240),
                                                QColor(0x2C, 0x32, 0x3E, 240));),
     PIECE("Quickpanel_Press.png", return GlossBar(lcd.width / 3, K(56, lcd), QColor(255, 255, 255, 200));),
+    // The notifications begin below the row of switches ("QuickpanelNotiStartYPos").
     PIECE("Quickpanel_Noti.png",
-          return Gradient(lcd.width, K(72, lcd), QColor(0x34, 0x3B, 0x48), QColor(0x22, 0x27, 0x30));),
+          return Band(lcd.width, K(90, lcd), K(70, lcd), QColor(0x34, 0x3B, 0x48), QColor(0x22, 0x27, 0x30));),
     PIECE("Idle_Normal.png", return GlyphTile(80, 80, Glyph::Home, QColor(0x3E, 0x5C, 0x8C), 0.6);),
     PIECE("Idle_Pressed.png", return GlyphTile(80, 80, Glyph::Home, QColor(0xE8, 0x7A, 0x2E), 0.6);),
     PIECE("Menu_Normal.png", return GlyphTile(80, 80, Glyph::Grid, QColor(0x3E, 0x5C, 0x8C), 0.6);),

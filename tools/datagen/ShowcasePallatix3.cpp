@@ -200,6 +200,16 @@ Grid GridOf(ScreenSize lcd)
     return lcd.height > 320 ? Grid {3, 4} : Grid {3, 3};
 }
 
+// On "KEL3" every cell carries its icon and title backgrounds, 72 pixels tall from 3 above the
+// icon: rows closer than that would hide each title under the next row's backgrounds.
+Grid Kel3GridOf(ScreenSize lcd)
+{
+    Grid grid = GridOf(lcd);
+    const int available = lcd.height - Scaled(63, lcd) - Scaled(90, lcd);
+    grid.rows = std::clamp(available / Scaled(76, lcd), 1, grid.rows);
+    return grid;
+}
+
 QImage Button(ScreenSize lcd, int w, int h, const QColor& color, bool pressed)
 {
     return ButtonImage(Scaled(w, lcd), Scaled(h, lcd), color, pressed);
@@ -353,13 +363,14 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     t.IdleInfo.RSSIIconSize.height.AssignNumber(m.rssiIcon.height());
     t.IdleInfo.BatteryIconSize.width.AssignNumber(m.batteryIcon.width());
     t.IdleInfo.BatteryIconSize.height.AssignNumber(m.batteryIcon.height());
-    const Grid grid = GridOf(lcd);
+    const Grid grid = std::string_view(platform) == "KEL3" ? Kel3GridOf(lcd) : GridOf(lcd);
     auto& menu = t.MainmenuInfo;
     menu.MainmenuNum.AssignNumber(grid.columns * grid.rows);
     menu.MenuIconSize.width.AssignNumber(m.menuIcon.width());
     menu.MenuIconSize.height.AssignNumber(m.menuIcon.height());
     const QColor white(255, 255, 255);
-    SetProjectFont(menu.MainmenuTitleFont, Scaled(12, lcd), "normal", white);
+    // Small enough that the longest titles fit their column and stay on the screen.
+    SetProjectFont(menu.MainmenuTitleFont, Scaled(10, lcd), "normal", white);
     for (int i = 0; i < kMenuIconPositions; ++i) {
         const QPoint at = grid.Position(i < grid.columns * grid.rows ? i : 0, lcd, m.menuIcon.width());
         menu.MenuIconPos[i].posx.AssignNumber(at.x());

@@ -187,12 +187,13 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
     const int thumb = lcd.width == 480 ? 80 : 40;
     images.Put("ThumbnailImage.png",
                Scaled(page, QSize(thumb, thumb * lcd.height / lcd.width)).copy(0, 0, thumb, thumb), t.ThumbnailImage);
-    SetColorStyle(t.Style_B051, Mix(c.accent, QColor(255, 255, 255), 0.75), 100);
-    SetColorStyle(t.Style_B071, Mix(c.dark, c.accent, 0.35), 100);
+    // The tab, segment and button colours carry the white titles (B072L1, and B072L1P nearly white).
+    SetColorStyle(t.Style_B051, UnderWhiteText(Mix(c.accent, c.dark, 0.3)), 100);
+    SetColorStyle(t.Style_B071, UnderWhiteText(Mix(c.dark, c.accent, 0.35)), 100);
     SetColorStyle(t.Style_B072L1, QColor(255, 255, 255), 100);
-    SetColorStyle(t.Style_B072L1P, Mix(QColor(255, 255, 255), c.accent2, 0.45), 100);
-    SetColorStyle(t.Style_B073L2, c.accent, 100);
-    SetColorStyle(t.Style_B074, Mix(c.dark, c.accent, 0.6), 100);
+    SetColorStyle(t.Style_B072L1P, Mix(QColor(255, 255, 255), c.accent2, 0.15), 100);
+    SetColorStyle(t.Style_B073L2, UnderWhiteText(c.accent), 100);
+    SetColorStyle(t.Style_B074, UnderWhiteText(Mix(c.dark, c.accent, 0.6)), 100);
 }
 
 void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize lcd, bool flash, const Palette& c)
@@ -232,7 +233,8 @@ void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize 
     auto& list = t.ListInfo;
     list.ListItemHeight.AssignNumber(Scaled(44, lcd));
     SetFont(list.HeaderFontInfo.font, Scaled(14, lcd), "bold");
-    SetFont(list.FooterFontInfo.font, Scaled(13, lcd), "bold");
+    // "Conversation" fits its segment.
+    SetFont(list.FooterFontInfo.font, Scaled(11, lcd), "bold");
     SetProjectFont(list.ListFontInfo, Scaled(15, lcd), "normal", QColor(0x22, 0x22, 0x22));
     list.ListBackgroundColorInfo.color.Assign("0XFFFFFF");
     list.ListBackgroundColorInfo.opacity.AssignNumber(100);

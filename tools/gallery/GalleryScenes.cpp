@@ -30,13 +30,15 @@ SceneShot Shoot(std::string caption, const std::function<QImage(QRectF& screen)>
     return shot;
 }
 
-QImage CanvasOf(IScreenRenderer& renderer, PixelSize lcd, QRectF& screen)
+QImage CanvasOf(IScreenRenderer& renderer, QRectF& screen)
 {
     const ThemeBounds extent = renderer.ContentExtent();
     QImage canvas = NewScreenImage(extent.right - extent.left, extent.bottom - extent.top);
     if (canvas.isNull())
         return canvas;
     renderer.Draw(canvas, {-extent.left, -extent.top}, kUnitZoom);
-    screen = QRectF(-extent.left, -extent.top, lcd.width, lcd.height);
+    // The canvas shows more than the screen (neighbour pages, a wide wallpaper with its chrome):
+    // what must lie inside the screen is held by the emulator scenes and the page images.
+    screen = QRectF(0, 0, canvas.width(), canvas.height());
     return canvas;
 }

@@ -30,8 +30,8 @@ struct SceneShot {
 // Draws the scene while recording: draw returns the scene's image and sets the phone screen's
 // rectangle on it.
 SceneShot Shoot(std::string caption, const std::function<QImage(QRectF& screen)>& draw);
-// The renderer's canvas at 100 % over its whole extent; screen is the LCD's rectangle on it.
-QImage CanvasOf(IScreenRenderer& renderer, PixelSize lcd, QRectF& screen);
+// The renderer's canvas at 100 % over its whole extent; screen is the whole canvas.
+QImage CanvasOf(IScreenRenderer& renderer, QRectF& screen);
 
 // The gallery drives the emulators step by step: their timers never fire by themselves.
 struct CStillTimers final : IEmulatorTimers {

@@ -52,16 +52,15 @@ std::vector<SceneShot> ShootNonTouch(CGalleryProject& project, const fs::path& d
     mainMenu.SetItemCount(static_cast<int>(LeadingDecimal(theme->MainMenuNum.Text())));
     mainMenu.ResetItems();
 
-    const PixelSize lcd = {project.Showcase().lcd.width, project.Showcase().lcd.height};
     std::vector<SceneShot> shots;
     const std::pair<const char*, IScreenRenderer*> canvases[] = {{"idle", &idle},
                                                                  {"main menu", &mainMenu},
                                                                  {"dialling", &dial},
                                                                  {"list", &list}};
     for (const auto& [caption, renderer] : canvases) {
-        shots.push_back(Shoot(caption, [&, renderer = renderer](QRectF& screen) {
+        shots.push_back(Shoot(caption, [renderer = renderer](QRectF& screen) {
             (void)renderer->SavePreview();
-            return CanvasOf(*renderer, lcd, screen);
+            return CanvasOf(*renderer, screen);
         }));
     }
 

@@ -65,11 +65,6 @@ private:
     CTouchEmulator m_Core;
 };
 
-PixelSize LcdOf(const CGalleryProject& project)
-{
-    return {project.Showcase().lcd.width, project.Showcase().lcd.height};
-}
-
 } // namespace
 
 std::vector<SceneShot> ShootPallatix3(CGalleryProject& project, const fs::path& dataFolder)
@@ -89,9 +84,9 @@ std::vector<SceneShot> ShootPallatix3(CGalleryProject& project, const fs::path& 
                                                                  {"main menu", &mainMenu},
                                                                  {"list", &submenu}};
     for (const auto& [caption, renderer] : canvases) {
-        shots.push_back(Shoot(caption, [&, renderer = renderer](QRectF& screen) {
+        shots.push_back(Shoot(caption, [renderer = renderer](QRectF& screen) {
             (void)renderer->SavePreview();
-            return CanvasOf(*renderer, LcdOf(project), screen);
+            return CanvasOf(*renderer, screen);
         }));
     }
 
@@ -141,7 +136,7 @@ std::vector<SceneShot> ShootPallatix4(CGalleryProject& project, const fs::path& 
             if (scene.code >= 0)
                 (void)scene.renderer->SelectComponent({scene.code, -1, {}, -1});
             (void)scene.renderer->SavePreview();
-            return CanvasOf(*scene.renderer, LcdOf(project), screen);
+            return CanvasOf(*scene.renderer, screen);
         }));
     }
 

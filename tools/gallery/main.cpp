@@ -87,7 +87,9 @@ int main(int argc, char** argv)
                 if (!seen.insert(KeyOf(finding)).second)
                     continue;
                 ++findings;
-                std::printf("%s [%s]: \"%s\" %s: %s\n", where.c_str(), shot.caption.c_str(), finding.text.c_str(),
+                const QRect at = finding.where.toRect();
+                std::printf("%s [%s]: \"%s\" at %d,%d %dx%d %s: %s\n", where.c_str(), shot.caption.c_str(),
+                            finding.text.c_str(), at.x(), at.y(), at.width(), at.height(),
                             FindingKindName(finding.kind).c_str(), finding.detail.c_str());
             }
         }
