@@ -317,8 +317,9 @@ const HandsetPiece kPallatix3Pieces[] = {
           return Gradient(lcd.width / 3, K(62, lcd), QColor(255, 255, 255), QColor(0xC8, 0xCE, 0xD8));),
     PIECE("ShortCutMenu_Mainmenu_Line.png",
           return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 40), QColor(255, 255, 255, 200));),
+    // Dark enough under the white dock titles on any wallpaper.
     PIECE("ShortCutMenu_Idle_BG.png",
-          return Gradient(lcd.width, K(62, lcd), QColor(0x20, 0x24, 0x2C, 90), QColor(0x08, 0x0A, 0x0E, 160));),
+          return Gradient(lcd.width, K(62, lcd), QColor(0x20, 0x24, 0x2C, 200), QColor(0x08, 0x0A, 0x0E, 235));),
     PIECE("ShortCutMenu_Idle_Line.png",
           return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 20), QColor(255, 255, 255, 140));),
     PIECE("Mainmenu_Icon_top_BG.png",
@@ -354,9 +355,10 @@ const HandsetPiece kPallatix4Pieces[] = {
     PIECE("PallatixBGCloudy.png", return Painted(lcd.width, lcd.height,
                                                  [](QPainter& p, QRectF r) {
                                                      QLinearGradient fill(r.topLeft(), r.bottomLeft());
-                                                     fill.setColorAt(0, QColor(0, 0, 0, 110));
-                                                     fill.setColorAt(0.5, QColor(0, 0, 0, 50));
-                                                     fill.setColorAt(1, QColor(0, 0, 0, 120));
+                                                     // Dark enough under the white titles on any wallpaper.
+                                                     fill.setColorAt(0, QColor(0, 0, 0, 150));
+                                                     fill.setColorAt(0.5, QColor(0, 0, 0, 110));
+                                                     fill.setColorAt(1, QColor(0, 0, 0, 200));
                                                      p.fillRect(r, fill);
                                                      p.setBrush(QColor(255, 255, 255, 22));
                                                      for (int k = 0; k < 5; ++k)
@@ -453,8 +455,10 @@ SkinColors SkinColorsOf(int skin)
 {
     const unsigned value = kSkinBases[std::clamp(skin, 0, names::kSkinCount - 1)];
     const QColor base((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-    const bool lightBase = base.lightness() > 170;
-    return {base, Light(base, 0.82), lightBase ? QColor(0x1E, 0x22, 0x28) : QColor(255, 255, 255)};
+    // The text on the base is whichever of white and near-black reads better on it.
+    const QColor white(255, 255, 255);
+    const QColor dark(0x1E, 0x22, 0x28);
+    return {base, Light(base, 0.82), UnderWhiteText(base) == base ? white : dark};
 }
 
 int SkinIndexOf(std::string_view name)

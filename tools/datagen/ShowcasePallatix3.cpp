@@ -307,7 +307,7 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
     const QColor colors[kPallatix3StyleCount] = {
         white,                      // 0 quick panel focus text
         Mix(white, c.accent, 0.3),  // 1 quick panel unfocus text
-        white,                      // 2 soft key normal text
+        skin.text,                  // 2 soft key normal text
         Mix(white, c.accent2, 0.4), // 3 soft key pressed text
         skin.text,
         skin.base,
@@ -389,7 +389,8 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     list.PageTitleHeight.AssignNumber(Scaled(30, lcd));
     SetProjectFont(list.PageTitleFontInfo, Scaled(15, lcd), "bold", QColor(0x22, 0x22, 0x22));
     SetProjectFont(list.HeaderFontInfo, Scaled(14, lcd), "bold", white);
-    list.ListItemHeight.AssignNumber(Scaled(44, lcd));
+    // Every row of the sample list lies above the soft keys.
+    list.ListItemHeight.AssignNumber(Scaled(34, lcd));
     SetProjectFont(list.ListFontInfo, Scaled(15, lcd), "normal", QColor(0x1E, 0x1E, 0x1E));
     list.MorepanelItmeHeight.AssignNumber(Scaled(40, lcd));
     SetProjectFont(list.MorepanelMenuFontInfo, Scaled(13, lcd), "normal", white);

@@ -88,12 +88,17 @@ QSize ExportPreviewSize(ScreenSize lcd)
     return lcd.width == 320 ? QSize(194, 290) : QSize(288, 480);
 }
 
+// Three rows of four: a row's pitch holds the icon and its title below it, which the next row's
+// icons would otherwise cover.
+constexpr int kMenuColumns = 4;
+constexpr int kMenuRows = 3;
+
 QPoint IconPosition(int i, ScreenSize lcd, int icon)
 {
-    const int pitchX = lcd.width / 4;
+    const int pitchX = lcd.width / kMenuColumns;
     const int top = Scaled(60, lcd);
-    const int pitchY = (lcd.height - top - Scaled(110, lcd)) / 4;
-    return {(i % 4) * pitchX + (pitchX - icon) / 2, top + (i / 4) * pitchY};
+    const int pitchY = (lcd.height - top - Scaled(110, lcd)) / kMenuRows;
+    return {(i % kMenuColumns) * pitchX + (pitchX - icon) / 2, top + (i / kMenuColumns) * pitchY};
 }
 
 QImage Scaled(const QImage& image, const QSize& size)
@@ -176,7 +181,7 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
     {
         QPainter p(&page);
         p.fillRect(QRect(0, 0, lcd.width, lcd.height), QColor(0, 0, 0, 50));
-        for (int i = 0; i < 16 && i < int(icons.size()); ++i)
+        for (int i = 0; i < kMenuColumns * kMenuRows && i < int(icons.size()); ++i)
             p.drawImage(IconPosition(i, lcd, m.menuIcon.width()), icons[static_cast<std::size_t>(i)]);
     }
     const QSize exportSize = ExportPreviewSize(lcd);
@@ -214,7 +219,7 @@ void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize 
     t.IdleWallpaperInfo.type.Assign(type);
     t.LockScreenInfo.type.Assign(type);
     auto& menu = t.MainmenuInfo;
-    menu.MainmenuNum.AssignNumber(16);
+    menu.MainmenuNum.AssignNumber(kMenuColumns * kMenuRows);
     menu.MenuIconSize.width.AssignNumber(m.menuIcon.width());
     menu.MenuIconSize.height.AssignNumber(m.menuIcon.height());
     const QColor white(255, 255, 255);
