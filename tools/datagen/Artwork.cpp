@@ -921,9 +921,11 @@ QColor UnderWhiteText(const QColor& color)
     return Towards(color, QColor(255, 255, 255), QColor(0, 0, 0));
 }
 
-QColor UnderDarkText(const QColor& color)
+QColor TextOn(const QColor& background)
 {
-    return Towards(color, QColor(0x22, 0x22, 0x22), QColor(255, 255, 255));
+    const QColor white(255, 255, 255);
+    const QColor dark(0x1E, 0x22, 0x28);
+    return Contrast(white, background) >= Contrast(dark, background) ? white : dark;
 }
 
 QColor WithAlpha(const QColor& color, int alpha)
@@ -1067,4 +1069,17 @@ QImage GlossBar(int width, int height, const QColor& color, double radius)
     else
         painter.drawRect(QRectF(0, 0, width, height));
     return image;
+}
+
+QImage WithDockShade(QImage wallpaper)
+{
+    QPainter p(&wallpaper);
+    const QRectF band(0, wallpaper.height() * 0.72, wallpaper.width(), wallpaper.height() * 0.28);
+    QLinearGradient shade(band.topLeft(), band.bottomLeft());
+    shade.setColorAt(0, QColor(0, 0, 0, 0));
+    shade.setColorAt(0.35, QColor(0, 0, 0, 150));
+    shade.setColorAt(1, QColor(0, 0, 0, 190));
+    p.fillRect(band, shade);
+    p.end();
+    return wallpaper;
 }

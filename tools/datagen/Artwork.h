@@ -53,8 +53,8 @@ QColor Mix(const QColor& a, const QColor& b, double t);
 QColor WithAlpha(const QColor& color, int alpha);
 // The colour darkened (towards black) until white text on it reads: a contrast of 4.5:1 or more.
 QColor UnderWhiteText(const QColor& color);
-// The colour lightened (towards white) until dark text (0x222222) on it reads as well.
-QColor UnderDarkText(const QColor& color);
+// White or near-black (0x1E2228), whichever reads better on the background.
+QColor TextOn(const QColor& background);
 // "0xRRGGBB" in lower case, as the Pallatix records hold colours.
 std::string HexColor(const QColor& color);
 
@@ -65,6 +65,8 @@ void PrepareLightPainter(QPainter& painter);
 
 // A wallpaper of the showcase; variant shifts the motif (animation frames, other sizes).
 QImage Wallpaper(const ShowcaseStyle& style, int width, int height, int variant = 0);
+// A touch phone's wallpaper: its lower part shaded, where the dock's white titles stand.
+QImage WithDockShade(QImage wallpaper);
 
 // The pictures drawn on application icons and buttons.
 enum class Glyph {

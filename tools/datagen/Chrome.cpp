@@ -455,10 +455,9 @@ SkinColors SkinColorsOf(int skin)
 {
     const unsigned value = kSkinBases[std::clamp(skin, 0, names::kSkinCount - 1)];
     const QColor base((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-    // The text on the base is whichever of white and near-black reads better on it.
-    const QColor white(255, 255, 255);
-    const QColor dark(0x1E, 0x22, 0x28);
-    return {base, Light(base, 0.82), UnderWhiteText(base) == base ? white : dark};
+    // Headers, tabs and soft keys carry white titles.
+    const QColor readable = UnderWhiteText(base);
+    return {readable, Light(base, 0.82), QColor(255, 255, 255)};
 }
 
 int SkinIndexOf(std::string_view name)

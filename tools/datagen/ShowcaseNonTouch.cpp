@@ -167,7 +167,7 @@ QImage FocusBackground(int size, const Palette& c)
     QPainter p(&image);
     PrepareLightPainter(p);
     p.setPen(QPen(WithAlpha(c.light, 220), std::max(1.0, size / 24.0)));
-    p.setBrush(WithAlpha(c.accent, 150));
+    p.setBrush(WithAlpha(UnderWhiteText(c.accent), 230));
     p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size * 0.22, size * 0.22);
     return image;
 }
@@ -249,13 +249,13 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
     };
     const Row rows[] = {
         {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40},
-        {&NonTouchThemeRecord::ListFocus, c.accent, 90},
+        {&NonTouchThemeRecord::ListFocus, UnderWhiteText(c.accent), 100},
         {&NonTouchThemeRecord::ListEffect, c.light, 30},
         {&NonTouchThemeRecord::PatternBackground, c.bottom, 100},
         {&NonTouchThemeRecord::PatternColor, c.accent2, 100},
         {&NonTouchThemeRecord::IndicatorBackground, c.dark, 70},
         {&NonTouchThemeRecord::IndicatorBackgroundEffect, c.accent, 20},
-        {&NonTouchThemeRecord::TitleBackground, c.accent, 85},
+        {&NonTouchThemeRecord::TitleBackground, UnderWhiteText(c.accent), 100},
         {&NonTouchThemeRecord::TitleBackgroundEffect, c.light, 15},
         {&NonTouchThemeRecord::SoftkeyBackground, c.dark, 80},
         {&NonTouchThemeRecord::SoftkeyBackgroundEffect, c.accent, 20},
@@ -270,14 +270,14 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         {&NonTouchThemeRecord::Animation, c.accent2, 100},
         {&NonTouchThemeRecord::AnimationEffect, c.light, 60},
         {&NonTouchThemeRecord::AnimationShadow, c.dark, 50},
-        {&NonTouchThemeRecord::PopupFocus, c.accent, 90},
+        {&NonTouchThemeRecord::PopupFocus, UnderWhiteText(c.accent), 100},
         {&NonTouchThemeRecord::PopupListIcon, c.light, 100},
         {&NonTouchThemeRecord::PopupFocusListIcon, white, 100},
         {&NonTouchThemeRecord::PopupAnimation, c.accent2, 100},
         {&NonTouchThemeRecord::PopupAnimationEffect, c.light, 60},
         {&NonTouchThemeRecord::PopupAnimationShadow, c.dark, 50},
         {&NonTouchThemeRecord::PopupListLine, c.light, 40},
-        {&NonTouchThemeRecord::PopupTitleBackground, c.accent, 100},
+        {&NonTouchThemeRecord::PopupTitleBackground, UnderWhiteText(c.accent), 100},
         {&NonTouchThemeRecord::PopupTitleBackgroundEffect, c.light, 20},
         {&NonTouchThemeRecord::PopupSoftkeyBackground, c.dark, 100},
         {&NonTouchThemeRecord::PopupSoftkeyBackgroundEffect, c.accent, 20},
@@ -336,7 +336,8 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     t.IdleComponent.gtype.Assign(ResourceString(4060));              // "native"
     t.MainMenuComponent.gtype.Assign(ResourceString(4060));
 
-    SetRgb(t.PlmnObject.color, c.light);
+    // The idle texts read on the wallpaper behind them.
+    SetRgb(t.PlmnObject.color, TextOn(c.top));
     t.PlmnObject.posx.AssignNumber(px(8));
     t.PlmnObject.posy.AssignNumber(tp.metrics.title.top() + px(4));
     t.PlmnObject.size.AssignNumber(px(14));
@@ -366,13 +367,13 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     t.TimeObject.width.AssignNumber(imageTime ? 0 : 4 * dw + delimiter);
     t.TimeObject.height.AssignNumber(imageTime ? 0 : dh);
     t.TimeObject.size.AssignNumber(px(32));
-    SetRgb(t.TimeObject.color, QColor(255, 255, 255));
+    SetRgb(t.TimeObject.color, TextOn(Mix(c.top, c.bottom, 0.3)));
     t.DateObject.posx.AssignNumber(timeX);
     t.DateObject.posy.AssignNumber(timeY + dh + px(6));
     t.DateObject.width.AssignNumber(4 * dw + delimiter);
     t.DateObject.height.AssignNumber(px(18));
     t.DateObject.size.AssignNumber(px(14));
-    SetRgb(t.DateObject.color, c.light);
+    SetRgb(t.DateObject.color, TextOn(Mix(c.top, c.bottom, 0.4)));
 }
 
 // The main menu: background, the grid of items with their animations, the focus background;

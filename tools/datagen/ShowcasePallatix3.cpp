@@ -232,7 +232,7 @@ Pallatix3Images WriteImages(CTemplateImages& images, const ShowcaseStyle& style,
     for (int n = 1; n <= kBatteryIconCount; ++n)
         images.Put("BatteryIcon" + std::to_string(n) + ".png",
                    BatteryIcon(n, m.batteryIcon.width(), m.batteryIcon.height(), c), r.BatteryIcon[n - 1]);
-    result.wallpaper = Wallpaper(style, lcd.width * 3 / 2, lcd.height);
+    result.wallpaper = WithDockShade(Wallpaper(style, lcd.width * 3 / 2, lcd.height));
     for (int icon = 1; icon <= kIconsWithImages; ++icon) {
         char name[32];
         std::snprintf(name, sizeof name, "MainMenuIcon%02d.png", icon);

@@ -141,8 +141,9 @@ void WriteFlashParts(CTemplateImages& images, const ShowcaseStyle& style, Screen
         }
     }
     // The stills that the Flash setting publishes and the renderers draw.
-    images.Write("flash_idle_image.png", Wallpaper(style, lcd.width, lcd.height, 11));
-    images.Put("flash_lockscreen_image.png", Wallpaper(style, lcd.width, lcd.height, 12), lock.LockScreenFlashPreview);
+    images.Write("flash_idle_image.png", WithDockShade(Wallpaper(style, lcd.width, lcd.height, 11)));
+    images.Put("flash_lockscreen_image.png", WithDockShade(Wallpaper(style, lcd.width, lcd.height, 12)),
+               lock.LockScreenFlashPreview);
 }
 
 void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize lcd, bool flash, Made& made,
@@ -153,8 +154,8 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
     auto& t = made.theme;
     auto& idle = made.project.TargetInfo.IdleWallpaperInfo;
     auto& lock = made.project.TargetInfo.LockScreenInfo;
-    const QImage wallpaper = Wallpaper(style, lcd.width * 3 / 2, lcd.height);
-    const QImage lockImage = Wallpaper(style, lcd.width, lcd.height, 5);
+    const QImage wallpaper = WithDockShade(Wallpaper(style, lcd.width * 3 / 2, lcd.height));
+    const QImage lockImage = WithDockShade(Wallpaper(style, lcd.width, lcd.height, 5));
     images.Put("LockWallpaper.png", lockImage, t.LockWallpaper);
     lock.LockWallpaperImage = t.LockWallpaper;
     images.Put("IdleWallpaper.png", wallpaper, idle.IdleWallpaperImage);
