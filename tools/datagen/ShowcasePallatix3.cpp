@@ -187,8 +187,9 @@ struct Grid {
     QPoint Position(int i, ScreenSize lcd, int icon) const
     {
         const int pitchX = lcd.width / columns;
-        const int top = Scaled(63, lcd);
-        const int pitchY = (lcd.height - top - Scaled(90, lcd)) / rows;
+        // Between the page bar and the dock; a row holds the icon and its title.
+        const int top = Scaled(50, lcd);
+        const int pitchY = (lcd.height - top - Scaled(81, lcd)) / rows;
         return {(i % columns) * pitchX + (pitchX - icon) / 2, top + (i / columns) * pitchY};
     }
 };
@@ -205,7 +206,7 @@ Grid GridOf(ScreenSize lcd)
 Grid Kel3GridOf(ScreenSize lcd)
 {
     Grid grid = GridOf(lcd);
-    const int available = lcd.height - Scaled(63, lcd) - Scaled(90, lcd);
+    const int available = lcd.height - Scaled(50, lcd) - Scaled(81, lcd);
     grid.rows = std::clamp(available / Scaled(76, lcd), 1, grid.rows);
     return grid;
 }
@@ -390,7 +391,7 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     SetProjectFont(list.PageTitleFontInfo, Scaled(15, lcd), "bold", QColor(0x22, 0x22, 0x22));
     SetProjectFont(list.HeaderFontInfo, Scaled(14, lcd), "bold", white);
     // Every row of the sample list lies above the soft keys.
-    list.ListItemHeight.AssignNumber(Scaled(34, lcd));
+    list.ListItemHeight.AssignNumber(Scaled(40, lcd));
     SetProjectFont(list.ListFontInfo, Scaled(15, lcd), "normal", QColor(0x1E, 0x1E, 0x1E));
     list.MorepanelItmeHeight.AssignNumber(Scaled(40, lcd));
     SetProjectFont(list.MorepanelMenuFontInfo, Scaled(13, lcd), "normal", white);
