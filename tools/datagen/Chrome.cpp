@@ -472,7 +472,8 @@ int SkinIndexOf(std::string_view name)
 QImage SkinImage(std::string_view file, const SkinColors& colors, ScreenSize lcd)
 {
     const QColor base = colors.base;
-    const int bar = K(36, lcd);
+    // Low enough to be stretched to any list row's height.
+    const int bar = K(24, lcd);
     const auto patch = [](const QImage& body, int edge) {
         return NinePatch(body, QMargins(edge, edge, edge, edge), QMargins(edge, 2, edge, 2));
     };

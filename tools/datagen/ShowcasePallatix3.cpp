@@ -391,7 +391,8 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     SetProjectFont(list.PageTitleFontInfo, Scaled(15, lcd), "bold", QColor(0x22, 0x22, 0x22));
     SetProjectFont(list.HeaderFontInfo, Scaled(14, lcd), "bold", white);
     // Every row of the sample list lies above the soft keys.
-    list.ListItemHeight.AssignNumber(Scaled(40, lcd));
+    // The eight rows of the sample list and its header lie between the indicator and the soft keys.
+    list.ListItemHeight.AssignNumber(Scaled(lcd.height * 240 / lcd.width <= 320 ? 28 : 36, lcd));
     SetProjectFont(list.ListFontInfo, Scaled(15, lcd), "normal", QColor(0x1E, 0x1E, 0x1E));
     list.MorepanelItmeHeight.AssignNumber(Scaled(40, lcd));
     SetProjectFont(list.MorepanelMenuFontInfo, Scaled(13, lcd), "normal", white);
