@@ -250,7 +250,7 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
     const Row rows[] = {
         {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40},
         {&NonTouchThemeRecord::ListFocus, UnderWhiteText(c.accent), 100},
-        {&NonTouchThemeRecord::ListEffect, c.light, 30},
+        {&NonTouchThemeRecord::ListEffect, c.light, 10},
         {&NonTouchThemeRecord::PatternBackground, c.bottom, 100},
         {&NonTouchThemeRecord::PatternColor, c.accent2, 100},
         {&NonTouchThemeRecord::IndicatorBackground, c.dark, 70},
@@ -524,7 +524,8 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
             font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color);
             font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color);
             const double s = lcd.width / 240.0;
-            SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold", QColor(255, 255, 255));
+            SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold",
+                           TextOn(Mix(c.top, c.bottom, 0.5)));
             SetProjectFont(target.MainmenuInfo.UnfocusIconFont, int(std::lround(12 * s)), "normal", c.light);
             SetProjectFont(target.DialingInfo, int(std::lround(30 * s)), "bold", QColor(255, 255, 255));
             auto& anims = p.AnimObjectInfo;

@@ -309,7 +309,7 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
         white,                      // 0 quick panel focus text
         Mix(white, c.accent, 0.3),  // 1 quick panel unfocus text
         skin.text,                  // 2 soft key normal text
-        Mix(white, c.accent2, 0.4), // 3 soft key pressed text
+        white,                      // 3 soft key pressed text
         skin.text,
         skin.base,
         QColor(0x22, 0x22, 0x22),
@@ -321,8 +321,8 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
         white,
         white, // 8 to 13
         skin.base,
-        Mix(skin.base, white, 0.4),
-        Mix(skin.base, white, 0.6),
+        UnderWhiteText(Mix(skin.base, white, 0.4)), // pressed looks under white texts
+        UnderWhiteText(Mix(skin.base, white, 0.6)),
         skin.text, // 14 to 17
         white,
         skin.light,

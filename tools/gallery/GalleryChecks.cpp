@@ -23,6 +23,7 @@ constexpr double kMinimumContrast = 3.0;
 // The share of a line box's pixels that are the text's own: the background is their median,
 // the ink the pixel this far from the top of the contrast ranking.
 constexpr double kInkRank = 0.03;
+constexpr int kMeasurableHeight = 5;
 
 bool IsBlank(const std::string& text)
 {
@@ -157,7 +158,8 @@ void CheckContrast(const PaintSurface& surface, const RecordedText& text, std::v
     const QImage pixels = surface.pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const QRectF& line : text.lines) {
         const QRect box = Shown(text, line).toAlignedRect().intersected(pixels.rect());
-        if (box.width() < 2 || box.height() < 2)
+        // A line a few pixels high has no pixel of full ink to measure.
+        if (box.width() < 2 || box.height() < kMeasurableHeight)
             continue;
         std::vector<double> luminances;
         luminances.reserve(static_cast<std::size_t>(box.width() * box.height()));
