@@ -371,7 +371,7 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     menu.MenuIconSize.height.AssignNumber(m.menuIcon.height());
     const QColor white(255, 255, 255);
     // Small enough that the longest titles fit their column and stay on the screen.
-    SetProjectFont(menu.MainmenuTitleFont, Scaled(10, lcd), "normal", white);
+    SetProjectFont(menu.MainmenuTitleFont, Scaled(grid.columns == 4 ? 7.5 : 10, lcd), "normal", white);
     for (int i = 0; i < kMenuIconPositions; ++i) {
         const QPoint at = grid.Position(i < grid.columns * grid.rows ? i : 0, lcd, m.menuIcon.width());
         menu.MenuIconPos[i].posx.AssignNumber(at.x());

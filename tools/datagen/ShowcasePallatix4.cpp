@@ -224,7 +224,8 @@ void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize 
     menu.MenuIconSize.width.AssignNumber(m.menuIcon.width());
     menu.MenuIconSize.height.AssignNumber(m.menuIcon.height());
     const QColor white(255, 255, 255);
-    SetProjectFont(menu.MainmenuTitleFont, Scaled(11, lcd), "normal", white);
+    // Wide screens hold the longest titles in their column at a smaller size.
+    SetProjectFont(menu.MainmenuTitleFont, Scaled(lcd.width >= 480 ? 7.5 : 11, lcd), "normal", white);
     for (int i = 0; i < kMenuIconPositions; ++i) {
         const QPoint at = IconPosition(i, lcd, m.menuIcon.width());
         menu.MenuIconPos[i].posx.AssignNumber(at.x());
