@@ -1083,3 +1083,21 @@ QImage WithDockShade(QImage wallpaper)
     p.end();
     return wallpaper;
 }
+
+QColor TextOnImage(const QImage& image, const QRect& area)
+{
+    const QImage part = image.copy(area.intersected(image.rect())).convertToFormat(QImage::Format_ARGB32);
+    if (part.isNull())
+        return TextOn(QColor(0, 0, 0));
+    double red = 0, green = 0, blue = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb pixel = part.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const double count = double(part.width()) * part.height();
+    return TextOn(QColor(int(red / count), int(green / count), int(blue / count)));
+}

@@ -55,6 +55,8 @@ QColor WithAlpha(const QColor& color, int alpha);
 QColor UnderWhiteText(const QColor& color);
 // White or near-black (0x1E2228), whichever reads better on the background.
 QColor TextOn(const QColor& background);
+// The same for a text on a part of an image: on the mean colour of its pixels there.
+QColor TextOnImage(const QImage& image, const QRect& area);
 // "0xRRGGBB" in lower case, as the Pallatix records hold colours.
 std::string HexColor(const QColor& color);
 

@@ -329,7 +329,8 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     const int h = tp.lcd.height;
     const auto px = [&](double v) { return Px(v, tp.lcd); };
     images.Put("Base.png", Panel(w, h, c, Glyph::Star), t.BaseImage);
-    images.Put("IdleBg.png", Wallpaper(tp.style, w, h), t.IdleBgImage);
+    const QImage wallpaper = Wallpaper(tp.style, w, h);
+    images.Put("IdleBg.png", wallpaper, t.IdleBgImage);
     t.IdleBgImagePos.posx.AssignNumber(0);
     t.IdleBgImagePos.posy.AssignNumber(0);
     t.IdleBgType.Assign(ResourceString(animatedIdle ? 4062 : 4061)); // "animated" / "fixed"
@@ -337,7 +338,7 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     t.MainMenuComponent.gtype.Assign(ResourceString(4060));
 
     // The idle texts read on the wallpaper behind them.
-    SetRgb(t.PlmnObject.color, TextOn(c.top));
+    SetRgb(t.PlmnObject.color, TextOnImage(wallpaper, QRect(px(8), tp.metrics.title.top() + px(4), w / 2, px(16))));
     t.PlmnObject.posx.AssignNumber(px(8));
     t.PlmnObject.posy.AssignNumber(tp.metrics.title.top() + px(4));
     t.PlmnObject.size.AssignNumber(px(14));
@@ -367,13 +368,13 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     t.TimeObject.width.AssignNumber(imageTime ? 0 : 4 * dw + delimiter);
     t.TimeObject.height.AssignNumber(imageTime ? 0 : dh);
     t.TimeObject.size.AssignNumber(px(32));
-    SetRgb(t.TimeObject.color, TextOn(Mix(c.top, c.bottom, 0.3)));
+    SetRgb(t.TimeObject.color, TextOnImage(wallpaper, QRect(timeX, timeY, 4 * dw + delimiter, dh)));
     t.DateObject.posx.AssignNumber(timeX);
     t.DateObject.posy.AssignNumber(timeY + dh + px(6));
     t.DateObject.width.AssignNumber(4 * dw + delimiter);
     t.DateObject.height.AssignNumber(px(18));
     t.DateObject.size.AssignNumber(px(14));
-    SetRgb(t.DateObject.color, TextOn(Mix(c.top, c.bottom, 0.4)));
+    SetRgb(t.DateObject.color, TextOnImage(wallpaper, QRect(timeX, timeY + dh + px(6), 4 * dw + delimiter, px(18))));
 }
 
 // The main menu: background, the grid of items with their animations, the focus background;
@@ -524,8 +525,9 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
             font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color);
             font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color);
             const double s = lcd.width / 240.0;
+            // The focused title stands on the main menu's background.
             SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold",
-                           TextOn(Mix(c.top, c.bottom, 0.5)));
+                           TextOnImage(Wallpaper(tp.style, lcd.width, lcd.height, 7), QRect(0, 0, lcd.width, lcd.height)));
             SetProjectFont(target.MainmenuInfo.UnfocusIconFont, int(std::lround(12 * s)), "normal", c.light);
             SetProjectFont(target.DialingInfo, int(std::lround(30 * s)), "bold", QColor(255, 255, 255));
             auto& anims = p.AnimObjectInfo;
