@@ -304,7 +304,8 @@ const HandsetPiece kPallatix3Pieces[] = {
     // KEL3 only.
     PIECE("StatusBarVertical_KEL3.png", return StatusBar(lcd.width, K(24, lcd), QColor(0x00, 0x2F, 0x67));),
     PIECE("StatusBarHorizontal_KEL3.png", return StatusBar(lcd.height, K(24, lcd), QColor(0x00, 0x2F, 0x67));),
-    PIECE("Edit_Button_Idle.png", return ButtonImage(K(40, lcd), K(20, lcd), QColor(255, 255, 255, 90), false);),
+    // Dark under its white label on any wallpaper.
+    PIECE("Edit_Button_Idle.png", return ButtonImage(K(40, lcd), K(20, lcd), QColor(0, 0, 0, 150), false);),
     PIECE("Page_Focus_01_Idle.png", return NumberedDot(1, K(14, lcd), QColor(255, 255, 255, 230), true);),
     PIECE("Page_Focus_02_Idle.png", return NumberedDot(2, K(14, lcd), QColor(255, 255, 255, 230), true);),
     PIECE("Page_Focus_03_Idle.png", return NumberedDot(3, K(14, lcd), QColor(255, 255, 255, 230), true);),

@@ -247,6 +247,9 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         QColor color;
         int opacity;
     };
+    // The focus starts on the middle item, its title below its icon.
+    const QColor menuText = TextOnImage(Wallpaper(tp.style, tp.lcd.width, tp.lcd.height, 7),
+                                        QRect(tp.lcd.width / 3, tp.lcd.height / 2, tp.lcd.width / 3, tp.lcd.height / 6));
     const Row rows[] = {
         {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40},
         {&NonTouchThemeRecord::ListFocus, UnderWhiteText(c.accent), 100},
@@ -262,7 +265,8 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         {&NonTouchThemeRecord::TitleSoftkeyLine, c.light, 60},
         {&NonTouchThemeRecord::PopupBackground, c.dark, 92},
         {&NonTouchThemeRecord::UnfocusMainMenuIcon, c.light, 100},
-        {&NonTouchThemeRecord::FocusMainMenuIcon, white, 100},
+        // The focused item's title and number stand on the main menu's background.
+        {&NonTouchThemeRecord::FocusMainMenuIcon, menuText, 100},
         {&NonTouchThemeRecord::IndicatorIcon, white, 100},
         {&NonTouchThemeRecord::ListIcon, c.accent2, 100},
         {&NonTouchThemeRecord::FocusListIcon, white, 100},
@@ -517,17 +521,17 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
             }
             target.ListNumber.AssignNumber(metrics.listNumber);
             const Palette& c = tp.style.palette;
-            const auto font = [&](ProjectFontRecord& record, const NumberField& size, const RgbRecord& color) {
-                SetProjectFont(record, int(LeadingDecimal(size.Text())), "normal", QColor(255, 255, 255));
+            const auto font = [&](ProjectFontRecord& record, const NumberField& size, const RgbRecord& color,
+                                  const char* style) {
+                SetProjectFont(record, int(LeadingDecimal(size.Text())), style, QColor(255, 255, 255));
                 record.color = color;
             };
-            font(target.IdleInfo.PlmnFont, theme.PlmnObject.size, theme.PlmnObject.color);
-            font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color);
-            font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color);
+            font(target.IdleInfo.PlmnFont, theme.PlmnObject.size, theme.PlmnObject.color, "normal");
+            // Bold, so that the small date still reads on the smallest screens.
+            font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color, "bold");
+            font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color, "normal");
             const double s = lcd.width / 240.0;
-            // The focused title stands on the main menu's background.
-            SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold",
-                           TextOnImage(Wallpaper(tp.style, lcd.width, lcd.height, 7), QRect(0, 0, lcd.width, lcd.height)));
+            SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold", QColor(255, 255, 255));
             SetProjectFont(target.MainmenuInfo.UnfocusIconFont, int(std::lround(12 * s)), "normal", c.light);
             SetProjectFont(target.DialingInfo, int(std::lround(30 * s)), "bold", QColor(255, 255, 255));
             auto& anims = p.AnimObjectInfo;

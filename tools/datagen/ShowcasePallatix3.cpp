@@ -320,7 +320,7 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
         white,
         white,
         white, // 8 to 13
-        skin.base,
+        skin.light,                                 // the focused row, under the list's dark text
         UnderWhiteText(Mix(skin.base, white, 0.4)), // pressed looks under white texts
         UnderWhiteText(Mix(skin.base, white, 0.6)),
         skin.text, // 14 to 17
@@ -337,7 +337,7 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
         Mix(c.dark, c.accent, 0.5),
         c.dark,
         white,
-        c.accent2, // 27 to 31
+        white, // 27 to 31; 31 is the page bar's button and its "Edit" over the dark main menu
     };
     for (int k = 0; k < kPallatix3StyleCount; ++k)
         SetColorStyle(r.Style[k], colors[k], 100);
