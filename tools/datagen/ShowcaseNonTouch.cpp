@@ -248,8 +248,9 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         int opacity;
     };
     // The focus starts on the middle item, its title below its icon.
-    const QColor menuText = TextOnImage(Wallpaper(tp.style, tp.lcd.width, tp.lcd.height, 7),
-                                        QRect(tp.lcd.width / 3, tp.lcd.height / 2, tp.lcd.width / 3, tp.lcd.height / 6));
+    const QColor menuText =
+        TextOnImage(Wallpaper(tp.style, tp.lcd.width, tp.lcd.height, 7),
+                    QRect(tp.lcd.width / 3, tp.lcd.height / 2, tp.lcd.width / 3, tp.lcd.height / 6));
     const Row rows[] = {
         {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40},
         {&NonTouchThemeRecord::ListFocus, UnderWhiteText(c.accent), 100},

@@ -306,10 +306,10 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
 {
     const QColor white(255, 255, 255);
     const QColor colors[kPallatix3StyleCount] = {
-        white,                      // 0 quick panel focus text
-        Mix(white, c.accent, 0.3),  // 1 quick panel unfocus text
-        skin.text,                  // 2 soft key normal text
-        white,                      // 3 soft key pressed text
+        white,                     // 0 quick panel focus text
+        Mix(white, c.accent, 0.3), // 1 quick panel unfocus text
+        skin.text,                 // 2 soft key normal text
+        white,                     // 3 soft key pressed text
         skin.text,
         skin.base,
         QColor(0x22, 0x22, 0x22),
@@ -319,7 +319,7 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
         white,
         white,
         white,
-        white, // 8 to 13
+        white,                                      // 8 to 13
         skin.light,                                 // the focused row, under the list's dark text
         UnderWhiteText(Mix(skin.base, white, 0.4)), // pressed looks under white texts
         UnderWhiteText(Mix(skin.base, white, 0.6)),
