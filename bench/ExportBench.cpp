@@ -1,15 +1,23 @@
-// Theme export against its peer in the same run: the largest showcase of the generated data
-// folder exported (every image to QMG on all cores, the theme file zipped) against encoding the
-// same images as PNG with libpng, one thread, and zipping them the same way (stored). Also the
-// export on one encode thread, for the speed-up of the parallel encode. Prints the ratios.
+// Theme export against its peer in the same run, for every family: the largest showcase of each
+// family in the generated data folder exported (every image to QMG on all the CPUs the process
+// may run on, the theme file zipped) against encoding exactly the images that export converts as
+// PNG with libpng at its default level on one thread, and zipping them the same way (stored).
+// Also the export on one encode thread, for the speed-up of the parallel encode.
 //
-// Target: the export within 1.5 times the time of PNG and zip.
+// Warm: repetitions of one run each, interleaved in random order in this process after one
+// run of each to warm it. First: one export, or one peer run, in a fresh child process each,
+// interleaved; the peak resident memory of the export child is the export's peak memory, beside
+// that of the peer child (the same program with the project open). Every ratio is one of medians.
+//
+// Targets: export / (PNG + zip) at most 1.0 for every family, warm and first; the export's peak
+// memory under 100 MB.
 
 #include "Data/DeviceThemeXml.h"
-#include "Data/MainMenuLayout.h"
-#include "Data/PallatixThemeRecords.h"
-#include "Data/ThemeCommon.h"
 #include "Data/ThemeProjectXml.h"
+#include "Export/EncodePool.h"
+#include "Export/ExportFixture.h"
+#include "Export/ExportFolders.h"
+#include "Export/ExportItems.h"
 #include "Export/ThemeExporter.h"
 #include "Platform/ZipWriter.h"
 
@@ -18,35 +26,35 @@
 
 #include <benchmark/benchmark.h>
 #include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kFamilies = 4;
+constexpr int kWarmRepetitions = 11;
+constexpr int kFirstRuns = 7;
+constexpr double kRatioGoal = 1.0;
+constexpr double kPeakMemoryGoalMb = 100;
+
 struct NullSink : IProgressSink, INotifier {
     void PostProgress(const std::string&) override { }
     void EnableOk() override { }
     void Notify(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-};
-
-// The showcase copied into a scratch folder, opened as the view opens it.
-struct Project {
-    fs::path root;
-    fs::path folder;
-    bool loaded = false;
-    ProjectType family = PROJECT_NONTOUCH;
-    CThemeProjectXml projectXml;
-    CDeviceThemeXml themeXml;
-    ExportContext context;
-    std::vector<fs::path> images;
 };
 
 std::uintmax_t FolderBytes(const fs::path& folder)
@@ -58,86 +66,92 @@ std::uintmax_t FolderBytes(const fs::path& folder)
     return bytes;
 }
 
-fs::path LargestShowcase()
+// The largest showcase of each family ("Family/Size/Name"), empty where the data folder has none.
+const std::vector<std::string>& LargestShowcases()
 {
-    fs::path best;
-    std::uintmax_t bestBytes = 0;
-    for (const auto& family : fs::directory_iterator(fs::path(VELUNOR_DATA_FOLDER) / "Showcase"))
-        for (const auto& size : fs::directory_iterator(family.path()))
-            for (const auto& name : fs::directory_iterator(size.path()))
-                if (const std::uintmax_t bytes = FolderBytes(name.path()); bytes > bestBytes)
-                    best = name.path(), bestBytes = bytes;
-    return best;
+    static const std::vector<std::string> largest = [] {
+        std::vector<std::string> best(kFamilies);
+        std::vector<std::uintmax_t> bestBytes(kFamilies, 0);
+        for (const std::string& showcase : AllShowcases()) {
+            const fs::path folder = DataFolder() / "Showcase" / showcase;
+            ProjectType family = PROJECT_NONTOUCH;
+            CThemeProjectXml project;
+            project.SetBaseFolder(folder);
+            bool detected = false;
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".kvtpl")
+                    detected = project.DetectProjectType(entry.path().filename().string(), family);
+            const int f = int(family);
+            if (!detected || f < 0 || f >= kFamilies)
+                continue;
+            if (const std::uintmax_t bytes = FolderBytes(folder); bytes > bestBytes[f])
+                best[f] = showcase, bestBytes[f] = bytes;
+        }
+        return best;
+    }();
+    return largest;
 }
 
-Project& TheProject()
+// A family's showcase opened as the view opens it, and the images its export converts.
+struct Project {
+    explicit Project(const std::string& showcase) : project(showcase) { }
+    CShowcaseProject project;
+    ExportContext context;
+    std::vector<fs::path> images;
+};
+
+std::vector<fs::path> ConvertedImages(CShowcaseProject& project, const ExportContext& context)
 {
-    static Project project;
-    if (project.loaded)
-        return project;
-    const fs::path showcase = LargestShowcase();
-    project.root = fs::temp_directory_path() / ("velunor-export-bench-" + std::to_string(::getpid()));
-    project.folder = project.root / "Project";
-    fs::create_directories(project.root);
-    fs::copy(showcase, project.folder, fs::copy_options::recursive);
-    std::string projectFile;
-    for (const auto& entry : fs::directory_iterator(project.folder))
-        if (entry.path().extension() == ".kvtpl")
-            projectFile = entry.path().filename().string();
-    project.projectXml.SetBaseFolder(project.folder);
-    if (!project.projectXml.DetectProjectType(projectFile, project.family) ||
-        !project.projectXml.Create(project.family) || !project.projectXml.Load(projectFile))
-        std::abort();
-    project.themeXml.SetBaseFolder(project.folder / "ThemeData");
-    if (!project.themeXml.Create(project.family) || !project.themeXml.Load("theme.xml"))
-        std::abort();
-    ExportContext& c = project.context;
-    c.family = project.family;
-    c.nonTouchProject = project.projectXml.NonTouchRecord();
-    c.pallatix3Project = project.projectXml.Pallatix3Record();
-    c.pallatix4Project = project.projectXml.Pallatix4Record();
-    const SizeRecord* lcd = project.themeXml.Pallatix3Record()   ? &project.themeXml.Pallatix3Record()->Lcd
-                            : project.themeXml.Pallatix4Record() ? &project.themeXml.Pallatix4Record()->Lcd
-                                                                 : nullptr;
-    if (lcd) {
-        c.lcdWidth = int(LeadingDecimal(lcd->width.Text()));
-        c.lcdHeight = int(LeadingDecimal(lcd->height.Text()));
+    CDeviceThemeXml& theme = project.ThemeXml();
+    std::vector<ExportStep> steps;
+    switch (project.Family()) {
+    case PROJECT_NONTOUCH:
+        steps = PlanNonTouchExport(*theme.NonTouchRecord(), *context.nonTouchProject);
+        break;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        steps = PlanPallatix3Export(*theme.Pallatix3Record(), *context.pallatix3Project, context.lastMainMenuItem);
+        break;
+    case PROJECT_ORMO_2X:
+        steps = PlanPallatix4Export(*theme.Pallatix4Record(), *context.pallatix4Project,
+                                    CThemeCommon::GetScreenClass(context.lcdWidth, context.lcdHeight));
+        break;
     }
-    c.projectFolder = project.folder;
-    c.themeFilePath = project.root / "Bench.qhx";
-    c.lastMainMenuItem = 33;
-    c.mainMenuLayout = MainMenuLayoutOfScreenClass(CThemeCommon::GetScreenClass(c.lcdWidth, c.lcdHeight));
-    for (const auto& entry : fs::directory_iterator(project.folder / "ThemeData"))
-        if (entry.path().extension() == ".png")
-            project.images.push_back(entry.path());
-    std::printf("Showcase %s: %zu images\n", fs::relative(showcase, VELUNOR_DATA_FOLDER).c_str(),
-                project.images.size());
-    project.loaded = true;
-    return project;
+    std::vector<fs::path> images;
+    for (const ExportStep& step : steps)
+        for (const Conversion& c : step.conversions)
+            for (const std::string_view name : SourceImageNames(c))
+                if (const std::optional<fs::path> file = ThemeDataFile(project.ThemeData(), name))
+                    images.push_back(*file);
+    return images;
 }
 
-void Export(benchmark::State& state, unsigned threads)
+Project& TheProject(int family)
 {
-    Project& project = TheProject();
+    static std::map<int, std::unique_ptr<Project>> projects;
+    std::unique_ptr<Project>& project = projects[family];
+    if (project)
+        return *project;
+    const std::string& showcase = LargestShowcases()[family];
+    project = std::make_unique<Project>(showcase);
+    if (showcase.empty() || !project->project.IsOpen()) {
+        std::fprintf(stderr, "The showcase of family %d (%s) did not open\n", family, showcase.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+    project->context = project->project.Context("Bench");
+    project->images = ConvertedImages(project->project, project->context);
+    return *project;
+}
+
+bool RunExport(int family, unsigned threads)
+{
+    Project& project = TheProject(family);
     ExportContext context = project.context;
     context.encodeThreads = threads;
     NullSink sink;
-    for (auto _ : state) {
-        CThemeExporter exporter(context, sink, sink);
-        exporter.SetErrorLog([](std::string_view, int) {});
-        if (!exporter.Run())
-            state.SkipWithError("export failed");
-    }
-}
-
-void BM_ExportAllCores(benchmark::State& state)
-{
-    Export(state, 0);
-}
-
-void BM_ExportOneThread(benchmark::State& state)
-{
-    Export(state, 1);
+    CThemeExporter exporter(context, sink, sink);
+    exporter.SetErrorLog([](std::string_view, int) {});
+    return exporter.Run();
 }
 
 void AppendPng(png_structp png, png_bytep data, png_size_t length)
@@ -166,64 +180,253 @@ std::string EncodePng(const QImage& image)
     return out;
 }
 
-// The peer: the same images decoded, encoded as PNG, written to a work folder and zipped.
-void BM_PngAndZip(benchmark::State& state)
+// The peer: the images the export converts decoded, encoded as PNG, written to a work folder and
+// zipped.
+bool RunPeer(int family)
 {
-    Project& project = TheProject();
-    const fs::path work = project.root / "PngWork";
-    for (auto _ : state) {
-        fs::create_directories(work);
-        for (const fs::path& image : project.images) {
-            const QImage pixels =
-                QImage(QString::fromStdString(image.string())).convertToFormat(QImage::Format_RGBA8888);
-            const std::string png = EncodePng(pixels);
-            std::FILE* file = std::fopen((work / image.filename()).c_str(), "wb");
-            std::fwrite(png.data(), 1, png.size(), file);
+    Project& project = TheProject(family);
+    const fs::path work = project.project.OutputFolder() / "PngWork";
+    fs::create_directories(work);
+    bool ok = true;
+    for (std::size_t i = 0; i < project.images.size(); ++i) {
+        const fs::path& image = project.images[i];
+        const QImage pixels = QImage(QString::fromStdString(image.string())).convertToFormat(QImage::Format_RGBA8888);
+        const std::string png = EncodePng(pixels);
+        ok = ok && !png.empty();
+        std::FILE* file = std::fopen((work / (std::to_string(i) + "-" + image.filename().string())).c_str(), "wb");
+        ok = ok && file != nullptr && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+        if (file)
             std::fclose(file);
+    }
+    ZipWriter zip;
+    ok = zip.Create(project.project.OutputFolder() / "Bench.zip") && ok;
+    for (const auto& entry : SortedEntries(work))
+        ok = ok && zip.AddWithOwnName(entry.path());
+    ok = zip.Close() && ok;
+    fs::remove_all(work);
+    return ok;
+}
+
+// ---- First runs, each in a child process of its own
+
+constexpr const char* kFirstRunFlag = "--first-run=";
+
+struct ChildRun {
+    double ms = 0;
+    double peakMb = 0;
+};
+
+// Runs one export ("export") or one peer run ("peer") of a family in a fresh copy of this program;
+// nullopt when it failed.
+std::optional<ChildRun> RunChild(const char* what, int family)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return std::nullopt;
+    const std::string argument = std::string(kFirstRunFlag) + what + ":" + std::to_string(family);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execl("/proc/self/exe", "ExportBench", argument.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    ::close(out[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    ChildRun run;
+    double peakKb = 0;
+    if (std::sscanf(text.c_str(), "%lf %lf", &run.ms, &peakKb) != 2)
+        return std::nullopt;
+    run.peakMb = peakKb / 1024.0;
+    return run;
+}
+
+// The peak resident memory of this process in kilobytes, 0 when unknown. Read by the process
+// itself: the resource usage its parent gets keeps the parent's own peak across the exec.
+double PeakResidentKb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb;
+}
+
+// The child's side: the project is opened first, then one run is timed; it prints the
+// milliseconds and its peak memory.
+int FirstRunChild(const char* spec)
+{
+    const char* colon = std::strchr(spec, ':');
+    if (colon == nullptr)
+        return EXIT_FAILURE;
+    const std::string what(spec, colon);
+    const int family = std::atoi(colon + 1);
+    (void)TheProject(family);
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = what == "export" ? RunExport(family, 0) : RunPeer(family);
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    if (!ok)
+        return EXIT_FAILURE;
+    std::printf("%.3f %.0f\n", elapsed.count(), PeakResidentKb());
+    return EXIT_SUCCESS;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+struct FirstRuns {
+    std::vector<double> exportMs, peerMs, exportPeakMb, peerPeakMb;
+};
+
+// Export and peer children taken in turns, so that both see the same load of the machine.
+bool MeasureFirstRuns(std::map<int, FirstRuns>& runs)
+{
+    for (int round = 0; round < kFirstRuns; ++round)
+        for (int family = 0; family < kFamilies; ++family) {
+            const std::optional<ChildRun> exported = RunChild("export", family);
+            const std::optional<ChildRun> peer = RunChild("peer", family);
+            if (!exported || !peer) {
+                std::fprintf(stderr, "A first run of family %d failed\n", family);
+                return false;
+            }
+            FirstRuns& r = runs[family];
+            r.exportMs.push_back(exported->ms);
+            r.exportPeakMb.push_back(exported->peakMb);
+            r.peerMs.push_back(peer->ms);
+            r.peerPeakMb.push_back(peer->peakMb);
         }
-        ZipWriter zip;
-        bool ok = zip.Create(project.root / "Bench.zip");
-        for (const auto& entry : fs::directory_iterator(work))
-            ok = ok && zip.AddWithOwnName(entry.path());
-        if (!zip.Close() || !ok)
-            state.SkipWithError("zip failed");
-        fs::remove_all(work);
+    return true;
+}
+
+// ---- Warm runs, as Google Benchmark repetitions
+
+void BM_Export(benchmark::State& state, int family, unsigned threads)
+{
+    for (auto _ : state)
+        if (!RunExport(family, threads))
+            state.SkipWithError("export failed");
+}
+
+void BM_PngAndZip(benchmark::State& state, int family)
+{
+    for (auto _ : state)
+        if (!RunPeer(family))
+            state.SkipWithError("PNG and zip failed");
+}
+
+std::string Name(const char* what, int family)
+{
+    return std::string(what) + "/family:" + std::to_string(family);
+}
+
+void RegisterWarmRuns()
+{
+    for (int family = 0; family < kFamilies; ++family) {
+        // One of each first, so that the repetitions measure a warm process.
+        if (!RunExport(family, 0) || !RunExport(family, 1) || !RunPeer(family)) {
+            std::fprintf(stderr, "The warm-up of family %d failed\n", family);
+            std::exit(EXIT_FAILURE);
+        }
+        for (benchmark::internal::Benchmark* b :
+             {benchmark::RegisterBenchmark(Name("Export", family).c_str(), BM_Export, family, 0u),
+              benchmark::RegisterBenchmark(Name("ExportOneThread", family).c_str(), BM_Export, family, 1u),
+              benchmark::RegisterBenchmark(Name("PngAndZip", family).c_str(), BM_PngAndZip, family)})
+            b->Iterations(1)
+                ->Repetitions(kWarmRepetitions)
+                ->ReportAggregatesOnly(true)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
     }
 }
 
-BENCHMARK(BM_ExportAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PngAndZip)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Keeps the real time per iteration of every benchmark for the closing ratios.
-class SummaryReporter : public benchmark::ConsoleReporter {
+// Keeps the median real time of every benchmark, in milliseconds.
+class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                failed = true;
+            if (run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    double Median(const char* what, int family) { return medians[Name(what, family)]; }
+    std::map<std::string, double> medians;
+    bool failed = false;
 };
+
+// Prints the table of medians; true when every goal is met.
+bool PrintSummary(MedianReporter& warm, std::map<int, FirstRuns>& first)
+{
+    std::printf("\nMedians on %u CPUs. Goals: export / (PNG + zip) <= %.1f, export peak memory < %.0f MB\n",
+                CEncodePool::UsableCpuCount(), kRatioGoal, kPeakMemoryGoalMb);
+    std::printf("%-6s %-32s %6s | %9s %9s %6s %6s | %9s %9s %6s | %8s %8s\n", "family", "showcase", "images", "warm ms",
+                "peer ms", "ratio", "1 thr", "first ms", "peer ms", "ratio", "peak MB", "peer MB");
+    bool met = !warm.failed;
+    for (int family = 0; family < kFamilies; ++family) {
+        const double all = warm.Median("Export", family);
+        const double one = warm.Median("ExportOneThread", family);
+        const double peer = warm.Median("PngAndZip", family);
+        FirstRuns& f = first[family];
+        const double firstExport = Median(f.exportMs);
+        const double firstPeer = Median(f.peerMs);
+        const double peak = Median(f.exportPeakMb);
+        const double warmRatio = peer > 0 ? all / peer : 0;
+        const double firstRatio = firstPeer > 0 ? firstExport / firstPeer : 0;
+        std::printf("%-6d %-32s %6zu | %9.1f %9.1f %6.2f %6.2f | %9.1f %9.1f %6.2f | %8.1f %8.1f\n", family,
+                    LargestShowcases()[family].c_str(), TheProject(family).images.size(), all, peer, warmRatio,
+                    peer > 0 ? one / peer : 0, firstExport, firstPeer, firstRatio, peak, Median(f.peerPeakMb));
+        met = met && warmRatio > 0 && warmRatio <= kRatioGoal && firstRatio > 0 && firstRatio <= kRatioGoal &&
+              peak < kPeakMemoryGoalMb;
+    }
+    std::printf("(ratio: export on all CPUs; 1 thr: export on one encode thread; first: a fresh process each; "
+                "peak: the whole process)\n%s\n",
+                met ? "All goals met." : "Goals NOT met.");
+    return met;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
+    if (argc == 2 && std::strncmp(argv[1], kFirstRunFlag, std::strlen(kFirstRunFlag)) == 0)
+        return FirstRunChild(argv[1] + std::strlen(kFirstRunFlag));
+
+    // Repetitions interleaved unless asked otherwise, so that export and peer share the load.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    RegisterWarmRuns();
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double all = reporter.times["BM_ExportAllCores"];
-    const double one = reporter.times["BM_ExportOneThread"];
-    const double peer = reporter.times["BM_PngAndZip"];
-    if (all > 0 && one > 0 && peer > 0) {
-        std::printf("\nExport / (PNG + zip): %.2f on all %u cores (target <= 1.5), %.2f on one thread\n", all / peer,
-                    std::thread::hardware_concurrency(), one / peer);
-        std::printf("Parallel encode speed-up over one thread: %.2f\n", one / all);
-    }
-    fs::remove_all(TheProject().root);
-    return 0;
+    std::map<int, FirstRuns> first;
+    if (!MeasureFirstRuns(first))
+        return EXIT_FAILURE;
+    (void)PrintSummary(reporter, first);
+    return EXIT_SUCCESS;
 }

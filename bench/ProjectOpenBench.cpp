@@ -6,11 +6,11 @@
 // below 300 ms for each.
 
 #include "Data/DataFolderNames.h"
-#include "KivRenderers.h"
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Canvas/KivRenderers.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
-#include "WorkflowShell.h"
+#include "App/WorkflowShell.h"
 
 #include <QApplication>
 #include <QSettings>

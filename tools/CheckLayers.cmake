@@ -6,10 +6,13 @@
 #   Data                Platform, Qmg, Data
 #   Screens             Platform, Qmg, Data, Screens
 #   Panes               Platform with Widgets, Qmg, Data, Screens, Panes
-#   Export              Platform, Qmg, Data, Screens, Export
-#   the shell (Source/) anything
-# "Resource/..." (the string table) may be included from any layer. A quoted include without a
-# folder names a shell header, so only the shell may use one.
+#   Model               Platform, Qmg, Data, Model
+#   Export              Platform, Qmg, Data, Model, Screens, Export
+#   the shell's folders, each the layers below the shell, itself and the shell folders before it:
+#     Project < Frame < Canvas < Intro, Emulation, ExportShell < App
+#   Source/main.cpp     anything
+# "Resource/..." (the string table) may be included from any layer. Every include names its
+# folder: a quoted include without one is refused everywhere but in main.cpp.
 #
 # Run as: cmake -DSOURCE_DIR=<repo>/Source -P CheckLayers.cmake
 
@@ -23,9 +26,18 @@ set(allowed_Qmg Qmg)
 set(allowed_Platform Platform)
 set(allowed_Widgets Platform Widgets)
 set(allowed_Data Platform Qmg Data)
-set(allowed_Screens Platform Qmg Data Screens)
-set(allowed_Panes Platform Widgets Qmg Data Screens Panes)
-set(allowed_Export Platform Qmg Data Screens Export)
+set(allowed_Model Platform Qmg Data Model)
+set(allowed_Screens Platform Qmg Data Model Screens)
+set(allowed_Panes Platform Widgets Qmg Data Model Screens Panes)
+set(allowed_Export Platform Qmg Data Model Screens Export)
+set(below_shell Platform Widgets Qmg Data Model Screens Panes Export)
+set(allowed_Project ${below_shell} Project)
+set(allowed_Frame ${allowed_Project} Frame)
+set(allowed_Canvas ${allowed_Frame} Canvas)
+set(allowed_Intro ${allowed_Canvas} Intro)
+set(allowed_Emulation ${allowed_Canvas} Emulation)
+set(allowed_ExportShell ${allowed_Frame} ExportShell)
+set(allowed_App ${allowed_Canvas} Intro Emulation ExportShell App)
 
 # The layer of a file, from its path below Source/; empty for the shell.
 function(layer_of relative out)
@@ -38,14 +50,14 @@ function(layer_of relative out)
   endif()
 endfunction()
 
-# The layer an included name belongs to; "Shell" for a name without a folder.
+# The layer an included name belongs to; "None" for a name without a folder.
 function(layer_of_include name out)
   if(name MATCHES "^Platform/Widgets/")
     set(${out} Widgets PARENT_SCOPE)
   elseif(name MATCHES "^([A-Za-z]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   else()
-    set(${out} Shell PARENT_SCOPE)
+    set(${out} None PARENT_SCOPE)
   endif()
 endfunction()
 

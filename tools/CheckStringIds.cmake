@@ -1,6 +1,11 @@
 # Holds the string ids to one home: every id in Platform/StringIds.h names a row of
 # Resource/StringTable.inc (a mistyped number names none), no number or name is declared there
-# twice, and no other source file declares a string id of its own ("constexpr int kString... = N").
+# twice, and no other source file gives a string id a number of its own:
+#   - no "kString..." constant is declared elsewhere, whatever its type or qualifiers;
+#   - a constant passed to a function that reads the table (ResourceString, LoadResourceString,
+#     ResourceText, and every one-parameter function that hands its int on to one of them) is one
+#     of Platform/StringIds.h or an alias of one ("= kString..."), never a number of its own;
+#   - such a function is never called with a bare number.
 #
 # Run as: cmake -DSOURCE_DIR=<repo>/Source -DTABLE=<repo>/Resource/StringTable.inc -P CheckStringIds.cmake
 
@@ -47,12 +52,46 @@ endforeach()
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(REMOVE_ITEM sources Platform/StringIds.h)
+set(number_declaration "(const|constexpr)[ \t]+[A-Za-z_:<> ]*[ \t]+(k[A-Za-z0-9_]+)[ \t]*(=[ \t]*|\\{[ \t]*)([0-9]+)")
+
+# The functions that read the table: ours, and the wrappers that hand their one int on to one.
+set(readers ResourceString LoadResourceString ResourceText)
+set(wrapper_form "([A-Za-z_][A-Za-z0-9_]*)\\(int ([A-Za-z_][A-Za-z0-9_]*)\\)[ \t\r\n]*{[^}]*(ResourceString|LoadResourceString|ResourceText)\\(([A-Za-z_][A-Za-z0-9_]*)\\)")
+set(numbered_names "")
 foreach(relative IN LISTS sources)
-  file(STRINGS ${SOURCE_DIR}/${relative} locals REGEX "constexpr int kString[A-Za-z0-9]* = [0-9]+;")
-  foreach(line IN LISTS locals)
-    string(STRIP "${line}" line)
-    message(NOTICE "${relative}: declares a string id outside Platform/StringIds.h: ${line}")
-    math(EXPR faults "${faults} + 1")
+  file(READ ${SOURCE_DIR}/${relative} content_${relative})
+  string(REGEX MATCHALL "${wrapper_form}" wrappers "${content_${relative}}")
+  foreach(wrapper IN LISTS wrappers)
+    string(REGEX MATCH "${wrapper_form}" parts "${wrapper}")
+    if(CMAKE_MATCH_2 STREQUAL CMAKE_MATCH_4 AND NOT CMAKE_MATCH_1 IN_LIST readers)
+      list(APPEND readers ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "${number_declaration}" numbered "${content_${relative}}")
+  foreach(declaration IN LISTS numbered)
+    string(REGEX MATCH "${number_declaration}" parts "${declaration}")
+    list(APPEND numbered_names ${CMAKE_MATCH_2})
+    if(CMAKE_MATCH_2 MATCHES "^kString")
+      message(NOTICE "${relative}: declares a string id outside Platform/StringIds.h: ${declaration}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+list(JOIN readers "|" reader_names)
+
+foreach(relative IN LISTS sources)
+  string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(${reader_names})\\([ \t]*[A-Za-z0-9_:]+" calls "${content_${relative}}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "^.*\\([ \t]*" "" argument "${call}")
+    string(REGEX REPLACE "^.*::" "" argument "${argument}")
+    if(argument MATCHES "^[0-9]+$")
+      string(REGEX REPLACE "^[^A-Za-z_]" "" call "${call}")
+      message(NOTICE "${relative}: reads the string table by a bare number: ${call}")
+      math(EXPR faults "${faults} + 1")
+    elseif(argument MATCHES "^k[A-Z]" AND argument IN_LIST numbered_names)
+      message(NOTICE "${relative}: reads the string table through ${argument}, a number declared outside Platform/StringIds.h")
+      math(EXPR faults "${faults} + 1")
+    endif()
   endforeach()
 endforeach()
 

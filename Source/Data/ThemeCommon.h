@@ -212,13 +212,15 @@ public:
     // The encoder's options made of the settings and the pixel type (0 to 7), all else 0.
     QmgEncodeOptions MakeQmgOptions(int pixelType) const;
     // Converts the image file at source into a QMG still image at target, which is replaced as a
-    // whole (a failed conversion leaves an existing target as it was). Failures: 6012 with the
+    // whole (a failed conversion leaves an existing target as it was) without waiting for the
+    // disk: targets are intermediate files that the export packs, and the package is what it
+    // makes durable. Failures: 6012 with the
     // source path when it cannot be read, 6009 when it is no image the encoder reads, 6007 when
     // encoding or writing fails.
     QmgConversionResult CompressImageToQmg(const std::filesystem::path& source, const std::filesystem::path& target,
                                            int pixelType) const;
     // Converts a frame animation whose frame files are named in folder into one QMG animation
-    // file at target, replaced as a whole. The frame count is bounded by the frame array; with one
+    // file at target, replaced as a whole as above. The frame count is bounded by the frame array; with one
     // frame or none the first frame becomes a still image (6008 when it has no name). Failures:
     // 6012 with the path of a frame that cannot be read (or whose name leaves the folder), 6010
     // when the first frame is no image, 6011 when a frame is too large to encode, 6006 when the

@@ -108,7 +108,7 @@ QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path
     if (qmg == nullptr || size <= 0)
         return Failed(kStringImageCompressionFailed);
     const std::string_view data(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
-    if (!WriteFileAtomically(target, data))
+    if (!WriteRegeneratedFileAtomically(target, data))
         return Failed(kStringImageCompressionFailed);
     return Succeeded();
 }
@@ -159,7 +159,7 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
             return Failed(kStringAnimCompressionFailed);
         file.append(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
     }
-    if (!WriteFileAtomically(target, file))
+    if (!WriteRegeneratedFileAtomically(target, file))
         return Failed(kStringAnimCompressionFailed);
     return Succeeded();
 }

@@ -1,11 +1,22 @@
 #include "Export/EncodePool.h"
 
+#include <sched.h>
+
 #include <algorithm>
+
+unsigned CEncodePool::UsableCpuCount()
+{
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) != 0)
+        return std::max(1u, std::thread::hardware_concurrency());
+    return unsigned(std::max(1, CPU_COUNT(&mask)));
+}
 
 CEncodePool::CEncodePool(unsigned threads)
 {
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = UsableCpuCount();
     for (unsigned i = 0; i < threads; ++i)
         m_threads.emplace_back([this] { Run(); });
 }
@@ -22,23 +33,32 @@ CEncodePool::~CEncodePool()
         thread.join();
 }
 
-std::shared_future<QmgConversionResult> CEncodePool::Submit(std::function<QmgConversionResult()> job)
+std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::vector<Job> jobs)
 {
-    std::packaged_task<QmgConversionResult()> task([this, job = std::move(job)] {
-        {
-            const std::lock_guard<std::mutex> guard(m_lock);
-            if (m_bCancelled)
-                return QmgConversionResult {};
-        }
-        return job();
-    });
-    std::shared_future<QmgConversionResult> result = task.get_future().share();
+    std::vector<std::shared_future<QmgConversionResult>> results;
+    std::vector<Queued> queued;
+    for (Job& job : jobs) {
+        std::packaged_task<QmgConversionResult()> task([this, run = std::move(job.run)] {
+            {
+                const std::lock_guard<std::mutex> guard(m_lock);
+                if (m_bCancelled)
+                    return QmgConversionResult {};
+            }
+            return run();
+        });
+        results.push_back(task.get_future().share());
+        queued.push_back({job.pixels, std::move(task)});
+    }
     {
         const std::lock_guard<std::mutex> guard(m_lock);
-        m_jobs.push_back(std::move(task));
+        for (Queued& job : queued)
+            m_jobs.push_back(std::move(job));
+        // Stable, so that equal sizes keep their order: a job may wait for one submitted before it.
+        std::stable_sort(m_jobs.begin(), m_jobs.end(),
+                         [](const Queued& a, const Queued& b) { return a.pixels > b.pixels; });
     }
-    m_wake.notify_one();
-    return result;
+    m_wake.notify_all();
+    return results;
 }
 
 void CEncodePool::Cancel()
@@ -56,7 +76,7 @@ void CEncodePool::Run()
             m_wake.wait(guard, [this] { return m_bStopping || !m_jobs.empty(); });
             if (m_jobs.empty())
                 return;
-            task = std::move(m_jobs.front());
+            task = std::move(m_jobs.front().task);
             m_jobs.pop_front();
         }
         task();

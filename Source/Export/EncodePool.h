@@ -3,13 +3,16 @@
 // A small pool of threads for the image conversions of one export: the images of a theme are
 // independent, so they are encoded on all cores while the worker reports them in table order.
 //
-// Jobs start in the order they were submitted. Cancel makes jobs that have not started yet
-// return at once with their cancelled value; the destructor cancels and waits for the jobs that
-// are running, so nothing writes into the work folder after the pool is gone.
+// Jobs start largest first (by the pixels they encode), so that the image that takes longest does
+// not start last and keep the export waiting on one core; jobs of equal size start in the order
+// they were submitted. Cancel makes jobs that have not started yet return at once with their
+// cancelled value; the destructor cancels and waits for the jobs that are running, so nothing
+// writes into the work folder after the pool is gone.
 
 #include "Data/ThemeCommon.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -19,22 +22,37 @@
 
 class CEncodePool {
 public:
-    // threads 0: one per core.
+    struct Job {
+        std::uint64_t pixels = 0; // what the job encodes: its order among the others
+        std::function<QmgConversionResult()> run;
+    };
+
+    // threads 0: one per CPU this process may run on.
     explicit CEncodePool(unsigned threads);
     ~CEncodePool();
     CEncodePool(const CEncodePool&) = delete;
     CEncodePool& operator=(const CEncodePool&) = delete;
 
-    std::shared_future<QmgConversionResult> Submit(std::function<QmgConversionResult()> job);
+    // Queues the jobs all at once (so that a small one cannot start before a larger one it came
+    // with) and gives their results in the order of jobs.
+    std::vector<std::shared_future<QmgConversionResult>> Submit(std::vector<Job> jobs);
     void Cancel();
     unsigned ThreadCount() const { return unsigned(m_threads.size()); }
 
+    // The CPUs in this thread's affinity mask (at least 1): what `taskset` or a container allows,
+    // which the count of the machine's cores ignores.
+    static unsigned UsableCpuCount();
+
 private:
+    struct Queued {
+        std::uint64_t pixels = 0;
+        std::packaged_task<QmgConversionResult()> task;
+    };
     void Run();
 
     std::mutex m_lock;
     std::condition_variable m_wake;
-    std::deque<std::packaged_task<QmgConversionResult()>> m_jobs;
+    std::deque<Queued> m_jobs; // largest first
     bool m_bStopping = false;
     bool m_bCancelled = false;
     std::vector<std::thread> m_threads;

@@ -2,6 +2,9 @@
 
 #include "Platform/StoredPath.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 #include <vector>
@@ -12,6 +15,15 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& fo
 {
     const auto [folderEnd, pathAt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return folderEnd == folder.end() && pathAt != path.end();
+}
+
+bool FlushToDisk(const std::filesystem::path& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
 }
 
 bool IsPlainFile(const std::filesystem::directory_entry& entry)
@@ -102,5 +114,20 @@ bool CopyFolderTree(const std::filesystem::path& source, const std::filesystem::
                 return false;
         }
     }
+    return true;
+}
+
+bool ReplaceFileDurably(const std::filesystem::path& finished, const std::filesystem::path& target)
+{
+    if (!FlushToDisk(finished, O_RDONLY))
+        return false;
+    std::error_code ec;
+    std::filesystem::rename(finished, target, ec);
+    if (ec)
+        return false;
+    // The new name is only on the disk once its folder is: without it a crash may bring back the
+    // old file, which is no loss, so a failure here is not reported.
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    (void)FlushToDisk(folder, O_RDONLY | O_DIRECTORY);
     return true;
 }

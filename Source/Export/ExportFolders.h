@@ -32,5 +32,10 @@ std::optional<std::filesystem::path> ThemeDataFile(const std::filesystem::path& 
 // Symbolic links are not followed. False when source is no folder or a copy fails.
 [[nodiscard]] bool CopyFolderTree(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// Moves a finished file over target so that after a crash of the machine target holds either
+// its old content or the whole new one: the file is flushed to the disk, renamed, and the rename
+// flushed with its folder. False when the flush or the rename failed (target is then untouched).
+[[nodiscard]] bool ReplaceFileDurably(const std::filesystem::path& finished, const std::filesystem::path& target);
+
 // The entries of a folder sorted by name, so that packages list them the same way everywhere.
 std::vector<std::filesystem::directory_entry> SortedEntries(const std::filesystem::path& folder);

@@ -209,6 +209,34 @@ int Pallatix4IconFirstName(int screenClass)
 
 } // namespace
 
+std::vector<std::string_view> SourceImageNames(const Conversion& c)
+{
+    std::vector<std::string_view> names;
+    const auto add = [&names](std::string_view name) {
+        if (!name.empty())
+            names.push_back(name);
+    };
+    switch (c.kind) {
+    case ConversionKind::Animation: {
+        const std::size_t frames =
+            std::min<std::size_t>(std::max<long>(LeadingDecimal(c.source->frame.Text()), 1), c.source->frames.size());
+        for (std::size_t i = 0; i < frames; ++i)
+            add(c.source->frames[i].image.src.Text());
+        break;
+    }
+    case ConversionKind::StillImage:
+        add(c.image->src.Text());
+        break;
+    case ConversionKind::ImageSlot:
+        add(c.slot->src.Text());
+        break;
+    case ConversionKind::FlashFile:
+    case ConversionKind::PlainCopy:
+        break;
+    }
+    return names;
+}
+
 int NonTouchPlatformPixelType(const NonTouchProjectRecord& project)
 {
     const int index = CThemeCommon::GetNonTouchPlatformIndex(project.TargetInfo.Platform.Text());

@@ -7,6 +7,7 @@
 // the conversions rewrite) and into the live project record (read only); both must outlive it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct AnimObjectHeader;
@@ -46,6 +47,11 @@ struct ExportStep {
     // One "Done!!" after every conversion rather than one after the last.
     bool doneAfterEach = false;
 };
+
+// The stored names (in ThemeData) of the image files a conversion encodes, in order: the frames
+// of an animation that its frame count takes (at least the first), the image of a record or slot;
+// empty names are left out, and copies encode nothing. The names point into the records.
+std::vector<std::string_view> SourceImageNames(const Conversion& c);
 
 // The family-0 pixel type from the project's platform: 0 (RGB565) for RIQ1, ZEB1 and unknown
 // codes, else 3 (RGB565 with alpha).

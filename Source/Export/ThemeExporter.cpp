@@ -13,8 +13,14 @@
 #include "Platform/StringTable.h"
 #include "Platform/XmlDocument.h"
 
+#include <QImageReader>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <future>
 #include <map>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -79,18 +85,79 @@ std::function<QmgConversionResult()> EncodeJob(const Conversion& c, const CTheme
             return services.CompressImageToQmg(*source, target, pixelType);
         };
     }
-    return [&services, themeData, target, anim = *c.source, pixelType = c.pixelType] {
+    const std::vector<std::string_view> names = SourceImageNames(c);
+    return [&services, themeData, target, anim = *c.source,
+            frames = std::vector<std::string>(names.begin(), names.end()), pixelType = c.pixelType] {
         // Frame files are checked here too, so that a link planted in the folder leads nowhere.
-        const std::size_t frames =
-            std::min<std::size_t>(std::max<long>(LeadingDecimal(anim.frame.Text()), 1), anim.frames.size());
-        for (std::size_t i = 0; i < frames; ++i) {
-            const std::string_view name = anim.frames[i].image.src.Text();
-            if (!name.empty() && !ThemeDataFile(themeData, name))
+        for (const std::string& name : frames)
+            if (!ThemeDataFile(themeData, name))
                 return NotFound(themeData, name);
-        }
         return services.CompressAnimToQmg(anim, themeData, target, pixelType);
     };
 }
+
+// The pixels a conversion encodes, read from the files' headers: the order of the encode jobs.
+std::uint64_t EncodedPixels(const Conversion& c, const std::filesystem::path& themeData)
+{
+    std::uint64_t pixels = 0;
+    for (const std::string_view name : SourceImageNames(c)) {
+        const std::optional<std::filesystem::path> file = ThemeDataFile(themeData, name);
+        if (!file)
+            continue;
+        QImageReader reader(QString::fromStdString(file->string()));
+        reader.setDecideFormatFromContent(true);
+        const QSize size = reader.size();
+        if (size.isValid())
+            pixels += std::uint64_t(size.width()) * std::uint64_t(size.height());
+    }
+    return pixels;
+}
+
+// The encodes of one packaged name as one pool job: two items with one name run one after the
+// other in table order, so the later one wins as it would in order. Each item keeps its own
+// result; the job gives the last one's.
+class EncodeChain {
+public:
+    using Result = std::shared_future<QmgConversionResult>;
+
+    // result: where the item's result goes (the last item's once the job is submitted).
+    void Add(std::uint64_t pixels, std::function<QmgConversionResult()> run, Result& result)
+    {
+        if (m_last) {
+            auto earlier = std::make_shared<std::promise<QmgConversionResult>>();
+            *m_last = earlier->get_future().share();
+            m_runs.back() = [earlier, run = std::move(m_runs.back())] {
+                QmgConversionResult r = run();
+                earlier->set_value(r);
+                return r;
+            };
+        }
+        m_pixels += pixels;
+        m_runs.push_back(std::move(run));
+        m_last = &result;
+    }
+
+    CEncodePool::Job TakeJob()
+    {
+        return {m_pixels, [runs = std::move(m_runs)] {
+                    QmgConversionResult r;
+                    for (const auto& run : runs) {
+                        r = run();
+                        // The walk stops at this item, before it would read a later one.
+                        if (!r)
+                            break;
+                    }
+                    return r;
+                }};
+    }
+
+    void SetLastResult(const Result& result) { *m_last = result; }
+
+private:
+    std::uint64_t m_pixels = 0;
+    std::vector<std::function<QmgConversionResult()>> m_runs;
+    Result* m_last = nullptr;
+};
 
 AnimFrameRecord& FirstFrame(AnimObjectHeader& header)
 {
@@ -264,10 +331,9 @@ bool CThemeExporter::ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> s
         return false;
     if (m_context.appMode && m_context.family != PROJECT_NONTOUCH && !BuildOrmoApplication())
         return false;
-    // Only now does the new theme file take the old one's place.
-    std::error_code ec;
-    std::filesystem::rename(m_stagedThemeFile, m_themeFile, ec);
-    if (ec)
+    // Only now does the new theme file take the old one's place, and this is the one write of
+    // the export that waits for the disk.
+    if (!ReplaceFileDurably(m_stagedThemeFile, m_themeFile))
         return Fail({Text(kStringPackagingFailed)}, m_themeFile.filename().string(), __LINE__);
     m_stagedThemeFile.clear();
     Post(Text(kStringDone));
@@ -283,30 +349,32 @@ bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon
             if (!IsBareName(c.packagedName) && (c.kind != ConversionKind::PlainCopy || !c.packagedName.empty()))
                 return Fail({Text(kStringCannotFindImage) + c.packagedName}, c.packagedName, __LINE__);
 
-    // Every image goes to the pool at once; the walk below takes the results in table order. Two
-    // items with one packaged name run one after the other, so the later one wins as it would in
-    // order.
-    m_pool = std::make_unique<CEncodePool>(m_context.encodeThreads);
-    CEncodePool& pool = *m_pool;
-    std::map<std::string, std::shared_future<QmgConversionResult>> byName;
+    // Every image goes to the pool at once, largest first; the walk below takes the results in
+    // table order.
     std::vector<std::vector<std::shared_future<QmgConversionResult>>> results(steps.size());
+    std::vector<EncodeChain> chains;
+    std::map<std::string, std::size_t> chainOfName;
     for (std::size_t s = 0; s < steps.size(); ++s) {
-        for (const Conversion& c : steps[s].conversions) {
-            std::shared_future<QmgConversionResult> result;
-            if (IsEncoded(c)) {
-                auto job = EncodeJob(c, services, m_themeData, m_workFolder / c.packagedName);
-                auto earlier = byName.find(c.packagedName);
-                if (earlier != byName.end())
-                    job = [previous = earlier->second, job = std::move(job)] {
-                        previous.wait();
-                        return job();
-                    };
-                result = pool.Submit(std::move(job));
-                byName[c.packagedName] = result;
-            }
-            results[s].push_back(result);
+        results[s].resize(steps[s].conversions.size());
+        for (std::size_t i = 0; i < steps[s].conversions.size(); ++i) {
+            const Conversion& c = steps[s].conversions[i];
+            if (!IsEncoded(c))
+                continue;
+            const auto [chain, added] = chainOfName.try_emplace(c.packagedName, chains.size());
+            if (added)
+                chains.emplace_back();
+            chains[chain->second].Add(EncodedPixels(c, m_themeData),
+                                      EncodeJob(c, services, m_themeData, m_workFolder / c.packagedName),
+                                      results[s][i]);
         }
     }
+    std::vector<CEncodePool::Job> jobs;
+    for (EncodeChain& chain : chains)
+        jobs.push_back(chain.TakeJob());
+    m_pool = std::make_unique<CEncodePool>(m_context.encodeThreads);
+    const std::vector<std::shared_future<QmgConversionResult>> submitted = m_pool->Submit(std::move(jobs));
+    for (std::size_t i = 0; i < chains.size(); ++i)
+        chains[i].SetLastResult(submitted[i]);
 
     for (std::size_t s = 0; s < steps.size(); ++s) {
         ExportStep& step = steps[s];

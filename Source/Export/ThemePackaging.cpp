@@ -139,8 +139,10 @@ void CThemePackaging::Setup(const ExportDialogSetup& setup)
     m_themeEdit->setText(QString::fromStdString(paths.themeFile.string()));
     m_appEdit->setText(QString::fromStdString(paths.appFile.string()));
     const bool offered = setup.ormoOffered;
-    const QString notice = setup.context.family == PROJECT_NONTOUCH ? Text(109) : Text(108);
-    m_info->setText(offered ? Text(105) + "\r\n\r" + Text(107) : Text(106) + "\r\n\r" + notice);
+    const QString notice = setup.context.family == PROJECT_NONTOUCH ? Text(kStringExportLongNotice)
+                                                                       : Text(kStringExportNoOrmoNotice);
+    m_info->setText(offered ? Text(kStringExportBothKinds) + "\r\n\r" + Text(kStringExportOrmoOffer)
+                            : Text(kStringExportThemeFileOnly) + "\r\n\r" + notice);
     m_ormoBox->setVisible(offered);
     m_appRow->setVisible(offered);
     m_ormoBox->setChecked(false);

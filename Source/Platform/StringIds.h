@@ -167,6 +167,11 @@ inline constexpr int kStringInstallTheme = 6101;       // "Install a theme"
 inline constexpr int kStringHowToSetTheme = 6102;      // "How to set\na theme"
 
 // ---- Export
+inline constexpr int kStringExportBothKinds = 105;     // "Now you can export your theme with these options. ..."
+inline constexpr int kStringExportThemeFileOnly = 106; // "Now you can export your theme as a Theme File. ..."
+inline constexpr int kStringExportOrmoOffer = 107;     // "You can choose 'ormo Application' if ..."
+inline constexpr int kStringExportNoOrmoNotice = 108;  // "Notice) This model does not support 'ormo Application'."
+inline constexpr int kStringExportLongNotice = 109;    // "Notice) It might take a long time to export a theme ..."
 inline constexpr int kStringTerms = 4332;
 inline constexpr int kStringStoreTerms = 4333;
 inline constexpr int kStringStart = 7008;       // "Start!!"

@@ -59,10 +59,10 @@ public:
     virtual int GetSelectedComponent() const = 0;
     // During a drag with the left button down: moves the selection by the distance from the last
     // point and writes the new position into the theme record. True when a record changed.
-    virtual bool MoveSelection(ThemePoint point, CanvasZoom zoom) { return false; }
+    virtual bool MoveSelection(ThemePoint /*point*/, CanvasZoom /*zoom*/) { return false; }
     // A key pressed on the canvas (the virtual-key numbers of Screens/VirtualKeys.h). True when a
     // record changed or the screen must be drawn again.
-    virtual bool HandleKeyDown(int key, bool shiftHeld) { return false; }
+    virtual bool HandleKeyDown(int /*key*/, bool /*shiftHeld*/) { return false; }
     // The extent of what the screen draws, in LCD pixels, for the view's layout and scroll bars.
     virtual ThemeBounds ContentExtent() = 0;
 
@@ -80,7 +80,7 @@ public:
 
     // Feature-phone screens: the style sample the chrome draws over the screen on the canvas and
     // in the emulator (never in previews). The other screens have none and ignore it.
-    virtual void SetStyleSampleMode(StyleSample sample) { }
+    virtual void SetStyleSampleMode(StyleSample /*sample*/) { }
     // The feature-phone main menu's own operations; nullptr on every other screen.
     virtual INonTouchMainMenu* NonTouchMainMenu() { return nullptr; }
 };

@@ -61,7 +61,7 @@ void CNonTouchDialScreen::DrawDial(CPainter& painter, const Layout& layout, std:
     m_Chrome.DrawNonTouchChrome(true, false, painter);
 }
 
-void CNonTouchDialScreen::LoadScreen(CPainter& painter)
+void CNonTouchDialScreen::LoadScreen(CPainter& /*painter*/)
 {
     m_Layout = LoadLayout();
 }
@@ -73,7 +73,7 @@ void CNonTouchDialScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
         m_Chrome.DrawNonTouchStyleSample(m_StyleSample, painter);
 }
 
-int CNonTouchDialScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+int CNonTouchDialScreen::HitTest(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom)
 {
     return ToInt(HitKind(point, zoom));
 }

@@ -276,7 +276,7 @@ bool CNonTouchListScreen::SavePreview()
     return IsBound() && SavePreviewImage(RenderPreview(), m_strResourceFolder, kListPreviewFile);
 }
 
-int CNonTouchListScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+int CNonTouchListScreen::HitTest(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom)
 {
     const auto [x, y] = point;
     m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
@@ -303,7 +303,7 @@ int CNonTouchListScreen::SelectComponent(const ElementChoice& choice)
     return ToInt(m_nSelection);
 }
 
-bool CNonTouchListScreen::HandleKeyDown(int key, bool shiftHeld)
+bool CNonTouchListScreen::HandleKeyDown(int key, bool /*shiftHeld*/)
 {
     // The samples 85 and 86 keep the keys; the view does not pass them while 84 is selected.
     const bool sampleKeepsKeys =

@@ -157,7 +157,7 @@ void CNonTouchMainMenuScreen::DrawSelectionFrame(CPainter& painter)
     painter.DrawLabel(m_aItems[static_cast<std::size_t>(slot)].positionNumber, rect.x, rect.y - 12);
 }
 
-void CNonTouchMainMenuScreen::LoadScreen(CPainter& painter)
+void CNonTouchMainMenuScreen::LoadScreen(CPainter& /*painter*/)
 {
     LoadMenuData();
 }

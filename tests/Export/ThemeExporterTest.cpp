@@ -136,6 +136,12 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
              std::ofstream(p.ThemeData() / p.ThemeXml().Pallatix3Record()->IdleWallpaper.src.Str()) << "broken";
          },
          "Idle_Background.qmg Fail!!"},
+        // The encodes start largest first, so a small icon fails while the large images still run.
+        {"corrupt small image", "Pallatix3.0/480X800/Default",
+         [](CShowcaseProject& p, ExportContext&) {
+             std::ofstream(p.ThemeData() / p.ThemeXml().Pallatix3Record()->MainMenuIcon[0].src.Str()) << "broken";
+         },
+         "Keypad.qmg Fail!!"},
         {"link planted in ThemeData", "Pallatix4.0/480X800/Default",
          [outside](CShowcaseProject& p, ExportContext&) {
              const auto wallpaper = p.ThemeData() / p.ThemeXml().Pallatix4Record()->LockWallpaper.src.Str();
@@ -161,6 +167,15 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
          "theme1.xml Fail!!"},
         {"theme file cannot be written", "Pallatix3.0/240X400/Default",
          [](CShowcaseProject&, ExportContext& c) { c.themeFilePath = c.themeFilePath.parent_path() / ""; }, " Fail!!"},
+        {"archive cannot be written", "Pallatix3.0/240X400/Default",
+         [](CShowcaseProject&, ExportContext& c) {
+             // The archive is made beside its place under a staging name, where a folder cannot
+             // become one: every image converts, the packing fails, and no ormo step may follow.
+             c.appMode = true;
+             std::filesystem::create_directories(c.themeFilePath.parent_path() /
+                                                 (".~" + c.themeFilePath.filename().string()));
+         },
+         "MyTheme.qhx Fail!!"},
         {"missing ormo template", "Pallatix3.0/240X400/Default",
          [](CShowcaseProject&, ExportContext& c) {
              c.appMode = true;

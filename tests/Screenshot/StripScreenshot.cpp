@@ -5,17 +5,17 @@
 // strip.png in the current folder) and "touch" for a Pallatix 3.0 project at 240 x 400 with the
 // strip showing the main menu's first page instead.
 
-#include "KivRenderers.h"
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Canvas/KivRenderers.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
 #include "Platform/Profile.h"
 #include "Platform/ScopedProfile.h"
 #include "Screens/NonTouchProjectFixture.h"
 #include "Screens/Pallatix3ProjectFixture.h"
-#include "StripPanes.h"
-#include "ViewStripHost.h"
+#include "Frame/StripPanes.h"
+#include "Canvas/ViewStripHost.h"
 
 #include <QApplication>
 #include <QImage>

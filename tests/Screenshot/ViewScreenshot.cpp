@@ -3,9 +3,9 @@
 // seconds until it quits (default 8), the zoom in percent (default 150) and the scene command
 // shown (default the idle screen, with its network name selected).
 
-#include "KivRenderers.h"
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Canvas/KivRenderers.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
 #include "Platform/ScopedProfile.h"
 #include "Screens/NonTouchProjectFixture.h"

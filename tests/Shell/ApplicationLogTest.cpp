@@ -1,5 +1,5 @@
-#include "ApplicationLog.h"
-#include "MainFrm.h"
+#include "App/ApplicationLog.h"
+#include "Frame/MainFrm.h"
 #include "Platform/Clock.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"

@@ -1,4 +1,4 @@
-#include "ApplicationLook.h"
+#include "Frame/ApplicationLook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CanvasLayout.h"
+#include "Canvas/CanvasLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ElementCodes.h"
+#include "Canvas/ElementCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Data/DataFolderNames.h"
-#include "IntroDlg.h"
+#include "Intro/IntroDlg.h"
 #include "Platform/Profile.h"
 #include "Platform/ScopedProfile.h"
 #include "Platform/ShellOpener.h"

@@ -1,5 +1,5 @@
-#include "KivThread.h"
-#include "LoadingDialog.h"
+#include "Frame/KivThread.h"
+#include "Frame/LoadingDialog.h"
 #include "Platform/BusyPoint.h"
 #include "Platform/ScopedProfile.h"
 

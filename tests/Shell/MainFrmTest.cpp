@@ -1,5 +1,5 @@
-#include "ApplicationLook.h"
-#include "MainFrm.h"
+#include "Frame/ApplicationLook.h"
+#include "Frame/MainFrm.h"
 #include "Panes/AnimationWnd.h"
 #include "Panes/PreviewWnd.h"
 #include "Panes/PropertyWnd.h"
@@ -12,9 +12,9 @@
 #include "Platform/Widgets/RibbonBar.h"
 #include "Platform/Widgets/RibbonStatusBar.h"
 #include "Platform/Widgets/ZoomSlider.h"
-#include "ProgramVersion.h"
+#include "Frame/ProgramVersion.h"
 #include "Shell/ShellFakes.h"
-#include "ZoomDlg.h"
+#include "Frame/ZoomDlg.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/ZorvanePallatix3ModelDB.h"
 #include "Data/ZorvanePallatix4ModelDB.h"
-#include "ModelAutoCreate.h"
+#include "Project/ModelAutoCreate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CreateTheme.h"
+#include "Project/CreateTheme.h"
 #include "Data/DataFolderNames.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringTable.h"
-#include "SelectType.h"
+#include "Project/SelectType.h"
 #include "Support/TempFolder.h"
 
 #include <QLineEdit>

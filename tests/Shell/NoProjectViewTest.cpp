@@ -1,7 +1,7 @@
-#include "KivApp.h"
-#include "KivDoc.h"
-#include "MainFrm.h"
-#include "NoProjectView.h"
+#include "App/KivApp.h"
+#include "Frame/KivDoc.h"
+#include "Frame/MainFrm.h"
+#include "Frame/NoProjectView.h"
 #include "Platform/Prompter.h"
 #include "Platform/ScopedProfile.h"
 

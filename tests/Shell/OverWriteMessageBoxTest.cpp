@@ -1,4 +1,4 @@
-#include "OverWriteMessageBox.h"
+#include "Project/OverWriteMessageBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ProjectFolders.h"
+#include "Project/ProjectFolders.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>

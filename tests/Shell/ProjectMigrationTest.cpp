@@ -1,8 +1,8 @@
 #include "Data/ThemeProjectXml.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringTable.h"
-#include "ProjectMigration.h"
-#include "ProjectWorkflow.h"
+#include "Project/ProjectMigration.h"
+#include "Project/ProjectWorkflow.h"
 #include "Support/TempFolder.h"
 #include "WorkflowFakes.h"
 

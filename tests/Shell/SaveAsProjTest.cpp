@@ -1,6 +1,6 @@
 #include "Platform/Prompter.h"
 #include "Platform/StringTable.h"
-#include "SaveAsProj.h"
+#include "Project/SaveAsProj.h"
 
 #include <QLineEdit>
 #include <QPushButton>

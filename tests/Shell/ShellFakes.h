@@ -2,10 +2,10 @@
 
 // Stand-ins for the view, the document and the log, recording what the shell asks of them.
 
-#include "DocumentTemplate.h"
-#include "FrameView.h"
+#include "Frame/DocumentTemplate.h"
+#include "Frame/FrameView.h"
 #include "Platform/WindowMessage.h"
-#include "ShellLog.h"
+#include "Project/ShellLog.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "ShowcasePreview.h"
+#include "Project/ShowcasePreview.h"
 
 #include "Data/DataFolderNames.h"
 #include "Data/FrameSharedValues.h"
-#include "NewThemeChoices.h"
+#include "Project/NewThemeChoices.h"
 
 #include <gtest/gtest.h>
 

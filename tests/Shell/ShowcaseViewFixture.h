@@ -5,8 +5,8 @@
 // project workflow hands them to the view.
 
 #include "Data/OpenProjectRecords.h"
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/ScopedProfile.h"

@@ -1,5 +1,5 @@
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
 #include "Platform/CommandIds.h"
@@ -9,8 +9,8 @@
 #include "Screens/NonTouchProjectFixture.h"
 #include "Shell/ShowcaseViewFixture.h"
 #include "Shell/ViewFakes.h"
-#include "StripPanes.h"
-#include "ViewStripHost.h"
+#include "Frame/StripPanes.h"
+#include "Canvas/ViewStripHost.h"
 
 #include <QApplication>
 #include <QKeyEvent>

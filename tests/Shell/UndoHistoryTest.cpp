@@ -1,4 +1,4 @@
-#include "UndoHistory.h"
+#include "Canvas/UndoHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CheckUpdate.h"
+#include "Intro/CheckUpdate.h"
 #include "LocalHttpServer.h"
 #include "Platform/ShellOpener.h"
 #include "Platform/StringTable.h"
-#include "UpdateCheck.h"
+#include "Intro/UpdateCheck.h"
 
 #include <QLabel>
 #include <QPushButton>

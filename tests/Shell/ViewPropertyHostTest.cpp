@@ -1,6 +1,6 @@
-#include "FramePanes.h"
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Frame/FramePanes.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Panes/PropertyWnd.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
@@ -8,7 +8,7 @@
 #include "Screens/NonTouchProjectFixture.h"
 #include "Shell/ShowcaseViewFixture.h"
 #include "Shell/ViewFakes.h"
-#include "ViewPropertyHost.h"
+#include "Canvas/ViewPropertyHost.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // generated data folder, for the workflow's tests.
 
 #include "Data/FrameSharedValues.h"
-#include "OpenProject.h"
-#include "ProjectWorkflow.h"
-#include "WorkflowHost.h"
+#include "Project/OpenProject.h"
+#include "Project/ProjectWorkflow.h"
+#include "Project/WorkflowHost.h"
 
 #include <deque>
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include "KivView.h"
-#include "MainFrm.h"
+#include "Canvas/KivView.h"
+#include "Frame/MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
@@ -7,7 +7,7 @@
 #include "Shell/ShellFakes.h"
 #include "Support/TempFolder.h"
 #include "WorkflowFakes.h"
-#include "WorkflowShell.h"
+#include "App/WorkflowShell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ZoomControls.h"
+#include "Frame/ZoomControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Platform/Prompter.h"
-#include "ZoomDlg.h"
+#include "Frame/ZoomDlg.h"
 
 #include <QApplication>
 #include <QKeyEvent>

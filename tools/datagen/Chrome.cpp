@@ -252,7 +252,7 @@ struct HandsetPiece {
 
 #define PIECE(name, ...)                                                                                               \
     {                                                                                                                  \
-        name, [](ScreenSize lcd) -> QImage { __VA_ARGS__ }                                                             \
+        name, []([[maybe_unused]] ScreenSize lcd) -> QImage { __VA_ARGS__ }                                                             \
     }
 
 const HandsetPiece kPallatix3Pieces[] = {
@@ -420,7 +420,7 @@ const HandsetPiece kNonTouchPieces[] = {
     PIECE("RSSIWhiteOutline.png", return SignalOutline(QColor(255, 255, 255, 200));),
     PIECE("RSSIBlackOutline.png", return SignalOutline(QColor(0, 0, 0, 200));),
     PIECE("TimeAndBatteryImage.png", return Painted(64, 16,
-                                                    [](QPainter& p, QRectF r) {
+                                                    [](QPainter& p, QRectF) {
                                                         DrawClock(p, QRectF(0, 2, 34, 12), QColor(255, 255, 255));
                                                         p.drawImage(QPointF(38, 0),
                                                                     Battery(26, 16, 0.75, QColor(255, 255, 255),

@@ -1,0 +1,467 @@
+#include "Canvas/KivView.h"
+
+#include "Frame/MainFrm.h"
+#include "Platform/FixedField.h"
+#include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
+#include "Platform/StringTable.h"
+#include "Platform/Widgets/CommandActions.h"
+#include "Project/ProjectFiles.h"
+#include "Screens/NonTouchMainMenuControls.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int kCornerMarkHalf = 20;
+
+} // namespace
+
+CKivView::CKivView(CMainFrame& frame, Parts parts)
+    : m_frame(frame), m_pRenderers(std::move(parts.renderers)), m_pPanes(std::move(parts.panes)),
+      m_isBusy(std::move(parts.isBusy)), m_chooseImageFile(std::move(parts.chooseImageFile)),
+      m_showIntro(std::move(parts.showIntro))
+{
+    if (!m_pRenderers)
+        m_pRenderers = std::make_unique<CRendererTable>();
+    if (!m_pPanes)
+        m_pPanes = std::make_unique<CNoViewPanes>();
+    // The paint covers every pixel, so Qt need not clear the viewport first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_Ruler.SetImageFolder(m_frame.SharedValues().GetResourcesPath());
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+            if (m_bSettingScrollBars)
+                return;
+            const Qt::Orientation orientation = bar == horizontalScrollBar() ? Qt::Horizontal : Qt::Vertical;
+            ScrollBy(orientation, ScrollRequest::Thumb, value);
+        });
+    }
+    RegisterCommands();
+    m_messages.Bind(WM_SELECT_ELEMENT, [this](MessageParam code, MessageParam) {
+        OnSelectElement(static_cast<int>(code));
+        return MessageResult {0};
+    });
+    m_messages.Bind(WM_ELEMENT_DBLCLK, [](MessageParam, MessageParam) { return MessageResult {0}; });
+    m_messages.Bind(WM_SHOW_SCREEN, [this](MessageParam scene, MessageParam) {
+        OnShowScreen(static_cast<int>(scene));
+        return MessageResult {0};
+    });
+    m_messages.Bind(WM_PROPERTY_APPLIED, [this](MessageParam, MessageParam) {
+        OnPropertyApplied();
+        return MessageResult {0};
+    });
+    m_messages.Bind(WM_FRAME_SELECTED, [this](MessageParam frame, MessageParam) {
+        if (m_bProjectOpen && m_nProjectType == PROJECT_NONTOUCH)
+            SelectFrameNonTouch(static_cast<int>(frame));
+        return MessageResult {0};
+    });
+}
+
+CKivView::~CKivView() = default;
+
+// ---- The project
+
+void CKivView::BindProject(const OpenProjectRecords& project)
+{
+    m_Project = project;
+    // The view's own slots, so that a property edit can give an added main-menu position its key.
+    const int givenSlots = project.pMenuTextSlots ? static_cast<int>(project.pMenuTextSlots->size()) : 0;
+    m_TextSlots.Alloc(std::max(givenSlots, CMenuTextSlots::CountForType(project.type)));
+    for (int i = 0; i < givenSlots; ++i)
+        m_TextSlots.SetSlot(i, (*project.pMenuTextSlots)[static_cast<std::size_t>(i)]);
+    m_Project.pMenuTextSlots = &m_TextSlots.Slots();
+    m_nProjectType = project.type;
+    m_pNonTouchProject = project.pNonTouchProject;
+    m_pNonTouchTheme = project.pNonTouchTheme;
+    m_pPallatix3Project = project.pPallatix3Project;
+    m_pPallatix3Theme = project.pPallatix3Theme;
+    m_pPallatix4Project = project.pPallatix4Project;
+    m_pPallatix4Theme = project.pPallatix4Theme;
+    m_bProjectOpen = true;
+    m_nScene = static_cast<int>(m_nProjectType == PROJECT_ORMO_2X ? Scene::Lock : Scene::Idle);
+    m_nElementCode = 0;
+    m_nPrevElementCode = 0;
+    m_nSubItem = 0;
+    m_nPrevSubItem = 0;
+    m_nItemIndex = 5;
+    m_nPrevItemIndex = 5;
+    m_nPaneMenuItem = 5;
+    m_nMainMenuType = 0;
+    m_bPressed = false;
+    m_bDragMoved = false;
+    ResetScroll();
+
+    m_pRenderers->BindRecords(m_Project);
+    SetStyleSample(StyleSample::None);
+    BindMainMenuItems();
+    if (INonTouchMainMenu* menu = NonTouchMainMenu()) {
+        menu->SetDisplayMode(INonTouchMainMenu::DisplayMode::Normal);
+        menu->ResetItems();
+    }
+    // The data folder is known by now, also when the view was made before it was set up.
+    m_Ruler.SetImageFolder(m_frame.SharedValues().GetResourcesPath());
+    for (IScreenRenderer* renderer : FamilyRenderers()) {
+        renderer->SetImageFolder(project.imageFolder);
+        renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());
+    }
+    m_pPanes->BindProject(m_Project);
+    TakeBaseUndoStep();
+    SetInitialZoom();
+    SaveAllPreviews();
+    m_pPanes->RepaintPreviews();
+    Repaint();
+}
+
+void CKivView::UnbindProject()
+{
+    m_bProjectOpen = false;
+    m_bModified = false;
+    m_Project = {};
+    m_pNonTouchProject = nullptr;
+    m_pNonTouchTheme = nullptr;
+    m_pPallatix3Project = nullptr;
+    m_pPallatix3Theme = nullptr;
+    m_pPallatix4Project = nullptr;
+    m_pPallatix4Theme = nullptr;
+    m_pRenderers->BindRecords(m_Project);
+    m_pPanes->UnbindProject();
+    m_NonTouchUndo.Clear();
+    m_Pallatix3Undo.Clear();
+    m_Pallatix4Undo.Clear();
+    Repaint();
+}
+
+bool CKivView::SaveProject()
+{
+    return m_pProjectFiles && m_bProjectOpen && m_pProjectFiles->SaveProject();
+}
+
+void CKivView::ApplyDefaultSkin()
+{
+    if (m_pProjectFiles)
+        m_pProjectFiles->ApplyDefaultSkin();
+}
+
+void CKivView::ApplyProjectSkin()
+{
+    if (m_pProjectFiles)
+        m_pProjectFiles->ApplyProjectSkin();
+}
+
+void CKivView::RestoreProjectSkin()
+{
+    if (m_pProjectFiles)
+        m_pProjectFiles->RestoreSavedSkin();
+}
+
+bool CKivView::OpenProject(const std::string& path)
+{
+    if (!m_pProjectFiles) {
+        Prompt(ResourceString(kStringCannotOpenProject), PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    }
+    return m_pProjectFiles->OpenProject(path);
+}
+
+bool CKivView::RefuseWithoutProject() const
+{
+    if (m_bProjectOpen)
+        return false;
+    Prompt(ResourceString(kStringNoProject));
+    return true;
+}
+
+int CKivView::RecordNumber(std::string_view text)
+{
+    return static_cast<int>(std::clamp<long>(LeadingDecimal(text), INT_MIN, INT_MAX));
+}
+
+// ---- Renderers
+
+IScreenRenderer* CKivView::RendererOf(::Scene scene) const
+{
+    return m_pRenderers->Renderer(m_nProjectType, scene);
+}
+
+IScreenRenderer* CKivView::SceneRenderer() const
+{
+    return RendererOf(static_cast<::Scene>(m_nScene));
+}
+
+std::vector<IScreenRenderer*> CKivView::FamilyRenderers() const
+{
+    std::vector<IScreenRenderer*> renderers;
+    for (int scene = 0; scene < kSceneCount; ++scene) {
+        IScreenRenderer* renderer = RendererOf(static_cast<::Scene>(scene));
+        // The lock screen is drawn by the idle renderer: each renderer once.
+        if (renderer && std::ranges::find(renderers, renderer) == renderers.end())
+            renderers.push_back(renderer);
+    }
+    return renderers;
+}
+
+PixelSize CKivView::LcdSize() const
+{
+    if (m_nProjectType == PROJECT_NONTOUCH && m_pNonTouchProject) {
+        const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
+        return {RecordNumber(screen.width.Text()), RecordNumber(screen.height.Text())};
+    }
+    if (m_nProjectType == PROJECT_ORMO_2X && m_pPallatix4Theme)
+        return {RecordNumber(m_pPallatix4Theme->Lcd.width.Text()), RecordNumber(m_pPallatix4Theme->Lcd.height.Text())};
+    if (m_pPallatix3Theme)
+        return {RecordNumber(m_pPallatix3Theme->Lcd.width.Text()), RecordNumber(m_pPallatix3Theme->Lcd.height.Text())};
+    return {};
+}
+
+ThemeBounds CKivView::ContentLcd() const
+{
+    if (IScreenRenderer* renderer = SceneRenderer(); renderer && renderer->IsBound())
+        return renderer->ContentExtent();
+    const PixelSize lcd = LcdSize();
+    return {0, 0, lcd.width, lcd.height};
+}
+
+// ---- Zoom
+
+void CKivView::PropagateZoom()
+{
+    m_Ruler.SetZoom(CanvasZoomOf(m_fZoom));
+}
+
+void CKivView::SetZoomPercent(float percent)
+{
+    m_fPrevZoom = m_fZoom;
+    m_fZoom = percent / 100.0f;
+    PropagateZoom();
+    m_bLayoutDirty = true;
+}
+
+void CKivView::SetInitialZoom()
+{
+    m_fZoom = InitialZoom(m_nProjectType, LcdSize(), m_fZoom);
+    m_frame.SyncZoomControls(ZoomPercent(m_fZoom));
+    PropagateZoom();
+    m_bLayoutDirty = true;
+    ResetScroll();
+    m_frame.SetWorkingWindowMenu(m_nProjectType);
+}
+
+void CKivView::ResetScroll()
+{
+    m_bLayoutDirty = true;
+    m_Layout.horizontal.position = kNoScroll;
+    m_Layout.vertical.position = kNoScroll;
+}
+
+// ---- Previews
+
+void CKivView::SaveScenePreview()
+{
+    if (!m_bProjectOpen)
+        return;
+    if (IScreenRenderer* renderer = SceneRenderer())
+        (void)renderer->SavePreview();
+}
+
+bool CKivView::SaveExportImages()
+{
+    if (!m_bProjectOpen)
+        return false;
+    // Every renderer writes its preview, even after one failed, so the export sees as many
+    // current pictures as could be made.
+    bool saved = true;
+    for (IScreenRenderer* renderer : FamilyRenderers())
+        saved = renderer->SavePreview() && saved;
+    return saved;
+}
+
+void CKivView::SaveAllPreviews()
+{
+    // A preview that cannot be written leaves its thumbnail as it was; the canvas is unaffected.
+    (void)SaveExportImages();
+}
+
+// ---- Paint
+
+bool CKivView::CanPaint() const
+{
+    if (!m_bProjectOpen || (m_isBusy && m_isBusy()))
+        return false;
+    switch (m_nProjectType) {
+    case PROJECT_NONTOUCH:
+        return m_pNonTouchProject != nullptr;
+    case PROJECT_ORMO_2X:
+        return m_pPallatix4Theme != nullptr;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        break;
+    }
+    return m_pPallatix3Theme != nullptr;
+}
+
+bool CKivView::TakesInput() const
+{
+    return CanPaint();
+}
+
+void CKivView::LayoutCanvas()
+{
+    const QSize client = viewport()->size();
+    CanvasLayoutInput input;
+    input.clientWidth = client.width();
+    input.clientHeight = client.height();
+    input.lcd = LcdSize();
+    input.contentLcd = ContentLcd();
+    input.zoom = m_fZoom;
+    input.previousZoom = m_fPrevZoom;
+    input.layoutDirty = m_bLayoutDirty;
+    m_Layout = ::LayoutCanvas(input, m_Layout.horizontal, m_Layout.vertical);
+}
+
+QImage CKivView::RenderCanvas()
+{
+    const QSize client = viewport()->size().expandedTo(QSize(1, 1));
+    QImage canvas(client, QImage::Format_ARGB32_Premultiplied);
+    if (!CanPaint()) {
+        DrawBackground(canvas);
+        return canvas;
+    }
+    LayoutCanvas();
+    DrawBackground(canvas);
+    DrawCornerMarks(canvas);
+    m_bLayoutDirty = false;
+    const ThemeBounds rulerArea {0, 0, std::max(client.width(), m_Layout.horizontal.extent),
+                                 std::max(client.height(), m_Layout.vertical.extent)};
+    // A ruler image that cannot be written is drawn again from memory next time.
+    (void)m_Ruler.UpdateImages(m_Layout.origin.x, m_Layout.origin.y, rulerArea);
+    if (IScreenRenderer* renderer = SceneRenderer())
+        renderer->Draw(canvas, m_Layout.origin, CanvasZoomOf(m_fZoom));
+    m_Ruler.Draw(canvas);
+    return canvas;
+}
+
+void CKivView::paintEvent(QPaintEvent*)
+{
+    const QImage canvas = RenderCanvas();
+    QPainter(viewport()).drawImage(0, 0, canvas);
+    // Every change of the selection, the zoom or the history ends in a paint, so the ribbon
+    // takes the command states from here.
+    m_frame.Actions().Refresh();
+    if (!CanPaint())
+        return;
+    UpdateScrollBars();
+    RunDeferredPaneRefreshes();
+}
+
+void CKivView::DrawBackground(QImage& canvas)
+{
+    canvas.fill(QColor::fromRgba(m_frame.CanvasBackgroundColor()));
+    QPainter painter(&canvas);
+    const QImage& left = ResourceImage(kStringBgImageLeft);
+    if (!left.isNull())
+        painter.drawImage(0, canvas.height() - left.height(), left);
+    const QImage& right = ResourceImage(kStringBgImageRight);
+    if (!right.isNull())
+        painter.drawImage(canvas.width() - right.width(), canvas.height() - right.height(), right);
+}
+
+void CKivView::DrawCornerMarks(QImage& canvas) const
+{
+    const PixelSize lcd = LcdSize();
+    const CanvasZoom zoom = CanvasZoomOf(m_fZoom);
+    // The mark's width in LCD pixels, and its offset outside the screen's top and left edges.
+    const float width = m_fZoom > 1.0f ? 2.0f / m_fZoom : 2.0f * m_fZoom;
+    const int c = -static_cast<int>(width);
+    const int w = lcd.width;
+    const int h = lcd.height;
+    const int d = kCornerMarkHalf;
+    struct Line {
+        int x1, y1, x2, y2;
+    };
+    const Line lines[] = {
+        {-d, c, d, c},        {c, -d, c, d},        {w - d, c, w + d, c}, {w, -d, w, d},
+        {w - d, h, w + d, h}, {w, h - d, w, h + d}, {-d, h, d, h},        {0, h - d, 0, h + d},
+    };
+    QPainter painter(&canvas);
+    painter.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(width * m_fZoom))));
+    const ThemePoint origin = m_Layout.origin;
+    for (const Line& line : lines)
+        painter.drawLine(origin.x + zoom.ToDevice(line.x1), origin.y + zoom.ToDevice(line.y1),
+                         origin.x + zoom.ToDevice(line.x2), origin.y + zoom.ToDevice(line.y2));
+}
+
+const QImage& CKivView::ResourceImage(int nameString)
+{
+    auto found = m_ResourceImages.find(nameString);
+    if (found == m_ResourceImages.end()) {
+        const std::filesystem::path file =
+            m_frame.SharedValues().GetResourcesPath() / std::string(ResourceString(nameString));
+        found = m_ResourceImages.emplace(nameString, QImage(QString::fromStdString(file.string()))).first;
+    }
+    return found->second;
+}
+
+void CKivView::UpdateScrollBars()
+{
+    const QSize client = viewport()->size();
+    const ScrollBarPlan plan = PlanScrollBars(m_Layout.horizontal, m_Layout.vertical, client.width(), client.height());
+    m_bSettingScrollBars = true;
+    const auto apply = [](QScrollBar* bar, bool shown, const ScrollAxis& axis, int clientSize) {
+        bar->setRange(0, shown ? axis.extent - clientSize : 0);
+        bar->setPageStep(clientSize);
+        bar->setSingleStep(kScrollLine);
+        if (shown)
+            bar->setValue(std::max(0, axis.position));
+    };
+    apply(horizontalScrollBar(), plan.horizontal, m_Layout.horizontal, client.width());
+    apply(verticalScrollBar(), plan.vertical, m_Layout.vertical, client.height());
+    setHorizontalScrollBarPolicy(plan.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(plan.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_bSettingScrollBars = false;
+}
+
+void CKivView::RunDeferredPaneRefreshes()
+{
+    if (m_nProjectType == PROJECT_NONTOUCH)
+        return;
+    if (std::exchange(m_bUpdatePropertyPage, false))
+        m_pPanes->ShowElement(m_nElementCode);
+    if (std::exchange(m_bUpdateStrip, false))
+        m_pPanes->ShowStripElement(m_nProjectType, m_nElementCode, m_nSubItem);
+    if (std::exchange(m_bUpdateStripSlot, false))
+        m_pPanes->SelectStripSlot(m_nProjectType, m_nSubItem, m_nElementCode);
+    if (std::exchange(m_bUpdatePropertySelection, false)) {
+        const bool mainMenuPage =
+            m_nProjectType == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu);
+        m_pPanes->SelectElementRow(m_nElementCode, mainMenuPage ? m_nSubItem - 3 : m_nSubItem);
+    }
+}
+
+void CKivView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    m_bLayoutDirty = true;
+}
+
+void CKivView::OnFrameSized()
+{
+    m_bLayoutDirty = true;
+    Repaint();
+}
+
+void CKivView::Repaint()
+{
+    viewport()->update();
+}

@@ -1,0 +1,105 @@
+#include "Canvas/ViewStripHost.h"
+
+#include "Canvas/ElementCodes.h"
+#include "Canvas/KivView.h"
+#include "Platform/CommandRegistry.h"
+#include "Platform/WindowMessage.h"
+#include "Frame/ViewPanes.h"
+
+#include <string>
+
+CViewStripHost::CViewStripHost(CKivView& view, IViewPanes& panes, const CCommandRegistry& commands)
+    : m_view(view), m_panes(panes), m_commands(commands)
+{
+}
+
+void CViewStripHost::SaveUndo(std::string_view actionName)
+{
+    const std::string action(actionName);
+    switch (m_view.ProjectType()) {
+    case PROJECT_NONTOUCH:
+        (void)m_view.SaveUndoNonTouch(action);
+        break;
+    case PROJECT_ORMO_2X:
+        (void)m_view.SaveUndoPallatix4(action);
+        break;
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        (void)m_view.SaveUndoPallatix3(action);
+        break;
+    }
+}
+
+void CViewStripHost::FrameSelected(int frame)
+{
+    m_view.Messages().Send(WM_FRAME_SELECTED, frame, 0);
+}
+
+void CViewStripHost::SetModified()
+{
+    m_view.SetModified(true);
+}
+
+void CViewStripHost::ShowPropertyElement(int code)
+{
+    m_panes.ShowElement(code);
+}
+
+void CViewStripHost::SelectPropertyElement(int code, int item)
+{
+    m_panes.SelectElementRow(code, item);
+}
+
+void CViewStripHost::SetPropertyItemText(const SSlotItemText&)
+{
+    m_panes.ShowElement(m_view.ElementCode());
+}
+
+void CViewStripHost::SelectComponent(int code, int item)
+{
+    m_view.SelectComponentPallatix(code, item);
+}
+
+void CViewStripHost::SelectTreeItemSilently(int code)
+{
+    const std::string_view text =
+        m_view.ProjectType() == PROJECT_ORMO_2X ? TreeTextPallatix4(code) : TreeTextPallatix3(code);
+    // The tree reports the item, and the view only records its code.
+    m_view.SetSilentTreeSelect();
+    m_panes.SelectTreeItemByText(text, false);
+}
+
+void CViewStripHost::SaveScenePreview()
+{
+    m_view.SaveScenePreview();
+}
+
+void CViewStripHost::RepaintView()
+{
+    m_view.Repaint();
+}
+
+void CViewStripHost::RepaintPreviews()
+{
+    m_panes.RepaintPreviews();
+}
+
+bool CViewStripHost::OpenFlashSetting(FlashSettingKind kind)
+{
+    return m_runFlashSetting && m_runFlashSetting(kind);
+}
+
+void CViewStripHost::SetFlashItem(int, const SFlashItemText&)
+{
+    m_panes.ShowElement(m_view.ElementCode());
+}
+
+void CViewStripHost::RunImageCommand(int commandId)
+{
+    (void)m_commands.Execute(commandId);
+}
+
+bool CViewStripHost::IsImageCommandEnabled(int commandId) const
+{
+    return m_commands.IsEnabled(commandId);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The check for a newer release: one small version page fetched from the maker's web server, the
+// version text and the release number read from it, and the result shown in CCheckUpdate. A
+// silent check (at start-up) shows nothing when this release is the latest, and always shows a
+// failure.
+
+#include "Frame/DocumentParts.h"
+#include "Platform/HttpGet.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// This program's release number; a page naming a greater one announces a newer release.
+inline constexpr long kThisRelease = 15;
+// Only the head of the version page is read.
+inline constexpr std::size_t kVersionPageBytes = 1000;
+// How long the check waits for the server.
+inline constexpr int kVersionPageTimeoutMs = 10000;
+
+struct VersionPage {
+    std::string strCurrentVersion; // after "Velunor Version = " up to the next "<"
+    long nRelease = 0;             // the leading digits after "UID = ", 0 when there are none
+};
+
+// Reads the two values; a marker that is missing, or a value without a "<" after it, gives an empty
+// text (and release 0). The page ends at its first zero byte.
+VersionPage ParseVersionPage(std::string_view page);
+
+// What the dialog shows, and whether it is shown at all.
+struct UpdateReport {
+    bool bShow = false;
+    std::string strYourVersion;
+    std::string strCurrentVersion;
+    std::string strMessage;
+    bool bNewVersion = false;
+};
+
+UpdateReport DecideUpdate(const HttpPage& page, bool silent);
+
+class CUpdateCheck final : public IUpdateCheck {
+public:
+    using Fetch = std::function<HttpPage()>;
+    using Show = std::function<void(const UpdateReport&)>;
+
+    // By default the page of the program's version address is fetched and CCheckUpdate is shown
+    // over owner; tests give both.
+    explicit CUpdateCheck(QWidget* owner, Fetch fetch = {}, Show show = {});
+
+    void CheckNewVersion(bool silent) override;
+
+private:
+    QWidget* m_pOwner;
+    Fetch m_fetch;
+    Show m_show;
+};

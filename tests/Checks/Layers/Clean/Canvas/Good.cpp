@@ -1,0 +1,2 @@
+#include "Frame/MainFrm.h"
+#include "Panes/PropertyWnd.h"

@@ -1,0 +1,2 @@
+#include "Platform/XmlLayer.h"
+#include "Resource/StringTable.inc"

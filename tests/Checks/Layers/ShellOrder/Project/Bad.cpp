@@ -1,0 +1,1 @@
+#include "Canvas/KivView.h"

@@ -1,0 +1,1 @@
+void Show() { LoadResourceString(106); }

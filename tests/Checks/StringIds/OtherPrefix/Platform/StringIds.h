@@ -1,0 +1,2 @@
+inline constexpr int kStringFirst = 105;
+inline constexpr int kStringSecond = 106;

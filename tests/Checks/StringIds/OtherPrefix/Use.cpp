@@ -1,0 +1,2 @@
+inline constexpr int kExportTitle = 106;
+void Show() { ResourceString(kExportTitle); }

@@ -1,0 +1,1 @@
+constexpr unsigned kStringLocal{106};
