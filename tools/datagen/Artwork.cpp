@@ -1084,11 +1084,13 @@ QImage WithDockShade(QImage wallpaper)
     return wallpaper;
 }
 
-QColor TextOnImage(const QImage& image, const QRect& area)
+namespace {
+
+QColor MeanColour(const QImage& image, const QRect& area)
 {
     const QImage part = image.copy(area.intersected(image.rect())).convertToFormat(QImage::Format_ARGB32);
     if (part.isNull())
-        return TextOn(QColor(0, 0, 0));
+        return QColor(0, 0, 0);
     double red = 0, green = 0, blue = 0;
     for (int y = 0; y < part.height(); ++y) {
         for (int x = 0; x < part.width(); ++x) {
@@ -1099,5 +1101,23 @@ QColor TextOnImage(const QImage& image, const QRect& area)
         }
     }
     const double count = double(part.width()) * part.height();
-    return TextOn(QColor(int(red / count), int(green / count), int(blue / count)));
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+} // namespace
+
+QImage VeiledForText(QImage image, const QRect& area, int alpha)
+{
+    const QColor mean = MeanColour(image, area);
+    if (Contrast(TextOn(mean), mean) >= kReadable)
+        return image;
+    QPainter p(&image);
+    p.fillRect(image.rect(), QColor(0, 0, 0, std::clamp(alpha, 0, 255)));
+    p.end();
+    return image;
+}
+
+QColor TextOnImage(const QImage& image, const QRect& area)
+{
+    return TextOn(MeanColour(image, area));
 }

@@ -140,6 +140,18 @@ void SetAnimation(AnimObjectHeader& header, std::vector<NonTouchImageRecord> fra
 }
 
 // Where the main-menu items lie: a grid of three columns between the title and the soft keys.
+// Where the focused item's title stands: the focus starts on the middle item, its title below.
+QRect FocusTitleArea(ScreenSize lcd)
+{
+    return QRect(lcd.width / 3, lcd.height / 2, lcd.width / 3, lcd.height / 6);
+}
+
+// The main menu's background: its wallpaper, veiled where the focused title would not read.
+QImage MenuBackground(const ShowcaseStyle& style, ScreenSize lcd)
+{
+    return VeiledForText(Wallpaper(style, lcd.width, lcd.height, 7), FocusTitleArea(lcd), 110);
+}
+
 struct MenuGrid {
     int count, icon, pad, top, cellHeight, columnWidth;
     QPoint Icon(int i) const
@@ -247,10 +259,7 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         QColor color;
         int opacity;
     };
-    // The focus starts on the middle item, its title below its icon.
-    const QColor menuText =
-        TextOnImage(Wallpaper(tp.style, tp.lcd.width, tp.lcd.height, 7),
-                    QRect(tp.lcd.width / 3, tp.lcd.height / 2, tp.lcd.width / 3, tp.lcd.height / 6));
+    const QColor menuText = TextOnImage(MenuBackground(tp.style, tp.lcd), FocusTitleArea(tp.lcd));
     const Row rows[] = {
         {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40},
         {&NonTouchThemeRecord::ListFocus, UnderWhiteText(c.accent), 100},
@@ -395,7 +404,7 @@ void FillMainMenu(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& i
     t.MainMenuNum.AssignNumber(g.count);
     t.MainMenuOrderingType.Assign("position");
     t.MainMenuBgType.Assign(ResourceString(4061));
-    const QImage menuBackground = Wallpaper(tp.style, w, h, 7);
+    const QImage menuBackground = MenuBackground(tp.style, tp.lcd);
     images.Put("MainMenuBg.png", menuBackground, t.MainMenuBgImage);
     const auto& keys = NonTouchMenuKeys();
     const int focus = g.icon + 2 * g.pad;
@@ -475,8 +484,8 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
     NonTouchThemeRecord theme;
     FillTheme(theme, tp, images, animatedIdle, previewIcons);
     // The picture the new-theme dialog shows, also the theme's preview.
-    const QImage preview = MenuPreview(Wallpaper(tp.style, lcd.width, lcd.height, 7), previewIcons, 3, tp.grid.top + 2,
-                                       tp.grid.cellHeight);
+    const QImage preview =
+        MenuPreview(MenuBackground(tp.style, lcd), previewIcons, 3, tp.grid.top + 2, tp.grid.cellHeight);
     images.Put(std::string(names::kMainMenuPreviewPng), preview, theme.PreviewImage);
     if (lcd == ScreenSize {240, 320}) {
         out.AddToSheet("Wallpapers", "0 NonTouch " + name, Wallpaper(tp.style, lcd.width, lcd.height));

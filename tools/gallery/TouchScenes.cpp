@@ -30,8 +30,6 @@ public:
     }
     ~CGalleryTouchEmulator() { m_Core.Close(); }
 
-    CTouchEmulator& Core() { return m_Core; }
-
     SceneShot Shot(std::string caption)
     {
         return Shoot(std::move(caption), [this](QRectF& screen) {
@@ -43,6 +41,16 @@ public:
             screen = QRectF(r.x, r.y, r.width, r.height);
             return image;
         });
+    }
+
+    // The idle screen, then Enter to the main menu and Enter to the list, each shot.
+    void ShootIdleMenuList(std::vector<SceneShot>& shots)
+    {
+        shots.push_back(Shot("emulator idle"));
+        m_Core.KeyUp(kKeyEnter);
+        shots.push_back(Shot("emulator main menu"));
+        m_Core.KeyUp(kKeyEnter);
+        shots.push_back(Shot("emulator list"));
     }
 
     // A tap on a hit slot, then the panel's slide played to its end.
@@ -92,11 +100,7 @@ std::vector<SceneShot> ShootPallatix3(CGalleryProject& project, const fs::path& 
 
     CPallatix3EmulatorScreens screens(idle, mainMenu, submenu);
     CGalleryTouchEmulator emulator(screens, project, dataFolder);
-    shots.push_back(emulator.Shot("emulator idle"));
-    emulator.Core().KeyUp(kKeyEnter);
-    shots.push_back(emulator.Shot("emulator main menu"));
-    emulator.Core().KeyUp(kKeyEnter);
-    shots.push_back(emulator.Shot("emulator list"));
+    emulator.ShootIdleMenuList(shots);
     emulator.Tap(TouchHitSlot::Indicator);
     shots.push_back(emulator.Shot("emulator quick panel"));
     emulator.Tap(TouchHitSlot::None);
@@ -142,11 +146,7 @@ std::vector<SceneShot> ShootPallatix4(CGalleryProject& project, const fs::path& 
 
     CPallatix4EmulatorScreens screens(idle, mainMenu, submenu);
     CGalleryTouchEmulator emulator(screens, project, dataFolder);
-    shots.push_back(emulator.Shot("emulator idle"));
-    emulator.Core().KeyUp(kKeyEnter);
-    shots.push_back(emulator.Shot("emulator main menu"));
-    emulator.Core().KeyUp(kKeyEnter);
-    shots.push_back(emulator.Shot("emulator list"));
+    emulator.ShootIdleMenuList(shots);
     emulator.Tap(TouchHitSlot::Lock);
     shots.push_back(emulator.Shot("emulator lock"));
     return shots;
