@@ -1,23 +1,28 @@
-// QMG encoding speed against libpng at its default level, on the same pixels: a 480 x 800
-// photo-like image (lossless and lossy QMG, PNG) and a 10-frame 240 x 400 animation. Prints
-// megapixels per second, the QMG/PNG speed ratios and the peak memory of one encode of each
-// kind of the large image.
+// QMG encoding speed against libpng at its default level, with the export's own settings: the
+// lossless road (pixel type 7) and the lossy road (RGB565, level 0 with the automatic level), on
+// photo-like images from 240 x 400 to 960 x 1600. The PNG peer encodes the same opaque pixels as
+// RGB rows, the way a PNG writer would store them; the encoder gets a 24-bit BMP, whose reading
+// costs next to nothing. The three encodes of a size run interleaved, rotating their order each
+// repetition, and the medians stand for them. Peak memory is measured in a fresh process per
+// encode (the program runs itself), read from the kernel's high-water mark.
 //
-// Targets: lossless QMG at least as fast as PNG, lossy at least half as fast, peak memory of
-// the 480 x 800 encodes under 64 MB.
+// Targets: lossless QMG at least as fast as PNG at 480 x 800, lossy at least half as fast.
+//
+// Usage: QmgBench [repetitions] [threads]   (defaults 7 and 1; threads: those the encoder's
+// LZ search may use, the caller's included; PNG always runs on one)
 
 #include "Qmg/QmgEncoder.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,29 +30,35 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kWidth = 480, kHeight = 800;
-constexpr int kFrameWidth = 240, kFrameHeight = 400, kFrames = 10;
+struct Size {
+    int width;
+    int height;
+};
+constexpr Size kSizes[] = {{240, 400}, {480, 800}, {720, 1200}, {960, 1600}};
 
-// RGB rows: smooth sky and ground gradients, a lit disc whose centre moves with `phase`, and
-// mild sensor noise from a fixed seed.
-Bytes PhotoPixels(int width, int height, int phase)
+// RGB rows: smooth sky and ground gradients, a lit disc, and mild sensor noise from a fixed seed.
+Bytes PhotoPixels(int width, int height)
 {
     Bytes rgb;
     rgb.reserve(std::size_t(width) * height * 3);
     std::uint32_t seed = 12345;
-    const int cx = width / 3 + phase * 4, cy = height / 3 + phase * 2, radius = width / 5;
+    const int cx = width / 3, cy = height / 3, radius = width / 5;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             seed = seed * 1664525u + 1013904223u;
             const int noise = int((seed >> 24) % 7) - 3;
             const bool ground = y > height * 2 / 3;
+            // The gradients keep their steepness per pixel at every size, as a photo's would.
+            const int gx = x * 480 / width, gy = y * 800 / height;
             const int dx = x - cx, dy = y - cy;
             const bool disc = dx * dx + dy * dy < radius * radius;
-            int r = ground ? 70 + x / 12 : 90 + y / 5;
-            int g = ground ? 110 + (x + y) / 20 : 140 + y / 8;
-            int b = ground ? 40 : 230 - y / 6;
-            if (disc)
-                r = 240 - (dx * dx + dy * dy) / 60, g = 200 - dy / 2, b = 90 + dx / 3;
+            int r = ground ? 70 + gx / 12 : 90 + gy / 5;
+            int g = ground ? 110 + (gx + gy) / 20 : 140 + gy / 8;
+            int b = ground ? 40 : 230 - gy / 6;
+            if (disc) {
+                const int ex = dx * 480 / width, ey = dy * 800 / height;
+                r = 240 - (ex * ex + ey * ey) / 60, g = 200 - ey / 2, b = 90 + ex / 3;
+            }
             auto clamp = [](int v) { return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); };
             rgb.insert(rgb.end(), {clamp(r + noise), clamp(g + noise), clamp(b + noise)});
         }
@@ -55,7 +66,7 @@ Bytes PhotoPixels(int width, int height, int phase)
     return rgb;
 }
 
-// A 24-bit bottom-up BMP in memory: the cheapest input for the encoder to decode.
+// A 24-bit bottom-up BMP in memory.
 Bytes Bmp(const Bytes& rgb, int width, int height)
 {
     const int stride = (width * 3 + 3) / 4 * 4;
@@ -77,78 +88,42 @@ Bytes Bmp(const Bytes& rgb, int width, int height)
     return out;
 }
 
-const Bytes& Photo()
-{
-    static const Bytes pixels = PhotoPixels(kWidth, kHeight, 0);
-    return pixels;
-}
-const Bytes& PhotoBmp()
-{
-    static const Bytes file = Bmp(Photo(), kWidth, kHeight);
-    return file;
-}
-const std::vector<Bytes>& FrameBmps()
-{
-    static const std::vector<Bytes> frames = [] {
-        std::vector<Bytes> out;
-        for (int i = 0; i < kFrames; ++i)
-            out.push_back(Bmp(PhotoPixels(kFrameWidth, kFrameHeight, i), kFrameWidth, kFrameHeight));
-        return out;
-    }();
-    return frames;
-}
+enum class Kind { Lossless, Lossy, Png };
+constexpr Kind kKinds[] = {Kind::Lossless, Kind::Lossy, Kind::Png};
+constexpr const char* kKindNames[] = {"lossless", "lossy", "png"};
 
-QmgEncodeOptions Options(int mode, int pixelType, int level)
+// The export's settings: lossless type 7; lossy RGB565 at level 0 with the automatic level.
+QmgEncodeOptions Options(Kind kind)
 {
     QmgEncodeOptions options;
-    options.mode = mode;
-    options.pixelType = pixelType;
-    options.level = level;
+    options.mode = kind == Kind::Lossless ? 1 : 0;
+    options.pixelType = kind == Kind::Lossless ? 7 : 0;
+    options.level = 0;
+    options.autoLevel = 1;
     return options;
 }
-const QmgEncodeOptions kLossless = Options(1, 1, 0); // R, G, B: the pixels PNG gets
-const QmgEncodeOptions kLossy = Options(0, 0, 10);
 
-std::map<std::string, double> g_bytes; // output size per benchmark
+struct Image {
+    Size size;
+    Bytes rgb;
+    Bytes bmp;
+};
 
-std::uint64_t Fnv1a(const unsigned char* data, std::size_t size, std::uint64_t hash)
+Image MakeImage(Size size)
 {
+    Image image {size, PhotoPixels(size.width, size.height), {}};
+    image.bmp = Bmp(image.rgb, size.width, size.height);
+    return image;
+}
+
+int g_threads = 1;
+
+std::uint64_t Fnv1a(const unsigned char* data, std::size_t size)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
     for (std::size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 0x100000001B3ull;
     return hash;
-}
-constexpr std::uint64_t kFnvStart = 0xCBF29CE484222325ull;
-
-// The output's hash goes to *hash when asked, so a faster encoder can be seen to write the same.
-std::size_t EncodeStill(const QmgEncodeOptions& options, std::uint64_t* hash = nullptr)
-{
-    std::int32_t size = 0;
-    unsigned char* qmg = QmgEncodeImage(PhotoBmp().data(), std::int32_t(PhotoBmp().size()), &size, options);
-    if (qmg == nullptr)
-        std::abort();
-    if (hash != nullptr)
-        *hash = Fnv1a(qmg, std::size_t(size), kFnvStart);
-    std::free(qmg);
-    return std::size_t(size);
-}
-
-std::size_t EncodeAnimation(std::uint64_t* hash = nullptr)
-{
-    QmgAnimation* animation = QmgCreateAnimation(kFrameWidth, kFrameHeight, 0, kFrames, 1, 8, 8, 100, 0);
-    std::size_t total = 0;
-    for (const Bytes& frame : FrameBmps()) {
-        std::int32_t size = 0;
-        unsigned char* qmg =
-            QmgEncodeAnimationFrame(frame.data(), std::int32_t(frame.size()), animation, &size, kLossy);
-        if (qmg == nullptr)
-            std::abort();
-        if (hash != nullptr)
-            *hash = Fnv1a(qmg, std::size_t(size), total == 0 ? kFnvStart : *hash);
-        std::free(qmg);
-        total += std::size_t(size);
-    }
-    QmgFreeAnimation(animation);
-    return total;
 }
 
 void AppendPng(png_structp png, png_bytep data, png_size_t length)
@@ -157,119 +132,147 @@ void AppendPng(png_structp png, png_bytep data, png_size_t length)
     out->insert(out->end(), data, data + length);
 }
 
-std::size_t EncodePng()
+Bytes EncodePng(const Image& image)
 {
     Bytes out;
-    out.reserve(std::size_t(kWidth) * kHeight * 3);
+    out.reserve(image.rgb.size());
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png)))
         std::abort();
     png_set_write_fn(png, &out, AppendPng, nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, std::uint32_t(image.size.width), std::uint32_t(image.size.height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < kHeight; ++y)
-        png_write_row(png, const_cast<png_bytep>(Photo().data() + std::size_t(y) * kWidth * 3));
+    for (int y = 0; y < image.size.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(image.rgb.data() + std::size_t(y) * image.size.width * 3));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    return out.size();
+    return out;
 }
 
-template <typename Encode>
-void Run(benchmark::State& state, const char* name, double pixels, Encode encode)
-{
-    std::size_t bytes = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bytes = encode());
-    state.counters["MP/s"] = benchmark::Counter(pixels * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
-    state.counters["bytes"] = double(bytes);
-    g_bytes[name] = double(bytes);
-}
-
-void BM_QmgLossless(benchmark::State& state)
-{
-    Run(state, "QmgLossless", kWidth * kHeight, [] { return EncodeStill(kLossless); });
-}
-void BM_QmgLossy(benchmark::State& state)
-{
-    Run(state, "QmgLossy", kWidth * kHeight, [] { return EncodeStill(kLossy); });
-}
-void BM_QmgAnimation(benchmark::State& state)
-{
-    Run(state, "QmgAnimation", double(kFrameWidth) * kFrameHeight * kFrames, [] { return EncodeAnimation(); });
-}
-void BM_PngDefault(benchmark::State& state)
-{
-    Run(state, "PngDefault", kWidth * kHeight, EncodePng);
-}
-BENCHMARK(BM_QmgLossless)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QmgLossy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QmgAnimation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PngDefault)->Unit(benchmark::kMillisecond);
-
-// Keeps the megapixels per second of every run for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs) {
-            auto it = run.counters.find("MP/s");
-            if (it != run.counters.end() && (run.aggregate_name.empty() || run.aggregate_name == "median"))
-                rates[run.run_name.function_name] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> rates;
+struct Encoded {
+    std::size_t bytes;
+    std::uint64_t hash;
 };
 
-// Peak resident memory of one lossless and one lossy encode of the large image, measured in a
-// child process so that nothing else of the run counts.
-long PeakMemoryKb()
+Encoded Encode(Kind kind, const Image& image)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        EncodeStill(kLossless);
-        EncodeStill(kLossy);
-        rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
-        _exit(int(usage.ru_maxrss / 1024)); // MB fits an exit status
+    if (kind == Kind::Png) {
+        const Bytes png = EncodePng(image);
+        return {png.size(), Fnv1a(png.data(), png.size())};
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? long(WEXITSTATUS(status)) * 1024 : -1;
+    std::int32_t size = 0;
+    unsigned char* qmg =
+        QmgEncodeImageOnThreads(image.bmp.data(), std::int32_t(image.bmp.size()), &size, Options(kind), g_threads);
+    if (qmg == nullptr)
+        std::abort();
+    const Encoded result {std::size_t(size), Fnv1a(qmg, std::size_t(size))};
+    std::free(qmg);
+    return result;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The kernel's figure of this process, in kB, from /proc/self/status ("VmHWM", "VmRSS").
+long StatusKb(const char* field)
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return -1;
+    char line[256];
+    long kb = -1;
+    const std::size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, field, n) == 0 && line[n] == ':')
+            kb = std::strtol(line + n + 1, nullptr, 10);
+    std::fclose(status);
+    return kb;
+}
+
+// The child's part: one encode in a process that did nothing else; prints the resident size
+// before it and the high-water mark after it.
+int MeasureChild(Kind kind, Size size)
+{
+    const Image image = MakeImage(size);
+    const long before = StatusKb("VmRSS");
+    benchmark::DoNotOptimize(Encode(kind, image));
+    std::printf("%ld %ld\n", before, StatusKb("VmHWM"));
+    return 0;
+}
+
+struct Peak {
+    long totalKb = -1;
+    long encodeKb = -1; // above the resident size with the input made
+};
+
+Peak MeasureInChild(Kind kind, Size size)
+{
+    // popen runs a shell, so the program's own path is resolved here.
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return {};
+    self[length] = 0;
+    const std::string command = "'" + std::string(self) + "' --peak " + std::to_string(int(kind)) + " " +
+                                std::to_string(size.width) + " " + std::to_string(size.height) + " " +
+                                std::to_string(g_threads);
+    Peak peak;
+    std::FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr)
+        return peak;
+    long before = -1, high = -1;
+    if (std::fscanf(child, "%ld %ld", &before, &high) == 2 && before >= 0 && high >= 0)
+        peak = {high, high - before};
+    pclose(child);
+    return peak;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    PhotoBmp();
-    FrameBmps();
-    const long peakKb = PeakMemoryKb();
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto rate = [&](const char* name) { return reporter.rates[name]; };
-    const double png = rate("BM_PngDefault");
-    std::printf("\nMegapixels per second: QMG lossless %.1f, QMG lossy %.1f, QMG animation %.1f, "
-                "PNG %.1f\n",
-                rate("BM_QmgLossless"), rate("BM_QmgLossy"), rate("BM_QmgAnimation"), png);
-    if (png > 0) {
-        std::printf("Speed QMG/PNG: lossless %.2f (target >= 1), lossy %.2f (target >= 0.5)\n",
-                    rate("BM_QmgLossless") / png, rate("BM_QmgLossy") / png);
-        std::printf("Size QMG/PNG: lossless %.2f, lossy %.2f\n", g_bytes["QmgLossless"] / g_bytes["PngDefault"],
-                    g_bytes["QmgLossy"] / g_bytes["PngDefault"]);
+    if (argc == 6 && std::strcmp(argv[1], "--peak") == 0) {
+        g_threads = std::atoi(argv[5]);
+        return MeasureChild(Kind(std::atoi(argv[2])), {std::atoi(argv[3]), std::atoi(argv[4])});
     }
-    std::printf("Peak memory of a 480 x 800 lossless and lossy encode: %ld kB (target < 65536 kB)\n", peakKb);
-    std::uint64_t lossless = 0, lossy = 0, animation = 0;
-    EncodeStill(kLossless, &lossless);
-    EncodeStill(kLossy, &lossy);
-    EncodeAnimation(&animation);
-    std::printf("Output hashes: lossless %016llX, lossy %016llX, animation %016llX\n",
-                static_cast<unsigned long long>(lossless), static_cast<unsigned long long>(lossy),
-                static_cast<unsigned long long>(animation));
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    g_threads = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    std::printf("QMG on up to %d thread(s), PNG on one\n", g_threads);
+
+    std::printf("%-10s %-9s %9s %9s %8s %10s %10s %18s\n", "size", "kind", "median ms", "speed/PNG", "size/PNG",
+                "peak kB", "encode kB", "output hash");
+    for (const Size size : kSizes) {
+        const Image image = MakeImage(size);
+        std::vector<double> ms[3];
+        Encoded encoded[3] {};
+        for (int r = 0; r < repetitions + 1; ++r) {
+            for (int i = 0; i < 3; ++i) {
+                const int k = (i + r) % 3;
+                const auto start = std::chrono::steady_clock::now();
+                encoded[k] = Encode(kKinds[k], image);
+                benchmark::ClobberMemory();
+                const double elapsed =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                if (r > 0) // the first round warms caches and the allocator
+                    ms[k].push_back(elapsed);
+            }
+        }
+        const double png = Median(ms[2]);
+        for (int k = 0; k < 3; ++k) {
+            const double median = Median(ms[k]);
+            const Peak peak = MeasureInChild(kKinds[k], size);
+            const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+            std::printf("%-10s %-9s %9.1f %9.2f %8.2f %10ld %10ld  %016llX\n", name.c_str(), kKindNames[k], median,
+                        png / median, double(encoded[k].bytes) / double(encoded[2].bytes), peak.totalKb, peak.encodeKb,
+                        static_cast<unsigned long long>(encoded[k].hash));
+        }
+    }
+    std::printf("\nTargets at 480x800: lossless speed/PNG >= 1.0, lossy speed/PNG >= 0.5\n");
     return 0;
 }

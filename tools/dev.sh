@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config git python3
   qt6-base-dev libgl-dev libpugixml-dev libzip-dev libpng-dev libjpeg62-turbo-dev libgif-dev
-  libfreexl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfreexl-dev zlib1g-dev liblzma-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   libqt6svg6 adwaita-icon-theme xdg-utils
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the QMG encoder and animation coder, and every reader of outside
-# files) with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, and runs each
-# for about 25 seconds (FUZZ_SECONDS overrides), seeded from the generated data folder
-# (FUZZ_DATA, build/Data by default). Fails on a crash; skips when clang is missing.
+# files, the Flash movie reader among them) with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz/, and runs each for about 25 seconds (FUZZ_SECONDS
+# overrides), seeded from the generated data folder (FUZZ_DATA, build/Data by default). Fails on
+# a crash; skips when clang is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; t
 fi
 
 targets=(QmgEncodeImageFuzz QmgAnimationFuzz XmlDocumentFuzz ProjectFilesFuzz XlsxFuzz CompoundFuzz
-  NinePatchFuzz)
+  NinePatchFuzz FlashMovieFuzz)
 folder=build-fuzz
 data=${FUZZ_DATA:-build/Data}
 cmake -S . -B "$folder" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -93,6 +94,13 @@ while read -r file; do
   { printf "\\x$(printf %02x $((n * 29 & 255)))\\x00\\x$(printf %02x $((n * 13 & 255)))\\x01"; cat "$file"; } \
     | seed NinePatchFuzz "seed-9-$n"
 done < <(data_files '*.9.png' 16)
+
+# Flash movies: the data folder's wallpapers, lock screens and tutorials, smallest first.
+n=0
+while read -r file; do
+  n=$((n + 1))
+  seed FlashMovieFuzz "seed-swf-$n" < "$file"
+done < <(data_files '*.swf' 24)
 
 # Each target: the inputs that once found faults run first, once each; then the fuzzer explores
 # from its seeds (new units stay in the build folder's corpus).

@@ -3,6 +3,7 @@
 #include "Frame/MainFrm.h"
 #include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
+#include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
@@ -277,7 +278,8 @@ void CKivView::SaveScenePreview()
 
 bool CKivView::SaveExportImages()
 {
-    if (!m_bProjectOpen)
+    // Previews written through a linked folder would land outside the project.
+    if (!m_bProjectOpen || IsLinkedFolder(m_Project.imageFolder))
         return false;
     // Every renderer writes its preview, even after one failed, so the export sees as many
     // current pictures as could be made.

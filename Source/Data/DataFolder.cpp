@@ -2,6 +2,7 @@
 
 #include "Data/DataFolderNames.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/StaleTemporaries.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -83,6 +84,9 @@ bool FillDataFolder(const fs::path& shipped, const fs::path& target, DataFolderF
         error = "Can not create the data folder \"" + target.string() + "\": " + code.message();
         return false;
     }
+    // Copies of a fill that was killed would stay for ever, and New copies a showcase's files,
+    // theirs included, into every new project.
+    fill.removedTemporaries = RemoveStaleTemporaries(target, FolderDepth::WithSubfolders);
     fs::recursive_directory_iterator walk(shipped, fs::directory_options::none, code);
     for (const fs::recursive_directory_iterator end; !code && walk != end; walk.increment(code)) {
         const fs::directory_entry& entry = *walk;

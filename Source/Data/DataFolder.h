@@ -30,13 +30,15 @@ std::optional<std::filesystem::path> ShippedDataFolder();
 struct DataFolderFill {
     int copiedFiles = 0;
     int createdFolders = 0;
+    int removedTemporaries = 0; // left in target by fills that were killed
 };
 
 // Copies into target every file and folder of shipped that target lacks. Each file is written to a
 // temporary file and renamed into place, so a kill or a full disk never leaves a part of one. A
 // file of target shorter than the shipped one is what an older, interrupted fill left and is
 // copied again; any other file (or a link, or a folder) is the user's own and left alone, whatever
-// its content. Symbolic links in shipped are not followed. False with a message
+// its content. Temporaries of earlier fills whose process is gone are removed first
+// (Platform/StaleTemporaries.h). Symbolic links in shipped are not followed. False with a message
 // in error when shipped is not a folder or a copy fails; what was copied stays.
 [[nodiscard]] bool FillDataFolder(const std::filesystem::path& shipped, const std::filesystem::path& target,
                                   DataFolderFill& fill, std::string& error);

@@ -93,9 +93,18 @@ bool CDeviceThemeXml::SaveDocument(std::string_view name)
     m_lastWriteError = FileWriteError::None;
     if (!FullPath(m_strBaseFolder, name, path))
         return false;
+    if (m_pPendingWrites) {
+        m_pPendingWrites->push_back({path, m_context.document.ToText(), SymbolicLink::Replace});
+        return true;
+    }
     // Saved by the document itself, which keeps the reason of a failure for the message.
     if (!m_context.document.Save(path, &m_lastWriteError))
         return false;
+    return ReloadLoadedFile();
+}
+
+bool CDeviceThemeXml::ReloadLoadedFile()
+{
     // The object goes on with the file it loaded, also after a save under another name.
     return LoadDocument(m_szLoadedPath.Str());
 }

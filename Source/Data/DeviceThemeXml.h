@@ -18,11 +18,13 @@
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ProjectType.h"
 #include "Data/XmlLayer.h"
+#include "Platform/AtomicFileSet.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The values of an ormo application's "manifest.xml".
 struct ManifestRecord {
@@ -62,6 +64,13 @@ public:
     // Why the last Save could not write its file; None when it wrote it or failed before writing
     // (a name that is not safe, a record of another family).
     FileWriteError LastWriteError() const { return m_lastWriteError; }
+
+    // While pending is set, Save writes nothing: it appends the file it would write to pending,
+    // for a caller that writes several files as one step (Platform/AtomicFileSet.h) and then calls
+    // ReloadLoadedFile. Null gives back the writing Save.
+    void CollectSavesInto(std::vector<FileReplacement>* pending) { m_pPendingWrites = pending; }
+    // Loads the file of the last Load again, as Save does after writing; false when it cannot be read.
+    [[nodiscard]] bool ReloadLoadedFile();
 
     // Releases every theme record; the document stays.
     void Free();
@@ -113,6 +122,7 @@ private:
     std::unique_ptr<Pallatix4ThemeRecord> m_pPallatix4Record;
     std::unique_ptr<ManifestRecord> m_pManifest;
     FileWriteError m_lastWriteError = FileWriteError::None;
+    std::vector<FileReplacement>* m_pPendingWrites = nullptr;
     PathField m_szLoadedPath; // the full path of the last Load or LoadManifest
     ProjectType m_nFamily = PROJECT_NONTOUCH;
     bool m_bLoaded = false;

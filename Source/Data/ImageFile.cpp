@@ -13,7 +13,9 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -120,25 +122,36 @@ bool IndexPixels(const QImage& image, int transparentIndex, std::vector<GifByteT
     return true;
 }
 
-std::optional<LoadedImage> DecodeImageFile(const std::filesystem::path& path)
+// A reader of the file that decides the format from the content; nullptr for no regular file.
+std::unique_ptr<QImageReader> OpenImageReader(const std::filesystem::path& path)
 {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    QImageReader reader(QString::fromStdString(path.string()));
-    reader.setDecideFormatFromContent(true);
-    const QByteArray name = reader.format(); // asked before reading, while the file is open
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
+        return nullptr;
+    auto reader = std::make_unique<QImageReader>(QString::fromStdString(path.string()));
+    reader->setDecideFormatFromContent(true);
+    return reader;
+}
 
-    LoadedImage loaded;
+ImageFormat FormatOfReaderName(const QByteArray& name)
+{
     for (const auto& row : kFormats) {
         if (name == row.qtName)
-            loaded.format = row.format;
+            return row.format;
     }
-    loaded.image = image.convertToFormat(QImage::Format_ARGB32);
-    return loaded;
+    return ImageFormat::Other;
+}
+
+std::optional<LoadedImage> DecodeImageFile(const std::filesystem::path& path)
+{
+    const auto reader = OpenImageReader(path);
+    if (!reader)
+        return std::nullopt;
+    const QByteArray name = reader->format(); // asked before reading, while the file is open
+    QImage image = reader->read();
+    if (image.isNull())
+        return std::nullopt;
+    return LoadedImage {image.convertToFormat(QImage::Format_ARGB32), FormatOfReaderName(name)};
 }
 
 } // namespace
@@ -149,6 +162,26 @@ std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path)
     if (path.empty() || !std::filesystem::is_regular_file(path, error))
         return std::nullopt;
     return CachedImageFile(path, DecodeImageFile);
+}
+
+std::optional<ImageHeader> ReadImageHeader(const std::filesystem::path& path)
+{
+    const auto reader = OpenImageReader(path);
+    if (!reader)
+        return std::nullopt;
+    const QByteArray name = reader->format();
+    const QSize size = reader->size();
+    if (name.isEmpty() || !size.isValid())
+        return std::nullopt;
+    return ImageHeader {FormatOfReaderName(name), size.width(), size.height()};
+}
+
+bool FitsImageDecoder(int width, int height)
+{
+    // The limit is in megabytes of decoded pixels, four bytes each.
+    const std::int64_t bytes = std::int64_t {width} * height * 4;
+    const int limit = QImageReader::allocationLimit();
+    return width > 0 && height > 0 && (limit == 0 || bytes <= std::int64_t {limit} * 1024 * 1024);
 }
 
 std::string ImageFormatName(ImageFormat format)

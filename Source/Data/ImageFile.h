@@ -21,6 +21,19 @@ struct LoadedImage {
 // decoded (a truncated file). Decoded files are kept until they change (Data/ImageCache.h).
 std::optional<LoadedImage> LoadImageFile(const std::filesystem::path& path);
 
+// What an image file's header says, without decoding its pixels; nullopt for a file that is no
+// image of a format the decoders read.
+struct ImageHeader {
+    ImageFormat format = ImageFormat::Other;
+    int width = 0;
+    int height = 0;
+};
+std::optional<ImageHeader> ReadImageHeader(const std::filesystem::path& path);
+
+// Whether the decoder can hold an image of this size whole: it refuses images beyond its
+// allocation limit, which then read as no image at all.
+bool FitsImageDecoder(int width, int height);
+
 // The format name a record's type field holds ("BMP", "PNG", "JPEG", "GIF"); empty for Other.
 std::string ImageFormatName(ImageFormat format);
 

@@ -152,9 +152,11 @@ public:
                                     std::string_view manifest);
 
     // ---- Image files (ThemeCommonImageFiles.cpp)
-    // The decoded image's size; 0 x 0 when the file cannot be loaded as an image.
+    // The decoded image's size; 0 x 0 when the file cannot be loaded as an image. An image too
+    // large for the decoder gives the size its header names.
     static PixelSize GetImageSize(const std::filesystem::path& path);
-    // "BMP", "PNG", "JPEG" or "GIF" from the file's content; empty for any other content.
+    // "BMP", "PNG", "JPEG" or "GIF" from the file's content; empty for any other content (also
+    // for a damaged image; one too large for the decoder has its header's format).
     static std::string GetImageFormatName(const std::filesystem::path& path);
     // The size of the intro screen's picture (picture 334 in the resource folder's "Intro"
     // folder); 0 x 0 when it is missing.
@@ -181,11 +183,14 @@ public:
     [[nodiscard]] static bool SaveThumbnail(const std::filesystem::path& sourceFolder, std::string_view sourceName,
                                             const std::filesystem::path& targetFolder, std::string_view targetName,
                                             int width, int height, ImageFileUse use);
-    // A copy scaled to fit the box with its aspect ratio, the scale cut down to two decimals.
+    // A copy scaled to fit the box with its aspect ratio, the scale cut down to two decimals
+    // (an image so long that the cut scale is 0 takes the exact scale); each side keeps at least
+    // one pixel. *savedSize receives the size written.
     [[nodiscard]] static bool SaveImageScaledToFit(const std::filesystem::path& sourceFolder,
                                                    std::string_view sourceName,
                                                    const std::filesystem::path& targetFolder,
-                                                   std::string_view targetName, int boxWidth, int boxHeight);
+                                                   std::string_view targetName, int boxWidth, int boxHeight,
+                                                   PixelSize* savedSize = nullptr);
     // The source scaled by its longer side, centred on the canvas "TransparentBG.png" of the
     // resource folder, and the centre width x height of that canvas saved in the source's format.
     // False when the source or the canvas cannot be loaded, the canvas is smaller than the cut,

@@ -57,10 +57,26 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
 
 } // namespace
 
+namespace {
+
+// The header of an image that the decoder refuses for its size alone: such a file is an image all
+// the same, and the checks that measure it must see how large it is.
+std::optional<ImageHeader> OversizedImage(const std::filesystem::path& path)
+{
+    const auto header = ReadImageHeader(path);
+    if (!header || header->format == ImageFormat::Other || FitsImageDecoder(header->width, header->height))
+        return std::nullopt;
+    return header;
+}
+
+} // namespace
+
 PixelSize CThemeCommon::GetImageSize(const std::filesystem::path& path)
 {
     if (const auto loaded = LoadImageFile(path))
         return {loaded->image.width(), loaded->image.height()};
+    if (const auto header = OversizedImage(path))
+        return {header->width, header->height};
     return {};
 }
 
@@ -73,8 +89,10 @@ PixelSize CThemeCommon::GetIntroBitmapSize() const
 
 std::string CThemeCommon::GetImageFormatName(const std::filesystem::path& path)
 {
-    const auto loaded = LoadImageFile(path);
-    return loaded ? ImageFormatName(loaded->format) : std::string();
+    if (const auto loaded = LoadImageFile(path))
+        return ImageFormatName(loaded->format);
+    const auto header = OversizedImage(path);
+    return header ? ImageFormatName(header->format) : std::string();
 }
 
 bool CThemeCommon::FileExists(const std::filesystem::path& folder, std::string_view name)
@@ -162,16 +180,26 @@ bool CThemeCommon::SaveThumbnail(const std::filesystem::path& sourceFolder, std:
 
 bool CThemeCommon::SaveImageScaledToFit(const std::filesystem::path& sourceFolder, std::string_view sourceName,
                                         const std::filesystem::path& targetFolder, std::string_view targetName,
-                                        int boxWidth, int boxHeight)
+                                        int boxWidth, int boxHeight, PixelSize* savedSize)
 {
     const auto source = LoadNamed(sourceFolder, sourceName);
-    if (!source)
+    if (!source || boxWidth <= 0 || boxHeight <= 0)
         return false;
     const double w = source->image.width();
     const double h = source->image.height();
-    const double scale = std::floor(std::min(boxWidth / w, boxHeight / h) * 100) / 100;
-    const QImage fitted = Scaled(source->image, static_cast<int>(w * scale), static_cast<int>(h * scale));
-    return !fitted.isNull() && SaveNamed(fitted, targetFolder, targetName, source->format);
+    const double exact = std::min(boxWidth / w, boxHeight / h);
+    double scale = std::floor(exact * 100) / 100;
+    // A far longer image than the box cuts its scale to nothing: the exact scale keeps it, and
+    // the short side keeps at least one pixel.
+    if (scale <= 0)
+        scale = exact;
+    const PixelSize fittedSize {std::max(1, static_cast<int>(w * scale)), std::max(1, static_cast<int>(h * scale))};
+    const QImage fitted = Scaled(source->image, fittedSize.width, fittedSize.height);
+    if (fitted.isNull() || !SaveNamed(fitted, targetFolder, targetName, source->format))
+        return false;
+    if (savedSize)
+        *savedSize = fittedSize;
+    return true;
 }
 
 bool CThemeCommon::SaveImageOnCanvas(const std::filesystem::path& sourceFolder, std::string_view sourceName,

@@ -115,10 +115,20 @@ bool CThemeProjectXml::SaveDocument(std::string_view name)
     m_lastWriteError = FileWriteError::None;
     if (!FullPath(name, path))
         return false;
-    // Saved by the document itself, which keeps the reason of a failure for the message. The user
-    // opened the project by this name: when it is a link, the file it leads to is the project.
+    // The user opened the project by this name: when it is a link, the file it leads to is the
+    // project, and a file with other names keeps them.
+    if (m_pPendingWrites) {
+        m_pPendingWrites->push_back({path, m_context.document.ToText(), SymbolicLink::WriteThrough});
+        return true;
+    }
+    // Saved by the document itself, which keeps the reason of a failure for the message.
     if (!m_context.document.Save(path, &m_lastWriteError, SymbolicLink::WriteThrough))
         return false;
+    return ReloadLoadedFile();
+}
+
+bool CThemeProjectXml::ReloadLoadedFile()
+{
     // The object goes on with the file it loaded, also after a save under another name.
     return LoadDocument(m_szPath.Str());
 }

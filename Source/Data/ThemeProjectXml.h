@@ -12,11 +12,13 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/ProjectType.h"
 #include "Data/XmlLayer.h"
+#include "Platform/AtomicFileSet.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CThemeProjectXml {
 public:
@@ -45,6 +47,13 @@ public:
     // Why the last Save could not write its file; None when it wrote it or failed before writing
     // (a name that is not safe, a record of another family).
     FileWriteError LastWriteError() const { return m_lastWriteError; }
+
+    // While pending is set, Save writes nothing: it appends the file it would write to pending,
+    // for a caller that writes several files as one step (Platform/AtomicFileSet.h) and then calls
+    // ReloadLoadedFile. Null gives back the writing Save.
+    void CollectSavesInto(std::vector<FileReplacement>* pending) { m_pPendingWrites = pending; }
+    // Loads the file of the last Load again, as Save does after writing; false when it cannot be read.
+    [[nodiscard]] bool ReloadLoadedFile();
 
     void Free();
 
@@ -83,6 +92,7 @@ private:
     std::unique_ptr<Pallatix3ProjectRecord> m_pPallatix3;
     std::unique_ptr<Pallatix4ProjectRecord> m_pPallatix4;
     FileWriteError m_lastWriteError = FileWriteError::None;
+    std::vector<FileReplacement>* m_pPendingWrites = nullptr;
     PathField m_szPath; // the full path of the last Load
     ::ProjectType m_nProjectType = PROJECT_NONTOUCH;
     bool m_bLoaded = false;

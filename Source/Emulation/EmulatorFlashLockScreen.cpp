@@ -1,5 +1,7 @@
 #include "Emulation/EmulatorFlashLockScreen.h"
 
+#include "Data/FlashLoadLog.h"
+
 void CEmulatorFlashLockScreen::Load(const std::filesystem::path& movie, ThemeRect area)
 {
     Close();
@@ -8,8 +10,8 @@ void CEmulatorFlashLockScreen::Load(const std::filesystem::path& movie, ThemeRec
     m_pPlayer = new CFlashPlayerWidget(m_pWindow);
     m_pPlayer->setGeometry(area.x, area.y, area.width, area.height);
     m_pPlayer->hide();
-    // A movie that cannot be read shows why in the player.
-    (void)m_pPlayer->LoadMovie(movie);
+    // A movie that cannot be read shows why in the player, and the log keeps it.
+    LogFlashLoadError(m_pPlayer->LoadMovie(movie), movie);
 }
 
 void CEmulatorFlashLockScreen::ShowAndPlay()

@@ -9,6 +9,8 @@
 #include "Export/ExportFolders.h"
 #include "Export/OrmoPackage.h"
 #include "Export/ThemePackage.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Platform/XmlDocument.h"
@@ -262,6 +264,9 @@ bool CThemeExporter::Fail(const std::vector<std::string>& messages, std::string_
 
 bool CThemeExporter::PrepareExportFolders()
 {
+    // Files reached through a linked folder are no project's: they are not packed.
+    if (IsLinkedFolder(m_themeData))
+        return Fail({Text(kStringLinkedThemeData)}, m_themeData.filename().string(), __LINE__);
     // A work folder left by an interrupted export would put its files into this package.
     std::error_code ec;
     if (!DeleteFolderTree(m_workFolder) || !std::filesystem::create_directories(m_workFolder, ec))
@@ -327,7 +332,7 @@ bool CThemeExporter::ExportSteps(CDeviceThemeXml& xml, std::vector<ExportStep> s
                                  std::string_view packageXmlName)
 {
     Post(Text(kStringStart));
-    if (!RunSteps(steps, services) || !SaveAndPack(xml, packageXmlName))
+    if (!CheckTargets() || !RunSteps(steps, services) || !SaveAndPack(xml, packageXmlName))
         return false;
     if (m_context.appMode && m_context.family != PROJECT_NONTOUCH && !BuildOrmoApplication())
         return false;
@@ -497,15 +502,34 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
                            m_context.appMode && m_context.family != PROJECT_NONTOUCH};
     // The theme file is made beside its place and moved there at the very end, so that a later
     // failure keeps an old theme file.
-    m_themeFile = ThemeFileTarget(m_context.themeFilePath);
-    const std::string themeName =
-        m_themeFile.empty() ? m_context.themeFilePath.string() : m_themeFile.filename().string();
-    if (m_themeFile.empty())
-        return Fail({Text(kStringPackagingFailed)}, themeName, __LINE__);
+    const std::string themeName = m_themeFile.filename().string();
     m_stagedThemeFile = m_themeFile.parent_path() / (".~" + themeName);
-    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times)))
-        return Fail({Text(kStringPackagingFailed)}, themeName, __LINE__);
+    FileWriteError error = FileWriteError::None;
+    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times), &error))
+        return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, themeName)}, themeName, __LINE__);
     (void)DeleteFolderTree(m_workFolder);
+    return true;
+}
+
+bool CThemeExporter::CheckTargets()
+{
+    // Compressing every image takes long; a folder the package cannot be written into is told
+    // before, not after.
+    m_themeFile = ThemeFileTarget(m_context.themeFilePath);
+    if (m_themeFile.empty())
+        return Fail({Text(kStringPackagingFailed)}, m_context.themeFilePath.string(), __LINE__);
+    std::vector<std::filesystem::path> targets {m_themeFile};
+    if (m_context.appMode && m_context.family != PROJECT_NONTOUCH)
+        targets.push_back(m_context.appFilePath);
+    for (const std::filesystem::path& target : targets) {
+        const std::string name = target.filename().string();
+        std::error_code ec;
+        if (target.has_parent_path())
+            std::filesystem::create_directories(target.parent_path(), ec);
+        FileWriteError error = FileWriteError::None;
+        if (!CanCreateFileIn(target.has_parent_path() ? target.parent_path() : ".", &error))
+            return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, name)}, name, __LINE__);
+    }
     return true;
 }
 

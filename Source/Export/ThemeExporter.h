@@ -63,6 +63,8 @@ private:
     bool CopyFlashResource(const Conversion& conversion);
     bool CopyPlainFile(const Conversion& conversion);
     bool SaveAndPack(CDeviceThemeXml& xml, std::string_view packageXmlName);
+    // Whether the theme file (and the application) can be written where the user chose.
+    bool CheckTargets();
     bool BuildOrmoApplication();
 
     // Tells the user the messages, logs the last, removes the work folder and the working copy,

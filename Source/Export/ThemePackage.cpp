@@ -64,7 +64,7 @@ std::string EulaText(const EulaTimes& times)
 }
 
 bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem::path& workFolder,
-                     const std::string& eulaText)
+                     const std::string& eulaText, FileWriteError* error)
 {
     const std::filesystem::path file = ThemeFileTarget(target);
     if (file.empty())
@@ -74,8 +74,13 @@ bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem:
         std::filesystem::create_directories(file.parent_path(), ec);
 
     ZipWriter zip;
-    if (!zip.Create(file))
+    const auto failed = [&zip, error] {
+        if (error)
+            *error = zip.LastWriteError();
         return false;
+    };
+    if (!zip.Create(file))
+        return failed();
     const auto entries = SortedEntries(workFolder);
     bool ok = true;
     for (const auto& entry : entries)
@@ -94,5 +99,5 @@ bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem:
         }
     }
     ok = ok && zip.AddBytes(eulaText, "EULA.txt");
-    return zip.Close() && ok;
+    return (zip.Close() && ok) || failed();
 }

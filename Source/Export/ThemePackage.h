@@ -9,6 +9,7 @@
 // is replaced only when the new one was written whole.
 
 #include "Export/ExportContext.h"
+#include "Platform/AtomicFile.h"
 
 #include <filesystem>
 #include <string>
@@ -34,6 +35,7 @@ std::string FormatExportTime(ExportTime time);
 std::filesystem::path ThemeFileTarget(const std::filesystem::path& chosen);
 
 // Writes the theme file at target (a trailing separator is dropped; missing folders are made).
-// False when the target is no file path or the archive could not be written whole.
+// False when the target is no file path or the archive could not be written whole; then *error
+// (when given) says why, if the system said so.
 [[nodiscard]] bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem::path& workFolder,
-                                   const std::string& eulaText);
+                                   const std::string& eulaText, FileWriteError* error = nullptr);

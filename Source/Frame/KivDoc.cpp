@@ -31,11 +31,10 @@ std::string_view Extension(std::string_view path)
     return dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
 }
 
-// The theme file and the project file of one family; false when a record is missing or a file
-// could not be written.
+// Writes into the two documents what SaveBoth saves; false when a record is missing.
 template <class ThemeRecord, class ProjectRecord>
-bool SaveBoth(CDeviceThemeXml& themeXml, const ThemeRecord* theme, const std::string& themeFile,
-              CThemeProjectXml& projectXml, const ProjectRecord* project, const std::string& projectFile)
+bool WriteBoth(CDeviceThemeXml& themeXml, const ThemeRecord* theme, const std::string& themeFile,
+               CThemeProjectXml& projectXml, const ProjectRecord* project, const std::string& projectFile)
 {
     return theme && project && themeXml.Save(*theme, themeFile) && projectXml.Save(*project, projectFile);
 }
@@ -278,16 +277,16 @@ bool CKivDoc::CanExport() const
 
 std::string CKivDoc::SaveFailureReason() const
 {
-    const std::pair<FileWriteError, const std::string*> files[] = {
-        {m_pThemeXml ? m_pThemeXml->LastWriteError() : FileWriteError::None, &m_strXmlFileName},
-        {m_pProjectXml ? m_pProjectXml->LastWriteError() : FileWriteError::None, &m_strProjectFileName},
-    };
-    for (const auto& [error, name] : files) {
-        // A cause the user can act on is named; others keep the message as it is.
-        if (error != FileWriteError::None && error != FileWriteError::Other)
-            return "\"" + *name + "\": " + FileWriteErrorText(error) + ".";
-    }
-    return {};
+    return FileWriteFailureLine(m_lastSaveFailure.error, m_lastSaveFailure.file);
+}
+
+template <class ThemeRecord, class ProjectRecord>
+bool CKivDoc::SaveBoth(const ThemeRecord* theme, const ProjectRecord* project)
+{
+    return SaveProjectFilePair(
+        *m_pProjectXml, *m_pThemeXml, m_strProjectFolder, m_strProjectFileName,
+        [&] { return WriteBoth(*m_pThemeXml, theme, m_strXmlFileName, *m_pProjectXml, project, m_strProjectFileName); },
+        &m_lastSaveFailure);
 }
 
 void CKivDoc::RefuseExport(int messageId, int line, const std::string& reason)
@@ -344,7 +343,7 @@ bool CKivDoc::SaveForExport(IThemePackaging& packaging)
         NonTouchThemeRecord* theme = NonTouchTheme();
         if (theme)
             m_pProjectXml->SetMenuOrderingType(theme->MainMenuOrderingType.Text());
-        if (!SaveBoth(*m_pThemeXml, theme, m_strXmlFileName, *m_pProjectXml, NonTouchProject(), m_strProjectFileName))
+        if (!SaveBoth(theme, NonTouchProject()))
             return false;
         packaging.SetProjectFamily(PROJECT_NONTOUCH);
         return true;
@@ -353,7 +352,7 @@ bool CKivDoc::SaveForExport(IThemePackaging& packaging)
     case PROJECT_ORMO_1X: {
         Pallatix3ThemeRecord* theme = Pallatix3Theme();
         Pallatix3ProjectRecord* project = Pallatix3Project();
-        if (!SaveBoth(*m_pThemeXml, theme, m_strXmlFileName, *m_pProjectXml, project, m_strProjectFileName))
+        if (!SaveBoth(theme, project))
             return false;
         const OrmoExportInfoRecord& ormo = project->ORMOExportInfo;
         packaging.SetProjectFamily(m_nProjectType);
@@ -366,7 +365,7 @@ bool CKivDoc::SaveForExport(IThemePackaging& packaging)
     case PROJECT_ORMO_2X: {
         Pallatix4ThemeRecord* theme = Pallatix4Theme();
         Pallatix4ProjectRecord* project = Pallatix4Project();
-        if (!SaveBoth(*m_pThemeXml, theme, m_strXmlFileName, *m_pProjectXml, project, m_strProjectFileName))
+        if (!SaveBoth(theme, project))
             return false;
         packaging.SetProjectFamily(PROJECT_ORMO_2X);
         packaging.SetScreenClass(ScreenClassOf(theme->Lcd));

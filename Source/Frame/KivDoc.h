@@ -9,6 +9,7 @@
 //
 // Folders end with a separator, as the view hands them over. Everything runs on the UI thread.
 
+#include "Data/ProjectFilePair.h"
 #include "Frame/DocumentParts.h"
 #include "Frame/DocumentTemplate.h"
 #include "Platform/Profile.h"
@@ -138,6 +139,10 @@ private:
     // Why the last save of the theme or project file could not write it, naming the file; empty
     // when neither was refused for a reason the user can act on.
     std::string SaveFailureReason() const;
+    // The theme file and the project file of one family as one step; false when a record is
+    // missing or the files could not be written (m_lastSaveFailure says why).
+    template <class ThemeRecord, class ProjectRecord>
+    [[nodiscard]] bool SaveBoth(const ThemeRecord* theme, const ProjectRecord* project);
 
     void Log(std::string_view text) const;
     void LogWithSource(std::string_view text, int line) const;
@@ -155,6 +160,7 @@ private:
     std::string m_strXmlFileName;               // the theme file's name
     bool m_bProjectOpen = false;
     std::filesystem::path m_strProjectFolder;
+    ProjectSaveFailure m_lastSaveFailure;
     std::string m_strCurrentProjectName;
     bool m_bOpenedByShell = false;
     bool m_bTemplateOpen = false;

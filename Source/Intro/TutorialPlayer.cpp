@@ -1,6 +1,7 @@
 #include "Intro/TutorialPlayer.h"
 
 #include "Data/DataFolderNames.h"
+#include "Data/FlashLoadLog.h"
 #include "Platform/StoredPath.h"
 #include "Platform/Widgets/FlashPlayerWidget.h"
 
@@ -86,7 +87,7 @@ CTutorialPlayer::CTutorialPlayer(const std::filesystem::path& dataFolder, QWidge
     connect(&m_PlayTimer, &QTimer::timeout, this, &CTutorialPlayer::OnPlayTimer);
     connect(m_pFlash, &CFlashPlayerWidget::FrameChanged, this, &CTutorialPlayer::RepaintPanel);
 
-    (void)m_pFlash->LoadMovie(m_strMovieFolder / std::string(TutorialMovie(0)));
+    LoadMovie(m_strMovieFolder / std::string(TutorialMovie(0)));
     FillChapterTree();
     connect(m_pChapterTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { OnChapterSelChanged(item); });
@@ -131,11 +132,16 @@ void CTutorialPlayer::FillChapterTree()
     m_pChapterTree->setCurrentItem(first);
 }
 
+void CTutorialPlayer::LoadMovie(const std::filesystem::path& movie)
+{
+    LogFlashLoadError(m_pFlash->LoadMovie(movie), movie);
+}
+
 void CTutorialPlayer::LoadCurrentClip()
 {
     if (m_nCurrentClip < 0 || m_nCurrentClip >= m_nClipCount)
         return;
-    (void)m_pFlash->LoadMovie(m_astrClipPath[m_nCurrentClip]);
+    LoadMovie(m_astrClipPath[m_nCurrentClip]);
     setWindowTitle(kCaption + " - " + QString::fromStdString(m_astrClipTitle[m_nCurrentClip]));
 }
 
@@ -158,7 +164,7 @@ void CTutorialPlayer::OnChapterSelChanged(QTreeWidgetItem* item)
     if (!item)
         return;
     if (!item->parent() && !m_pFlash->IsPlaying()) {
-        (void)m_pFlash->LoadMovie(m_strMovieFolder / std::string(TutorialMovie(item->data(0, kIntroRole).toInt())));
+        LoadMovie(m_strMovieFolder / std::string(TutorialMovie(item->data(0, kIntroRole).toInt())));
         m_nCurrentClip = 0;
         return;
     }

@@ -53,6 +53,8 @@ protected:
     void reject() override;
 
 private:
+    // Loads a movie into the player; one that does not load shows why there and in the log.
+    void LoadMovie(const std::filesystem::path& movie);
     void FillChapterTree();
     void LoadCurrentClip();
     void SelectClipItem();

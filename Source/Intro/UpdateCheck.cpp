@@ -1,7 +1,7 @@
 #include "Intro/UpdateCheck.h"
 
-#include "Intro/CheckUpdate.h"
 #include "Data/ThemeCommon.h"
+#include "Intro/CheckUpdate.h"
 #include "Platform/FixedField.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
@@ -55,16 +55,28 @@ CUpdateCheck::CUpdateCheck(QWidget* owner, Fetch fetch, Show show)
     : m_pOwner(owner), m_fetch(std::move(fetch)), m_show(std::move(show))
 {
     if (!m_fetch)
-        m_fetch = [] {
-            return FetchHttpPage(ResourceString(kStringVersionPage), kVersionPageBytes, kVersionPageTimeoutMs);
+        m_fetch = [](std::function<void(HttpPage)> done) {
+            return StartHttpPageFetch(ResourceString(kStringVersionPage), kVersionPageBytes, kVersionPageTimeoutMs,
+                                      std::move(done));
         };
     if (!m_show)
-        m_show = [this](const UpdateReport& report) { CCheckUpdate(report, m_pOwner).exec(); };
+        m_show = [this](const UpdateReport& report) { CCheckUpdate(report, m_pOwner.data()).exec(); };
 }
+
+CUpdateCheck::~CUpdateCheck() = default;
 
 void CUpdateCheck::CheckNewVersion(bool silent)
 {
-    const UpdateReport report = DecideUpdate(m_fetch(), silent);
+    if (m_pFetch)
+        return;
+    m_pFetch = m_fetch([this, silent](HttpPage page) { Finished(page, silent); });
+}
+
+void CUpdateCheck::Finished(const HttpPage& page, bool silent)
+{
+    // The fetch called us; it goes once its call returned.
+    m_pFetch.release()->deleteLater();
+    const UpdateReport report = DecideUpdate(page, silent);
     if (report.bShow)
         m_show(report);
 }

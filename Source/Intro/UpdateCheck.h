@@ -8,7 +8,12 @@
 #include "Frame/DocumentParts.h"
 #include "Platform/HttpGet.h"
 
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +21,7 @@
 inline constexpr long kThisRelease = 15;
 // Only the head of the version page is read.
 inline constexpr std::size_t kVersionPageBytes = 1000;
-// How long the check waits for the server.
+// How long the check waits for the server; the windows take input meanwhile.
 inline constexpr int kVersionPageTimeoutMs = 10000;
 
 struct VersionPage {
@@ -41,17 +46,25 @@ UpdateReport DecideUpdate(const HttpPage& page, bool silent);
 
 class CUpdateCheck final : public IUpdateCheck {
 public:
-    using Fetch = std::function<HttpPage()>;
+    // Starts fetching the version page; the answer goes to done (Platform/HttpGet.h).
+    using Fetch = std::function<std::unique_ptr<QObject>(std::function<void(HttpPage)> done)>;
     using Show = std::function<void(const UpdateReport&)>;
 
     // By default the page of the program's version address is fetched and CCheckUpdate is shown
     // over owner; tests give both.
     explicit CUpdateCheck(QWidget* owner, Fetch fetch = {}, Show show = {});
+    ~CUpdateCheck() override;
 
+    // Returns at once; the result is shown when the page arrived or the time ran out, while the
+    // windows go on taking input. A check asked for while one runs is the same check.
     void CheckNewVersion(bool silent) override;
+    bool IsChecking() const { return m_pFetch != nullptr; }
 
 private:
-    QWidget* m_pOwner;
+    void Finished(const HttpPage& page, bool silent);
+
+    QPointer<QWidget> m_pOwner; // the owner may close while the server is slow
     Fetch m_fetch;
     Show m_show;
+    std::unique_ptr<QObject> m_pFetch;
 };

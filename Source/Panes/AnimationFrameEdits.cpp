@@ -1,6 +1,7 @@
 #include "Panes/AnimationFrameEdits.h"
 
 #include "Data/ThemeCommon.h"
+#include "Panes/ImageImportPrompts.h"
 #include "Panes/StripImageImport.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringIds.h"
@@ -169,10 +170,8 @@ DropStep AddFrameFromFile(AnimObjectHeader& anim, SFrameSelection& selection, co
         reference = image;
     const int count = FrameCount(anim);
     const int position = FrameInsertPosition(anim, count);
-    if (image.format.empty()) {
-        Prompt(ResourceString(kStringUnsupportedImageFormat), PromptButtons::Ok, PromptIcon::Warning);
+    if (!CheckUsableImage(path))
         return DropStep::Unsupported;
-    }
     if (IsFull(position, count))
         return DropStep::Full;
     const std::optional<std::string> name = ImportFrameFile(import, path.filename().string(), path);
@@ -251,10 +250,8 @@ SStripEditResult AddFrameImage(AnimObjectHeader& anim, SFrameSelection& selectio
         return {};
     const int count = FrameCount(anim);
     const int position = FrameInsertPosition(anim, count);
-    if (image.format.empty()) {
-        Prompt(ResourceString(kStringUnsupportedImageFormat), PromptButtons::Ok, PromptIcon::Warning);
+    if (!CheckUsableImage(path))
         return {};
-    }
     if (IsFull(position, count)) {
         TellFull();
         return {};

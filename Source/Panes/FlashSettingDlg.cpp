@@ -1,5 +1,6 @@
 #include "Panes/FlashSettingDlg.h"
 
+#include "Data/FlashLoadLog.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ResourceText.h"
 #include "Platform/StringIds.h"
@@ -163,7 +164,7 @@ void CFlashSettingDlg::ReloadPlayer()
     m_pPlayer->setGeometry(r.x, r.y, r.width, r.height);
     const std::filesystem::path movie = m_Model.MoviePath();
     if (!movie.empty())
-        m_pPlayer->LoadMovie(movie);
+        LogFlashLoadError(m_pPlayer->LoadMovie(movie), movie);
     m_pPlayer->show();
     m_pPlayer->Play();
     setWindowTitle(m_Model.WindowTitle());

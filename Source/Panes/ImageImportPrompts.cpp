@@ -1,5 +1,6 @@
 #include "Panes/ImageImportPrompts.h"
 
+#include "Data/ImageFile.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
@@ -16,6 +17,22 @@ ImageImportClash AskImageImportClash()
     default:
         return ImageImportClash::Cancel;
     }
+}
+
+bool CheckUsableImage(const std::filesystem::path& path)
+{
+    if (CThemeCommon::GetImageFormatName(path).empty()) {
+        Prompt(ResourceString(kStringUnsupportedImageFormat), PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    }
+    const PixelSize size = CThemeCommon::GetImageSize(path);
+    if (!FitsImageDecoder(size.width, size.height)) {
+        Prompt(LoadResourceString(kStringImageTooLarge) + "\n\n" + std::to_string(size.width) + "X" +
+                   std::to_string(size.height),
+               PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    }
+    return true;
 }
 
 void TellImageImportResult(ImageImportResult result, const std::filesystem::path& chosenPath)

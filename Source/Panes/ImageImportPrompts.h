@@ -11,6 +11,10 @@
 // new one (No), or the import is cancelled.
 ImageImportClash AskImageImportClash();
 
+// Whether the file at path is an image that a frame or a slot can hold; when it is not, the user
+// was told why: a file that is no image of a supported format, or one too large to decode.
+bool CheckUsableImage(const std::filesystem::path& path);
+
 // Tells the user why an import of the file chosen at chosenPath did not happen; says nothing for
 // an import done or cancelled by the user.
 void TellImageImportResult(ImageImportResult result, const std::filesystem::path& chosenPath);

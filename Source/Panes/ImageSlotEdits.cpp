@@ -2,6 +2,7 @@
 
 #include "Data/PallatixProjectRecords.h"
 #include "Data/ThemeCommon.h"
+#include "Panes/ImageImportPrompts.h"
 #include "Panes/StripImageImport.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
@@ -134,6 +135,9 @@ std::optional<SSlotItemText> ApplyImageToSlot(ImageSlotRecord& slot, int item, c
                                               IStripImageImport& import)
 {
     const std::string name = path.filename().string();
+    // Stored unchecked, a text file or an image the decoder refuses would fill the slot with 0 x 0.
+    if (!name.empty() && !CheckUsableImage(path))
+        return std::nullopt;
     const PixelSize size = name.empty() ? PixelSize {} : CThemeCommon::GetImageSize(path);
     return FitIntoSlot(slot, item, name, path.parent_path(), size, import);
 }
@@ -379,8 +383,7 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
     bool stopped = false;
     for (const SPlacement& placement : placements) {
         const std::filesystem::path& path = files[placement.source];
-        if (CThemeCommon::GetImageFormatName(path).empty()) {
-            Prompt(ResourceString(kStringUnsupportedImageFormat), PromptButtons::Ok, PromptIcon::Warning);
+        if (!CheckUsableImage(path)) {
             stopped = true;
             break;
         }

@@ -139,7 +139,9 @@ SImportedImage Imported(std::string name)
 
 OverwriteAnswer AskOverwriteThroughPrompter(std::string_view text)
 {
-    switch (Prompt(text, PromptButtons::YesNoCancel, PromptIcon::Question)) {
+    switch (Prompt(text, PromptButtons::YesAllYesNoCancel, PromptIcon::Question)) {
+    case PromptAnswer::YesAll:
+        return OverwriteAnswer::YesAll;
     case PromptAnswer::Yes:
         return OverwriteAnswer::Yes;
     case PromptAnswer::No:
@@ -290,13 +292,19 @@ SImportedImage CStripImageImport::Resize(ResizeKind kind, std::string_view name,
     if (Prompt(ResourceString(kStringResizeQuestion), PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
         return SImportedImage {}; // cancelled
     const std::string temporary = TemporaryNameOf(name);
+    PixelSize saved;
     const bool written = kind == ResizeKind::ScaleDown
                              ? CThemeCommon::SaveImageScaledToFit(folder, name, m_strThemeDataFolder, temporary,
-                                                                  targetWidth, targetHeight)
+                                                                  targetWidth, targetHeight, &saved)
                              : CThemeCommon::SaveImageOnCanvas(folder, name, m_strThemeDataFolder, temporary,
                                                                m_strResourcesFolder, targetWidth, targetHeight);
     const std::filesystem::path temporaryPath = m_strThemeDataFolder / temporary;
     SImportedImage stored = written ? CopyIn(temporaryPath, std::string(name)) : Failed(kStringCopyFailed);
+    // The author asked for a resize and sees a hair-thin image: say that it was meant so.
+    if (stored.Imported() && (saved.width == 1 || saved.height == 1) && targetWidth > 1 && targetHeight > 1)
+        Prompt(LoadResourceString(kStringImageKeptOnePixel) + "\n\n" + std::to_string(saved.width) + "X" +
+                   std::to_string(saved.height),
+               PromptButtons::Ok, PromptIcon::Information);
     std::error_code error;
     std::filesystem::remove(temporaryPath, error);
     return stored;

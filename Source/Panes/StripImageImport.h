@@ -62,7 +62,7 @@ inline bool FitsPathField(std::string_view name)
 enum class OverwriteAnswer : int { YesAll = 0, Yes = 1, No = 2, Cancel = 3 };
 // Asks the question with its text ("\"pic.png\" The target file name already exists. ...").
 using OverwriteQuestion = std::function<OverwriteAnswer(std::string_view text)>;
-// The question through the prompter: Yes, No or Cancel (no "Yes all").
+// The question through the prompter, with its four answers (the overwrite box of the designer).
 OverwriteAnswer AskOverwriteThroughPrompter(std::string_view text);
 
 // What a slot expects of an image.

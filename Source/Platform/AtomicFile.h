@@ -24,6 +24,13 @@ enum class SymbolicLink {
 // The reason as a phrase for a message ("the disk is full"); empty for None.
 std::string FileWriteErrorText(FileWriteError error);
 
+// The line a message adds after its own text for a file that could not be written
+// ("\"theme.xml\": the disk is full."); empty for None and Other, which name no cause the user can act on.
+std::string FileWriteFailureLine(FileWriteError error, std::string_view fileName);
+
+// message, followed after an empty line by FileWriteFailureLine when there is one.
+std::string MessageWithWriteFailure(std::string_view message, FileWriteError error, std::string_view fileName);
+
 // Writes bytes to a file so that readers see either the old content or the whole new one: the
 // bytes go to a temporary file in the same folder, which is flushed and then renamed over the
 // target. A symbolic link is replaced or written through as link says. An existing file without
@@ -43,6 +50,10 @@ std::string FileWriteErrorText(FileWriteError error);
 // disk: for copies that a later run can make again (a crash of the machine may leave an empty target).
 [[nodiscard]] bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
                                       FileWriteError* error = nullptr);
+
+// Whether a new file can be made in folder, found by making one and removing it again: false with
+// the reason when the folder is read-only, not the user's to write, full of files, or missing.
+[[nodiscard]] bool CanCreateFileIn(const std::filesystem::path& folder, FileWriteError* error = nullptr);
 
 // Reads a whole file into bytes; false when it cannot be opened or read (or is not a file).
 [[nodiscard]] bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes);

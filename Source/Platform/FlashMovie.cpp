@@ -1,6 +1,11 @@
 #include "Platform/FlashMovie.h"
 
-#include <zlib.h>
+#include "Platform/FlashMovieInflate.h"
+#include "Platform/FlashMovieRenderer.h"
+#include "Platform/FlashMovieStream.h"
+#include "Platform/FlashMovieTags.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <fstream>
@@ -11,10 +16,8 @@ namespace {
 constexpr int kTwipsPerPixel = 20;
 constexpr std::size_t kHeadBytes = 8; // signature, version, uncompressed length
 
-constexpr int kTagEnd = 0;
-constexpr int kTagSetBackgroundColor = 9;
-constexpr int kTagDefineBitsJpeg2 = 21;
-constexpr int kTagDefineBitsJpeg3 = 35;
+// Stage sizes above this are drawn into images no larger.
+constexpr int kMaxFrameImageSide = 4096;
 
 struct ErrorText {
     FlashLoadError error;
@@ -26,129 +29,9 @@ constexpr ErrorText kErrorTexts[] = {
     {FlashLoadError::NotFound, "The Flash movie \"%1\" was not found."},
     {FlashLoadError::Unreadable, "The Flash movie \"%1\" could not be read."},
     {FlashLoadError::NotAMovie, "\"%1\" is not a Flash movie."},
-    {FlashLoadError::LzmaCompressed,
-     "The Flash movie \"%1\" is LZMA-compressed, which this player does not read. Save it with zlib "
-     "compression or uncompressed."},
     {FlashLoadError::Damaged, "The Flash movie \"%1\" is damaged."},
     {FlashLoadError::TooLarge, "The Flash movie \"%1\" is too large to be shown."},
 };
-
-// Reads bits most significant first, as the stage rectangle is stored.
-class BitReader {
-public:
-    explicit BitReader(std::span<const unsigned char> bytes) : m_bytes(bytes) { }
-
-    std::optional<std::uint32_t> Unsigned(int count)
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (m_bit / 8 >= m_bytes.size())
-                return std::nullopt;
-            const unsigned byte = m_bytes[m_bit / 8];
-            value = (value << 1) | ((byte >> (7 - m_bit % 8)) & 1u);
-            ++m_bit;
-        }
-        return value;
-    }
-
-    std::optional<std::int32_t> Signed(int count)
-    {
-        const std::optional<std::uint32_t> raw = Unsigned(count);
-        if (!raw || count == 0)
-            return raw ? std::optional<std::int32_t>(0) : std::nullopt;
-        const std::uint32_t sign = 1u << (count - 1);
-        return static_cast<std::int32_t>((*raw ^ sign) - sign);
-    }
-
-    // The byte after the last bit read.
-    std::size_t NextByte() const { return (m_bit + 7) / 8; }
-
-private:
-    std::span<const unsigned char> m_bytes;
-    std::size_t m_bit = 0;
-};
-
-unsigned U16(std::span<const unsigned char> bytes, std::size_t at)
-{
-    return bytes[at] | (unsigned(bytes[at + 1]) << 8);
-}
-
-std::uint32_t U32(std::span<const unsigned char> bytes, std::size_t at)
-{
-    return U16(bytes, at) | (std::uint32_t(U16(bytes, at + 2)) << 16);
-}
-
-// Inflates up to limit bytes. A stream cut short gives what it held: the header and the first tags
-// are all this player needs.
-std::optional<std::vector<unsigned char>> Inflate(std::span<const unsigned char> compressed, std::size_t limit)
-{
-    std::vector<unsigned char> out(limit);
-    z_stream stream {};
-    if (inflateInit(&stream) != Z_OK)
-        return std::nullopt;
-    stream.next_in = const_cast<unsigned char*>(compressed.data());
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const std::size_t produced = stream.total_out;
-    inflateEnd(&stream);
-    if (result == Z_DATA_ERROR || result == Z_MEM_ERROR || result == Z_NEED_DICT)
-        return std::nullopt;
-    out.resize(produced);
-    return out;
-}
-
-// Some writers put a stray end-of-image and start-of-image marker pair inside the stream (and at
-// its start); decoders expect one stream, so the pairs go.
-std::string JoinedJpeg(std::span<const unsigned char> data)
-{
-    const auto startsWith = [&](std::string_view signature) {
-        return data.size() >= signature.size() &&
-               std::equal(signature.begin(), signature.end(), data.begin(),
-                          [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
-    };
-    std::string out(data.begin(), data.end());
-    if (startsWith("\x89PNG") || startsWith("GIF8"))
-        return out;
-    static const std::string kStray {"\xFF\xD9\xFF\xD8"};
-    for (std::size_t at = out.find(kStray); at != std::string::npos; at = out.find(kStray, at))
-        out.erase(at, kStray.size());
-    if (out.size() < 2 || static_cast<unsigned char>(out[0]) != 0xFF || static_cast<unsigned char>(out[1]) != 0xD8)
-        out.insert(0, "\xFF\xD8");
-    return out;
-}
-
-// Walks the tags for the background colour and the first bitmap; stops at the end tag or where the
-// data ends.
-void ReadTags(std::span<const unsigned char> body, std::size_t at, FlashMovieInfo& info)
-{
-    while (at + 2 <= body.size()) {
-        const unsigned head = U16(body, at);
-        at += 2;
-        const int code = static_cast<int>(head >> 6);
-        std::size_t length = head & 0x3F;
-        if (length == 0x3F) {
-            if (at + 4 > body.size())
-                return;
-            length = U32(body, at);
-            at += 4;
-        }
-        if (code == kTagEnd || length > body.size() - at)
-            return;
-        const std::span<const unsigned char> tag = body.subspan(at, length);
-        if (code == kTagSetBackgroundColor && length >= 3 && !info.background)
-            info.background = (std::uint32_t(tag[0]) << 16) | (std::uint32_t(tag[1]) << 8) | tag[2];
-        if (code == kTagDefineBitsJpeg2 && length > 2 && info.strStillImage.empty())
-            info.strStillImage = JoinedJpeg(tag.subspan(2));
-        if (code == kTagDefineBitsJpeg3 && length > 6 && info.strStillImage.empty()) {
-            const std::size_t imageLength = U32(tag, 2);
-            if (imageLength <= length - 6)
-                info.strStillImage = JoinedJpeg(tag.subspan(6, imageLength));
-        }
-        at += length;
-    }
-}
 
 } // namespace
 
@@ -171,9 +54,7 @@ FlashLoadError ReadFlashMovie(std::span<const unsigned char> bytes, FlashMovieIn
     if (bytes.size() < 3)
         return bytes.empty() ? FlashLoadError::NotAMovie : FlashLoadError::Damaged;
     const std::string_view signature(reinterpret_cast<const char*>(bytes.data()), 3);
-    if (signature == "ZWS")
-        return FlashLoadError::LzmaCompressed;
-    if (signature != "FWS" && signature != "CWS")
+    if (signature != "FWS" && signature != "CWS" && signature != "ZWS")
         return FlashLoadError::NotAMovie;
     if (bytes.size() < kHeadBytes)
         return FlashLoadError::Damaged;
@@ -182,33 +63,42 @@ FlashLoadError ReadFlashMovie(std::span<const unsigned char> bytes, FlashMovieIn
 
     std::vector<unsigned char> inflated;
     std::span<const unsigned char> body = bytes.subspan(kHeadBytes);
-    if (signature == "CWS") {
-        const std::uint32_t declared = U32(bytes, 4);
+    if (signature != "FWS") {
+        const std::uint32_t declared = CFlashStream(bytes.subspan(4)).U32();
         if (declared > kMaxFlashMovieBytes)
             return FlashLoadError::TooLarge;
-        std::optional<std::vector<unsigned char>> out =
-            Inflate(body, declared > kHeadBytes ? declared - kHeadBytes : 0);
+        const std::size_t limit = declared > kHeadBytes ? declared - kHeadBytes : 0;
+        // An LZMA movie's head goes on with the compressed length, which the decoder does not need.
+        constexpr std::size_t kLzmaLengthBytes = 4;
+        std::optional<std::vector<unsigned char>> out = signature == "CWS" ? InflateFlashData(body, limit)
+                                                        : body.size() >= kLzmaLengthBytes
+                                                            ? DecodeFlashLzma(body.subspan(kLzmaLengthBytes), limit)
+                                                            : std::nullopt;
         if (!out)
             return FlashLoadError::Damaged;
         inflated = std::move(*out);
         body = inflated;
     }
 
-    BitReader bits(body);
-    const std::optional<std::uint32_t> fieldBits = bits.Unsigned(5);
-    std::optional<std::int32_t> field[4];
-    for (std::optional<std::int32_t>& value : field)
-        value = fieldBits ? bits.Signed(static_cast<int>(*fieldBits)) : std::nullopt;
-    const std::size_t afterRect = bits.NextByte();
-    if (!field[3] || afterRect + 4 > body.size())
+    CFlashStream head(body);
+    const QRectF stage = head.Rect();
+    const double rate = head.U16() / 256.0;
+    const int frames = head.U16();
+    if (!head.Ok())
         return FlashLoadError::Damaged;
 
+    auto content = std::make_shared<FlashMovieContent>();
+    content->stage = stage;
+    if (!ReadFlashTags(body.subspan(head.Position()), *content))
+        return FlashLoadError::Damaged;
     info.nVersion = bytes[3];
-    info.nWidth = std::max(0, (*field[1] - *field[0]) / kTwipsPerPixel);
-    info.nHeight = std::max(0, (*field[3] - *field[2]) / kTwipsPerPixel);
-    info.fFrameRate = U16(body, afterRect) / 256.0;
-    info.nFrameCount = static_cast<int>(U16(body, afterRect + 2));
-    ReadTags(body, afterRect + 4, info);
+    info.nWidth = static_cast<int>(std::clamp(stage.width() / kTwipsPerPixel, 0.0, double(kMaxFrameImageSide)));
+    info.nHeight = static_cast<int>(std::clamp(stage.height() / kTwipsPerPixel, 0.0, double(kMaxFrameImageSide)));
+    info.fFrameRate = rate;
+    info.nFrameCount = frames;
+    if (content->background)
+        info.background = content->background->rgb() & 0xFFFFFFu;
+    info.pContent = std::move(content);
     return FlashLoadError::None;
 }
 
@@ -228,11 +118,19 @@ FlashLoadError CFlashMovie::Load(const std::filesystem::path& path)
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return FlashLoadError::Unreadable;
 
+    const FlashLoadError result = LoadBytes(bytes);
+    if (result == FlashLoadError::None)
+        m_strPath = path;
+    return result;
+}
+
+FlashLoadError CFlashMovie::LoadBytes(std::span<const unsigned char> bytes)
+{
+    Unload();
     FlashMovieInfo info;
     if (const FlashLoadError result = ReadFlashMovie(bytes, info); result != FlashLoadError::None)
         return result;
     m_Info = std::move(info);
-    m_strPath = path;
     m_bLoaded = true;
     return FlashLoadError::None;
 }
@@ -280,4 +178,20 @@ int CFlashMovie::FrameIntervalMs() const
     if (rate <= 1.0)
         return 1000;
     return std::max(1, static_cast<int>(1000.0 / rate));
+}
+
+void CFlashMovie::PaintFrame(QPainter& painter, const QRectF& area) const
+{
+    if (m_bLoaded && m_Info.pContent)
+        PaintFlashFrame(*m_Info.pContent, m_nFrame, painter, area);
+}
+
+QImage CFlashMovie::FrameImage(const QSize& size) const
+{
+    if (!m_bLoaded || size.isEmpty() || size.width() > kMaxFrameImageSide || size.height() > kMaxFrameImageSide)
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PaintFrame(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }

@@ -1,29 +1,33 @@
 #pragma once
 
-// Our stand-in for a Flash player: it reads a movie's header and the few tags that say how it
-// looks at rest, and steps frames on the caller's timer. It draws no vector content; the widget
-// that shows it (Platform/Widgets/FlashPlayerWidget.h) paints the movie's still picture or a
-// placeholder with the movie's name.
+// Our Flash player: it reads a movie's header and its tags (Platform/FlashMovieTags.h), steps
+// frames on the caller's timer and draws any frame with QPainter (Platform/FlashMovieRenderer.h).
+// The timeline plays as it is laid out; scripts in the movie are not run. The widget that shows
+// it is Platform/Widgets/FlashPlayerWidget.h.
 //
-// Movies: "FWS" (uncompressed) and "CWS" (the body after the 8-byte head deflated with zlib) are
-// read; "ZWS" (LZMA) is refused with its own error. Frame numbers are 0-based, as the players'
+// Movies: "FWS" (uncompressed), "CWS" (the body after the 8-byte head deflated with zlib) and
+// "ZWS" (the body after a 12-byte head LZMA-compressed) are read. Frame numbers are 0-based, as the players'
 // scripting interfaces count them.
+
+#include "Platform/FlashMovieContent.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+class QPainter;
+
 enum class FlashLoadError : int {
     None = 0,
-    NotFound,       // no such file, or not a regular file
-    Unreadable,     // the file could not be read
-    NotAMovie,      // no "FWS", "CWS" or "ZWS" signature
-    LzmaCompressed, // "ZWS": a compression this player does not read
-    Damaged,        // truncated, or the compressed body does not inflate
-    TooLarge,       // the file or its inflated body is above kMaxFlashMovieBytes
+    NotFound,   // no such file, or not a regular file
+    Unreadable, // the file could not be read
+    NotAMovie,  // no "FWS", "CWS" or "ZWS" signature
+    Damaged,    // truncated head, a body that does not inflate, or a tag whose content is broken
+    TooLarge,   // the file or its inflated body is above kMaxFlashMovieBytes
 };
 
 // Movies are small animations; anything larger is refused before it is read or inflated.
@@ -39,8 +43,8 @@ struct FlashMovieInfo {
     double fFrameRate = 0.0; // frames per second (8.8 fixed point in the header)
     int nFrameCount = 0;
     std::optional<std::uint32_t> background; // 0xRRGGBB from the background-colour tag
-    // The first bitmap the movie defines, as an image file (JPEG, PNG or GIF); empty when none.
-    std::string strStillImage;
+    // What the frames are drawn from; shared, as a read movie does not change.
+    std::shared_ptr<const FlashMovieContent> pContent;
 };
 
 // Reads a whole movie file's bytes.
@@ -50,6 +54,8 @@ class CFlashMovie {
 public:
     // Loads a movie in place of the one held, stopped at frame 0. On failure nothing is held.
     [[nodiscard]] FlashLoadError Load(const std::filesystem::path& path);
+    // The same from a movie file's bytes; the path stays empty.
+    [[nodiscard]] FlashLoadError LoadBytes(std::span<const unsigned char> bytes);
     void Unload();
 
     bool IsLoaded() const { return m_bLoaded; }
@@ -73,6 +79,11 @@ public:
     bool Tick();
     // The timer interval of the movie's frame rate, in milliseconds (1 to 1000).
     int FrameIntervalMs() const;
+
+    // Draws the current frame into area (stage fitted, aspect kept); nothing without a movie.
+    void PaintFrame(QPainter& painter, const QRectF& area) const;
+    // The current frame as an image of the given size; a null image without a movie.
+    QImage FrameImage(const QSize& size) const;
 
 private:
     FlashMovieInfo m_Info;

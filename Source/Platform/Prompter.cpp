@@ -43,6 +43,7 @@ PromptAnswer SafeAnswer(PromptButtons buttons)
     case PromptButtons::OkCancel:
     case PromptButtons::YesNoCancel:
     case PromptButtons::RetryCancel:
+    case PromptButtons::YesAllYesNoCancel:
         break;
     }
     return PromptAnswer::Cancel;

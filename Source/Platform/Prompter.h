@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesAllYesNoCancel: the overwrite question of an import of several files, whose "Yes all" holds
+// for the rest of them.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesAllYesNoCancel };
 enum class PromptIcon { None, Information, Warning, Error, Question };
-enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry, YesAll };
 
 class IPrompter {
 public:

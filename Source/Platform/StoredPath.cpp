@@ -94,3 +94,10 @@ std::optional<std::filesystem::path> ResolveStoredName(const std::filesystem::pa
     }
     return matched;
 }
+
+bool IsLinkedFolder(const std::filesystem::path& folder)
+{
+    const std::filesystem::path named = folder.has_filename() ? folder : folder.parent_path();
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(named, error));
+}

@@ -20,3 +20,8 @@ std::optional<std::filesystem::path> ResolveStoredName(const std::filesystem::pa
 
 // Compares two texts without regard to ASCII case.
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// True when folder (a trailing separator allowed) is itself a symbolic link. A project's folders
+// hold what its files name; one that leads elsewhere would let a project read, write and pack
+// files outside itself.
+bool IsLinkedFolder(const std::filesystem::path& folder);

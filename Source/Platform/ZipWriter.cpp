@@ -1,5 +1,7 @@
 #include "Platform/ZipWriter.h"
 
+#include "Platform/TemporaryFile.h"
+
 #include <zip.h>
 
 #include <algorithm>
@@ -14,6 +16,14 @@ constexpr zip_int64_t kToEnd = ZIP_LENGTH_TO_END;
 #else
 constexpr zip_int64_t kToEnd = 0;
 #endif
+
+// The reason the system gave for a failed step of the library, when it gave one.
+FileWriteError SystemReason(zip_error_t* error)
+{
+    if (error == nullptr || zip_error_system_type(error) != ZIP_ET_SYS)
+        return FileWriteError::Other;
+    return FileWriteErrorFromErrno(zip_error_code_system(error));
+}
 
 } // namespace
 
@@ -38,6 +48,12 @@ bool ZipWriter::Create(const std::filesystem::path& path)
     // libzip builds the archive in a temporary file and renames it over path only on a clean close.
     m_archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     m_bFailed = m_archive == nullptr;
+    if (m_bFailed) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, error);
+        m_lastWriteError = SystemReason(&reason);
+        zip_error_fini(&reason);
+    }
     return !m_bFailed;
 }
 
@@ -144,6 +160,7 @@ bool ZipWriter::Close()
         return false;
     }
     if (zip_close(archive) != 0) {
+        m_lastWriteError = SystemReason(zip_get_error(archive));
         zip_discard(archive);
         return false;
     }

@@ -9,6 +9,8 @@
 // but reports false, and an archive that did not close cleanly leaves no file behind (an
 // existing file at the path is then as it was).
 
+#include "Platform/AtomicFile.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,6 +47,8 @@ public:
 
     // Writes the entries and the central directory. True only when the archive is complete.
     [[nodiscard]] bool Close();
+    // Why the archive file could not be made or written, when the system said so; else Other.
+    FileWriteError LastWriteError() const { return m_lastWriteError; }
 
     // The archive's name for a given name: "\" made "/".
     static std::string ArchiveName(std::string_view name);
@@ -54,4 +58,5 @@ private:
 
     zip* m_archive = nullptr;
     bool m_bFailed = false;
+    FileWriteError m_lastWriteError = FileWriteError::None;
 };

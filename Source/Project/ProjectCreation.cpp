@@ -7,11 +7,11 @@
 #include "Data/ZorvaneNonTouchModelDB.h"
 #include "Data/ZorvanePallatix3ModelDB.h"
 #include "Data/ZorvanePallatix4ModelDB.h"
-#include "Project/LoadedProject.h"
-#include "Project/ModelAutoCreate.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Project/LoadedProject.h"
+#include "Project/ModelAutoCreate.h"
 #include "Project/ProjectFolders.h"
 #include "Project/ProjectWorkflow.h"
 
@@ -218,9 +218,11 @@ bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice)
     }
     FillNewProject(*project, choice, *model);
     ApplyLoadedProjectSkin(*project);
-    if (!WriteFiles(*project->projectXml, *project->themeXml, project->Records(), target, project->themeFile)) {
+    SaveFailure failure;
+    if (!WriteFiles(*project->projectXml, *project->themeXml, project->Records(), target, project->themeFile,
+                    &failure)) {
         (void)DeleteFolderTree(target.folder);
-        ShowError(kStringSaveFailed);
+        ShowSaveFailure(failure);
         return false;
     }
     BindProject(std::move(project), true);
@@ -254,7 +256,7 @@ bool CProjectWorkflow::OnThemeSaveAs()
     }
 }
 
-bool CProjectWorkflow::WriteCopy(const ProjectLocation& target, const std::string& name)
+bool CProjectWorkflow::WriteCopy(const ProjectLocation& target, const std::string& name, SaveFailure& failure)
 {
     const OpenProjectRecords records = Records();
     // The writers adopt the records they are given, so the open project's values are put back
@@ -270,7 +272,8 @@ bool CProjectWorkflow::WriteCopy(const ProjectLocation& target, const std::strin
     AssignProjectName(records, name);
     m_pProjectXml->SetBaseFolder(target.folder);
     m_pThemeXml->SetBaseFolder(target.ThemeDataFolder());
-    const bool written = WriteFiles(*m_pProjectXml, *m_pThemeXml, records, target, std::string(names::kThemeFile));
+    const bool written =
+        WriteFiles(*m_pProjectXml, *m_pThemeXml, records, target, std::string(names::kThemeFile), &failure);
     m_pProjectXml->SetBaseFolder(m_location.folder);
     m_pThemeXml->SetBaseFolder(m_location.ThemeDataFolder());
 
@@ -300,7 +303,8 @@ bool CProjectWorkflow::SaveAsInto(const fs::path& location, const std::string& n
     if (m_pHost)
         m_pHost->StartBusy();
     const bool sameFolder = IsSameFolder(target.folder, m_location.folder);
-    bool copied = WriteCopy(target, name);
+    SaveFailure failure;
+    bool copied = WriteCopy(target, name, failure);
     if (copied && !sameFolder) {
         const fs::path from = m_location.ThemeDataFolder();
         copied = CopyFolderFilesExcept(from, target.ThemeDataFolder(), {names::kThemeFile, m_strThemeFile});
@@ -323,7 +327,7 @@ bool CProjectWorkflow::SaveAsInto(const fs::path& location, const std::string& n
     if (!copied) {
         if (!folderExisted)
             (void)DeleteFolderTree(target.folder);
-        ShowError(kStringSaveFailed);
+        ShowSaveFailure(failure);
         return false;
     }
     if (!loaded) {

@@ -1,5 +1,8 @@
 #include "Project/ProjectFolders.h"
 
+#include "Data/DataFolderNames.h"
+#include "Platform/AtomicFileSet.h"
+#include "Platform/StaleTemporaries.h"
 #include "Platform/StoredPath.h"
 
 #include <system_error>
@@ -72,4 +75,15 @@ bool IsSameFolder(const fs::path& a, const fs::path& b)
     std::error_code error;
     const bool same = fs::equivalent(a, b, error);
     return !error && same;
+}
+
+void TidyProjectFolder(const fs::path& folder, std::string_view projectFile)
+{
+    // A set that cannot be completed now stays recorded for the next attempt; the reader then sees
+    // the files as they are, which the record never leaves mixed beyond what it names.
+    (void)CompleteInterruptedReplace(folder, projectFile);
+    (void)RemoveStaleTemporaries(folder, FolderDepth::ThisFolder);
+    const fs::path themeData = folder / DataFolderNames::kThemeData;
+    if (!IsLinkedFolder(themeData))
+        (void)RemoveStaleTemporaries(themeData, FolderDepth::WithSubfolders);
 }

@@ -30,5 +30,10 @@ std::filesystem::path WithTrailingSeparator(const std::filesystem::path& folder)
 // failed copy leaves target as it was.
 [[nodiscard]] bool ReplaceFileWith(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// Makes a project folder whole before it is read or written: a save of the project file that was
+// killed half-way is completed, and the temporaries that killed writers left in the folder and
+// in its ThemeData folder are removed.
+void TidyProjectFolder(const std::filesystem::path& folder, std::string_view projectFile);
+
 // The same folder on disk (both exist and resolve to one place).
 bool IsSameFolder(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -5,14 +5,15 @@
 #include "Data/HandsetFiles.h"
 #include "Data/HandsetModelDB.h"
 #include "Data/Painter.h"
+#include "Data/ProjectFilePair.h"
 #include "Data/ThemeCommon.h"
-#include "Project/LoadedProject.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Project/LoadedProject.h"
 #include "Project/ProjectFolders.h"
 #include "Project/ShellLog.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 namespace names = DataFolderNames;
@@ -337,6 +339,12 @@ MigrationResult CProjectWorkflow::Migrate(LoadedProject& project)
 
 bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
 {
+    if (IsLinkedFolder(location.ThemeDataFolder())) {
+        ShowError(kStringLinkedThemeData, PromptIcon::Warning);
+        WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
+        return false;
+    }
+    TidyProjectFolder(location.folder, location.projectFile);
     const std::optional<ProjectType> type = PreReadProject(location);
     if (!type) {
         ShowError(kStringNotSupportedFile, PromptIcon::Warning);
@@ -415,28 +423,33 @@ bool CProjectWorkflow::OnThemeOpen()
 
 bool CProjectWorkflow::WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml& themeXml,
                                   const OpenProjectRecords& records, const ProjectLocation& location,
-                                  const std::string& themeFile)
+                                  const std::string& themeFile, SaveFailure* failure)
 {
-    // Both files change together or neither does: the theme file is put back when the project
-    // file cannot be written.
-    const fs::path themePath = location.ThemeDataFolder() / themeFile;
-    std::string oldTheme;
-    const bool hadTheme = ReadWholeFile(themePath, oldTheme);
-    bool saved = false;
-    if (records.pNonTouchTheme && records.pNonTouchProject) {
-        projectXml.SetMenuOrderingType(records.pNonTouchTheme->MainMenuOrderingType.Text());
-        saved = themeXml.Save(*records.pNonTouchTheme, themeFile) &&
-                projectXml.Save(*records.pNonTouchProject, location.projectFile);
-    } else if (records.pPallatix3Theme && records.pPallatix3Project) {
-        saved = themeXml.Save(*records.pPallatix3Theme, themeFile) &&
-                projectXml.Save(*records.pPallatix3Project, location.projectFile);
-    } else if (records.pPallatix4Theme && records.pPallatix4Project) {
-        saved = themeXml.Save(*records.pPallatix4Theme, themeFile) &&
-                projectXml.Save(*records.pPallatix4Project, location.projectFile);
-    }
-    if (!saved && hadTheme)
-        (void)WriteFileAtomically(themePath, oldTheme);
-    return saved;
+    return SaveProjectFilePair(
+        projectXml, themeXml, location.folder, location.projectFile,
+        [&] {
+            if (records.pNonTouchTheme && records.pNonTouchProject) {
+                projectXml.SetMenuOrderingType(records.pNonTouchTheme->MainMenuOrderingType.Text());
+                return themeXml.Save(*records.pNonTouchTheme, themeFile) &&
+                       projectXml.Save(*records.pNonTouchProject, location.projectFile);
+            }
+            if (records.pPallatix3Theme && records.pPallatix3Project)
+                return themeXml.Save(*records.pPallatix3Theme, themeFile) &&
+                       projectXml.Save(*records.pPallatix3Project, location.projectFile);
+            return records.pPallatix4Theme && records.pPallatix4Project &&
+                   themeXml.Save(*records.pPallatix4Theme, themeFile) &&
+                   projectXml.Save(*records.pPallatix4Project, location.projectFile);
+        },
+        failure);
+}
+
+void CProjectWorkflow::ShowSaveFailure(const SaveFailure& failure, std::source_location where) const
+{
+    // The reason comes after the message, so the message reads as the user knows it.
+    const std::string text = MessageWithWriteFailure(ResourceString(kStringSaveFailed), failure.error, failure.file);
+    Prompt(text, PromptButtons::Ok, PromptIcon::None);
+    if (m_pLog)
+        m_pLog->WriteLogWithSource("Error: " + text, where.file_name(), static_cast<int>(where.line()));
 }
 
 bool CProjectWorkflow::OnThemeSave()
@@ -455,8 +468,14 @@ bool CProjectWorkflow::OnThemeSave()
         return false;
     }
 
-    if (!WriteFiles(*m_pProjectXml, *m_pThemeXml, records, m_location, m_strThemeFile)) {
-        ShowError(kStringSaveFailed);
+    if (IsLinkedFolder(m_location.ThemeDataFolder())) {
+        ShowError(kStringLinkedThemeData, PromptIcon::Warning);
+        return false;
+    }
+    TidyProjectFolder(m_location.folder, m_location.projectFile);
+    SaveFailure failure;
+    if (!WriteFiles(*m_pProjectXml, *m_pThemeXml, records, m_location, m_strThemeFile, &failure)) {
+        ShowSaveFailure(failure);
         return false;
     }
     if (records.pPallatix3Project)

@@ -11,10 +11,11 @@
 // project file are bare names inside its folders. Every question goes through the prompter
 // (Platform/Prompter.h) and the dialogs of IWorkflowDialogs; everything runs on the UI thread.
 
+#include "Data/ProjectFilePair.h"
+#include "Platform/Prompter.h"
 #include "Project/ColourSkins.h"
 #include "Project/MenuTextSlots.h"
 #include "Project/OpenProject.h"
-#include "Platform/Prompter.h"
 #include "Project/ProjectMigration.h"
 #include "Project/WorkflowHost.h"
 
@@ -94,6 +95,7 @@ public:
 
 private:
     struct LoadedProject;
+    using SaveFailure = ProjectSaveFailure;
     enum class LoadKind { Open, Created };
 
     // The project type of a file that can be loaded, or nullopt (the file is not touched).
@@ -115,13 +117,17 @@ private:
     void FillNewProject(LoadedProject& project, const NewProjectChoice& choice, const CHandsetModelDB& model);
     void ApplyLoadedProjectSkin(LoadedProject& project);
     bool SaveAsInto(const std::filesystem::path& location, const std::string& name);
-    bool WriteCopy(const ProjectLocation& target, const std::string& name);
+    bool WriteCopy(const ProjectLocation& target, const std::string& name, SaveFailure& failure);
     // A name typed for a project folder: the user was told when it cannot be one.
     static bool CheckProjectName(const std::string& name);
-    // Writes theme file and project file; when the project file fails the theme file is put
-    // back, so both stay as they were.
+    // Writes theme file and project file as one step (Data/ProjectFilePair.h): both stay as they
+    // were or both are new. A ThemeData folder that is a link is refused.
     static bool WriteFiles(CThemeProjectXml& projectXml, CDeviceThemeXml& themeXml, const OpenProjectRecords& records,
-                           const ProjectLocation& location, const std::string& themeFile);
+                           const ProjectLocation& location, const std::string& themeFile,
+                           SaveFailure* failure = nullptr);
+    // The save-failed message with the reason after it.
+    void ShowSaveFailure(const SaveFailure& failure,
+                         std::source_location where = std::source_location::current()) const;
 
     void ShowError(int id, PromptIcon icon = PromptIcon::None,
                    std::source_location where = std::source_location::current()) const;

@@ -56,6 +56,14 @@ struct QmgEncodeContext {
     bool escape = false;  // block coder escape mode, sticky for the whole call
     bool colorLz = false; // run/LZ coder: colour (or single) stream went through the LZ stage
     bool alphaLz = false;
+    int lzThreads = 1; // threads the LZ stage's search may use, the caller's included
+    // Lossy: the run/LZ coder's result, which no level changes, kept for a second coding at
+    // another level.
+    bool lossyRunsDone = false;
+    bool lossyRunsRaw = false;
+    bool lossyColorLz = false;
+    bool lossyAlphaLz = false;
+    std::vector<std::uint8_t> lossyRuns;
     int headerLength = 0;
     bool chosenRaw = false;
     int chosenCoder = 0; // 0 block or frame coder, 1 run/LZ coder

@@ -149,8 +149,10 @@ int QmgGetImageInfo(const void* data, std::int32_t size, QmgImageInfo* info)
     return ReadInfo(Bytes(data), std::size_t(size), info, &header);
 }
 
-unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size, std::int32_t* outSize,
-                                           QmgEncodeOptions options, QmgReconstruction* reconstruction)
+namespace {
+
+unsigned char* EncodeStillImage(const void* data, std::int32_t size, std::int32_t* outSize, QmgEncodeOptions options,
+                                QmgReconstruction* reconstruction, int lzThreads)
 {
     if (!ArgumentsValid(data, size, outSize) || !QmgOptionsInBounds(options))
         return nullptr;
@@ -161,6 +163,7 @@ unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size, 
     QmgEncodeContext c;
     if (!Prepared(Bytes(data), std::size_t(size), header, options, nullptr, &c))
         return nullptr;
+    c.lzThreads = lzThreads;
     std::vector<std::uint8_t> image;
     if (!CodedSafely([&] { return QmgCodeImage(&c, &image) && QmgAutoLevel(&c, &image); }))
         return nullptr;
@@ -176,9 +179,23 @@ unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size, 
     return Deliver(image, outSize);
 }
 
+} // namespace
+
+unsigned char* QmgEncodeImageReconstructed(const void* data, std::int32_t size, std::int32_t* outSize,
+                                           QmgEncodeOptions options, QmgReconstruction* reconstruction)
+{
+    return EncodeStillImage(data, size, outSize, options, reconstruction, 1);
+}
+
 unsigned char* QmgEncodeImage(const void* data, std::int32_t size, std::int32_t* outSize, QmgEncodeOptions options)
 {
-    return QmgEncodeImageReconstructed(data, size, outSize, options, nullptr);
+    return EncodeStillImage(data, size, outSize, options, nullptr, 1);
+}
+
+unsigned char* QmgEncodeImageOnThreads(const void* data, std::int32_t size, std::int32_t* outSize,
+                                       QmgEncodeOptions options, std::int32_t threads)
+{
+    return EncodeStillImage(data, size, outSize, options, nullptr, std::max(1, threads));
 }
 
 QmgAnimation* QmgCreateAnimation(std::int32_t width, std::int32_t height, std::int32_t pixelType,

@@ -80,6 +80,11 @@ int QmgGetImageInfo(const void* data, std::int32_t size, QmgImageInfo* info);
 // Encodes one still image. Returns the QMG image and its length in *outSize, or null.
 unsigned char* QmgEncodeImage(const void* data, std::int32_t size, std::int32_t* outSize, QmgEncodeOptions options);
 
+// QmgEncodeImage whose run/LZ coder may search a large image on up to `threads` threads (the
+// caller's included; below 1 counts as 1). The output is the same for every count.
+unsigned char* QmgEncodeImageOnThreads(const void* data, std::int32_t size, std::int32_t* outSize,
+                                       QmgEncodeOptions options, std::int32_t threads);
+
 // Creates an animation of frameCount frames (at least 2) of width x height pixels. pixelType and
 // spare (positive) are checked and not kept; the motion search ranges are limited to the frame
 // size and to 128 (rangeX) and 64 (rangeY); duration is clamped to 16 bits and repeat to 8 bits

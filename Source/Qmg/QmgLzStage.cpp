@@ -3,12 +3,15 @@
 #include "Qmg/QmgBitWriter.h"
 #include "Qmg/QmgContext.h"
 #include "Qmg/QmgFormat.h"
+#include "Qmg/QmgLzSearch.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -42,9 +45,7 @@ constexpr std::uint16_t kXorBook[256] = {
 constexpr int kZeroCost = 1, kListedCost = 10, kOtherCost = 18;
 constexpr int kRepeatGroupCost = 12;
 constexpr int kRawGroupCost = 128;
-constexpr int kRingPositions = 64;
 constexpr std::size_t kMaxDistance = 65535;
-constexpr std::size_t kFirstCandidate = 16;
 
 struct XorTables {
     std::array<std::uint8_t, 65536> cost {};
@@ -67,16 +68,12 @@ const XorTables& Xor()
     return tables;
 }
 
+constexpr int kShortDistanceCost = 9, kLongDistanceCost = 17;
+
 int DistanceCost(std::uint32_t d, std::uint32_t previous)
 {
-    return d == previous ? 0 : d < 256 ? 9 : 17;
+    return d == previous ? 0 : d < 256 ? kShortDistanceCost : kLongDistanceCost;
 }
-
-// For every symbol value, its number of occurrences and the ring of its last 64 positions.
-struct PositionEntry {
-    std::uint32_t count;
-    std::uint32_t ring[kRingPositions];
-};
 
 // The bounds below tell listed XOR values by this shape alone.
 constexpr bool EveryListedValueIsSmallOrRound()
@@ -165,6 +162,171 @@ private:
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
 };
 
+// Upper bounds of GainBound's coarse bound that know only how many of the window's symbols a
+// distance repeats exactly, in its newer half (pairs 0 to 3 by age) and its older half: with h
+// and l of them, pairs 0 .. t repeat at most min(2t + 2, h) for t up to 3, and h + min(2t - 6, l)
+// from there. They are found once per pair for every count, so most candidates are passed
+// over on a compare of a count.
+class MatchCountBound {
+public:
+    explicit MatchCountBound(const int cost[8])
+    {
+        int run[8]; // the coarse gain of pairs 0 .. t with no symbol repeated
+        int sum = 0;
+        for (int t = 0; t < 8; ++t)
+            run[t] = sum += cost[t] - 1 - 2 * kListedCost;
+        for (int c = 0; c <= 8; ++c) {
+            m_newer[c] = m_older[c] = INT_MIN;
+            for (int t = 0; t < 4; ++t) {
+                const int repeated = 9 * std::min(2 * t + 2, c);
+                m_newer[c] = std::max(m_newer[c], run[t] + repeated);
+                m_older[c] = std::max(m_older[c], run[t + 4] + repeated);
+            }
+        }
+        // A repeated symbol weighs at least as much in the newer half (the older half's bound
+        // grows by at most 9 a symbol), so c in all bound highest with the newer half full first.
+        for (int c = 0; c <= 16; ++c)
+            m_total[c] = Bound(std::min(c, 8), std::max(0, c - 8));
+    }
+    // Whether a distance repeating `matches` (as the search counts them) and paying
+    // distanceCost may gain more than best.
+    bool Above(int matches, int distanceCost, int best) const
+    {
+        return Bound(matches >> 4, matches & 15) - distanceCost > best;
+    }
+    // The fewest repeated symbols in all with which a distance may gain more than best (17: none).
+    int FewestAbove(int best) const { return int(std::upper_bound(m_total, m_total + 17, best) - m_total); }
+
+private:
+    int Bound(int newer, int older) const { return std::max(m_newer[newer], 9 * newer + m_older[older]); }
+
+    int m_newer[9];
+    int m_older[9];
+    int m_total[17]; // by the count in all
+};
+
+// The repeated symbols of both halves of the window.
+#if defined(__SSE2__)
+__m128i Totals(const std::uint8_t* counts)
+{
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts));
+    const __m128i low = _mm_set1_epi8(15);
+    return _mm_add_epi8(_mm_and_si128(c, low), _mm_and_si128(_mm_srli_epi16(c, 4), low));
+}
+#else
+int Total(std::uint8_t matches)
+{
+    return (matches >> 4) + (matches & 15);
+}
+#endif
+
+// Bit i: counts[i] repeats at least `fewest` symbols in all (16 counts, the list padded).
+unsigned AtLeast(const std::uint8_t* counts, int fewest)
+{
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(Totals(counts), _mm_set1_epi8(std::int8_t(fewest - 1)))));
+#else
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        mask |= unsigned(Total(counts[i]) >= fewest) << i;
+    return mask;
+#endif
+}
+
+// The fewest repeated symbols with which a distance may gain more than the best so far: one
+// that some pair continues, and one that pays the short or the long distance cost.
+struct FewestMatches {
+    int free;
+    int paying;
+    int payingLong;
+};
+
+// Bit i: counts[i] is enough for a distance distances[i] that no pair continues (16 of each).
+unsigned Enough(const std::uint8_t* counts, const std::uint16_t* distances, const FewestMatches& fewest)
+{
+#if defined(__SSE2__)
+    const __m128i shortest = _mm_set1_epi16(255);
+    const __m128i zero = _mm_setzero_si128();
+    auto isShort = [&](int at) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + at));
+        return _mm_cmpeq_epi16(_mm_subs_epu16(d, shortest), zero);
+    };
+    const __m128i shortLanes = _mm_packs_epi16(isShort(0), isShort(8));
+    const __m128i threshold =
+        _mm_or_si128(_mm_and_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.paying - 1))),
+                     _mm_andnot_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.payingLong - 1))));
+    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(Totals(counts), threshold)));
+#else
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        mask |= unsigned(Total(counts[i]) >= (distances[i] < 256 ? fewest.paying : fewest.payingLong)) << i;
+    return mask;
+#endif
+}
+
+// Bit i: distances[i] is one of the n values (16 distances, the list padded).
+unsigned AnyOf(const std::uint16_t* distances, const std::uint16_t* values, int n)
+{
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8));
+    __m128i any = _mm_setzero_si128();
+    for (int k = 0; k < n; ++k) {
+        const __m128i value = _mm_set1_epi16(std::int16_t(values[k]));
+        any = _mm_or_si128(any, _mm_packs_epi16(_mm_cmpeq_epi16(low, value), _mm_cmpeq_epi16(high, value)));
+    }
+    return unsigned(_mm_movemask_epi8(any));
+#else
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        for (int k = 0; k < n; ++k)
+            mask |= unsigned(distances[i] == values[k]) << i;
+    return mask;
+#endif
+}
+
+// Weighs, in order, only the candidates repeating enough of the window's symbols: enough to pay
+// their distance cost, or, for a distance some pair continues, none. weigh(i) weighs candidate
+// i, may raise best, and tells when no later candidate can win.
+template <typename Weigh>
+void WeighCounted(const QmgLzCandidates& candidates, const std::uint32_t predecessors[8],
+                  const MatchCountBound& countBound, const int& best, Weigh weigh)
+{
+    std::uint16_t continued[8];
+    int nContinued = 0;
+    for (int k = 0; k < 8; ++k) {
+        const std::uint32_t d = predecessors[k];
+        if (d <= kMaxDistance && std::find(continued, continued + nContinued, d) == continued + nContinued)
+            continued[nContinued++] = std::uint16_t(d);
+    }
+    FewestMatches fewest {};
+    auto findFewest = [&] {
+        fewest = {countBound.FewestAbove(best), countBound.FewestAbove(best + kShortDistanceCost),
+                  countBound.FewestAbove(best + kLongDistanceCost)};
+    };
+    findFewest();
+    auto worthWeighing = [&](std::size_t base) {
+        return Enough(candidates.matches + base, candidates.distance + base, fewest) |
+               (AtLeast(candidates.matches + base, fewest.free) &
+                AnyOf(candidates.distance + base, continued, nContinued));
+    };
+    for (std::size_t base = 0; base < candidates.count; base += 16) {
+        const std::size_t inBlock = std::min<std::size_t>(16, candidates.count - base);
+        const unsigned valid = inBlock == 16 ? 0xFFFFu : (1u << inBlock) - 1;
+        for (unsigned mask = worthWeighing(base) & valid; mask != 0;) {
+            const std::size_t i = base + std::size_t(std::countr_zero(mask));
+            mask &= mask - 1;
+            const int before = best;
+            if (weigh(i))
+                return;
+            if (best != before) {
+                findFewest();
+                mask &= worthWeighing(base);
+            }
+        }
+    }
+}
+
 struct PairChoice {
     std::size_t position; // first symbol
     std::uint32_t distance;
@@ -172,9 +334,9 @@ struct PairChoice {
 
 class LzCoder {
 public:
-    LzCoder(const std::uint8_t* input, std::size_t length, PositionEntry* positions)
-        : m_input(input), m_nLength(length), m_nPairs((length & ~std::size_t(15)) / 4), m_positions(positions),
-          m_xor(Xor()), m_control(m_controlBytes)
+    LzCoder(const std::uint8_t* input, std::size_t length)
+        : m_input(input), m_nLength(length), m_nPairs((length & ~std::size_t(15)) / 4), m_xor(Xor()),
+          m_control(m_controlBytes)
     {
         m_symbols.resize(m_nPairs * 2);
         for (std::size_t k = 0; k < m_symbols.size(); ++k)
@@ -185,23 +347,17 @@ public:
         m_continued.assign(kMaxDistance + 1, 0);
     }
 
-    bool Run(std::vector<std::uint8_t>* out);
+    bool Run(CQmgLzSearch* search, std::vector<std::uint8_t>* out);
+    const std::vector<std::uint16_t>& Symbols() const { return m_symbols; }
 
 private:
     int PairCost(std::size_t p, std::uint32_t d) const
     {
         return 1 + m_xor.Cost(m_symbols[p] ^ m_symbols[p - d]) + m_xor.Cost(m_symbols[p + 1] ^ m_symbols[p + 1 - d]);
     }
-    void Enter(std::size_t position)
-    {
-        PositionEntry& entry = m_positions[m_symbols[position]];
-        entry.ring[entry.count % kRingPositions] = std::uint32_t(position);
-        ++entry.count;
-    }
     // Ring slot of the pair whose first symbol is p.
     static std::size_t Slot(std::size_t p) { return (p / 2) % 8; }
-    void CollectCandidates(std::size_t p);
-    void Decide(std::size_t p);
+    void Decide(std::size_t p, const QmgLzCandidates& candidates);
     void Queue(PairChoice choice);
     void WriteGroup();
     bool Finish(std::vector<std::uint8_t>* out);
@@ -209,7 +365,6 @@ private:
     const std::uint8_t* m_input;
     std::size_t m_nLength;
     std::size_t m_nPairs;
-    PositionEntry* m_positions;
     const XorTables& m_xor;
     std::vector<std::uint16_t> m_symbols;
     std::vector<std::uint8_t> m_controlBytes;
@@ -223,53 +378,12 @@ private:
     int m_nQueued = 0;
     std::uint32_t m_lastQueued = 1;
     std::uint32_t m_lastWritten = 1;
-    // The candidates' distances in the order they were found: 1 and 2, then those from the
-    // rings of the pair's two symbols; the oldest position taken from each ring.
-    std::uint32_t m_candidates[2 + 2 * kRingPositions] = {};
-    std::size_t m_nCandidates = 0;
-    std::size_t m_ringStart[2] = {};
-    std::size_t m_oldestTaken[2] = {};
     std::vector<std::uint8_t> m_continued; // per distance: some pair of the window has it
 };
 
-void LzCoder::CollectCandidates(std::size_t p)
-{
-    // The next pair's rings are far apart in the table: ask for them while this pair is weighed.
-    if (p + 3 < m_symbols.size()) {
-        for (std::size_t j = 2; j < 4; ++j) {
-            const PositionEntry& next = m_positions[m_symbols[p + j]];
-            for (std::size_t line = 0; line < sizeof(PositionEntry); line += 64)
-                __builtin_prefetch(reinterpret_cast<const char*>(&next) + line);
-        }
-    }
-    std::size_t n = 0;
-    m_candidates[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
-    m_candidates[n++] = 2;
-    for (std::size_t j = 0; j < 2; ++j) {
-        m_ringStart[j] = n;
-        m_oldestTaken[j] = SIZE_MAX;
-        const PositionEntry& entry = m_positions[m_symbols[p + j]];
-        const std::uint32_t count = entry.count < kRingPositions ? entry.count : kRingPositions;
-        // Newest first, so positions fall: the first one too far back ends the ring. Starts
-        // before the first candidate position are never weighed.
-        const std::size_t lowest = std::max(p + j - std::min(p + j, kMaxDistance), j + kFirstCandidate);
-        const std::size_t first = n;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const std::size_t r = entry.ring[(entry.count - 1 - i) % kRingPositions];
-            if (r < lowest)
-                break;
-            m_candidates[n++] = std::uint32_t(p + j - r);
-        }
-        if (n > first)
-            m_oldestTaken[j] = p + j - m_candidates[n - 1];
-        Enter(p + j);
-    }
-    m_nCandidates = n;
-}
-
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
 // and gives the best run its distance.
-void LzCoder::Decide(std::size_t p)
+void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
 {
     std::uint32_t distance[8]; // by age: 0 the current pair, 7 the pair P - 14
     int cost[8];
@@ -291,13 +405,9 @@ void LzCoder::Decide(std::size_t p)
     // The distances some pair continues: only they can save their distance cost.
     for (std::uint32_t d : predecessors)
         m_continued[d] = 1;
-    // A ring holds the latest occurrences of its symbol, so the candidates taken from it are
-    // exactly the occurrences from the oldest taken one on: distance d came from the ring of
-    // symbol P + j when s[P + j - d] is that symbol, at or after that position.
-    auto fromRing = [&](std::size_t j, std::uint32_t d) {
-        // Indexed from the start of the symbols: p + j - d is never below the first candidate.
-        return m_symbols[p + j - d] == m_symbols[p + j] && p + j - d >= m_oldestTaken[j];
-    };
+    std::optional<MatchCountBound> countBound; // when the search counted repeated symbols
+    if (candidates.matches != nullptr)
+        countBound.emplace(cost);
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -305,18 +415,16 @@ void LzCoder::Decide(std::size_t p)
     int best = 0;
     std::uint32_t bestDistance = 0;
     int bestRun = 0;
-    for (std::size_t i = m_nCandidates; i-- > 0;) {
-        const std::uint32_t d = m_candidates[i];
-        // A repeated distance weighs the same as its last repetition, which decides the ties.
-        // The list is the two fixed distances, then the first ring's, then the second's (each
-        // ring's distances distinct), so only a later ring can repeat a distance.
-        if (i < m_ringStart[1] && (fromRing(1, d) || (i < m_ringStart[0] && fromRing(0, d))))
-            continue;
+    // Weighs candidate i; true when no later one can win.
+    auto weigh = [&](std::size_t i) {
+        const std::uint32_t d = candidates.distance[i];
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
         const int paid = m_continued[d] ? 0 : distanceCost;
+        if (countBound && !countBound->Above(candidates.matches[i], paid, best))
+            return false;
         if (!gainBound.CoarseAbove(back, paid, best) || !gainBound.FineAbove(back, paid, best))
-            continue;
+            return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
         int saving = 0; // of the pairs so far, without distance costs
@@ -336,15 +444,21 @@ void LzCoder::Decide(std::size_t p)
             if (saving + reach[7] - reach[t] < needed)
                 break;
         }
-        if (candidateGain > best) {
-            best = candidateGain;
-            bestDistance = d;
-            bestRun = candidateRun;
-            // No candidate saves more than every pair's cost above 3 bits, and only a higher
-            // gain would replace this one.
-            if (best >= reach[7])
+        if (candidateGain <= best)
+            return false;
+        best = candidateGain;
+        bestDistance = d;
+        bestRun = candidateRun;
+        // No candidate saves more than every pair's cost above 3 bits, and only a higher gain
+        // would replace this one.
+        return best >= reach[7];
+    };
+    if (!countBound) {
+        for (std::size_t i = 0; i < candidates.count; ++i)
+            if (weigh(i))
                 break;
-        }
+    } else {
+        WeighCounted(candidates, predecessors, *countBound, best, weigh);
     }
     for (std::uint32_t d : predecessors)
         m_continued[d] = 0;
@@ -423,10 +537,8 @@ void LzCoder::WriteGroup()
     m_lastWritten = previous;
 }
 
-bool LzCoder::Run(std::vector<std::uint8_t>* out)
+bool LzCoder::Run(CQmgLzSearch* search, std::vector<std::uint8_t>* out)
 {
-    for (std::size_t k = 0; k < 22; ++k)
-        Enter(k);
     m_values.assign(m_symbols.begin(), m_symbols.begin() + 8);
     m_control.Put(0xAD, 8);
     m_control.Put(0b0110101, 7);
@@ -436,8 +548,7 @@ bool LzCoder::Run(std::vector<std::uint8_t>* out)
     }
     std::size_t p = 22;
     for (;;) {
-        CollectCandidates(p);
-        Decide(p);
+        Decide(p, search->Next());
         Queue({p - 14, m_ringDistance[Slot(p - 14)]});
         if ((p + 2) / 2 == m_nPairs)
             break;
@@ -474,15 +585,13 @@ bool LzCoder::Finish(std::vector<std::uint8_t>* out)
 
 } // namespace
 
-bool QmgLzStage(const std::uint8_t* input, std::size_t length, std::vector<std::uint8_t>* out)
+bool QmgLzStage(const std::uint8_t* input, std::size_t length, std::vector<std::uint8_t>* out, int threads)
 {
     if (length < kQmgLzMinimumInput)
         return QmgFail(QMG_ERR_ENCODE_FAILED);
-    // Zero pages from the system: only the symbols that occur are ever touched.
-    std::unique_ptr<PositionEntry, decltype(&std::free)> positions(
-        static_cast<PositionEntry*>(std::calloc(65536, sizeof(PositionEntry))), &std::free);
-    if (positions == nullptr)
+    LzCoder coder(input, length);
+    CQmgLzSearch search(coder.Symbols().data(), coder.Symbols().size(), threads);
+    if (!search.Start())
         return QmgFail(QMG_ERR_OUT_OF_MEMORY);
-    LzCoder coder(input, length, positions.get());
-    return coder.Run(out) || QmgFail(QMG_ERR_ENCODE_FAILED);
+    return coder.Run(&search, out) || QmgFail(QMG_ERR_ENCODE_FAILED);
 }

@@ -20,5 +20,6 @@
 inline constexpr std::size_t kQmgLzMinimumInput = 48;
 
 // Codes `length` (at least 48) bytes into *out. False (with the last error set) when the
-// position table cannot be allocated.
-bool QmgLzStage(const std::uint8_t* input, std::size_t length, std::vector<std::uint8_t>* out);
+// position table cannot be allocated. threads: the search of a large input may run ahead of the
+// decisions on up to that many threads (the caller's included); the bytes are the same.
+bool QmgLzStage(const std::uint8_t* input, std::size_t length, std::vector<std::uint8_t>* out, int threads = 1);

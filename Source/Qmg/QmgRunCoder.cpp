@@ -135,14 +135,15 @@ void QmgRunStage(const std::uint8_t* plane, std::size_t bytes, std::vector<std::
         AppendU32LE(*out, word);
 }
 
-bool QmgCodeRunPlane(const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out, bool* lzApplied)
+bool QmgCodeRunPlane(const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out, bool* lzApplied,
+                     int lzThreads)
 {
     QmgRunStage(plane, bytes, out);
     *lzApplied = false;
     if (out->size() < kQmgLzMinimumInput)
         return true;
     std::vector<std::uint8_t> lz;
-    if (!QmgLzStage(out->data(), out->size(), &lz))
+    if (!QmgLzStage(out->data(), out->size(), &lz, lzThreads))
         return false;
     if (lz.size() > out->size())
         return true;
@@ -161,14 +162,14 @@ bool QmgCodeRuns(QmgEncodeContext* c, std::vector<std::uint8_t>* image, bool* ra
     if (c->pixelType == 3 || c->pixelType == 4) {
         // The RGB565 plane and the alpha plane are coded apart; only the colour may be raw.
         const std::uint8_t* plane565 = lossless ? c->decodedColor.data() : c->converted.data();
-        if (!QmgCodeRunPlane(plane565, pixels * 2, &colour, &c->colorLz))
+        if (!QmgCodeRunPlane(plane565, pixels * 2, &colour, &c->colorLz, c->lzThreads))
             return false;
         *raw = colour.size() > pixels * 2;
         if (*raw)
             colour.assign(plane565, plane565 + pixels * 2);
         std::vector<std::uint8_t> alpha;
         const std::size_t alphaBytes = std::size_t(c->AlphaStride()) * c->height;
-        if (!QmgCodeRunPlane(c->decodedAlpha.data(), alphaBytes, &alpha, &c->alphaLz))
+        if (!QmgCodeRunPlane(c->decodedAlpha.data(), alphaBytes, &alpha, &c->alphaLz, c->lzThreads))
             return false;
         image->assign(header, 0);
         PutU32LE(image->data() + 12, std::uint32_t(colour.size()));
@@ -180,7 +181,7 @@ bool QmgCodeRuns(QmgEncodeContext* c, std::vector<std::uint8_t>* image, bool* ra
                                 : c->hasAlpha ? c->decodedPixels.data()
                                               : c->decodedColor.data();
     const std::size_t bytes = pixels * std::size_t(c->bytesPerPixel);
-    if (!QmgCodeRunPlane(plane, bytes, &colour, &c->colorLz))
+    if (!QmgCodeRunPlane(plane, bytes, &colour, &c->colorLz, c->lzThreads))
         return false;
     *raw = colour.size() > bytes;
     image->assign(header, 0);

@@ -16,7 +16,8 @@ void QmgRunStage(const std::uint8_t* plane, std::size_t bytes, std::vector<std::
 
 // Codes one plane: the run stage, then the LZ stage over a stream of 48 bytes or more when that
 // is not longer. *lzApplied tells which. Returns false when the LZ stage failed.
-bool QmgCodeRunPlane(const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out, bool* lzApplied);
+bool QmgCodeRunPlane(const std::uint8_t* plane, std::size_t bytes, std::vector<std::uint8_t>* out, bool* lzApplied,
+                     int lzThreads = 1);
 
 // Codes the image's planes for its pixel type into a buffer whose first header-length bytes
 // are left for the header; *raw tells whether the colour part is stored as it is.

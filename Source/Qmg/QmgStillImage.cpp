@@ -18,6 +18,22 @@ constexpr AutoLevelRow kAutoLevels[] = {
 };
 // clang-format on
 
+// The run/LZ coding of a lossy image reads the prepared pixels, which no level changes, so the
+// automatic level's second coding takes the first one's.
+bool LossyRuns(QmgEncodeContext* c)
+{
+    if (!c->lossyRunsDone) {
+        if (!QmgCodeRuns(c, &c->lossyRuns, &c->lossyRunsRaw))
+            return false;
+        c->lossyRunsDone = true;
+        c->lossyColorLz = c->colorLz;
+        c->lossyAlphaLz = c->alphaLz;
+    }
+    c->colorLz = c->lossyColorLz;
+    c->alphaLz = c->lossyAlphaLz;
+    return true;
+}
+
 bool Coded(QmgEncodeContext* c, std::vector<std::uint8_t>* image)
 {
     const std::size_t bytes = c->Pixels() * std::size_t(c->bytesPerPixel);
@@ -38,14 +54,12 @@ bool Coded(QmgEncodeContext* c, std::vector<std::uint8_t>* image)
         return false;
     if (bytes < kQmgTinyImageBytes)
         return true;
-    std::vector<std::uint8_t> runs;
-    bool runsRaw = false;
-    if (!QmgCodeRuns(c, &runs, &runsRaw))
+    if (!LossyRuns(c))
         return false;
-    if (image->size() + kQmgBlockCoderMargin < runs.size())
+    if (image->size() + kQmgBlockCoderMargin < c->lossyRuns.size())
         return true;
-    image->swap(runs);
-    c->chosenRaw = runsRaw;
+    *image = c->lossyRuns;
+    c->chosenRaw = c->lossyRunsRaw;
     c->chosenCoder = 1;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "Data/DataFolder.h"
+#include "Data/FlashLoadLog.h"
 #include "Data/LogFile.h"
 #include "Platform/Clock.h"
 #include "Platform/Prompter.h"
@@ -134,4 +135,11 @@ TEST_F(LogFileTest, WorkerThreadsWriteWholeLinesAndLeaveTheMessageToTheUiThread)
     EXPECT_TRUE(m_prompter.AskedPrompts().empty()); // not from the worker itself
     QCoreApplication::processEvents();
     EXPECT_EQ(m_prompter.Texts(), std::vector<std::string> {"Can not Create LogFile."});
+}
+
+TEST_F(LogFileTest, AFlashMovieThatDoesNotLoadLeavesItsErrorLine)
+{
+    LogFlashLoadError(FlashLoadError::None, "fine.swf");
+    LogFlashLoadError(FlashLoadError::Damaged, std::filesystem::path("ThemeData") / "Lock.swf");
+    EXPECT_EQ(Log(), std::string(kStamp) + "Error: The Flash movie \"Lock.swf\" is damaged.\n");
 }

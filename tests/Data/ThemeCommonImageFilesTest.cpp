@@ -169,7 +169,7 @@ TEST_F(ImageFilesTest, SaversFailHonestlyAndWriteNothing)
     EXPECT_FALSE(CThemeCommon::SaveThumbnail(m_folder.Path(), "image.png", m_folder.Path(), "a.png", 0, 8));
     EXPECT_FALSE(CThemeCommon::SaveThumbnail(m_folder.Path(), "image.png", unwritable, "a.png", 8, 8));
     EXPECT_FALSE(CThemeCommon::SaveThumbnail(m_folder.Path(), "image.png", m_folder.Path(), "../a.png", 8, 8));
-    EXPECT_FALSE(CThemeCommon::SaveImageScaledToFit(m_folder.Path(), "image.png", m_folder.Path(), "a.png", 1, 1));
+    EXPECT_FALSE(CThemeCommon::SaveImageScaledToFit(m_folder.Path(), "image.png", m_folder.Path(), "a.png", 0, 50));
     EXPECT_FALSE(CThemeCommon::SaveImageScaledToFit(m_folder.Path(), "image.png", unwritable, "a.png", 50, 50));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "a.png"));
 

@@ -7,6 +7,13 @@
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -127,4 +134,45 @@ TEST(DataFolderTest, FillReplacesWhatAnInterruptedFillLeftAndNeverLeavesAPart)
     EXPECT_FALSE(fs::exists(full / "Kiv.chm"));
     for (const auto& entry : fs::recursive_directory_iterator(full.Path()))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// Fills killed at random moments leave temporaries; the next fill removes them and completes the
+// folder, so that nothing half-written reaches the showcases that New copies.
+TEST(DataFolderTest, TheNextFillRemovesWhatKilledFillsLeft)
+{
+    TempFolder shipped;
+    for (int i = 0; i < 150; ++i)
+        shipped.Write("Showcase/ThemeData/image" + std::to_string(i) + ".png", std::string(20000, char('a' + i % 26)));
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    int left = 0;
+    for (int kill = 0; kill < 100; ++kill) {
+        TempFolder user;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DataFolderFill fill;
+            std::string error;
+            ::_exit(FillDataFolder(shipped.Path(), user.Path(), fill, error) ? 0 : 1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const auto temporaries = [&user] {
+            int count = 0;
+            for (const auto& entry : fs::recursive_directory_iterator(user.Path()))
+                count += entry.path().filename().string().starts_with(".");
+            return count;
+        };
+        left += temporaries();
+
+        DataFolderFill fill;
+        std::string error;
+        ASSERT_TRUE(FillDataFolder(shipped.Path(), user.Path(), fill, error)) << error;
+        EXPECT_EQ(temporaries(), 0);
+        EXPECT_EQ(ReadFileBytes(user / "Showcase/ThemeData/image149.png"), std::string(20000, char('a' + 149 % 26)));
+    }
+    // The kills did land inside copies.
+    EXPECT_GT(left, 0);
 }

@@ -342,3 +342,64 @@ TEST(ThemeExporterTest, FlashLockScreenPacksItsResourceFolder)
 }
 
 } // namespace
+
+namespace {
+
+// A chosen folder that cannot hold the theme file fails before any image is compressed.
+TEST(ThemeExporterTest, AnUnwritableTargetFailsBeforeAnyImageIsCompressed)
+{
+    CShowcaseProject project("Pallatix3.0/480X800/Default");
+    ASSERT_TRUE(project.IsOpen());
+    ExportContext context = project.Context();
+    const std::filesystem::path notAFolder = context.themeFilePath.parent_path() / "plain-file";
+    std::ofstream(notAFolder) << "x";
+    context.themeFilePath = notAFolder / "MyTheme.kvtheme";
+    ExportRun run;
+    RunExport(context, run);
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.sink.EndsInFail());
+    EXPECT_EQ(run.sink.messages, std::vector<std::string> {"Packaging fail."});
+    for (const std::string& line : run.sink.lines)
+        EXPECT_THAT(line, ::testing::Not(HasSubstr(".qmg"))) << "compressed before the target was checked";
+}
+
+// A theme file that cannot be written whole says why after "Packaging fail.".
+TEST(ThemeExporterTest, APackageThatCannotBeWrittenSaysWhy)
+{
+    CShowcaseProject project("NonTouch/240X320/Default");
+    ASSERT_TRUE(project.IsOpen());
+    const std::filesystem::path work = project.ProjectFolder() / "work";
+    std::filesystem::create_directories(work);
+    std::ofstream(work / "big.bin") << std::string(300 * 1024, 'x');
+    FileWriteError error = FileWriteError::None;
+    {
+        CScopedFileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(ZipThemePackage(project.ProjectFolder() / "out.kvtheme", work, "terms", &error));
+    }
+    EXPECT_EQ(error, FileWriteError::TooLarge);
+    EXPECT_EQ(MessageWithWriteFailure("Packaging fail.", error, "out.kvtheme"),
+              "Packaging fail.\n\n\"out.kvtheme\": the file would be larger than the system allows.");
+}
+
+// Files reached through a ThemeData folder that is a link are never packed.
+TEST(ThemeExporterTest, ALinkedThemeDataFolderIsNotPacked)
+{
+    CShowcaseProject project("Pallatix3.0/480X800/Default");
+    ASSERT_TRUE(project.IsOpen());
+    const std::filesystem::path victim = project.ProjectFolder().parent_path() / "victim";
+    std::filesystem::remove_all(victim);
+    std::filesystem::rename(project.ThemeData(), victim);
+    std::filesystem::create_directory_symlink(victim, project.ThemeData());
+    const std::vector<std::string> before = FolderListing(victim);
+    ExportRun run;
+    RunExport(project.Context(), run);
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.sink.EndsInFail());
+    EXPECT_FALSE(std::filesystem::exists(project.Context().themeFilePath));
+    EXPECT_EQ(FolderListing(victim), before);
+    std::filesystem::remove(project.ThemeData());
+    std::filesystem::rename(victim, project.ThemeData());
+}
+
+} // namespace

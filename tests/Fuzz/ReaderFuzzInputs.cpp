@@ -1,11 +1,15 @@
 #include "Fuzz/ReaderFuzzInputs.h"
 
 #include "Fuzz/FuzzFile.h"
+#include "Platform/FlashMovie.h"
 #include "Platform/Workbook.h"
 #include "Platform/WorkbookCompound.h"
 #include "Platform/WorkbookXlsx.h"
 #include "Platform/XmlDocument.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -75,4 +79,17 @@ void CompoundFuzzInput(const std::uint8_t* data, std::size_t size)
     }
     for (const std::string& stream : streams)
         (void)DeclaredCellCount(stream);
+}
+
+void FlashMovieFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    CFlashMovie movie;
+    if (movie.LoadBytes({data, size}) != FlashLoadError::None)
+        return;
+    const int last = std::max(0, movie.TotalFrames() - 1);
+    for (int frame : {0, last / 2, last}) {
+        movie.GotoFrame(frame);
+        if (movie.FrameImage(QSize(24, 32)).isNull())
+            std::abort();
+    }
 }

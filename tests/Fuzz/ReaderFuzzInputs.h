@@ -14,3 +14,5 @@ void XmlDocumentFuzzInput(const std::uint8_t* data, std::size_t size);
 void XlsxFuzzInput(const std::uint8_t* data, std::size_t size);
 // The compound-document reader and the declared-cell count of its workbook streams.
 void CompoundFuzzInput(const std::uint8_t* data, std::size_t size);
+// The Flash movie reader, and the first, middle and last frames of what it accepts drawn small.
+void FlashMovieFuzzInput(const std::uint8_t* data, std::size_t size);

@@ -1,8 +1,12 @@
 #include "Data/PallatixProjectRecords.h"
+#include "Data/ThemeCommon.h"
 #include "Panes/ImageSlotEdits.h"
 #include "Panes/StripImportFixture.h"
+#include "Platform/StringIds.h"
+#include "Platform/StringTable.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <array>
 
@@ -70,6 +74,23 @@ std::vector<ImageSlotRecord> Clipboard(std::string_view letters)
     for (std::size_t i = 0; i < letters.size(); ++i)
         entries[i].src.Assign(std::string(1, letters[i]) + ".png");
     return entries;
+}
+
+// A PNG whose header names width x height and that holds no pixels: what the decoder refuses for
+// its size alone reads just so.
+std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height)
+{
+    const auto big = [](std::uint32_t value) {
+        return std::string {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    const auto chunk = [&big](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        return big(static_cast<std::uint32_t>(data.size())) + body + big(static_cast<std::uint32_t>(crc));
+    };
+    // The reader takes the size from the header once it meets the first data chunk.
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", big(width) + big(height) + std::string {8, 6, 0, 0, 0}) +
+           chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", {});
 }
 
 } // namespace
@@ -346,4 +367,37 @@ TEST(ImageSlotRangesTest, TheFlashSettingFollowsTheSlotElement)
         EXPECT_EQ(FlashSettingKindOf(c.code), c.kind) << c.code;
         EXPECT_EQ(FlashItemOf(project, c.code), c.item) << c.code;
     }
+}
+
+// Add and Change take only images: a text file named .png, an empty file and an image too large
+// to decode are refused with a message and change nothing.
+TEST_F(ImageSlotEditsTest, AddAndChangeRefuseWhatIsNoUsableImage)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string tooLarge = std::string(ResourceString(kStringImageTooLarge)) + "\n\n20000X20000";
+    const Case cases[] = {
+        {"text named .png", "just some text", "Unsupport Image format."},
+        {"empty file", "", "Unsupport Image format."},
+        {"too large to decode", PngHeaderOnly(20000, 20000), tooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = folder.Write("pictures/bad.png", c.bytes);
+        Fill("x------");
+        prompter.Reset();
+        EXPECT_FALSE(ChangeSlotImage(cells, Selection({0}, 0), file, import).bChanged);
+        EXPECT_FALSE(AddSlotImage(&records[1], Selection({1}, 1), file, import).bChanged);
+        EXPECT_EQ(Letters(), "x------");
+        EXPECT_EQ(records[0].width.Text(), "4");
+        EXPECT_EQ(prompter.Texts(), (std::vector<std::string> {c.message, c.message}));
+        EXPECT_FALSE(std::filesystem::exists(themeData / "bad.png"));
+    }
+    // The fit checks see the size the header names, not 0 x 0.
+    const PixelSize size = CThemeCommon::GetImageSize(folder / "pictures/bad.png");
+    EXPECT_EQ(size.width, 20000);
+    EXPECT_EQ(size.height, 20000);
 }

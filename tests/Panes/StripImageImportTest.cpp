@@ -3,6 +3,8 @@
 #include "Panes/AnimationFrameEdits.h"
 #include "Panes/StripImageImport.h"
 #include "Platform/Prompter.h"
+#include "Platform/StringIds.h"
+#include "Platform/StringTable.h"
 #include "Support/TempFolder.h"
 
 #include <QImage>
@@ -260,4 +262,41 @@ TEST(StripFrameCheckTest, OnlyTheReferenceFormatAndSizeJoinTheFrames)
               "\n\n[Image Information]\n   - Selected Image : 120X160 (PNG)\n   - Other Frame Image : 240X320 "
               "(PNG)\n");
     EXPECT_EQ(prompter.AskedPrompts()[0].buttons, PromptButtons::Ok);
+}
+
+// The strip's own question (the one the designer shows) offers "Yes all", and that answer holds
+// for the rest of the batch.
+TEST(StripImageImportQuestionTest, TheDesignersQuestionOffersYesAll)
+{
+    TempFolder folder;
+    CScriptedPrompter prompter;
+    CScopedPrompter scoped(prompter);
+    CStripImageImport import;
+    import.SetThemeDataFolder(folder.Path() / "ThemeData");
+    for (const char* name : {"a.png", "b.png"}) {
+        WritePng(folder.Path() / "ThemeData" / name, 3, 3);
+        WritePng(folder.Path() / "chosen" / name, 7, 7);
+    }
+    prompter.Answer(PromptAnswer::YesAll);
+    import.StartBatch();
+    EXPECT_EQ(import.ImportImageFile("a.png", folder.Path() / "chosen").name, "a.png");
+    EXPECT_EQ(import.ImportImageFile("b.png", folder.Path() / "chosen").name, "b.png");
+    ASSERT_EQ(prompter.AskedPrompts().size(), 1u);
+    EXPECT_EQ(prompter.AskedPrompts().front().buttons, PromptButtons::YesAllYesNoCancel);
+    EXPECT_EQ(SizeOf(folder.Path() / "ThemeData" / "b.png"), QSize(7, 7));
+}
+
+// A far longer image than its icon keeps one pixel across instead of vanishing, and the author is
+// told why it looks so thin.
+TEST_F(StripImageImportTest, AFarLongerImageKeepsOnePixelAcross)
+{
+    WritePng(Chosen() / "long.png", 5000, 10);
+    const SSlotFit icon {SlotFitRule::ExactSize, 45, 47};
+    m_prompter.Answer(PromptAnswer::Yes);
+    const SImportedImage stored = m_import.FitImageToSlot(icon, "long.png", Chosen(), 5000, 10);
+    ASSERT_TRUE(stored.Imported());
+    EXPECT_EQ(stored.name, "long.png");
+    EXPECT_EQ(SizeOf(ThemeData() / "long.png"), QSize(45, 1));
+    ASSERT_EQ(m_prompter.Texts().size(), 2u);
+    EXPECT_EQ(m_prompter.Texts()[1], std::string(ResourceString(kStringImageKeptOnePixel)) + "\n\n45X1");
 }

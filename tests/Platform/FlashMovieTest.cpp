@@ -1,6 +1,6 @@
-#include "FlashMovieBytes.h"
 #include "Platform/FlashMovie.h"
 #include "Support/TempFolder.h"
+#include "datagen/Swf.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -8,9 +8,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using namespace flash_test;
-
 namespace {
+
+std::string Movie(const char* signature, int width, int height, unsigned rate88, unsigned frames,
+                  const std::string& tags = {})
+{
+    const std::string name(signature);
+    const SwfCompression compression = name == "CWS"   ? SwfCompression::Deflate
+                                       : name == "ZWS" ? SwfCompression::Lzma
+                                                       : SwfCompression::None;
+    return SwfMovieFile(compression, width, height, rate88 / 256.0, int(frames), tags);
+}
 
 FlashLoadError Read(const std::string& bytes, FlashMovieInfo& info)
 {
@@ -45,7 +53,8 @@ TEST(FlashMovieTest, ReadsTheHeadOfPlainAndDeflatedMoviesAndRefusesTheRest)
     const Case cases[] = {
         {"plain", plain, FlashLoadError::None},
         {"deflated", Movie("CWS", 240, 400, 12u << 8, 24), FlashLoadError::None},
-        {"lzma", "ZWS" + plain.substr(3), FlashLoadError::LzmaCompressed},
+        {"lzma", Movie("ZWS", 240, 400, 12u << 8, 24), FlashLoadError::None},
+        {"not lzma", "ZWS" + plain.substr(3), FlashLoadError::Damaged},
         {"picture", "GIF89a....", FlashLoadError::NotAMovie},
         {"empty", "", FlashLoadError::NotAMovie},
         {"head only", plain.substr(0, 8), FlashLoadError::Damaged},
@@ -66,27 +75,28 @@ TEST(FlashMovieTest, ReadsTheHeadOfPlainAndDeflatedMoviesAndRefusesTheRest)
     }
 }
 
-TEST(FlashMovieTest, FindsTheBackgroundAndTheFirstBitmapAndStopsAtATagCutShort)
+TEST(FlashMovieTest, KeepsWhatCameBeforeATagCutShortAndRefusesABrokenTag)
 {
     const std::string jpeg = JpegOf(QColor(200, 30, 30));
     // A stray marker pair before the stream, as some writers leave it.
-    const std::string stillTag = BitmapBody(1, "\xFF\xD9\xFF\xD8" + jpeg);
-    const std::string tags = Tag(9, "\x10\x20\x30") + Tag(21, stillTag) + Tag(21, BitmapBody(2, JpegOf(Qt::blue)));
+    const std::string stillTag = SwfDefineJpeg2(1, "\xFF\xD9\xFF\xD8" + jpeg);
+    const std::string placed = SwfPlace(1, 1, QTransform()) + SwfShowFrame();
     FlashMovieInfo info;
-    ASSERT_EQ(Read(Movie("CWS", 32, 32, 0x0C80, 3, tags), info), FlashLoadError::None);
+    ASSERT_EQ(Read(Movie("CWS", 16, 8, 0x0C80, 1, SwfBackground(QColor(0x10, 0x20, 0x30)) + stillTag + placed), info),
+              FlashLoadError::None);
     EXPECT_EQ(info.background, 0x102030u);
-    EXPECT_EQ(info.strStillImage, jpeg);
-    QImage still;
-    ASSERT_TRUE(
-        still.loadFromData(reinterpret_cast<const uchar*>(info.strStillImage.data()), int(info.strStillImage.size())));
-    EXPECT_GT(qRed(still.pixel(8, 4)), 150);
     EXPECT_DOUBLE_EQ(info.fFrameRate, 12.5);
+    ASSERT_EQ(info.pContent->characters.count(1), 1u);
+    EXPECT_GT(qRed(std::get<FlashBitmap>(info.pContent->characters.at(1)).image.pixel(8, 4)), 150);
 
-    std::string cut = Movie("FWS", 32, 32, 0x0C00, 3, Tag(9, "\x01\x02\x03") + Tag(21, stillTag));
+    std::string cut = Movie("FWS", 32, 32, 0x0C00, 3, SwfBackground(QColor(1, 2, 3)) + stillTag);
     cut.resize(cut.size() - 40);
     ASSERT_EQ(Read(cut, info), FlashLoadError::None);
     EXPECT_EQ(info.background, 0x010203u);
-    EXPECT_TRUE(info.strStillImage.empty());
+    EXPECT_TRUE(info.pContent->characters.empty()) << "the picture was cut";
+
+    ASSERT_EQ(Read(Movie("FWS", 32, 32, 0x0C00, 3, SwfBackground(Qt::red) + SwfDefineJpeg2(1, "not a picture")), info),
+              FlashLoadError::Damaged);
 }
 
 TEST(FlashMovieTest, PlaysStopsAndGoesToFramesInsideTheMovie)
@@ -147,7 +157,8 @@ TEST(FlashMovieTest, LoadRefusesWhatIsNoMovieFileWithoutReadingIt)
 
     ASSERT_EQ(movie.Load(folder.Write("good.swf", Movie("FWS", 10, 10, 1u << 8, 5))), FlashLoadError::None);
     movie.Play();
-    EXPECT_EQ(movie.Load(folder.Write("bad.swf", "ZWS\x08....")), FlashLoadError::LzmaCompressed);
+    EXPECT_EQ(movie.Load(folder.Write("bad.swf", std::string("ZWS\x08\x20\x00\x00\x00....", 12))),
+              FlashLoadError::Damaged);
     EXPECT_FALSE(movie.IsLoaded()) << "a failed load holds nothing of the old movie";
     EXPECT_FALSE(movie.IsPlaying());
     EXPECT_EQ(movie.TotalFrames(), 0);
@@ -157,6 +168,6 @@ TEST(FlashMovieTest, ErrorTextsNameTheMovie)
 {
     EXPECT_EQ(FlashLoadErrorText(FlashLoadError::None, "a.swf"), "");
     for (FlashLoadError error : {FlashLoadError::NotFound, FlashLoadError::Unreadable, FlashLoadError::NotAMovie,
-                                 FlashLoadError::LzmaCompressed, FlashLoadError::Damaged, FlashLoadError::TooLarge})
+                                 FlashLoadError::Damaged, FlashLoadError::TooLarge})
         EXPECT_NE(FlashLoadErrorText(error, "Lock.swf").find("\"Lock.swf\""), std::string::npos) << int(error);
 }

@@ -799,3 +799,24 @@ TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
     view->BindProject(ShowcaseRecords(fixture));
     EXPECT_EQ(screens.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
 }
+
+// Previews are written into the project's image folder: one that is a link to another folder
+// gets none.
+TEST_F(KivViewTest, NoPreviewIsWrittenThroughALinkedImageFolder)
+{
+    ASSERT_TRUE(fixture.IsLoaded());
+    const std::filesystem::path linked = fixture.ThemeData().parent_path() / "LinkedData";
+    std::filesystem::create_directory_symlink(fixture.ThemeData(), linked);
+    OpenProjectRecords project = ShowcaseRecords(fixture);
+    project.pMenuTextSlots = &fixture.MenuKeys();
+    project.imageFolder = linked / "";
+    view->BindProject(project);
+    const int before = Idle().previews;
+    EXPECT_FALSE(view->SaveExportImages());
+    EXPECT_EQ(Idle().previews, before);
+
+    project.imageFolder = fixture.ThemeData();
+    view->BindProject(project);
+    EXPECT_TRUE(view->SaveExportImages());
+    EXPECT_GT(Idle().previews, before);
+}

@@ -1,14 +1,47 @@
 #include "Intro/CheckUpdate.h"
+#include "Intro/UpdateCheck.h"
 #include "LocalHttpServer.h"
 #include "Platform/ShellOpener.h"
 #include "Platform/StringTable.h"
-#include "Intro/UpdateCheck.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The page, fetched while a local event loop waits.
+HttpPage FetchNow(std::string_view address, int timeoutMs = 5000)
+{
+    std::optional<HttpPage> page;
+    QEventLoop loop;
+    const auto fetch = StartHttpPageFetch(address, kVersionPageBytes, timeoutMs, [&](HttpPage answer) {
+        page = std::move(answer);
+        loop.quit();
+    });
+    if (!page)
+        loop.exec();
+    return *page;
+}
+
+CUpdateCheck::Fetch FetchFrom(std::string address, int timeoutMs = 5000)
+{
+    return [address = std::move(address), timeoutMs](std::function<void(HttpPage)> done) {
+        return StartHttpPageFetch(address, kVersionPageBytes, timeoutMs, std::move(done));
+    };
+}
+
+void WaitUntilChecked(const CUpdateCheck& check)
+{
+    while (check.IsChecking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+} // namespace
 
 TEST(UpdateCheckTest, ReadsTheVersionAndTheReleaseNumberFromThePage)
 {
@@ -77,10 +110,9 @@ TEST(UpdateCheckTest, AsksALocalServerAndShowsWhatItSays)
     for (const Case& c : cases) {
         CLocalHttpServer server(c.page);
         std::optional<UpdateReport> shown;
-        CUpdateCheck check(
-            nullptr, [&] { return FetchHttpPage(server.Address(), kVersionPageBytes, 5000); },
-            [&](const UpdateReport& report) { shown = report; });
+        CUpdateCheck check(nullptr, FetchFrom(server.Address()), [&](const UpdateReport& report) { shown = report; });
         check.CheckNewVersion(c.silent);
+        WaitUntilChecked(check);
         ASSERT_EQ(shown.has_value(), c.shown) << *c.page;
         if (shown) {
             EXPECT_EQ(shown->strMessage, ResourceString(c.message));
@@ -92,10 +124,9 @@ TEST(UpdateCheckTest, ARefusedConnectionIsShownEvenWhenSilent)
 {
     const std::string address = RefusingAddress();
     std::optional<UpdateReport> shown;
-    CUpdateCheck check(
-        nullptr, [&] { return FetchHttpPage(address, kVersionPageBytes, 5000); },
-        [&](const UpdateReport& report) { shown = report; });
+    CUpdateCheck check(nullptr, FetchFrom(address), [&](const UpdateReport& report) { shown = report; });
     check.CheckNewVersion(true);
+    WaitUntilChecked(check);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->strMessage, ResourceString(7015));
     EXPECT_EQ(shown->strCurrentVersion, "(none)");
@@ -108,20 +139,61 @@ TEST(UpdateCheckTest, AServerThatNeverAnswersIsEndedByTheTimeOutWhileTheWindowsK
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(20);
-    const HttpPage page = FetchHttpPage(silent.Address(), kVersionPageBytes, 400);
+    const HttpPage page = FetchNow(silent.Address(), 400);
     EXPECT_FALSE(page.bOk);
     EXPECT_FALSE(page.strError.empty());
     EXPECT_GT(ticks, 3) << "the event loop ran while the check waited";
     EXPECT_EQ(DecideUpdate(page, true).strMessage, ResourceString(7015));
 }
 
+// The check returns at once and the answer arrives through the application's own event loop, so
+// that input reaches the windows while the server is slow.
+TEST(UpdateCheckTest, ASlowServerDoesNotHoldTheWindows)
+{
+    CLocalHttpServer silent(std::nullopt);
+    std::optional<UpdateReport> shown;
+    CUpdateCheck check(nullptr, FetchFrom(silent.Address(), 600), [&](const UpdateReport& report) { shown = report; });
+    check.CheckNewVersion(false);
+    EXPECT_FALSE(shown) << "the check waited for the server before it returned";
+    EXPECT_TRUE(check.IsChecking());
+    check.CheckNewVersion(false); // asked again meanwhile: the same check
+    WaitUntilChecked(check);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->strMessage, ResourceString(7015));
+}
+
+// A redirect is followed to the same scheme and host only: another host cannot announce a version.
+TEST(UpdateCheckTest, ARedirectIsFollowedOnlyWithinTheHost)
+{
+    CLocalHttpServer page(std::string("<b>Velunor Version = 9.9.9</b><i>UID = 99</i>"));
+    struct Case {
+        std::string location;
+        bool followed;
+    };
+    const Case cases[] = {
+        {page.Origin("127.0.0.1") + "/elsewhere/VelunorVersion.html", true},
+        {page.Origin("localhost") + "/kiv/VelunorVersion.html", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        const auto redirecting = CLocalHttpServer::Redirecting(c.location);
+        std::optional<UpdateReport> shown;
+        CUpdateCheck check(nullptr, FetchFrom(redirecting->Address()), [&](const UpdateReport& r) { shown = r; });
+        check.CheckNewVersion(false);
+        WaitUntilChecked(check);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->bNewVersion, c.followed);
+        EXPECT_EQ(shown->strMessage, ResourceString(c.followed ? 4918 : 7015));
+    }
+}
+
 TEST(UpdateCheckTest, ReadsOnlyTheHeadOfALongPageAndNoOtherScheme)
 {
     CLocalHttpServer server(std::string(5000, 'x'));
-    const HttpPage page = FetchHttpPage(server.Address(), kVersionPageBytes, 5000);
+    const HttpPage page = FetchNow(server.Address());
     EXPECT_TRUE(page.bOk);
     EXPECT_EQ(page.strBody.size(), kVersionPageBytes);
-    EXPECT_FALSE(FetchHttpPage("file:///etc/passwd", kVersionPageBytes, 1000).bOk);
+    EXPECT_FALSE(FetchNow("file:///etc/passwd", 1000).bOk);
 }
 
 TEST(UpdateCheckTest, TheDialogOffersTheLinkOnlyForANewerRelease)

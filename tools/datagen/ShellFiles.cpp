@@ -7,7 +7,7 @@
 #include "DataWriter.h"
 #include "Generator.h"
 #include "Platform/StringTable.h"
-#include "Swf.h"
+#include "SwfTutorialMovies.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -468,10 +468,10 @@ void WriteTutorial(CDataWriter& out)
         out.WritePng(Resources() / names::kTutorial / part.name, TutorialPart(part.name, part.size));
     out.WritePng(Resources() / names::kTutorialKnob, Knob());
     const auto [w, h] = names::kTutorialMovieStage;
+    const std::vector<std::string_view> all(std::begin(names::kTutorialMovies), std::end(names::kTutorialMovies));
     int index = 0;
     for (std::string_view movie : names::kTutorialMovies) {
-        const QColor background = QColor::fromHsv((index * 37) % 360, 90, 230);
-        out.WriteBytes(fs::path(names::kTutorialMovie) / movie, SwfMovie(w, h, 10, 40 + index % 5 * 10, background));
+        out.WriteBytes(fs::path(names::kTutorialMovie) / movie, TutorialMovieFile(movie, all, index, w, h));
         ++index;
     }
 }

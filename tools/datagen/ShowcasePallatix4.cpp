@@ -11,7 +11,7 @@
 #include "Handsets.h"
 #include "Platform/StringTable.h"
 #include "ShowcaseCommon.h"
-#include "Swf.h"
+#include "SwfScreenMovies.h"
 
 #include <QPainter>
 
@@ -118,18 +118,22 @@ void WriteFlashParts(CTemplateImages& images, const ShowcaseStyle& style, Screen
         int folder; // index into the resource folder names
         ImageSlotRecord Pallatix4ThemeRecord::*themeSlot;
         ImageSlotRecord* projectSlot;
+        FlashScreenMovie kind;
     };
     auto& idle = made.project.TargetInfo.IdleWallpaperInfo;
     auto& lock = made.project.TargetInfo.LockScreenInfo;
     const Movie movies[] = {
-        {"IdleWallpaper.swf", 0, &Pallatix4ThemeRecord::IdleWallpaper, &idle.IdleWallpaperFlash},
-        {"IdleWallpaperSetting.swf", 1, &Pallatix4ThemeRecord::IdleWallpaperSetting, &idle.IdleWallpaperSettingFlash},
-        {"LockScreen.swf", 2, &Pallatix4ThemeRecord::LockScreen, &lock.LockScreenFlash},
-        {"LockScreenSetting.swf", 3, &Pallatix4ThemeRecord::LockScreenSetting, &lock.LockScreenSettingFlash},
+        {"IdleWallpaper.swf", 0, &Pallatix4ThemeRecord::IdleWallpaper, &idle.IdleWallpaperFlash,
+         FlashScreenMovie::IdleWallpaper},
+        {"IdleWallpaperSetting.swf", 1, &Pallatix4ThemeRecord::IdleWallpaperSetting, &idle.IdleWallpaperSettingFlash,
+         FlashScreenMovie::IdleWallpaperSetting},
+        {"LockScreen.swf", 2, &Pallatix4ThemeRecord::LockScreen, &lock.LockScreenFlash, FlashScreenMovie::LockScreen},
+        {"LockScreenSetting.swf", 3, &Pallatix4ThemeRecord::LockScreenSetting, &lock.LockScreenSettingFlash,
+         FlashScreenMovie::LockScreenSetting},
     };
     for (const Movie& movie : movies) {
         const std::string folder(names::kFlashResourceFolders[movie.folder]);
-        images.WriteBytes(movie.file, SwfMovie(lcd.width, lcd.height, 12, 24, style.palette.accent));
+        images.WriteBytes(movie.file, FlashScreenMovieFile(movie.kind, lcd.width, lcd.height, style.palette));
         for (int k = 1; k <= 3; ++k)
             images.Write(folder + "/drop0" + std::to_string(k) + ".png",
                          AppIcon(style, Glyph::Cloud, movie.folder * 3 + k, Scaled(48, lcd), Scaled(48, lcd)));
@@ -140,9 +144,11 @@ void WriteFlashParts(CTemplateImages& images, const ShowcaseStyle& style, Screen
             slot->subDir.Assign(folder);
         }
     }
-    // The stills that the Flash setting publishes and the renderers draw.
-    images.Write("flash_idle_image.png", WithDockShade(Wallpaper(style, lcd.width, lcd.height, 11)));
-    images.Put("flash_lockscreen_image.png", WithDockShade(Wallpaper(style, lcd.width, lcd.height, 12)),
+    // The stills that the Flash setting publishes and the renderers draw: frames of the movies.
+    images.Write("flash_idle_image.png", FlashScreenMovieStill(FlashScreenMovie::IdleWallpaper, lcd.width, lcd.height,
+                                                               style.palette));
+    images.Put("flash_lockscreen_image.png",
+               FlashScreenMovieStill(FlashScreenMovie::LockScreen, lcd.width, lcd.height, style.palette),
                lock.LockScreenFlashPreview);
 }
 

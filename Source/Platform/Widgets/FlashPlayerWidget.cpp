@@ -6,23 +6,11 @@
 namespace {
 
 const QColor kNeutralBackground(0x3A, 0x3D, 0x42);
+const QColor kInk(0xF0, 0xF0, 0xF0);
 
 QString ToQString(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Light text on dark backgrounds and dark text on light ones.
-QColor TextColourOn(const QColor& background)
-{
-    return background.lightness() > 140 ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0);
-}
-
-QRect FittedRect(const QSize& image, const QRect& area)
-{
-    const QSize fitted = image.scaled(area.size(), Qt::KeepAspectRatio);
-    return QRect(area.x() + (area.width() - fitted.width()) / 2, area.y() + (area.height() - fitted.height()) / 2,
-                 fitted.width(), fitted.height());
 }
 
 } // namespace
@@ -39,18 +27,8 @@ FlashLoadError CFlashPlayerWidget::LoadMovie(const std::filesystem::path& path)
     m_strMovieName = path.filename().string();
     const FlashLoadError result = m_Movie.Load(path);
     m_strError = FlashLoadErrorText(result, m_strMovieName);
-    m_imgMovieStill = QImage();
-    const std::string& still = m_Movie.Info().strStillImage;
-    if (!still.empty())
-        m_imgMovieStill.loadFromData(reinterpret_cast<const uchar*>(still.data()), static_cast<int>(still.size()));
     update();
     return result;
-}
-
-void CFlashPlayerWidget::SetStill(const QImage& still)
-{
-    m_imgCallerStill = still;
-    update();
 }
 
 void CFlashPlayerWidget::Play()
@@ -91,21 +69,13 @@ void CFlashPlayerWidget::paintEvent(QPaintEvent*)
     PaintMovie(painter, rect());
 }
 
-QColor CFlashPlayerWidget::BackgroundColour() const
-{
-    const std::optional<std::uint32_t> background = m_Movie.IsLoaded() ? m_Movie.Info().background : std::nullopt;
-    return background ? QColor::fromRgb(*background) : kNeutralBackground;
-}
-
 void CFlashPlayerWidget::PaintMovie(QPainter& painter, const QRect& area) const
 {
-    painter.fillRect(area, BackgroundColour());
-    const QImage& still = m_imgCallerStill.isNull() ? m_imgMovieStill : m_imgCallerStill;
-    if (m_Movie.IsLoaded() && !still.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(FittedRect(still.size(), area), still);
+    if (m_Movie.IsLoaded()) {
+        m_Movie.PaintFrame(painter, area);
         return;
     }
+    painter.fillRect(area, kNeutralBackground);
     PaintPlaceholder(painter, area);
 }
 
@@ -113,7 +83,7 @@ void CFlashPlayerWidget::PaintMovie(QPainter& painter, const QRect& area) const
 // there.
 void CFlashPlayerWidget::PaintPlaceholder(QPainter& painter, const QRect& area) const
 {
-    const QColor ink = TextColourOn(BackgroundColour());
+    const QColor& ink = kInk;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -132,8 +102,6 @@ void CFlashPlayerWidget::PaintPlaceholder(QPainter& painter, const QRect& area) 
     QString caption = ToQString(m_strMovieName.empty() ? std::string("No movie") : m_strMovieName);
     if (!m_strError.empty())
         caption += "\n" + ToQString(m_strError);
-    else if (m_Movie.IsLoaded())
-        caption += QString("\nFrame %1 of %2").arg(m_Movie.CurrentFrame() + 1).arg(m_Movie.TotalFrames());
     const QRect text(area.x() + 8, symbol.bottom() + 8, area.width() - 16, area.bottom() - symbol.bottom() - 8);
     painter.setPen(ink);
     painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);

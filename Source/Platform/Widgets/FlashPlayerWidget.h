@@ -1,13 +1,11 @@
 #pragma once
 
-// A Flash movie in a window: the stand-in player of Platform/FlashMovie.h, stepped by a timer at
-// the movie's frame rate, painting the movie's still picture (or one the caller supplies) and,
-// when there is none, a placeholder with the movie's name and frame. Never a blank area: a movie
-// that could not be loaded shows why.
+// A Flash movie in a window: the player of Platform/FlashMovie.h, stepped by a timer at the
+// movie's frame rate, painting the current frame fitted into the widget. Without a movie, or with
+// one that could not be loaded, it paints a placeholder with the movie's name and why.
 
 #include "Platform/FlashMovie.h"
 
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,9 +21,6 @@ public:
 
     // Loads a movie into the player, stopped at frame 0; on failure the widget shows the error.
     FlashLoadError LoadMovie(const std::filesystem::path& path);
-    // A picture that stands for the movie (a saved snapshot), shown before the movie's own still.
-    void SetStill(const QImage& still);
-
     void Play();
     void Stop();
     void GotoFrame(int frame);
@@ -35,7 +30,7 @@ public:
     void SetLooping(bool looping) { m_Movie.SetLooping(looping); }
     const CFlashMovie& Movie() const { return m_Movie; }
 
-    // What the widget paints, into any painter: the still or the placeholder filling the rectangle.
+    // What the widget paints, into any painter: the frame or the placeholder filling the rectangle.
     void PaintMovie(QPainter& painter, const QRect& area) const;
 
 signals:
@@ -49,12 +44,8 @@ protected:
 private:
     void OnFrameTimer();
     void PaintPlaceholder(QPainter& painter, const QRect& area) const;
-    // The movie's background colour, or a neutral grey without one.
-    QColor BackgroundColour() const;
 
     CFlashMovie m_Movie;
-    QImage m_imgCallerStill;
-    QImage m_imgMovieStill;
     std::string m_strMovieName;
     std::string m_strError;
     QTimer m_FrameTimer;

@@ -1,5 +1,7 @@
 #include "Platform/Widgets/MessageBoxPrompter.h"
 
+#include "Platform/Widgets/OverWriteMessageBox.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -18,6 +20,8 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case PromptButtons::RetryCancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
+    case PromptButtons::YesAllYesNoCancel:
+        break; // a box of its own
     }
     return QMessageBox::Ok;
 }
@@ -57,10 +61,30 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons)
     }
 }
 
+PromptAnswer OverwriteAnswerOf(int result)
+{
+    switch (result) {
+    case COverWriteMessageBox::kYesAll:
+        return PromptAnswer::YesAll;
+    case COverWriteMessageBox::kYes:
+        return PromptAnswer::Yes;
+    case COverWriteMessageBox::kNo:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
+    }
+}
+
 } // namespace
 
 PromptAnswer CMessageBoxPrompter::Show(std::string_view text, PromptButtons buttons, PromptIcon icon)
 {
+    if (buttons == PromptButtons::YesAllYesNoCancel) {
+        COverWriteMessageBox box(QApplication::activeWindow());
+        box.SetMessageText(std::string(text));
+        box.exec();
+        return OverwriteAnswerOf(box.m_nResult);
+    }
     QMessageBox box(IconOf(icon), QApplication::applicationDisplayName(),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ButtonsOf(buttons),
                     QApplication::activeWindow());

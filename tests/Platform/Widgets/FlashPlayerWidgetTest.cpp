@@ -1,17 +1,19 @@
-#include "Platform/FlashMovieBytes.h"
 #include "Platform/Widgets/FlashPlayerWidget.h"
 #include "Support/TempFolder.h"
+#include "datagen/Swf.h"
 
-#include <QBuffer>
 #include <QEventLoop>
 #include <QPainter>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
-using namespace flash_test;
-
 namespace {
+
+std::string Movie(int width, int height, int framesPerSecond, int frames, const std::string& tags)
+{
+    return SwfMovieFile(SwfCompression::None, width, height, framesPerSecond, frames, tags);
+}
 
 QImage Painted(const CFlashPlayerWidget& player, QSize size = {120, 160})
 {
@@ -33,46 +35,36 @@ int ColourCount(const QImage& image)
 
 } // namespace
 
-TEST(FlashPlayerWidgetTest, NeverPaintsABlankArea)
+TEST(FlashPlayerWidgetTest, ShowsWhyThereIsNoMovieAndOtherwiseTheFrame)
 {
     TempFolder folder;
     CFlashPlayerWidget player;
     EXPECT_GT(ColourCount(Painted(player)), 1) << "no movie yet";
     EXPECT_EQ(player.LoadMovie(folder / "gone.swf"), FlashLoadError::NotFound);
     EXPECT_GT(ColourCount(Painted(player)), 1) << "a missing movie says so";
-    ASSERT_EQ(player.LoadMovie(folder.Write("m.swf", Movie("FWS", 24, 32, 1u << 8, 2, Tag(9, "\xFF\xFF\xFF")))),
-              FlashLoadError::None);
-    const QImage placeholder = Painted(player);
-    EXPECT_GT(ColourCount(placeholder), 1);
-    EXPECT_EQ(placeholder.pixel(1, 1), qRgb(255, 255, 255)) << "the movie's own background";
-}
+    EXPECT_EQ(player.LoadMovie(folder.Write("bad.swf", Movie(24, 32, 1, 1, SwfDefineJpeg2(1, "broken")))),
+              FlashLoadError::Damaged);
+    EXPECT_GT(ColourCount(Painted(player)), 1) << "a damaged movie says so";
 
-TEST(FlashPlayerWidgetTest, ShowsTheCallersStillBeforeTheMoviesOwn)
-{
-    TempFolder folder;
-    QImage own(8, 8, QImage::Format_RGB32);
-    own.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    own.save(&buffer, "PNG");
-    CFlashPlayerWidget player;
-    ASSERT_EQ(player.LoadMovie(
-                  folder.Write("m.swf", Movie("FWS", 8, 8, 1u << 8, 1, Tag(21, BitmapBody(1, bytes.toStdString()))))),
-              FlashLoadError::None);
-    EXPECT_EQ(Painted(player, {40, 40}).pixel(20, 20), qRgb(0, 255, 0));
-
-    QImage snapshot(8, 8, QImage::Format_RGB32);
-    snapshot.fill(Qt::red);
-    player.SetStill(snapshot);
-    EXPECT_EQ(Painted(player, {40, 40}).pixel(20, 20), qRgb(255, 0, 0));
+    CSwfShape square;
+    square.Rect(QRectF(0, 0, 12 * 20, 16 * 20), square.AddFill(SwfFill::Solid(Qt::green)));
+    const std::string tags = SwfBackground(Qt::white) + SwfDefineShape(1, square) + SwfPlace(1, 1, QTransform()) +
+                             SwfShowFrame() + SwfRemove2(1) + SwfShowFrame();
+    ASSERT_EQ(player.LoadMovie(folder.Write("m.swf", Movie(24, 32, 1, 2, tags))), FlashLoadError::None);
+    // The 24 x 32 stage fills a 120 x 160 widget five times over.
+    QImage frame = Painted(player);
+    EXPECT_EQ(frame.pixel(30, 40), qRgb(0, 255, 0));
+    EXPECT_EQ(frame.pixel(90, 120), qRgb(255, 255, 255));
+    player.GotoFrame(1);
+    frame = Painted(player);
+    EXPECT_EQ(frame.pixel(30, 40), qRgb(255, 255, 255)) << "the second frame removed the square";
 }
 
 TEST(FlashPlayerWidgetTest, TheTimerStepsAMovieToItsEnd)
 {
     TempFolder folder;
     CFlashPlayerWidget player;
-    ASSERT_EQ(player.LoadMovie(folder.Write("m.swf", Movie("FWS", 8, 8, 100u << 8, 4))), FlashLoadError::None);
+    ASSERT_EQ(player.LoadMovie(folder.Write("m.swf", Movie(8, 8, 100, 4, std::string()))), FlashLoadError::None);
     player.SetLooping(false);
     QList<int> frames;
     QObject::connect(&player, &CFlashPlayerWidget::FrameChanged, [&](int frame) { frames.append(frame); });

@@ -1,4 +1,4 @@
-#include "Project/OverWriteMessageBox.h"
+#include "Platform/Widgets/OverWriteMessageBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,0 +1,44 @@
+#pragma once
+// The half of the LZ stage's search that depends on the symbols alone: for each pair, the
+// candidate distances in the order the decisions weigh them, a distance found again later in the
+// list already dropped (it weighs the same as its last repetition, which decides the ties), each
+// with the number of the decision window's symbols it repeats exactly (16 x those of the newer
+// 8 + those of the older 8) when the search runs ahead: counting costs about what it saves when
+// the decisions' thread has to count too. The decisions are
+// left to the stage; this part may run ahead of them on other threads.
+//
+// The window of the pair whose first symbol is P is the symbols P - 14 .. P + 1.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+inline constexpr std::size_t kQmgLzFirstPair = 22;      // first symbol of the first pair weighed
+inline constexpr std::size_t kQmgLzMaxCandidates = 130; // 1 and 2, and 64 from each ring
+// The candidate lists are padded so that a 16-byte load from any entry stays inside them.
+inline constexpr std::size_t kQmgLzCandidatePadding = 16;
+
+struct QmgLzCandidates {
+    const std::uint16_t* distance;
+    const std::uint8_t* matches; // window symbols equal to those at the distance, by halves; or null
+    std::size_t count;
+};
+
+class CQmgLzSearch {
+public:
+    // symbols: the stage's input, count of them even and at least 24. threads: at most that many
+    // threads search (the caller's included); 1 searches on the calling thread as it asks.
+    CQmgLzSearch(const std::uint16_t* symbols, std::size_t count, int threads);
+    ~CQmgLzSearch();
+    CQmgLzSearch(const CQmgLzSearch&) = delete;
+    CQmgLzSearch& operator=(const CQmgLzSearch&) = delete;
+
+    // False when the position table cannot be allocated.
+    [[nodiscard]] bool Start();
+    // The candidates of the next pair, from kQmgLzFirstPair on; valid until the next call.
+    QmgLzCandidates Next();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
