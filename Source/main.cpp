@@ -85,10 +85,10 @@ int main(int argc, char** argv)
         frame.AnimationPane().Strip().SetHost(stripHost.get());
         mainFrame = &frame;
         workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
-        workflow->SetNewProjectDialog([&frame](ProjectType presetType, const std::filesystem::path& location) {
+        workflow->SetNewProjectDialog([&frame](const NewProjectChoice& preset) {
             const std::filesystem::path data = frame.SharedValues().GetProgramPath();
             const std::filesystem::path dataBase = EffectiveDataBasePath(CProfile().DataBasePath(), data);
-            return RunNewThemeDialogs(&frame, presetType, location, data, dataBase,
+            return RunNewThemeDialogs(&frame, preset, data, dataBase,
                                       [&frame, dataBase](ProjectType family, const std::filesystem::path& showcase,
                                                          const std::string& model) {
                                           return RenderShowcasePreview(family, showcase, model,

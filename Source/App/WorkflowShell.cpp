@@ -145,11 +145,11 @@ std::optional<fs::path> CWorkflowShell::ChooseProjectFile(const fs::path& folder
     return fs::path(file.toStdString());
 }
 
-std::optional<NewProjectChoice> CWorkflowShell::ChooseNewProject(ProjectType presetType, const fs::path& location)
+std::optional<NewProjectChoice> CWorkflowShell::ChooseNewProject(const NewProjectChoice& preset)
 {
     if (!m_newProjectDialog)
         return std::nullopt;
-    return m_newProjectDialog(presetType, location);
+    return m_newProjectDialog(preset);
 }
 
 std::optional<SaveAsChoice> CWorkflowShell::ChooseSaveAsTarget(const fs::path& location)

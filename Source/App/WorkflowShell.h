@@ -25,8 +25,7 @@ class IShellLog;
 class CWorkflowShell : public IProjectFiles, public IWorkflowHost, public IWorkflowDialogs {
 public:
     // The new-theme dialog; without one, New stays disabled.
-    using NewProjectDialog =
-        std::function<std::optional<NewProjectChoice>(ProjectType presetType, const std::filesystem::path&)>;
+    using NewProjectDialog = std::function<std::optional<NewProjectChoice>(const NewProjectChoice& preset)>;
 
     // document and log may be null.
     CWorkflowShell(CMainFrame& frame, CKivView& view, CKivDoc* document, IShellLog* log);
@@ -59,8 +58,7 @@ public:
 
     // ---- IWorkflowDialogs
     std::optional<std::filesystem::path> ChooseProjectFile(const std::filesystem::path& folder) override;
-    std::optional<NewProjectChoice> ChooseNewProject(ProjectType presetType,
-                                                     const std::filesystem::path& location) override;
+    std::optional<NewProjectChoice> ChooseNewProject(const NewProjectChoice& preset) override;
     std::optional<SaveAsChoice> ChooseSaveAsTarget(const std::filesystem::path& location) override;
 
 private:

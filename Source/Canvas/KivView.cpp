@@ -257,6 +257,7 @@ void CKivView::SetInitialZoom()
     m_bLayoutDirty = true;
     ResetScroll();
     m_frame.SetWorkingWindowMenu(m_nProjectType);
+    m_frame.SetPaneCaptions(m_nProjectType);
 }
 
 void CKivView::ResetScroll()

@@ -2,6 +2,7 @@
 
 #include "Data/ProjectType.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace DataFolderNames {
@@ -87,6 +88,32 @@ std::string_view IntroPictureName(int id)
             return picture.name;
     }
     return {};
+}
+
+std::span<const ScreenSize> ManifestScreens(ProjectType projectType)
+{
+    static constexpr ScreenSize kOrmo1[] = {{240, 400}, {480, 800}};
+    switch (projectType) {
+    case PROJECT_ORMO_1X:
+        return kOrmo1;
+    case PROJECT_ORMO_2X:
+        return kPallatix4Screens;
+    case PROJECT_NONTOUCH:
+    case PROJECT_FEATURE_TOUCH:
+        break;
+    }
+    return {};
+}
+
+std::filesystem::path ManifestFolder(std::string_view platform, ScreenSize size)
+{
+    const std::filesystem::path top(kManifests);
+    for (const ManifestTemplate& manifest : kManifestTemplates) {
+        const std::span<const ScreenSize> screens = ManifestScreens(manifest.projectType);
+        if (manifest.platform == platform && std::find(screens.begin(), screens.end(), size) != screens.end())
+            return top / std::string(platform) / ApplicationFolderName(size);
+    }
+    return top;
 }
 
 std::string FallbackSkinModel(ScreenSize size)

@@ -352,6 +352,28 @@ inline constexpr ApplicationNameList kApplicationNameLists[] = {
     {"Info/vulnerable_string.xml", "/vulnerable_strings/appname"},
 };
 
+// --- Resources/Manifest/{platform}/{w}x{h}/manifest.xml: manifest templates -----------------
+// The manifest an ormo application package needs, for every platform and screen size whose
+// manifest the property pane accepts; its "Manifest File" chooser starts in the folder of the
+// project's handset, so that the author finds one there.
+
+inline constexpr std::string_view kManifests = "Manifest";
+inline constexpr std::string_view kManifestFile = "manifest.xml";
+struct ManifestTemplate {
+    std::string_view platform;
+    ProjectType projectType;
+    std::string_view apiVersion; // "/Manifest/DeviceProfile/APIVersion"; "/Manifest/AppType" is "Theme"
+};
+inline constexpr ManifestTemplate kManifestTemplates[] = {{"KEL1", PROJECT_ORMO_1X, "1.2"},
+                                                          {"KEL2", PROJECT_ORMO_1X, "1.2"},
+                                                          {"KEL4", PROJECT_ORMO_2X, "2.0"}};
+inline constexpr std::string_view kManifestAppType = "Theme";
+// The screens whose manifests a family's export takes: 240 x 400 and 480 x 800 for ormo 1.x, and
+// 320 x 480 besides for ormo 2.x; none for the other families.
+std::span<const ScreenSize> ManifestScreens(ProjectType projectType);
+// "Manifest/{platform}/{w}x{h}" for a template the folder holds, else "Manifest".
+std::filesystem::path ManifestFolder(std::string_view platform, ScreenSize size);
+
 // --- Tutorial Movie/: the tutorial movies, in the order of the player's chapter table ----------
 
 inline constexpr std::string_view kTutorialMovies[] = {

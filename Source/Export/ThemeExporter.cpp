@@ -550,5 +550,7 @@ bool CThemeExporter::BuildOrmoApplication()
     Post("ormo App. packaging : " + Text(kStringCompressing));
     if (!package.ZipOrmoApplication())
         return Fail({package.ErrorText()}, failed, __LINE__);
+    // The export's own last "Done!!" follows on this row too.
+    Post(Text(kStringDone));
     return true;
 }

@@ -180,6 +180,7 @@ void CThemePackaging::OnBnClickedOrmoApplication()
         const int screenClass = CThemeCommon::GetScreenClass(m_setup.context.lcdWidth, m_setup.context.lcdHeight);
         const int refusal = OrmoOptionRefusal(m_setup.context.family, screenClass, m_setup.ormoResources);
         if (refusal != 0) {
+            const CScopedPromptCaption caption(LoadResourceString(kStringThemeExport));
             Prompt(LoadResourceString(refusal), PromptButtons::Ok, PromptIcon::Warning);
             m_ormoBox->setChecked(false);
         }
@@ -196,6 +197,7 @@ void CThemePackaging::OnBnClickedExport()
         const std::string file = PathOf(m_appEdit).filename().string();
         const std::size_t dot = file.rfind('.');
         if (!IsValidOrmoApplicationName(dot == std::string::npos ? file : file.substr(0, dot))) {
+            const CScopedPromptCaption caption(LoadResourceString(kStringThemeExport));
             Prompt(LoadResourceString(kStringFileNameError) + " " + file, PromptButtons::Ok, PromptIcon::Warning);
             return;
         }
@@ -292,6 +294,7 @@ void CThemePackaging::ShowNextProgress()
 
 void CThemePackaging::OnBnClickedOk()
 {
+    const CScopedPromptCaption caption(LoadResourceString(kStringThemeExport));
     if (m_display.IsSucceeded() && Prompt(LoadResourceString(kStringOpenExportFolder), PromptButtons::YesNo,
                                           PromptIcon::Question) == PromptAnswer::Yes) {
         const std::filesystem::path themeFolder = PathOf(m_themeEdit).parent_path();

@@ -11,6 +11,7 @@
 #include "Frame/MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Prompter.h"
+#include "Platform/ShellOpener.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Project/ShellLog.h"
@@ -387,13 +388,15 @@ void CKivDoc::OpenDataFolderFile(std::string_view name, int missingId, int faile
         Prompt(std::string(ResourceString(missingId)) + "\n" + file.string());
         return;
     }
-    if (!CThemeCommon::OpenWithShell(file.string()))
-        Prompt(std::string(ResourceString(failedId)) + "\n" + file.string());
+    const std::string failed = std::string(ResourceString(failedId)) + "\n" + file.string();
+    // The opener starts even where the desktop has no program for the file; it tells so later.
+    if (!CurrentShellOpener().Open(file.string(), [failed] { Prompt(failed); }))
+        Prompt(failed);
 }
 
 void CKivDoc::OnHelpContents()
 {
-    OpenDataFolderFile(DataFolderNames::kHelpFile, kStringHelpMissing, kStringHelpMissing);
+    OpenDataFolderFile(DataFolderNames::kHelpFile, kStringHelpMissing, kStringNoBrowser);
 }
 
 void CKivDoc::OnHelpUserGuide()

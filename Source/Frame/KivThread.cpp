@@ -3,8 +3,13 @@
 #include "Frame/LoadingDialog.h"
 #include "Platform/BusyPoint.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +41,8 @@ void CKivThread::Resume()
         return;
     m_dialog = std::make_unique<CLoadingDialog>(m_mainWindow);
     m_dialog->m_nKind = m_nKind;
-    m_dialog->show();
+    qApp->installEventFilter(this);
+    FollowModalWindows(nullptr);
     m_nCounter = 0;
     PaintFrame();
     SetBusyPointHandler([this] { Step(); });
@@ -63,6 +69,27 @@ void CKivThread::Stop()
     End();
 }
 
+bool CKivThread::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && widget->isModal() && widget != m_dialog.get())
+            FollowModalWindows(event->type() == QEvent::Hide ? widget : nullptr);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CKivThread::FollowModalWindows(const QWidget* leaving)
+{
+    if (!m_dialog)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool covered = std::any_of(windows.begin(), windows.end(), [this, leaving](const QWidget* window) {
+        return window != leaving && window != m_dialog.get() && window->isModal() && window->isVisible();
+    });
+    m_dialog->setVisible(!covered);
+}
+
 void CKivThread::PaintFrame()
 {
     m_dialog->m_nFrame = m_nCounter;
@@ -75,6 +102,7 @@ void CKivThread::End()
     if (!m_dialog)
         return;
     SetBusyPointHandler({});
+    qApp->removeEventFilter(this);
     m_timer->stop();
     m_dialog.reset();
 }

@@ -10,6 +10,10 @@
 // between its parts. Frames are painted synchronously and no event is processed on the way, so
 // nothing of the step can run again beneath it.
 //
+// The indicator stays on top of the main window, so it steps aside while a modal window (a
+// message box, a file dialog) is shown, and comes back when the last one is gone: it never
+// covers what the step asks.
+//
 // The starter sets m_nKind and m_bRunning and calls Resume; the stopper calls Stop, after which
 // the window is gone. A stop may come at any moment after the start.
 
@@ -46,10 +50,15 @@ public:
     // Clears the run flag and destroys the window.
     void Stop();
 
-    // The window while it is shown, else null.
+    // The window while the indicator runs (hidden while a modal window is shown), else null.
     CLoadingDialog* Dialog() const { return m_dialog.get(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Shows the window unless a modal window other than leaving is visible.
+    void FollowModalWindows(const QWidget* leaving);
     void PaintFrame();
     void End();
 

@@ -60,6 +60,14 @@ constexpr AcceleratorRow kAccelerators[] = {
     {QKeyCombination(Qt::Key_F1), ID_HELP_CONTENTS},
     {QKeyCombination(Qt::Key_Plus), ID_ZOOM_IN},
     {QKeyCombination(Qt::Key_Minus), ID_ZOOM_OUT},
+    // The keys Linux editors use for the same commands. A text field that has the focus takes
+    // its own keys (Delete, "+", "-") first.
+    {Qt::CTRL | Qt::Key_Y, ID_THEME_REDO},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_THEME_REDO},
+    {Qt::CTRL | Qt::Key_Equal, ID_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Plus, ID_ZOOM_IN},
+    {Qt::CTRL | Qt::Key_Minus, ID_ZOOM_OUT},
+    {QKeyCombination(Qt::Key_Delete), ID_IMAGE_DELETE},
 };
 
 // How the frame relabels its two window buttons for a project type (0, 1 and 2, 3).
@@ -70,12 +78,13 @@ struct WorkingWindowRow {
     int tooltip;
     int description;
     int sceneMenu;
+    int stripCaption; // the animation pane's caption
 };
 
 constexpr WorkingWindowRow kWorkingWindows[] = {
-    {PROJECT_NONTOUCH, PROJECT_NONTOUCH, 4258, 4592, 4593, kMenuScenesNonTouch},
-    {PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X, 4590, 4591, 4594, kMenuScenesPallatix3},
-    {PROJECT_ORMO_2X, PROJECT_ORMO_2X, 4590, 4591, 4594, kMenuScenesPallatix4},
+    {PROJECT_NONTOUCH, PROJECT_NONTOUCH, 4258, 4592, 4593, kMenuScenesNonTouch, kStringAnimationObjectWindow},
+    {PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X, 4590, 4591, 4594, kMenuScenesPallatix3, kStringResourceWindow},
+    {PROJECT_ORMO_2X, PROJECT_ORMO_2X, 4590, 4591, 4594, kMenuScenesPallatix4, kStringResourceWindow},
 };
 
 } // namespace
@@ -270,6 +279,19 @@ void CMainFrame::SetWorkingWindowMenu(ProjectType projectType)
         animation->setStatusTip(ResourceText(row.description));
         m_ribbonButtons.workingWindow->setMenu(m_ribbonButtons.menus.at(row.sceneMenu));
         m_ribbon->updateGeometry();
+        return;
+    }
+}
+
+void CMainFrame::SetPaneCaptions(ProjectType projectType)
+{
+    for (const auto& row : kWorkingWindows) {
+        if (projectType < row.firstType || projectType > row.lastType)
+            continue;
+        m_wndAnimation->setWindowTitle(ResourceText(row.stripCaption));
+        m_wndPreview->setWindowTitle(ResourceText(kStringPreviewWindow));
+        m_wndTreeView->setWindowTitle(ResourceText(kStringTreeViewWindow));
+        m_wndProperty->setWindowTitle(ResourceText(kStringPropertyWindow));
         return;
     }
 }

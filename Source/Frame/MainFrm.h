@@ -61,6 +61,9 @@ public:
     // Relabels the animation-window button and gives the working-window button the scene menu
     // of project type 0 to 3; other types change nothing.
     void SetWorkingWindowMenu(ProjectType projectType);
+    // The panes' captions once a project of type 0 to 3 is open: the strip's names what it holds
+    // for the family, the other three their own names.
+    void SetPaneCaptions(ProjectType projectType);
     // The recent files of the application menu, newest first; entry i runs ID_FILE_MRU_FILE1 + i.
     void SetRecentFiles(const std::vector<std::string>& files);
 

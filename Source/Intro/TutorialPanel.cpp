@@ -15,7 +15,10 @@ constexpr int kFramesPerSecond = 10;
 constexpr ArgbColor kSeekFillColour = 0xFFBAFF00;
 constexpr ArgbColor kTimeTextColour = 0xFFFFFFFF;
 constexpr int kTimeTextSize = 10;
+constexpr int kSmallestTimeTextSize = 6;
 constexpr ThemePoint kTimeTextAt = {35, 19};
+// The time text ends inside its dark box, before the seek bar, which would cut it.
+constexpr int kTimeTextRight = kTutorialSeekBar.x - 6;
 
 struct PartRow {
     ThemeRect rect;
@@ -137,8 +140,15 @@ void CTutorialPanel::Paint(QImage& target, const std::filesystem::path& resource
         const ThemeRect r = PartRect(part);
         painter.DrawImageScaled(resourceFolder / ImageFile(part), 1.0, r.x, r.y);
     }
-    painter.SetFont({}, kTimeTextSize, kTimeTextColour, kFontStyleBold);
-    painter.DrawLabel(TutorialTimeText(currentFrame, totalFrames, clipChosen), kTimeTextAt.x, kTimeTextAt.y);
+    // The desktop's font may be wider than the panel was drawn for: the text steps down in size
+    // until it ends before the seek bar.
+    const std::string time = TutorialTimeText(currentFrame, totalFrames, clipChosen);
+    for (int size = kTimeTextSize; size >= kSmallestTimeTextSize; --size) {
+        painter.SetFont({}, size, kTimeTextColour, kFontStyleBold);
+        if (kTimeTextAt.x + painter.MeasureText(time).width <= kTimeTextRight)
+            break;
+    }
+    painter.DrawText(time, kTimeTextAt.x, kTimeTextAt.y);
 
     const int filled = TutorialSeekFill(currentFrame, totalFrames, clipChosen);
     painter.m_clrCurrentPen = kSeekFillColour;

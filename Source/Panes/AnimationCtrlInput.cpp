@@ -345,6 +345,20 @@ void CAnimationCtrl::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool CAnimationCtrl::event(QEvent* event)
+{
+    // The strip's Delete also takes slot images off a Flash background, where the window's
+    // Delete Image command opens the Flash setting instead.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void CAnimationCtrl::RunViewCommand(int commandId)
 {
     // The strip's own Paste starts a batch of its own overwrite answers.

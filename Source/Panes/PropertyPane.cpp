@@ -138,6 +138,9 @@ void CPropertyPane::BindProject(const OpenProjectRecords& project)
     m_pPallatix4Project = project.pPallatix4Project;
     m_strThemeDataFolder = project.imageFolder;
     m_strImportFolder = project.imageFolder;
+    // The author's files are found beside the project rather than in whatever folder the program
+    // was started from.
+    m_rows.SetFileFolder(QString::fromStdString(project.projectFile.parent_path().string()));
 }
 
 void CPropertyPane::UnbindProject()
@@ -155,6 +158,7 @@ void CPropertyPane::UnbindProject()
     m_pThemeSlot = nullptr;
     m_strThemeDataFolder.clear();
     m_strImportFolder.clear();
+    m_rows.SetFileFolder({});
     m_nElementCode = 0;
     m_nSelectedKind = 0;
     m_nFrameIndex = 0;

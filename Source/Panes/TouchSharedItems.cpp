@@ -1,5 +1,8 @@
 #include "Panes/TouchSharedItems.h"
 
+#include "Data/DataFolderNames.h"
+#include "Data/PallatixProjectRecords.h"
+#include "Data/PallatixThemeRecords.h"
 #include "Data/ProjectRecordParts.h"
 #include "Data/RecordParts.h"
 #include "Data/ThemeCommon.h"
@@ -159,6 +162,24 @@ void AddSlotSizeRow(CPropertyRows& rows, CPropertyRow& group, const ImageSlotRec
     rows.AddSubRow(group, std::move(sizeRow));
 }
 
+QString ManifestChooserFolder(const CPropertyPane& pane)
+{
+    const std::filesystem::path resources = pane.Host().ResourcesFolder();
+    if (resources.empty())
+        return {};
+    std::string_view platform;
+    PixelSize lcd;
+    if (const Pallatix4ProjectRecord* project = pane.Pallatix4Project(); project && pane.Pallatix4Theme()) {
+        platform = project->TargetInfo.Platform.Text();
+        lcd = CThemeCommon::ParseSize(pane.Pallatix4Theme()->Lcd);
+    } else if (const Pallatix3ProjectRecord* p3 = pane.Pallatix3Project(); p3 && pane.Pallatix3Theme()) {
+        platform = p3->TargetInfo.Platform.Text();
+        lcd = CThemeCommon::ParseSize(pane.Pallatix3Theme()->Lcd);
+    }
+    const std::filesystem::path folder = resources / DataFolderNames::ManifestFolder(platform, {lcd.width, lcd.height});
+    return QString::fromStdString(folder.string());
+}
+
 CPropertyRow* AddManifestGroup(CPropertyPane& pane, const OrmoExportInfoRecord& exportInfo)
 {
     pane.SetCaption(QString::fromUtf8(ResourceString(kStringManifest)));
@@ -169,6 +190,7 @@ CPropertyRow* AddManifestGroup(CPropertyPane& pane, const OrmoExportInfoRecord& 
                                                ToQString(exportInfo.manifest.Text()),
                                                ResourceText(kStringSourceFileDescription));
     file->SetFileFilter(ResourceText(kStringManifestFilter));
+    file->SetFileFolder(ManifestChooserFolder(pane));
     rows.AddSubRow(*group, std::move(file));
     return group;
 }

@@ -63,8 +63,11 @@ void ApplyImageSlot(CPropertyPane& pane, CPropertyRow& fileRow, ImageSlotRecord&
 
 // ---- Manifest page
 // The "Manifest" caption of the pane and its top-level group holding the manifest file row of
-// exportInfo; the group, which the page opens as it wants.
+// exportInfo; the group, which the page opens as it wants. The row's chooser starts among the
+// data folder's manifest templates for the project's platform and screen size.
 CPropertyRow* AddManifestGroup(CPropertyPane& pane, const OrmoExportInfoRecord& exportInfo);
+// That folder; empty while the host knows no data folder.
+QString ManifestChooserFolder(const CPropertyPane& pane);
 
 // ---- Colour group
 // The "Color" and "Opacity" rows of style added to an existing group, which is collapsed.

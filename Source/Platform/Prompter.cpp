@@ -1,6 +1,7 @@
 #include "Platform/Prompter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ public:
 
 CConsolePrompter g_consolePrompter;
 IPrompter* g_prompter = nullptr;
+std::string g_caption;
 
 } // namespace
 
@@ -26,6 +28,21 @@ IPrompter& CurrentPrompter()
 void SetCurrentPrompter(IPrompter* prompter)
 {
     g_prompter = prompter;
+}
+
+const std::string& CurrentPromptCaption()
+{
+    return g_caption;
+}
+
+CScopedPromptCaption::CScopedPromptCaption(std::string caption)
+    : m_strPrevious(std::exchange(g_caption, std::move(caption)))
+{
+}
+
+CScopedPromptCaption::~CScopedPromptCaption()
+{
+    g_caption = std::move(m_strPrevious);
 }
 
 PromptAnswer Prompt(std::string_view text, PromptButtons buttons, PromptIcon icon)
@@ -51,7 +68,7 @@ PromptAnswer SafeAnswer(PromptButtons buttons)
 
 PromptAnswer CScriptedPrompter::Show(std::string_view text, PromptButtons buttons, PromptIcon icon)
 {
-    m_asked.push_back({std::string(text), buttons, icon});
+    m_asked.push_back({std::string(text), buttons, icon, CurrentPromptCaption()});
     if (m_script.empty())
         return SafeAnswer(buttons);
     const PromptAnswer answer = m_script.front();

@@ -29,6 +29,23 @@ IPrompter& CurrentPrompter();
 // Installs a prompter (not owned) or, with nullptr, goes back to the default one.
 void SetCurrentPrompter(IPrompter* prompter);
 
+// The caption prompts carry: empty while no CScopedPromptCaption lives, and the prompter then
+// shows the program's name.
+const std::string& CurrentPromptCaption();
+
+// Gives the prompts shown while it lives a caption of their own (a dialog's title rather than
+// the program's name), and puts the previous one back when it ends. UI thread only.
+class CScopedPromptCaption {
+public:
+    explicit CScopedPromptCaption(std::string caption);
+    ~CScopedPromptCaption();
+    CScopedPromptCaption(const CScopedPromptCaption&) = delete;
+    CScopedPromptCaption& operator=(const CScopedPromptCaption&) = delete;
+
+private:
+    std::string m_strPrevious;
+};
+
 // Shorthand for CurrentPrompter().Show(...).
 PromptAnswer Prompt(std::string_view text, PromptButtons buttons = PromptButtons::Ok,
                     PromptIcon icon = PromptIcon::None);
@@ -43,6 +60,7 @@ public:
         std::string text;
         PromptButtons buttons;
         PromptIcon icon;
+        std::string caption; // CurrentPromptCaption() when it was asked
     };
 
     void Answer(PromptAnswer answer) { m_script.push_back(answer); }

@@ -1,5 +1,7 @@
 #include "Platform/PropertyRows.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -265,6 +267,20 @@ void CPropertyRows::Expand(CPropertyRow& row, bool expand)
 {
     row.m_bExpanded = expand;
     Updated(row);
+}
+
+QString CPropertyRows::FileChooserStart(const CPropertyRow& row) const
+{
+    QString folder = row.FileFolder().isEmpty() ? m_strFileFolder : row.FileFolder();
+    if (folder.isEmpty())
+        return row.Value();
+    // The stored value is a name inside the project; only that name is proposed.
+    const QString name = row.Value().mid(row.Value().lastIndexOf(QRegularExpression(QStringLiteral("[/\\\\]"))) + 1);
+    if (name.isEmpty())
+        return folder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + name;
 }
 
 void CPropertyRows::Updated(CPropertyRow& row)

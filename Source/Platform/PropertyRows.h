@@ -66,6 +66,10 @@ public:
     // File rows: the chooser's filter in the "Text|*.a;*.b|Text|*.c||" form.
     void SetFileFilter(const QString& filter) { m_strFileFilter = filter; }
     const QString& FileFilter() const { return m_strFileFilter; }
+    // File rows: the folder the chooser starts in, when it is not the rows' own (FileFolder of
+    // CPropertyRows).
+    void SetFileFolder(const QString& folder) { m_strFileFolder = folder; }
+    const QString& FileFolder() const { return m_strFileFolder; }
 
     // A custom row's button, shown beside its value while it is edited. The click runs the
     // program's own dialog, which stores a value with SetValue and then calls NotifyChanged.
@@ -95,6 +99,7 @@ private:
     QStringList m_options;
     QString m_strDefaultColour = QStringLiteral("#ffffff");
     QString m_strFileFilter;
+    QString m_strFileFolder;
     QString m_strButtonCaption;
     std::function<void(CPropertyRow&)> m_onButton;
     CPropertyRow* m_pParent = nullptr;
@@ -169,10 +174,16 @@ public:
     void Show(CPropertyRow& row, bool show);
     void Expand(CPropertyRow& row, bool expand);
 
+    // Where the file chooser of a file row starts: the row's own folder, else this one (the open
+    // project's folder), else the chooser's default; the row's file name is proposed in it.
+    void SetFileFolder(const QString& folder) { m_strFileFolder = folder; }
+    QString FileChooserStart(const CPropertyRow& row) const;
+
 private:
     void Updated(CPropertyRow& row);
 
     std::vector<std::unique_ptr<CPropertyRow>> m_rows;
+    QString m_strFileFolder;
     CPropertyRow* m_pCurrent = nullptr;
     SObserver m_observer;
     std::function<void(CPropertyRow&)> m_onChanged;

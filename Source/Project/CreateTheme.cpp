@@ -238,6 +238,23 @@ void CCreateTheme::accept()
     QDialog::accept();
 }
 
+void CCreateTheme::Preset(const NewProjectChoice& choice)
+{
+    const QList<QListWidgetItem*> models = m_pModels->findItems(Q(choice.model), Qt::MatchExactly);
+    if (!models.isEmpty())
+        m_pModels->setCurrentItem(models.front());
+    for (int row = 0; row < m_pShowcases->count(); ++row) {
+        if (ShowcaseFolder(m_strDataFolder, m_nProjectType, m_lcd, row, m_bKel3) / "" == choice.showcaseFolder / "") {
+            m_pShowcases->setCurrentRow(row);
+            break;
+        }
+    }
+    m_pLocation->setText(Q(choice.location.string()));
+    if (m_nShowcase >= 0)
+        m_pName->setText(Q(choice.name));
+    UpdateControls();
+}
+
 NewProjectChoice CCreateTheme::Choice() const
 {
     NewProjectChoice choice;
@@ -249,17 +266,23 @@ NewProjectChoice CCreateTheme::Choice() const
     return choice;
 }
 
-std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, ProjectType presetType,
-                                                   const std::filesystem::path& location,
+std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, const NewProjectChoice& preset,
                                                    const std::filesystem::path& dataFolder,
                                                    const std::filesystem::path& dataBasePath,
                                                    CCreateTheme::ShowcasePreviewer previewer)
 {
-    CSelectType family(presetType, owner);
-    if (family.exec() != QDialog::Accepted)
-        return std::nullopt;
-    CCreateTheme dialog(family.Type(), dataFolder, dataBasePath, location, owner);
+    const bool again = !preset.model.empty();
+    ProjectType type = preset.type;
+    if (!again) {
+        CSelectType family(preset.type, owner);
+        if (family.exec() != QDialog::Accepted)
+            return std::nullopt;
+        type = family.Type();
+    }
+    CCreateTheme dialog(type, dataFolder, dataBasePath, preset.location, owner);
     dialog.SetShowcasePreviewer(std::move(previewer));
+    if (again)
+        dialog.Preset(preset);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Choice();

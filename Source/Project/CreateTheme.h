@@ -40,6 +40,9 @@ public:
 
     // After OK.
     NewProjectChoice Choice() const;
+    // Shows a choice the dialog gave before (of its family): its model, showcase, name and
+    // location, as far as they are still offered.
+    void Preset(const NewProjectChoice& choice);
 
     QListWidget& ModelList() const { return *m_pModels; }
     QListWidget& ShowcaseList() const { return *m_pShowcases; }
@@ -88,9 +91,9 @@ private:
 };
 
 // New's two dialogs over owner: the family (preset), then model, showcase, name and location.
-// nullopt when either was cancelled.
-std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, ProjectType presetType,
-                                                   const std::filesystem::path& location,
+// A preset that names a model is a choice that was refused: the family is kept and the second
+// dialog shows it again. nullopt when either was cancelled.
+std::optional<NewProjectChoice> RunNewThemeDialogs(QWidget* owner, const NewProjectChoice& preset,
                                                    const std::filesystem::path& dataFolder,
                                                    const std::filesystem::path& dataBasePath,
                                                    CCreateTheme::ShowcasePreviewer previewer = {});

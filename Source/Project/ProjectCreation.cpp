@@ -81,52 +81,77 @@ bool CProjectWorkflow::CheckProjectName(const std::string& name)
 bool CProjectWorkflow::OnThemeNew(ProjectType presetType)
 {
     WriteLog("process: Create Theme Start.");
+    NewProjectChoice preset;
+    preset.type = presetType;
+    preset.location = m_shared.GetMyProjectsPath();
     std::optional<NewProjectChoice> choice;
+    ProjectLocation target;
+    bool savedOrDiscarded = false;
     for (;;) {
-        choice = m_dialogs.ChooseNewProject(presetType, m_shared.GetMyProjectsPath());
+        choice = m_dialogs.ChooseNewProject(preset);
         if (!choice) {
             WriteLog("process: Create Theme End.");
             return false;
         }
-        presetType = choice->type;
+        // Whatever is refused below, the dialog comes back as the user left it.
+        preset = *choice;
         if (!CheckProjectName(choice->name))
             continue;
         if (FolderExists(choice->location, choice->name)) {
             ShowError(kStringProjectNameExists);
             continue;
         }
-        break;
+        if (!savedOrDiscarded) {
+            if (m_pHost)
+                m_pHost->CloseEmulators();
+            if (IsProjectOpen() && m_canvas.IsModified() && !AskSaveModified())
+                return false;
+            savedOrDiscarded = true;
+        }
+        const fs::path location = WithTrailingSeparator(choice->location);
+        target = {WithTrailingSeparator(location / choice->name), ProjectFileName(choice->name)};
+        // The folders are made before the busy indicator starts, so their questions stand alone.
+        const FolderOutcome folders = MakeProjectFolders(location, target);
+        if (folders == FolderOutcome::Declined) {
+            WriteLog("process: Create Theme End.");
+            return false;
+        }
+        if (folders == FolderOutcome::Made)
+            break;
     }
     if (m_pHost)
-        m_pHost->CloseEmulators();
-    if (IsProjectOpen() && m_canvas.IsModified() && !AskSaveModified())
-        return false;
-    if (m_pHost)
         m_pHost->StartBusy();
-    const bool created = CreateProject(*choice);
+    const bool created = CreateProject(*choice, target);
     if (m_pHost)
         m_pHost->StopBusy();
     WriteLog("process: Create Theme End.");
     return created;
 }
 
-bool CProjectWorkflow::MakeProjectFolders(const fs::path& location, const ProjectLocation& project)
+CProjectWorkflow::FolderOutcome CProjectWorkflow::MakeProjectFolders(const fs::path& location,
+                                                                     const ProjectLocation& project)
 {
     std::error_code error;
     if (!fs::is_directory(location, error)) {
         if (Prompt(ResourceString(kStringCreateLocation), PromptButtons::OkCancel, PromptIcon::Question) !=
             PromptAnswer::Ok)
-            return false;
+            return FolderOutcome::Declined;
         if (!fs::create_directories(location, error)) {
             ShowError(kStringCreateFolderFailed);
-            return false;
+            return FolderOutcome::Failed;
         }
     }
-    if (!fs::create_directory(project.folder, error) || !fs::create_directory(project.ThemeDataFolder(), error)) {
+    if (!fs::create_directory(project.folder, error)) {
         ShowError(kStringCreateFolderFailed);
-        return false;
+        return FolderOutcome::Failed;
     }
-    return true;
+    if (!fs::create_directory(project.ThemeDataFolder(), error)) {
+        // The empty project folder would stand in the way of the next try with this name.
+        (void)fs::remove(project.folder, error);
+        ShowError(kStringCreateFolderFailed);
+        return FolderOutcome::Failed;
+    }
+    return FolderOutcome::Made;
 }
 
 bool CProjectWorkflow::CopyShowcase(const NewProjectChoice& choice, const ProjectLocation& project)
@@ -196,13 +221,8 @@ void CProjectWorkflow::ApplyLoadedProjectSkin(LoadedProject& project)
         ShowError(kStringNotSupportedFormat);
 }
 
-bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice)
+bool CProjectWorkflow::CreateProject(const NewProjectChoice& choice, const ProjectLocation& target)
 {
-    const fs::path location = WithTrailingSeparator(choice.location);
-    const ProjectLocation target {WithTrailingSeparator(location / choice.name), ProjectFileName(choice.name)};
-    if (!MakeProjectFolders(location, target))
-        return false;
-
     std::unique_ptr<CHandsetModelDB> model = ModelTableOfFamily(choice.type, m_dataBasePath);
     std::unique_ptr<LoadedProject> project;
     if (model && model->FindModel(choice.model) == WorkbookScan::Found) {

@@ -54,8 +54,9 @@ public:
     void SetDataBasePath(std::filesystem::path folder) { m_dataBasePath = std::move(folder); }
 
     // ---- Commands. Each tells the user why it did not complete.
-    // New: the new-theme dialog, then the project is made from its showcase and model. True when
-    // a project was created and opened.
+    // New: the new-theme dialog, then the project is made from its showcase and model. A name or
+    // folder that is refused brings the dialog back with the user's entries. True when a project
+    // was created and opened.
     bool OnThemeNew(ProjectType presetType);
     // Open through the file dialog; the project already open is refused (6025).
     bool OnThemeOpen();
@@ -111,8 +112,12 @@ private:
     bool OpenLocation(const ProjectLocation& location);
     MigrationResult Migrate(LoadedProject& project);
 
-    bool CreateProject(const NewProjectChoice& choice);
-    bool MakeProjectFolders(const std::filesystem::path& location, const ProjectLocation& project);
+    // Made: both folders exist; Declined: the user would not have the location made; Failed:
+    // the user was told that a folder could not be made.
+    enum class FolderOutcome { Made, Declined, Failed };
+    // Into the folders that MakeProjectFolders made.
+    bool CreateProject(const NewProjectChoice& choice, const ProjectLocation& target);
+    FolderOutcome MakeProjectFolders(const std::filesystem::path& location, const ProjectLocation& project);
     bool CopyShowcase(const NewProjectChoice& choice, const ProjectLocation& project);
     void FillNewProject(LoadedProject& project, const NewProjectChoice& choice, const CHandsetModelDB& model);
     void ApplyLoadedProjectSkin(LoadedProject& project);

@@ -30,9 +30,9 @@ public:
     virtual ~IWorkflowDialogs() = default;
     // The open dialog for project and showcase files, starting in folder; nullopt on Cancel.
     virtual std::optional<std::filesystem::path> ChooseProjectFile(const std::filesystem::path& folder) = 0;
-    // The new-theme dialog preset to the type and location; nullopt on Cancel.
-    virtual std::optional<NewProjectChoice> ChooseNewProject(ProjectType presetType,
-                                                             const std::filesystem::path& location) = 0;
+    // The new-theme dialog preset to preset's type and location and, when it names a model (the
+    // choice that was refused a moment ago), to its model, showcase and name; nullopt on Cancel.
+    virtual std::optional<NewProjectChoice> ChooseNewProject(const NewProjectChoice& preset) = 0;
     // The Save As dialog preset to the location; nullopt on Cancel.
     virtual std::optional<SaveAsChoice> ChooseSaveAsTarget(const std::filesystem::path& location) = 0;
 };

@@ -2,6 +2,7 @@
 // screen size it belongs to, with the size the program relies on where it has one.
 
 #include "Data/DataFolderNames.h"
+#include "Data/DeviceThemeXml.h"
 #include "Data/ProjectType.h"
 #include "DataFolderFixture.h"
 #include "Platform/AtomicFile.h"
@@ -147,6 +148,14 @@ void AddApplications(ExpectedNames& e)
     }
 }
 
+void AddManifests(ExpectedNames& e)
+{
+    for (const names::ManifestTemplate& manifest : names::kManifestTemplates) {
+        for (const names::ScreenSize& lcd : names::ManifestScreens(manifest.projectType))
+            e.File(fs::path(names::kResources) / names::ManifestFolder(manifest.platform, lcd) / names::kManifestFile);
+    }
+}
+
 ExpectedNames AllNames()
 {
     ExpectedNames e;
@@ -155,6 +164,7 @@ ExpectedNames AllNames()
     AddHandsets(e);
     AddResources(e);
     AddApplications(e);
+    AddManifests(e);
     return e;
 }
 
@@ -230,6 +240,32 @@ TEST(DataFolderNamesTest, ScreenFolderNamesAndTables)
         EXPECT_EQ(ResourceString(4654 + k), names::kFlashResourceFolders[k]);
     EXPECT_TRUE(names::FamilyFolder(ProjectType {4}).empty());
     EXPECT_TRUE(names::FamilyScreens(ProjectType {-1}).empty());
+}
+
+TEST(DataFolderNamesTest, ManifestTemplatesNameTheirFamilysApiVersionAndTheThemeType)
+{
+    int read = 0;
+    for (const names::ManifestTemplate& manifest : names::kManifestTemplates) {
+        for (const names::ScreenSize& lcd : names::ManifestScreens(manifest.projectType)) {
+            const fs::path folder =
+                GeneratedDataFolder() / names::kResources / names::ManifestFolder(manifest.platform, lcd);
+            SCOPED_TRACE(folder.string());
+            CDeviceThemeXml reader;
+            ASSERT_TRUE(reader.CreateManifest(manifest.projectType));
+            ASSERT_TRUE(reader.LoadManifest(folder, names::kManifestFile));
+            EXPECT_EQ(reader.Manifest()->APIVersion, manifest.apiVersion);
+            if (manifest.projectType == PROJECT_ORMO_2X) {
+                EXPECT_EQ(reader.Manifest()->AppType, names::kManifestAppType);
+            }
+            ++read;
+        }
+    }
+    EXPECT_EQ(read, 7);
+    // The chooser's folder of a handset without a template is the templates' own.
+    EXPECT_EQ(names::ManifestFolder("KEL4", {320, 480}), fs::path("Manifest/KEL4/320x480"));
+    EXPECT_EQ(names::ManifestFolder("KEL2", {320, 480}), fs::path("Manifest"));
+    EXPECT_EQ(names::ManifestFolder("KEL3", {240, 400}), fs::path("Manifest"));
+    EXPECT_EQ(names::ManifestFolder("", {480, 800}), fs::path("Manifest"));
 }
 
 TEST(DataFolderNamesTest, TutorialMoviesAreFlashMoviesOfThePlayersStage)

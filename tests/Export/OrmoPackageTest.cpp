@@ -15,7 +15,6 @@
 
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -166,7 +165,11 @@ TEST(OrmoPackageTest, PackagesOfEveryOrmoFamilyHoldTheCustomisedTemplate)
         exporter.SetErrorLog([](std::string_view, int) {});
         ASSERT_TRUE(exporter.Run()) << sink.lines.back();
         EXPECT_EQ(sink.lines.back(), "Press OK button to leave this dialog.");
-        EXPECT_THAT(sink.lines, Contains("ormo App. packaging : Compressing..."));
+        // The packaging row ends with its own "Done!!" and the export's last one.
+        ASSERT_GE(sink.lines.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(sink.lines.end() - 4, sink.lines.end()),
+                  (std::vector<std::string> {"ormo App. packaging : Compressing...", "Done!!", "Done!!",
+                                             "Press OK button to leave this dialog."}));
 
         const auto entries = ReadZipEntries(context.appFilePath);
         ASSERT_FALSE(entries.empty());

@@ -2,6 +2,7 @@
 #include "Export/ThemePackaging.h"
 #include "ExportFixture.h"
 #include "Platform/Prompter.h"
+#include "Platform/ShellOpener.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,6 +81,21 @@ TEST(ThemePackagingTest, ExportRunsToTheEndLineAndEnablesOk)
     EXPECT_TRUE(std::filesystem::exists(project.ProjectFolder() / "MyTheme.qhx"));
     Screenshot(dialog, "export-dialog-after.png");
 
+    // OK asks whether to open the folder under the dialog's own caption, then opens it.
+    {
+        CScriptedPrompter prompter;
+        prompter.Answer(PromptAnswer::Yes);
+        CScopedPrompter scoped(prompter);
+        CRecordingShellOpener opener;
+        CScopedShellOpener installed(opener);
+        dialog.OkButton()->click();
+        ASSERT_EQ(prompter.AskedPrompts().size(), 1u);
+        EXPECT_EQ(prompter.AskedPrompts()[0].text, "Complete export, Open Export Folder?");
+        EXPECT_EQ(prompter.AskedPrompts()[0].caption, "Theme Export");
+        EXPECT_EQ(opener.Opened(), std::vector<std::string> {project.ProjectFolder().string()});
+    }
+    EXPECT_EQ(CurrentPromptCaption(), "");
+
     // The next export of the same dialog starts from a clean display.
     dialog.StartExport(false, 1, 2);
     RunUntilEnded(dialog);
@@ -126,6 +142,7 @@ TEST(ThemePackagingTest, OrmoOptionIsRefusedWithoutResources)
     dialog.OrmoBox()->click();
     EXPECT_FALSE(dialog.OrmoBox()->isChecked());
     EXPECT_EQ(prompter.Texts(), std::vector<std::string> {"You have to set manifest.xml to make a ormo application."});
+    EXPECT_EQ(prompter.AskedPrompts()[0].caption, "Theme Export");
     setup.ormoResources = true;
     dialog.Setup(setup);
     dialog.OrmoBox()->click();

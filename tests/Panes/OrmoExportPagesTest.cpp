@@ -41,6 +41,7 @@ protected:
         OpenProjectRecords project;
         project.type = family;
         project.imageFolder = m_host.m_themeData;
+        project.projectFile = "/projects/Theme/Theme.kvproj";
         project.pPallatix3Project = &m_pallatix3Project;
         project.pPallatix3Theme = &m_pallatix3Theme;
         project.pPallatix4Project = &m_pallatix4Project;
@@ -88,6 +89,38 @@ SPropertyPage Ormo2ManifestPage()
 }
 
 } // namespace
+
+TEST_F(OrmoExportPagesTest, TheManifestChooserStartsAmongTheTemplatesOfTheHandset)
+{
+    m_host.m_resources = "/data/Resources";
+    struct Case {
+        ProjectType family;
+        const char* platform;
+        const char* width;
+        const char* height;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {PROJECT_ORMO_2X, "KEL4", "320", "480", "/data/Resources/Manifest/KEL4/320x480"},
+        {PROJECT_ORMO_1X, "KEL2", "240", "400", "/data/Resources/Manifest/KEL2/240x400"},
+        {PROJECT_ORMO_1X, "KEL1", "480", "800", "/data/Resources/Manifest/KEL1/480x800"},
+        // No template for the screen: the templates' top folder, where the author sees the others.
+        {PROJECT_ORMO_1X, "KEL1", "240", "320", "/data/Resources/Manifest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        m_pallatix3Project.TargetInfo.Platform.Assign(c.platform);
+        m_pallatix4Project.TargetInfo.Platform.Assign(c.platform);
+        m_pallatix4Project.ORMOExportInfo.manifest.Assign("manifest.xml");
+        Bind(c.family, c.width, c.height);
+        (c.family == PROJECT_ORMO_1X ? Ormo1ManifestPage() : Ormo2ManifestPage()).build(m_pane);
+        const CPropertyRow* file = m_rows.Row(0)->SubRow(0);
+        EXPECT_EQ(file->FileFolder().toStdString(), c.folder);
+    }
+    // The other file rows start in the project's folder, with the stored name proposed.
+    CPropertyRow other(PropertyKind::File, QStringLiteral("Image File"), QStringLiteral("Idle.png"));
+    EXPECT_EQ(m_rows.FileChooserStart(other).toStdString(), "/projects/Theme/Idle.png");
+}
 
 TEST_F(OrmoExportPagesTest, AManifestIsKeptOnlyWhenItPassesItsChecks)
 {

@@ -5,6 +5,7 @@
 
 #include "Panes/PropertyPaneHost.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     bool IsMainMenuScene() const override { return m_bMainMenuScene; }
     int ScreenDpi() const override { return 96; }
     int PlatformIndex() const override { return m_nPlatformIndex; }
+    std::filesystem::path ResourcesFolder() const override { return m_resources; }
     std::vector<int> DockMenuItems() const override { return m_dockMenuItems; }
     std::vector<int> PageMenuItems() const override { return m_pageMenuItems; }
     void SelectTreeElementSilently(int code) override { m_calls.push_back("tree " + std::to_string(code)); }
@@ -39,6 +41,7 @@ public:
     int m_nLastFixedMenuItem = 3;
     bool m_bMainMenuScene = true;
     int m_nPlatformIndex = 4;
+    std::filesystem::path m_resources;
     std::vector<int> m_dockMenuItems;
     std::vector<int> m_pageMenuItems;
 

@@ -196,3 +196,20 @@ TEST(PropertyRowsTextTest, FileFiltersAndColourTextsConvert)
 }
 
 } // namespace
+
+TEST(PropertyRowsFileTest, FileChoosersStartInTheRowsFolderWithTheStoredNameProposed)
+{
+    CPropertyRows rows;
+    CPropertyRow row(PropertyKind::File, QStringLiteral("Image File"), QStringLiteral("Idle.png"));
+    EXPECT_EQ(rows.FileChooserStart(row), "Idle.png") << "without a folder the chooser's own default";
+    rows.SetFileFolder(QStringLiteral("/home/a/Theme"));
+    EXPECT_EQ(rows.FileChooserStart(row), "/home/a/Theme/Idle.png");
+    rows.SetValue(row, QStringLiteral("old\\pictures\\Idle.png"));
+    EXPECT_EQ(rows.FileChooserStart(row), "/home/a/Theme/Idle.png");
+    rows.SetValue(row, QString());
+    EXPECT_EQ(rows.FileChooserStart(row), "/home/a/Theme");
+    row.SetFileFolder(QStringLiteral("/data/Resources/Manifest/"));
+    EXPECT_EQ(rows.FileChooserStart(row), "/data/Resources/Manifest/");
+    rows.SetValue(row, QStringLiteral("manifest.xml"));
+    EXPECT_EQ(rows.FileChooserStart(row), "/data/Resources/Manifest/manifest.xml");
+}

@@ -453,23 +453,29 @@ TEST_F(KivDocTest, HelpOpensItsFileOfTheDataFolder)
         const char* file;
         bool present;
         bool opens;
+        bool failsLater;     // the opener started but found no program for the file
         const char* message; // null: none
     };
+    const char* noBrowser = "Please, install a web browser to read the help.";
+    const char* noReader = "Please, install pdf file reader.";
     const Case cases[] = {
-        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, true, nullptr},
-        {ID_HELP_SEARCH, "Velunor_User_Guide.html", true, true, nullptr},
-        {ID_HELP_CONTENTS_INDEX, "Velunor_User_Guide.html", true, true, nullptr},
-        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", false, true, "Can't open Help file(.html)."},
-        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, false, "Can't open Help file(.html)."},
-        {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, true, nullptr},
-        {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", false, true, "Can't open Quick Start Guide file(.pdf)."},
-        {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, false, "Please, install pdf file reader."},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, true, false, nullptr},
+        {ID_HELP_SEARCH, "Velunor_User_Guide.html", true, true, false, nullptr},
+        {ID_HELP_CONTENTS_INDEX, "Velunor_User_Guide.html", true, true, false, nullptr},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", false, true, false, "Can't open Help file(.html)."},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, false, false, noBrowser},
+        {ID_HELP_CONTENTS, "Velunor_User_Guide.html", true, true, true, noBrowser},
+        {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, true, false, nullptr},
+        {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", false, true, false,
+         "Can't open Quick Start Guide file(.pdf)."},
+        {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, false, false, noReader},
+        {ID_HELP_USER_GUIDE, "Velunor_Quick_Start_Guide.pdf", true, true, true, noReader},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(data / c.file);
         if (c.present)
             data.Write(c.file, "help");
-        CRecordingShellOpener recording(c.opens);
+        CRecordingShellOpener recording(c.opens, c.failsLater);
         CScopedShellOpener use(recording);
         prompter.Reset();
         CKivDoc& doc = MakeDocument();

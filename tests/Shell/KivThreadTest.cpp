@@ -3,7 +3,9 @@
 #include "Platform/BusyPoint.h"
 #include "Platform/ScopedProfile.h"
 
+#include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -138,4 +140,48 @@ TEST_F(KivThreadTest, TheWindowIsCentredOnTheMainWindow)
     indicator.m_bRunning = 1;
     indicator.Resume();
     EXPECT_EQ(indicator.Dialog()->geometry(), CLoadingDialog::PlaceOn(main.frameGeometry()));
+}
+
+TEST_F(KivThreadTest, StepsAsideWhileAModalWindowIsShown)
+{
+    WriteFrames();
+    CKivThread indicator = MakeIndicator();
+    indicator.m_bRunning = 1;
+    // A window that is not modal leaves the indicator where it is.
+    QWidget tool;
+    tool.show();
+    indicator.Resume();
+    ASSERT_NE(indicator.Dialog(), nullptr);
+    EXPECT_TRUE(indicator.Dialog()->isVisible());
+
+    QMessageBox question(QMessageBox::Question, QString(), QStringLiteral("Diretory does not exist."),
+                         QMessageBox::Ok | QMessageBox::Cancel);
+    question.setModal(true);
+    question.show();
+    EXPECT_FALSE(indicator.Dialog()->isVisible());
+    // A second modal window over the first, then gone again: still aside.
+    QFileDialog chooser;
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setModal(true);
+    chooser.show();
+    chooser.hide();
+    EXPECT_FALSE(indicator.Dialog()->isVisible());
+    // The frames go on meanwhile, unseen.
+    now += CKivThread::kFrameMilliseconds;
+    indicator.Step();
+    EXPECT_EQ(indicator.Dialog()->m_nFrame, 1);
+    question.hide();
+    EXPECT_TRUE(indicator.Dialog()->isVisible());
+
+    // Started while a message box is up, it waits for the box to go.
+    indicator.Stop();
+    question.show();
+    CKivThread later = MakeIndicator();
+    later.m_bRunning = 1;
+    later.Resume();
+    EXPECT_FALSE(later.Dialog()->isVisible());
+    question.hide();
+    EXPECT_TRUE(later.Dialog()->isVisible());
+    later.Stop();
+    tool.hide();
 }

@@ -1,6 +1,8 @@
 #include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
 #include "Frame/MainFrm.h"
+#include "Panes/AnimationCtrl.h"
+#include "Panes/AnimationWnd.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
@@ -525,6 +527,52 @@ TEST_F(KivViewTest, PlusAndMinusZoomTheCanvasButAreTypedIntoATextField)
     QTest::keyClick(edit, Qt::Key_Minus);
     EXPECT_EQ(edit->text(), "+-");
     EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+}
+
+TEST_F(KivViewTest, TheKeysOfLinuxEditorsRedoZoomAndDeleteToo)
+{
+    BindFixture();
+    EXPECT_EQ(frame.AnimationPane().windowTitle(), "Animation Object Window");
+    MakePlmnDraggable();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    view->setFocus();
+    const auto dragPlmn = [this] {
+        Mouse(QEvent::MouseButtonPress, {300, 200});
+        Mouse(QEvent::MouseMove, {306, 200});
+        Mouse(QEvent::MouseButtonRelease, {306, 200}, Qt::NoButton);
+    };
+    const int x = FieldNumber(fixture.Theme().PlmnObject.posx);
+    for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+        dragPlmn();
+        const int moved = FieldNumber(fixture.Theme().PlmnObject.posx);
+        ASSERT_NE(moved, x);
+        frame.Actions().Refresh();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x);
+        frame.Actions().Refresh();
+        QTest::keyClick(view, redo.key(), redo.keyboardModifiers());
+        EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), moved) << QKeySequence(redo).toString().toStdString();
+        frame.Actions().Refresh();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    }
+
+    frame.Actions().Refresh();
+    QTest::keyClick(view, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 110);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(ZoomPercent(view->Zoom()), 100);
+
+    // Delete on the canvas deletes the strip's selected image; the strip, when it has the focus,
+    // handles the key itself.
+    panes->strip.bContent = true;
+    frame.Actions().Refresh();
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(panes->commands, std::vector<StripImageCommand> {StripImageCommand::Delete});
+    CAnimationCtrl& strip = frame.AnimationPane().Strip();
+    strip.setFocus();
+    QTest::keyClick(&strip, Qt::Key_Delete);
+    EXPECT_EQ(panes->commands.size(), 1u);
 }
 
 // The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.

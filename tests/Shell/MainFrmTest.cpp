@@ -250,6 +250,24 @@ TEST_F(MainFrmTest, TheWorkingWindowButtonsFollowTheProjectType)
               "Show Resource Window and focus on it.");
 }
 
+TEST_F(MainFrmTest, TheStripPaneIsNamedForTheFamilyOfTheProject)
+{
+    auto frame = MakeFrame();
+    const std::pair<ProjectType, const char*> cases[] = {
+        {PROJECT_NONTOUCH, "Animation Object Window"}, {PROJECT_FEATURE_TOUCH, "Resource Window"},
+        {PROJECT_ORMO_1X, "Resource Window"},          {PROJECT_ORMO_2X, "Resource Window"},
+        {PROJECT_NONTOUCH, "Animation Object Window"},
+    };
+    for (const auto& [type, caption] : cases) {
+        frame->PropertyPane().setWindowTitle(QStringLiteral("Idle Object"));
+        frame->SetPaneCaptions(type);
+        EXPECT_EQ(frame->AnimationPane().windowTitle(), caption) << ToInt(type);
+        EXPECT_EQ(frame->PropertyPane().windowTitle(), "Property Window");
+        EXPECT_EQ(frame->TreePane().windowTitle(), "Tree View Window");
+        EXPECT_EQ(frame->PreviewPane().windowTitle(), "Preview Window");
+    }
+}
+
 TEST_F(MainFrmTest, AcceleratorsNameTheirCommands)
 {
     auto frame = MakeFrame();
@@ -257,10 +275,24 @@ TEST_F(MainFrmTest, AcceleratorsNameTheirCommands)
     for (QAction* action : frame->actions())
         shortcuts[action->shortcut().toString()] = action->data().toInt();
     const std::pair<const char*, int> expected[] = {
-        {"Ctrl+C", ID_IMAGE_COPY}, {"Ctrl+X", ID_IMAGE_CUT},  {"Ctrl+V", ID_IMAGE_PASTE},
-        {"Ctrl+Z", ID_THEME_UNDO}, {"Ctrl+R", ID_THEME_REDO}, {"Ctrl+N", ID_THEME_NEW},
-        {"Ctrl+O", ID_THEME_OPEN}, {"Ctrl+S", ID_THEME_SAVE}, {"Ctrl+Shift+S", ID_THEME_SAVE_AS},
-        {"F1", ID_HELP_CONTENTS},  {"+", ID_ZOOM_IN},         {"-", ID_ZOOM_OUT},
+        {"Ctrl+C", ID_IMAGE_COPY},
+        {"Ctrl+X", ID_IMAGE_CUT},
+        {"Ctrl+V", ID_IMAGE_PASTE},
+        {"Ctrl+Z", ID_THEME_UNDO},
+        {"Ctrl+R", ID_THEME_REDO},
+        {"Ctrl+N", ID_THEME_NEW},
+        {"Ctrl+O", ID_THEME_OPEN},
+        {"Ctrl+S", ID_THEME_SAVE},
+        {"Ctrl+Shift+S", ID_THEME_SAVE_AS},
+        {"F1", ID_HELP_CONTENTS},
+        {"+", ID_ZOOM_IN},
+        {"-", ID_ZOOM_OUT},
+        {"Ctrl+Y", ID_THEME_REDO},
+        {"Ctrl+Shift+Z", ID_THEME_REDO},
+        {"Ctrl+=", ID_ZOOM_IN},
+        {"Ctrl++", ID_ZOOM_IN},
+        {"Ctrl+-", ID_ZOOM_OUT},
+        {"Del", ID_IMAGE_DELETE},
     };
     for (const auto& [keys, id] : expected)
         EXPECT_EQ(shortcuts[QString::fromLatin1(keys)], id) << keys;

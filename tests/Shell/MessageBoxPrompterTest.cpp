@@ -38,3 +38,31 @@ TEST(MessageBoxPrompterTest, AnswersWithTheButtonThatWasPressed)
         EXPECT_EQ(buttonCount, c.buttons == PromptButtons::Ok ? 1 : c.buttons == PromptButtons::YesNoCancel ? 3 : 2);
     }
 }
+
+TEST(MessageBoxPrompterTest, TheBoxCarriesTheScopedCaptionAndThenTheProgramsNameAgain)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Velunor"));
+    CMessageBoxPrompter prompter;
+    const auto shownTitle = [&prompter] {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        (void)prompter.Show("Export for the ormo application supports only 480x800 and 240x400 resolution.",
+                            PromptButtons::Ok, PromptIcon::Warning);
+        return title;
+    };
+    {
+        CScopedPromptCaption caption("Theme Export");
+        EXPECT_EQ(shownTitle(), "Theme Export");
+        {
+            CScopedPromptCaption inner("Terms of Service");
+            EXPECT_EQ(shownTitle(), "Terms of Service");
+        }
+        EXPECT_EQ(shownTitle(), "Theme Export");
+    }
+    EXPECT_EQ(shownTitle(), "Velunor");
+}

@@ -109,6 +109,29 @@ TEST(NewThemeDialogsTest, AModelBringsItsShowcasesAndANameMakesTheChoice)
     EXPECT_TRUE(std::filesystem::is_directory(choice.showcaseFolder)) << choice.showcaseFolder;
 }
 
+TEST(NewThemeDialogsTest, APresetChoiceComesBackAsItWasLeft)
+{
+    TempFolder location;
+    CCreateTheme first(PROJECT_ORMO_1X, kData, kData / names::kDataBase, "/tmp/");
+    first.ModelList().setCurrentRow(first.ModelList().count() - 1);
+    first.ShowcaseList().setCurrentRow(2);
+    Type(first.NameEdit(), "Lines");
+    first.LocationEdit().setText(QString::fromStdString(location.Path().string()));
+    const NewProjectChoice chosen = first.Choice();
+
+    CCreateTheme again(PROJECT_ORMO_1X, kData, kData / names::kDataBase, "/tmp/");
+    again.Preset(chosen);
+    EXPECT_EQ(again.ModelList().currentRow(), first.ModelList().count() - 1);
+    EXPECT_EQ(again.ShowcaseIndex(), 2);
+    EXPECT_EQ(again.NameEdit().text(), "Lines");
+    EXPECT_TRUE(again.OkButton().isEnabled());
+    const NewProjectChoice shown = again.Choice();
+    EXPECT_EQ(shown.model, chosen.model);
+    EXPECT_EQ(shown.showcaseFolder, chosen.showcaseFolder);
+    EXPECT_EQ(shown.location, chosen.location);
+    EXPECT_EQ(shown.name, chosen.name);
+}
+
 TEST(NewThemeDialogsTest, AModelsPictureIsShownWhenTheShowcaseHasNoPreview)
 {
     CCreateTheme dialog(PROJECT_ORMO_2X, kData, kData / names::kDataBase, "/tmp/");

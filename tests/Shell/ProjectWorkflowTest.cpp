@@ -177,6 +177,38 @@ TEST_F(ProjectWorkflowTest, NewProjectWithTheNameOfAFolderAsksAgain)
     EXPECT_FALSE(bench.workflow.OnThemeNew(PROJECT_NONTOUCH));
     EXPECT_EQ(prompter.Texts(), std::vector<std::string> {Message(6021)});
     EXPECT_FALSE(bench.workflow.IsProjectOpen());
+    // The dialog came back with what the user had chosen.
+    ASSERT_EQ(bench.dialogs.newProjectPresets.size(), 2u);
+    EXPECT_EQ(bench.dialogs.newProjectPresets[0].model, "");
+    EXPECT_EQ(bench.dialogs.newProjectPresets[1].name, "Theme");
+    EXPECT_EQ(bench.dialogs.newProjectPresets[1].model, model->displayName);
+}
+
+TEST_F(ProjectWorkflowTest, NewProjectWhoseFolderCannotBeMadeKeepsTheDialogsEntries)
+{
+    const auto model = FindGeneratedModel(PROJECT_ORMO_2X, 480, 800);
+    ASSERT_TRUE(model);
+    // A location beneath a plain file can be asked for but never made.
+    const fs::path blocked = temp.Write("plain-file", "x") / "themes";
+    const NewProjectChoice refused {PROJECT_ORMO_2X, blocked, "Theme", model->displayName, model->showcaseFolder};
+    bench.dialogs.newProjects.push_back(refused);
+    NewProjectChoice corrected = refused;
+    corrected.location = temp.Path() / "themes";
+    bench.dialogs.newProjects.push_back(corrected);
+    prompter.Answer(PromptAnswer::Ok); // make the missing location
+    prompter.Answer(PromptAnswer::Ok); // the failure's box
+    prompter.Answer(PromptAnswer::Ok); // make the corrected location
+
+    EXPECT_TRUE(bench.workflow.OnThemeNew(PROJECT_ORMO_2X));
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string> {Message(6022), Message(6023), Message(6022)}));
+    ASSERT_EQ(bench.dialogs.newProjectPresets.size(), 2u);
+    const NewProjectChoice& again = bench.dialogs.newProjectPresets[1];
+    EXPECT_EQ(again.type, refused.type);
+    EXPECT_EQ(again.location, refused.location);
+    EXPECT_EQ(again.name, refused.name);
+    EXPECT_EQ(again.model, refused.model);
+    EXPECT_EQ(again.showcaseFolder, refused.showcaseFolder);
+    EXPECT_TRUE(fs::exists(temp.Path() / "themes" / "Theme" / "Theme.kvproj"));
 }
 
 TEST_F(ProjectWorkflowTest, NewProjectIntoAMissingLocationCancelledLeavesNothing)

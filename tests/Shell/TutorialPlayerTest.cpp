@@ -90,6 +90,20 @@ TEST(TutorialPanelTest, HitsThePartsAndShowsTheirStatesImages)
     EXPECT_EQ(panel.ImageFile(TUTORIAL_KNOB), "TutorialPlayPos.png");
 }
 
+TEST(TutorialPanelTest, TheTimeTextEndsBeforeTheSeekBar)
+{
+    // Two times that differ in their last digits: where the text runs into the seek bar's
+    // columns, the panels differ there (above the knob, which stands where the time is).
+    const auto paint = [](int currentFrame, int totalFrames) {
+        QImage panel(kTutorialPanelSize.width, kTutorialPanelSize.height, QImage::Format_ARGB32_Premultiplied);
+        panel.fill(Qt::black);
+        CTutorialPanel().Paint(panel, kData / DataFolderNames::kResources, currentFrame, totalFrames, true);
+        const int knobTop = CTutorialPanel().PartRect(TUTORIAL_KNOB).y;
+        return panel.copy(kTutorialSeekBar.x, 0, kTutorialPanelSize.width - kTutorialSeekBar.x, knobTop);
+    };
+    EXPECT_EQ(paint(12, 61), paint(598, 991));
+}
+
 TEST(TutorialPlayerTest, OpensOnTheFirstIntroWithEveryClipInTheTree)
 {
     CTutorialPlayer player(kData);

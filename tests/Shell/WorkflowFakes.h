@@ -41,14 +41,16 @@ public:
     {
         return Next(files);
     }
-    std::optional<NewProjectChoice> ChooseNewProject(ProjectType, const std::filesystem::path&) override
+    std::optional<NewProjectChoice> ChooseNewProject(const NewProjectChoice& preset) override
     {
+        newProjectPresets.push_back(preset);
         return Next(newProjects);
     }
     std::optional<SaveAsChoice> ChooseSaveAsTarget(const std::filesystem::path&) override { return Next(saveAs); }
 
     std::deque<std::filesystem::path> files;
     std::deque<NewProjectChoice> newProjects;
+    std::vector<NewProjectChoice> newProjectPresets; // what each new-theme dialog was preset to
     std::deque<SaveAsChoice> saveAs;
 
 private:

@@ -61,7 +61,7 @@ TEST_F(WorkflowShellTest, CommandsAreRegisteredAndNewWaitsForItsDialog)
     for (int id : {ID_THEME_NEW, ID_THEME_OPEN, ID_THEME_SAVE, ID_THEME_SAVE_AS})
         EXPECT_TRUE(frame.Commands().Contains(id)) << id;
     EXPECT_FALSE(frame.Commands().IsEnabled(ID_THEME_NEW));
-    shell->SetNewProjectDialog([](ProjectType, const fs::path&) { return std::optional<NewProjectChoice>(); });
+    shell->SetNewProjectDialog([](const NewProjectChoice&) { return std::optional<NewProjectChoice>(); });
     EXPECT_TRUE(frame.Commands().IsEnabled(ID_THEME_NEW));
     // Save without a project says so.
     EXPECT_TRUE(frame.Commands().Execute(ID_THEME_SAVE));

@@ -24,6 +24,7 @@ void WriteLoadingFrames(CDataWriter& out);
 void WriteTutorial(CDataWriter& out);
 void WriteIntroPictures(CDataWriter& out);
 void WriteApplicationTemplates(CDataWriter& out);
+void WriteManifestTemplates(CDataWriter& out);
 void WriteHelpFiles(CDataWriter& out);
 void WriteEmptyFolders(CDataWriter& out);
 

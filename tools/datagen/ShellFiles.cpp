@@ -303,6 +303,23 @@ std::string XmlFile(const std::string& body)
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body + "\n";
 }
 
+// A manifest as the application store hands it out, holding what the export checks.
+std::string ManifestXml(std::string_view apiVersion)
+{
+    return XmlFile("<Manifest>\n\t<AppType>" + std::string(names::kManifestAppType) +
+                   "</AppType>\n\t<DeviceProfile>\n\t\t<APIVersion>" + std::string(apiVersion) +
+                   "</APIVersion>\n\t</DeviceProfile>\n</Manifest>");
+}
+
+std::string_view ManifestApiVersion(ProjectType projectType)
+{
+    for (const names::ManifestTemplate& manifest : names::kManifestTemplates) {
+        if (manifest.projectType == projectType)
+            return manifest.apiVersion;
+    }
+    return {};
+}
+
 std::string ApplicationDescription(bool kel2Wide, bool ormo1)
 {
     std::string icons;
@@ -339,10 +356,7 @@ void WriteApplicationTemplate(CDataWriter& out, const names::ApplicationTemplate
     out.WriteBytes(folder / names::kApplicationHelp, "Velunor ormo application template: help placeholder\n");
     const bool kel2Wide = app.platform == "KEL2" && lcd.width == 240 && lcd.height != 320;
     out.WriteBytes(folder / names::kApplicationDescription, ApplicationDescription(kel2Wide, ormo1));
-    const std::string apiVersion = ormo1 ? "1.2" : "2.0";
-    out.WriteBytes(folder / names::kApplicationManifest,
-                   XmlFile("<Manifest>\n\t<AppType>Theme</AppType>\n\t<DeviceProfile>\n\t\t<APIVersion>" + apiVersion +
-                           "</APIVersion>\n\t</DeviceProfile>\n</Manifest>"));
+    out.WriteBytes(folder / names::kApplicationManifest, ManifestXml(ManifestApiVersion(app.projectType)));
     for (const names::ApplicationNameList& list : names::kApplicationNameLists) {
         // "/external-calls/appname" becomes <external-calls><appname>MyApplication</appname></external-calls>.
         const std::string path(list.element);
@@ -491,6 +505,15 @@ void WriteApplicationTemplates(CDataWriter& out)
     for (const names::ApplicationTemplate& app : names::kApplicationTemplates) {
         for (const names::ScreenSize& lcd : names::FamilyScreens(app.projectType))
             WriteApplicationTemplate(out, app, lcd);
+    }
+}
+
+void WriteManifestTemplates(CDataWriter& out)
+{
+    for (const names::ManifestTemplate& manifest : names::kManifestTemplates) {
+        for (const names::ScreenSize& lcd : names::ManifestScreens(manifest.projectType))
+            out.WriteBytes(Resources() / names::ManifestFolder(manifest.platform, lcd) / names::kManifestFile,
+                           ManifestXml(manifest.apiVersion));
     }
 }
 

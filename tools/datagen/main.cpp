@@ -64,12 +64,13 @@ void RunJobs(const std::vector<std::function<void()>>& jobs)
 std::vector<std::function<void()>> GeneratorJobs(CDataWriter& out)
 {
     std::vector<std::function<void()>> jobs = {
-        [&out] { WriteHandsetWorkbooks(out); }, [&out] { WriteModelPictures(out); },
-        [&out] { WriteEmulatorSkins(out); },    [&out] { WriteHandsetChrome(out); },
-        [&out] { WriteSkinSamples(out); },      [&out] { WriteCanvasImages(out); },
-        [&out] { WriteLoadingFrames(out); },    [&out] { WriteTutorial(out); },
-        [&out] { WriteIntroPictures(out); },    [&out] { WriteApplicationTemplates(out); },
-        [&out] { WriteHelpFiles(out); },        [&out] { WriteEmptyFolders(out); },
+        [&out] { WriteHandsetWorkbooks(out); },  [&out] { WriteModelPictures(out); },
+        [&out] { WriteEmulatorSkins(out); },     [&out] { WriteHandsetChrome(out); },
+        [&out] { WriteSkinSamples(out); },       [&out] { WriteCanvasImages(out); },
+        [&out] { WriteLoadingFrames(out); },     [&out] { WriteTutorial(out); },
+        [&out] { WriteIntroPictures(out); },     [&out] { WriteApplicationTemplates(out); },
+        [&out] { WriteHelpFiles(out); },         [&out] { WriteEmptyFolders(out); },
+        [&out] { WriteManifestTemplates(out); },
     };
     for (int skin = 0; skin < names::kSkinCount; ++skin)
         jobs.push_back([&out, skin] { WriteColorSkins(out, skin); });

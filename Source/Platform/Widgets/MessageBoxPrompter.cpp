@@ -85,7 +85,9 @@ PromptAnswer CMessageBoxPrompter::Show(std::string_view text, PromptButtons butt
         box.exec();
         return OverwriteAnswerOf(box.m_nResult);
     }
-    QMessageBox box(IconOf(icon), QApplication::applicationDisplayName(),
+    const std::string& caption = CurrentPromptCaption();
+    QMessageBox box(IconOf(icon),
+                    caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ButtonsOf(buttons),
                     QApplication::activeWindow());
     return AnswerOf(box.exec(), buttons);

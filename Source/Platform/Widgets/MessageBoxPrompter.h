@@ -1,7 +1,7 @@
 #pragma once
 
 // The prompter of the running designer: every prompt is a modal message box over the active
-// window, titled with the application's name.
+// window, titled with the application's name unless a CScopedPromptCaption gives another one.
 
 #include "Platform/Prompter.h"
 

@@ -100,7 +100,8 @@ QWidget* MakeFileEditor(CPropertyGrid& grid, CPropertyRow& row, QWidget* parent)
     name->setFrame(false);
     editor->Layout()->addWidget(name, 1);
     editor->AddButton(QStringLiteral("..."), [&grid, &row, editor] {
-        if (const auto chosen = grid.Choosers().file(row.Value(), ToDialogFilter(row.FileFilter()), editor))
+        if (const auto chosen =
+                grid.Choosers().file(grid.Rows().FileChooserStart(row), ToDialogFilter(row.FileFilter()), editor))
             grid.Commit(row, *chosen);
     });
     return editor;

@@ -4,13 +4,17 @@
 #include "Platform/Widgets/PropertyEditors.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +65,14 @@ CPropertyGrid::CPropertyGrid(CPropertyRows& rows, QWidget* parent)
     m_tree->setColumnCount(2);
     m_tree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     m_tree->header()->setSectionResizeMode(kNameColumn, QHeaderView::Interactive);
-    m_tree->header()->setStretchLastSection(true);
+    // The value column takes what the name column leaves; a stretched last section would not
+    // get narrower than its first size and push out of a narrow pane.
+    m_tree->header()->setStretchLastSection(false);
+    connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == kNameColumn)
+            FillValueColumn();
+    });
+    m_tree->viewport()->installEventFilter(this);
     m_tree->setAlternatingRowColors(false);
     m_tree->setItemDelegate(new CPropertyDelegate(*this));
     m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
@@ -139,6 +150,43 @@ QString CPropertyGrid::DisplayText(const CPropertyRow& row)
     return row.Value();
 }
 
+int CPropertyGrid::NameColumnWidth(int widestName, int viewportWidth)
+{
+    const int largest = viewportWidth * kNameShare / 100;
+    return std::max(1, std::min(widestName, largest));
+}
+
+int CPropertyGrid::NameWidth(const CPropertyRow& row) const
+{
+    int depth = m_tree->rootIsDecorated() ? 1 : 0;
+    for (const CPropertyRow* parent = row.Parent(); parent != nullptr; parent = parent->Parent())
+        ++depth;
+    const int margin = 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
+    return depth * m_tree->indentation() + m_tree->fontMetrics().horizontalAdvance(row.Name()) + 2 * margin;
+}
+
+void CPropertyGrid::FitNameColumn()
+{
+    const int width = NameColumnWidth(m_nWidestName, m_tree->viewport()->width());
+    if (m_nWidestName > 0 && m_tree->columnWidth(kNameColumn) != width)
+        m_tree->setColumnWidth(kNameColumn, width); // the value column follows
+    else
+        FillValueColumn();
+}
+
+void CPropertyGrid::FillValueColumn()
+{
+    const int rest = m_tree->viewport()->width() - m_tree->columnWidth(kNameColumn);
+    m_tree->setColumnWidth(kValueColumn, std::max(rest, m_tree->header()->minimumSectionSize()));
+}
+
+bool CPropertyGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::Resize)
+        FitNameColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
 void CPropertyGrid::Commit(CPropertyRow& row, const QString& value)
 {
     // The rows tell the owner; a refusal puts the stored value back through Refresh.
@@ -153,6 +201,7 @@ void CPropertyGrid::Reset()
     m_rowsByItem.clear();
     m_tree->clear();
     m_description->clear();
+    m_nWidestName = 0;
     m_bFollowing = following;
 }
 
@@ -183,6 +232,7 @@ void CPropertyGrid::Refresh(CPropertyRow& row)
     item->setText(kValueColumn, DisplayText(row));
     item->setIcon(kValueColumn, row.Kind() == PropertyKind::Colour ? ColourSwatch(row) : QIcon());
     item->setToolTip(kNameColumn, row.Description());
+    item->setToolTip(kValueColumn, DisplayText(row));
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (row.Kind() != PropertyKind::Group && (!row.IsReadOnly() || row.HasButton()))
         flags |= Qt::ItemIsEditable;
@@ -193,8 +243,12 @@ void CPropertyGrid::Refresh(CPropertyRow& row)
     QFont valueFont = m_tree->font();
     valueFont.setBold(row.IsModified());
     item->setFont(kValueColumn, valueFont);
-    if (row.Kind() == PropertyKind::Group)
+    if (row.Kind() == PropertyKind::Group) {
         item->setFirstColumnSpanned(true);
+    } else if (const int width = NameWidth(row); width > m_nWidestName) {
+        m_nWidestName = width;
+        FitNameColumn();
+    }
     m_bFollowing = following;
 }
 

@@ -58,7 +58,22 @@ public:
     // The user's value for row, from an editor: checked and stored by the rows.
     void Commit(CPropertyRow& row, const QString& value);
 
+    // The name column's width for the widest name (with its indentation) and the width of the
+    // tree's viewport: the whole name, but never more than kNameShare percent of the viewport,
+    // so that values keep room too (a value cut short shows whole in its tooltip).
+    static constexpr int kNameShare = 66;
+    static int NameColumnWidth(int widestName, int viewportWidth);
+
+protected:
+    // The tree's viewport changed its size: the name column follows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The room row's name takes in the name column: indentation, text and the item's margins.
+    int NameWidth(const CPropertyRow& row) const;
+    void FitNameColumn();
+    // The value column fills the viewport beside the name column.
+    void FillValueColumn();
     void Reset();
     void Added(CPropertyRow& row);
     void Refresh(CPropertyRow& row);
@@ -70,6 +85,8 @@ private:
     QLabel* m_description = nullptr;
     QHash<const CPropertyRow*, QTreeWidgetItem*> m_items;
     QHash<const QTreeWidgetItem*, CPropertyRow*> m_rowsByItem;
+    // The widest name of the rows shown since the last reset (groups span both columns).
+    int m_nWidestName = 0;
     // Set while the tree follows the rows, so its signals do not echo back into them.
     bool m_bFollowing = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -41,7 +42,8 @@ protected:
         SPropertyChoosers choosers;
         choosers.colour = [this](const QColor&, QWidget*) { return chosenColour; };
         choosers.font = [this](const QFont&, QWidget*) { return chosenFont; };
-        choosers.file = [this](const QString&, const QString& filter, QWidget*) {
+        choosers.file = [this](const QString& start, const QString& filter, QWidget*) {
+            shownStart = start;
             shownFilter = filter;
             return chosenFile;
         };
@@ -88,6 +90,7 @@ protected:
     std::optional<QFont> chosenFont;
     std::optional<QString> chosenFile;
     QString shownFilter;
+    QString shownStart;
 };
 
 TEST_F(PropertyGridTest, TheTreeShowsTheRowsAndFollowsTheirChanges)
@@ -210,11 +213,13 @@ TEST_F(PropertyGridTest, ChoosersFillColourFontAndFileRowsAndACancelChangesNothi
     CloseEditor(editor);
 
     chosenFile = QStringLiteral("pictures/b.png");
+    rows.SetFileFolder(QStringLiteral("/home/a/Theme"));
     editor = OpenEditor(*file);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->findChild<QLineEdit*>()->isReadOnly());
     Button(editor, QStringLiteral("..."))->click();
     EXPECT_EQ(shownFilter, "Image Files (*.png *.bmp)");
+    EXPECT_EQ(shownStart, "/home/a/Theme/a.png");
     EXPECT_EQ(file->Value(), "pictures/b.png");
     EXPECT_EQ(changed.size(), 4u);
     EXPECT_EQ(changed.back(), file);
@@ -256,3 +261,44 @@ TEST_F(PropertyGridTest, AnEditThatRebuildsThePageLeavesTheGridOnTheNewRows)
 }
 
 } // namespace
+
+TEST(PropertyGridNameColumnTest, NamesShowWholeWhileValuesKeepTheirShare)
+{
+    CPropertyRows rows;
+    CPropertyRow* group = rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, QStringLiteral("Idle")));
+    const QStringList names = {"Interaction", "Time Indicator", "Manifest File", "Graphic Type", "Size(width, height)"};
+    for (const QString& name : names)
+        rows.AddSubRow(*group, std::make_unique<CPropertyRow>(PropertyKind::Text, name, QStringLiteral("value")));
+    CPropertyGrid grid(rows);
+    grid.resize(250, 400);
+    grid.show();
+    QCoreApplication::processEvents();
+    QTreeWidget& tree = *grid.Tree();
+    const int nameColumn = tree.columnWidth(0);
+    // A row under a group starts two indentations in.
+    for (const QString& name : names) {
+        EXPECT_GE(nameColumn, 2 * tree.indentation() + tree.fontMetrics().horizontalAdvance(name))
+            << name.toStdString();
+    }
+    EXPECT_LE(nameColumn, tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+    // The value column takes the rest: nothing to scroll sideways.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.header()->length(), tree.viewport()->width());
+
+    // A name longer than the share is cut rather than the values squeezed out, also after the pane
+    // grows narrower; a new page starts from its own names.
+    rows.AddSubRow(*group, std::make_unique<CPropertyRow>(
+                               PropertyKind::Text, QStringLiteral("A name far too long for any pane of this width"),
+                               QStringLiteral("value")));
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+    grid.resize(200, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width() * CPropertyGrid::kNameShare / 100);
+    EXPECT_EQ(tree.header()->length(), tree.viewport()->width());
+    rows.RemoveAll();
+    rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, QStringLiteral("Name"), QStringLiteral("v")));
+    EXPECT_LT(tree.columnWidth(0), tree.viewport()->width() / 2);
+
+    EXPECT_EQ(CPropertyGrid::NameColumnWidth(90, 250), 90);
+    EXPECT_EQ(CPropertyGrid::NameColumnWidth(400, 250), 165);
+}
