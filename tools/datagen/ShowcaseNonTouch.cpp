@@ -397,8 +397,6 @@ void FillMainMenu(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& i
                   std::vector<QImage>& previewIcons)
 {
     const Palette& c = tp.style.palette;
-    const int w = tp.lcd.width;
-    const int h = tp.lcd.height;
     const MenuGrid& g = tp.grid;
     t.MainMenuType.Assign(ResourceString(4069)); // "grid"
     t.MainMenuNum.AssignNumber(g.count);

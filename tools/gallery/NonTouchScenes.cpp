@@ -1,6 +1,7 @@
 #include "Data/EmulatorSkinDB.h"
 #include "GalleryProject.h"
 #include "GalleryScenes.h"
+#include "NonTouchMenuKeys.h"
 #include "Platform/FixedField.h"
 #include "Platform/StringTable.h"
 #include "Screens/NonTouchDialScreen.h"
@@ -15,31 +16,11 @@
 namespace fs = std::filesystem;
 namespace names = DataFolderNames;
 
-namespace {
-
-constexpr int kFirstApplicationKey = 3000; // "logs", "phonebook", ...
-
-// As the view fills the main menu's text slots: the menuid of a position's focused look, or the
-// application key of its number when that is empty.
-std::vector<std::string> MenuKeys(const NonTouchThemeRecord& theme, const NonTouchProjectRecord& project)
-{
-    const long count = std::clamp<long>(LeadingDecimal(project.AnimObjectInfo.MenuIconAnimObj.MainMenuNum.Text()), 0,
-                                        CNonTouchMainMenuScreen::kItemSlots);
-    std::vector<std::string> keys;
-    for (int i = 0; i < count; ++i) {
-        const std::string key = theme.FocusMenuAnimObj[i].menuid.Str();
-        keys.push_back(key.empty() ? LoadResourceString(kFirstApplicationKey + i) : key);
-    }
-    return keys;
-}
-
-} // namespace
-
 std::vector<SceneShot> ShootNonTouch(CGalleryProject& project, const fs::path& dataFolder)
 {
     NonTouchThemeRecord* theme = project.ThemeXml().NonTouchRecord();
     NonTouchProjectRecord* record = project.ProjectXml().NonTouchRecord();
-    const std::vector<std::string> keys = MenuKeys(*theme, *record);
+    const std::vector<std::string> keys = DesignerMenuKeys(*theme, *record);
     CNonTouchIdleScreen idle;
     CNonTouchMainMenuScreen mainMenu;
     CNonTouchDialScreen dial;
