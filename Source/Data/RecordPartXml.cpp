@@ -39,6 +39,15 @@ void WriteAttributes(XmlReadContext& context, std::string_view path, std::initia
     (WriteAttributeFromField(element, *name++, fields.Text()), ...);
 }
 
+// Whether text is a number of 0 or less: white space, at most one sign, then digits.
+bool IsNoFrameCount(std::string_view text)
+{
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (at != std::string_view::npos && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    return at < text.size() && text[at] >= '0' && text[at] <= '9' && LeadingDecimal(text) <= 0;
+}
+
 int FrameCount(const NumberField& frame)
 {
     return static_cast<int>(std::clamp<long>(LeadingDecimal(frame.Text()), 1, kMaxFrames));
@@ -194,6 +203,13 @@ bool ReadNonTouchImage(const XmlReadContext& context, std::string_view path, Non
 void ReadAnimObjectHeader(const XmlReadContext& context, std::string_view path, AnimObjectHeader& header)
 {
     ReadAttributes(context, path, {"frame", "duration", "repeat"}, header.frame, header.duration, header.repeat);
+    // An animation whose frames were all deleted is saved with the count 0. Raised to the lower
+    // limit, the reopened project would claim a frame it does not have, and the theme check would
+    // ask for that frame's file; so the count stays 0 (the frame array still gets its one empty
+    // frame).
+    const XmlNode element = context.document.SelectNode(path);
+    if (element && IsNoFrameCount(element.Attribute("frame")))
+        header.frame.Assign("0");
 }
 
 void WriteAnimObjectHeader(XmlReadContext& context, std::string_view path, const AnimObjectHeader& header)

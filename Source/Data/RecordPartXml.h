@@ -52,7 +52,8 @@ void WriteAnimImage(XmlReadContext& context, std::string_view path, const NonTou
 // cleared (so is a name that would leave the folder) and the rest is kept.
 bool ReadNonTouchImage(const XmlReadContext& context, std::string_view path, NonTouchImageRecord& image);
 
-// "frame", "duration", "repeat"; the frame array is not touched.
+// "frame", "duration", "repeat"; the frame array is not touched. "frame" keeps its limits, but a
+// count of 0 or less reads as "0" (an animation without frames), not as the lower limit.
 void ReadAnimObjectHeader(const XmlReadContext& context, std::string_view path, AnimObjectHeader& header);
 void WriteAnimObjectHeader(XmlReadContext& context, std::string_view path, const AnimObjectHeader& header);
 

@@ -2,36 +2,8 @@
 
 #include "Data/ThemeCommon.h"
 #include "Intro/CheckUpdate.h"
-#include "Platform/FixedField.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
-
-namespace {
-
-constexpr std::string_view kVersionMarker = "Velunor Version = ";
-constexpr std::string_view kReleaseMarker = "UID = ";
-
-// The text after the first marker up to the next "<"; empty without either.
-std::string_view ValueAfter(std::string_view page, std::string_view marker)
-{
-    const std::size_t start = page.find(marker);
-    if (start == std::string_view::npos)
-        return {};
-    const std::string_view rest = page.substr(start + marker.size());
-    const std::size_t end = rest.find('<');
-    return end == std::string_view::npos ? std::string_view {} : rest.substr(0, end);
-}
-
-} // namespace
-
-VersionPage ParseVersionPage(std::string_view page)
-{
-    page = page.substr(0, page.find('\0'));
-    VersionPage values;
-    values.strCurrentVersion = std::string(ValueAfter(page, kVersionMarker));
-    values.nRelease = std::max(0L, LeadingDecimal(ValueAfter(page, kReleaseMarker)));
-    return values;
-}
 
 UpdateReport DecideUpdate(const HttpPage& page, bool silent)
 {
@@ -43,7 +15,7 @@ UpdateReport DecideUpdate(const HttpPage& page, bool silent)
         report.strMessage = LoadResourceString(kStringNetworkFailed);
         return report;
     }
-    const VersionPage values = ParseVersionPage(page.strBody);
+    const VersionPage values = ParseVersionPage(page.strBody, page.strContentType, kVersionPageBytes);
     report.strCurrentVersion = values.strCurrentVersion;
     report.bNewVersion = values.nRelease > kThisRelease;
     report.bShow = report.bNewVersion || !silent;

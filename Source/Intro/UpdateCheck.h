@@ -7,6 +7,7 @@
 
 #include "Frame/DocumentParts.h"
 #include "Platform/HttpGet.h"
+#include "Platform/VersionPage.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,15 +24,6 @@ inline constexpr long kThisRelease = 15;
 inline constexpr std::size_t kVersionPageBytes = 1000;
 // How long the check waits for the server; the windows take input meanwhile.
 inline constexpr int kVersionPageTimeoutMs = 10000;
-
-struct VersionPage {
-    std::string strCurrentVersion; // after "Velunor Version = " up to the next "<"
-    long nRelease = 0;             // the leading digits after "UID = ", 0 when there are none
-};
-
-// Reads the two values; a marker that is missing, or a value without a "<" after it, gives an empty
-// text (and release 0). The page ends at its first zero byte.
-VersionPage ParseVersionPage(std::string_view page);
 
 // What the dialog shows, and whether it is shown at all.
 struct UpdateReport {

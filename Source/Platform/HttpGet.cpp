@@ -77,6 +77,7 @@ private:
             m_page.strError = m_pReply->errorString().toStdString();
         if (!m_page.bOk)
             m_page.strBody.clear();
+        m_page.strContentType = m_pReply->rawHeader("Content-Type").toStdString();
         m_pReply->disconnect(this);
         m_pReply->abort();
         // Called after the reply's signal returned, so that done may destroy this object (and the

@@ -18,6 +18,9 @@ struct HttpPage {
     bool bOk = false;
     std::string strBody;  // at most the byte limit
     std::string strError; // why the page could not be had, for the log
+    // The Content-Type header, empty when there was none (given a default, so that pages written
+    // as {ok, body, error} stay complete).
+    std::string strContentType {};
 };
 
 // Starts the fetch of address (an "http:" or "https:" address; any other is refused without a

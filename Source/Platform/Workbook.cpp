@@ -2,6 +2,7 @@
 
 #include "Platform/FixedField.h"
 #include "Platform/StoredPath.h"
+#include "Platform/Utf8.h"
 #include "Platform/WorkbookXls.h"
 #include "Platform/WorkbookXlsx.h"
 
@@ -43,6 +44,15 @@ std::int32_t ClampToInt32(double value)
     constexpr double kLow = std::numeric_limits<std::int32_t>::min();
     constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), kLow, kHigh));
+}
+
+// "B12" for row 11 and column 1.
+std::string CellName(std::uint32_t row, std::uint32_t column)
+{
+    std::string letters;
+    for (std::uint64_t n = std::uint64_t {column} + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters + std::to_string(std::uint64_t {row} + 1);
 }
 
 bool ReadHead(const std::filesystem::path& file, std::string& head)
@@ -148,6 +158,7 @@ bool WorksheetBuilder::AddText(std::string text, std::uint32_t& index)
     if (!CheckTextSize(text.size()))
         return false;
     m_textBytes += text.size() + 1;
+    m_invalidTexts.push_back(!IsValidUtf8(text));
     index = static_cast<std::uint32_t>(m_sheet.m_texts.size());
     m_sheet.m_texts.push_back(std::move(text));
     return true;
@@ -157,6 +168,10 @@ bool WorksheetBuilder::AddTextCell(std::uint32_t row, std::uint32_t column, std:
 {
     if (m_sheet.m_texts[text].empty())
         return true;
+    if (m_invalidTexts[text]) {
+        m_problem = "the text of its cell " + CellName(row, column) + " is not valid UTF-8";
+        return false;
+    }
     return AddCell(row, {column, Worksheet::Kind::Text, text, 0});
 }
 

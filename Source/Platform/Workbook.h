@@ -78,6 +78,11 @@ private:
 // Collects the cells of one sheet and turns them into a Worksheet, keeping to the limits.
 // Rows and columns count from 0; cells may arrive in any order, and a later cell at the same
 // place replaces the earlier one. A method that returns false has set Problem().
+//
+// A text that is not valid UTF-8 is refused when a cell uses it, naming the cell: the texts are
+// keys (model names matched with a project's target, image and font names), so a repaired text
+// would fail to match without a word, while the author can mend the cell once told where it is.
+// A pool text that no cell uses (the shared strings serve every sheet) is not judged.
 class WorksheetBuilder {
 public:
     explicit WorksheetBuilder(const WorkbookLimits& limits) : m_limits(limits) { }
@@ -88,7 +93,8 @@ public:
     [[nodiscard]] bool CheckTextSize(std::uint64_t bytes);
     std::size_t TextCount() const { return m_sheet.m_texts.size(); }
 
-    // A cell holding the pool text of that index (an empty text leaves the cell empty).
+    // A cell holding the pool text of that index (an empty text leaves the cell empty); false for
+    // a text that is not valid UTF-8.
     [[nodiscard]] bool AddTextCell(std::uint32_t row, std::uint32_t column, std::uint32_t text);
     [[nodiscard]] bool AddNumberCell(std::uint32_t row, std::uint32_t column, double number);
 
@@ -102,6 +108,7 @@ private:
 
     const WorkbookLimits& m_limits;
     Worksheet m_sheet;
+    std::vector<bool> m_invalidTexts; // by pool index
     std::map<std::uint32_t, std::vector<Worksheet::Cell>> m_cells;
     std::uint64_t m_cellCount = 0;
     std::uint64_t m_textBytes = 0;

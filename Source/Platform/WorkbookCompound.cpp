@@ -1,9 +1,9 @@
 #include "Platform/WorkbookCompound.h"
 
+#include "Platform/LittleEndian.h"
 #include "Platform/StoredPath.h"
 
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -19,27 +19,11 @@ constexpr std::size_t kMaxNameBytes = 64; // 31 UTF-16 characters and the termin
 constexpr std::uint8_t kStreamEntry = 2;
 constexpr std::uint64_t kWholeChain = std::numeric_limits<std::uint64_t>::max();
 
-std::uint16_t U16(std::string_view bytes, std::size_t at)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
-                                                                                  << 8);
-}
-
-std::uint32_t U32(std::string_view bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(U16(bytes, at)) | static_cast<std::uint32_t>(U16(bytes, at + 2)) << 16;
-}
-
-std::uint64_t U64(std::string_view bytes, std::size_t at)
-{
-    return static_cast<std::uint64_t>(U32(bytes, at)) | static_cast<std::uint64_t>(U32(bytes, at + 4)) << 32;
-}
-
 std::vector<std::uint32_t> TableEntries(std::string_view bytes)
 {
     std::vector<std::uint32_t> entries(bytes.size() / 4);
     for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = U32(bytes, i * 4);
+        entries[i] = ReadU32LE(bytes, i * 4);
     return entries;
 }
 
@@ -74,12 +58,12 @@ bool FollowChain(const std::vector<std::uint32_t>& table, const Units& units, st
 
 bool IsWorkbookStreamName(std::string_view entry)
 {
-    const std::size_t length = U16(entry, 0x40);
+    const std::size_t length = ReadU16LE(entry, 0x40);
     if (length < 2)
         return false;
     std::string name;
     for (std::size_t at = 0; at + 2 < length; at += 2) {
-        const std::uint16_t unit = U16(entry, at);
+        const std::uint16_t unit = ReadU16LE(entry, at);
         if (unit == 0 || unit > 0x7F)
             return false;
         name += static_cast<char>(unit);
@@ -114,31 +98,31 @@ private:
 
 bool CompoundDocument::ReadHeader(std::string& reason)
 {
-    if (m_bytes.size() < 512 || U16(m_bytes, 0x1C) != 0xFFFE)
+    if (m_bytes.size() < 512 || ReadU16LE(m_bytes, 0x1C) != 0xFFFE)
         return Fail(reason, "its header is invalid");
-    const unsigned shift = U16(m_bytes, 0x1E);
-    if ((shift != 9 && shift != 12) || U16(m_bytes, 0x20) != 6)
+    const unsigned shift = ReadU16LE(m_bytes, 0x1E);
+    if ((shift != 9 && shift != 12) || ReadU16LE(m_bytes, 0x20) != 6)
         return Fail(reason, "its sector size is invalid");
     const std::size_t sectorSize = std::size_t {1} << shift;
     if (m_bytes.size() <= sectorSize)
         return Fail(reason, "it holds no sectors");
     m_version3 = shift == 9;
     m_sectors = {m_bytes.substr(sectorSize), sectorSize};
-    m_miniCutoff = U32(m_bytes, 0x38);
+    m_miniCutoff = ReadU32LE(m_bytes, 0x38);
     return true;
 }
 
 bool CompoundDocument::ReadAllocationTable(std::string& reason)
 {
-    const std::uint32_t tableSectors = U32(m_bytes, 0x2C);
+    const std::uint32_t tableSectors = ReadU32LE(m_bytes, 0x2C);
     if (tableSectors > m_sectors.Count())
         return Fail(reason, "its allocation table is larger than the file");
     std::vector<std::uint32_t> sectorIds;
     for (std::size_t i = 0; i < kHeaderTableSectors && sectorIds.size() < tableSectors; ++i)
-        sectorIds.push_back(U32(m_bytes, 0x4C + i * 4));
+        sectorIds.push_back(ReadU32LE(m_bytes, 0x4C + i * 4));
     // Further table sectors are listed in a chain of list sectors, each ending in its successor.
     std::uint64_t steps = 0;
-    for (std::uint32_t list = U32(m_bytes, 0x44);
+    for (std::uint32_t list = ReadU32LE(m_bytes, 0x44);
          sectorIds.size() < tableSectors && list != kEndOfChain && list != kFreeSector;) {
         if (list >= m_sectors.Count() || ++steps > m_sectors.Count())
             return Fail(reason, "its list of table sectors is broken");
@@ -162,10 +146,10 @@ bool CompoundDocument::ReadAllocationTable(std::string& reason)
 
 bool CompoundDocument::ReadStream(std::string_view entry, std::string& stream)
 {
-    const std::uint64_t size = m_version3 ? U32(entry, 0x78) : U64(entry, 0x78);
+    const std::uint64_t size = m_version3 ? ReadU32LE(entry, 0x78) : ReadU64LE(entry, 0x78);
     if (size > m_bytes.size())
         return false;
-    const std::uint32_t start = U32(entry, 0x74);
+    const std::uint32_t start = ReadU32LE(entry, 0x74);
     // Small streams live in the mini stream; some writers keep them in sectors all the same.
     if (size < m_miniCutoff && !m_miniStream.empty())
         return FollowChain(m_miniTable, Units {m_miniStream, 64}, start, size, stream);
@@ -178,24 +162,24 @@ bool CompoundDocument::Read(std::vector<std::string>& streams, std::string& reas
     if (!ReadHeader(reason) || !ReadAllocationTable(reason))
         return false;
     std::string directory;
-    if (!FollowChain(m_table, m_sectors, U32(m_bytes, 0x30), kWholeChain, directory) ||
+    if (!FollowChain(m_table, m_sectors, ReadU32LE(m_bytes, 0x30), kWholeChain, directory) ||
         directory.size() < kDirectoryEntryBytes)
         return Fail(reason, "its directory is broken");
 
     // The root entry's stream is the mini stream.
     const std::string_view root = std::string_view(directory).substr(0, kDirectoryEntryBytes);
-    const std::uint64_t miniSize = m_version3 ? U32(root, 0x78) : U64(root, 0x78);
-    if (miniSize > m_bytes.size() || !FollowChain(m_table, m_sectors, U32(root, 0x74), miniSize, m_miniStream))
+    const std::uint64_t miniSize = m_version3 ? ReadU32LE(root, 0x78) : ReadU64LE(root, 0x78);
+    if (miniSize > m_bytes.size() || !FollowChain(m_table, m_sectors, ReadU32LE(root, 0x74), miniSize, m_miniStream))
         return Fail(reason, "its mini stream is broken");
     std::string miniTable;
-    if (!m_miniStream.empty() && !FollowChain(m_table, m_sectors, U32(m_bytes, 0x3C), kWholeChain, miniTable))
+    if (!m_miniStream.empty() && !FollowChain(m_table, m_sectors, ReadU32LE(m_bytes, 0x3C), kWholeChain, miniTable))
         return Fail(reason, "its mini stream table is broken");
     m_miniTable = TableEntries(miniTable);
 
     for (std::size_t at = 0; at + kDirectoryEntryBytes <= directory.size(); at += kDirectoryEntryBytes) {
         const std::string_view entry = std::string_view(directory).substr(at, kDirectoryEntryBytes);
         // The BIFF reader copies every entry's name by its stated length.
-        if (U16(entry, 0x40) > kMaxNameBytes)
+        if (ReadU16LE(entry, 0x40) > kMaxNameBytes)
             return Fail(reason, "a directory entry has an invalid name");
         if (static_cast<std::uint8_t>(entry[0x42]) != kStreamEntry || !IsWorkbookStreamName(entry))
             continue;
@@ -207,62 +191,9 @@ bool CompoundDocument::Read(std::vector<std::string>& streams, std::string& reas
     return true;
 }
 
-// The BOF record of each BIFF version: 2, 3, 4, and 5 to 8.
-bool IsBofRecord(std::uint16_t type)
-{
-    return type == 0x0009 || type == 0x0209 || type == 0x0409 || type == 0x0809;
-}
-
 } // namespace
 
 bool ReadCompoundWorkbookStreams(std::string_view document, std::vector<std::string>& streams, std::string& reason)
 {
     return CompoundDocument(document).Read(streams, reason);
-}
-
-std::uint64_t DeclaredCellCount(std::string_view stream)
-{
-    // Records are a type, a length and the body. A substream runs from its BOF record (whose body
-    // gives the substream's kind) to its EOF record; substreams may nest (a chart in a sheet). The
-    // dimension record gives the row after the last and the column after the last: in 32-bit rows
-    // from BIFF8 on, 16-bit before. A worksheet without one gets the whole grid of the format.
-    constexpr std::uint16_t kDimensions = 0x0200;
-    constexpr std::uint16_t kEarlyDimensions = 0x0000;
-    constexpr std::uint16_t kEndOfFile = 0x000A;
-    constexpr std::uint16_t kWorksheet = 0x0010;
-    constexpr std::uint64_t kWholeGrid = std::uint64_t {65536} * 256;
-    // The kind of each open substream, and the cells its dimension record declared (none yet).
-    struct Substream {
-        bool worksheet;
-        std::optional<std::uint64_t> declared;
-    };
-    std::vector<Substream> open;
-    std::uint64_t cells = 0;
-    const auto close = [&cells, &open, kWholeGrid] {
-        if (open.back().worksheet)
-            cells += open.back().declared.value_or(kWholeGrid);
-        open.pop_back();
-    };
-    for (std::size_t at = 0; at + 4 <= stream.size();) {
-        const std::uint16_t type = U16(stream, at);
-        const std::size_t length = U16(stream, at + 2);
-        const std::string_view body = stream.substr(at + 4, length);
-        at += 4 + length;
-        if (body.size() < length)
-            break;
-        if (IsBofRecord(type) && length >= 4) {
-            open.push_back({U16(body, 2) == kWorksheet, std::nullopt});
-        } else if (type == kEndOfFile && !open.empty()) {
-            close();
-        } else if (!open.empty() && (type == kDimensions || type == kEarlyDimensions)) {
-            if (type == kDimensions && length >= 14)
-                open.back().declared = std::uint64_t {U32(body, 4)} * U16(body, 10);
-            else if (length >= 8 && (type == kEarlyDimensions || length >= 10))
-                open.back().declared = std::uint64_t {U16(body, 2)} * U16(body, 6);
-        }
-    }
-    // A stream cut off inside a sheet still has the sheet allocated.
-    while (!open.empty())
-        close();
-    return cells;
 }

@@ -2,7 +2,9 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/Workbook.h"
+#include "Platform/WorkbookBiff.h"
 #include "Platform/WorkbookCompound.h"
+#include "Platform/WorkbookXlsReport.h"
 
 #include <fcntl.h>
 #include <freexl.h>
@@ -21,24 +23,12 @@
 
 // freexl reads damaged files out of bounds, so it runs in a child process of its own: a file
 // that makes it crash or hang ends the child, never the designer. The child reports the sheet
-// over a pipe, cell by cell; the parent checks every message and keeps to the limits itself.
-//
-// The report is a sequence of messages, each a kind byte and its fields (little-endian):
-//   'T' length:u32 bytes           a new text; texts are numbered from 0 in order
-//   'S' row:u32 column:u32 text:u32 a cell holding a text
-//   'N' row:u32 column:u32 value:f64 a cell holding a number
-//   'K'                            the sheet is complete
-//   'M'                            the workbook has no such sheet
-//   'E' length:u32 bytes           the reason the workbook cannot be read
-// 'K', 'M' and 'E' end the report.
+// over a pipe, cell by cell (Platform/WorkbookXlsReport.h); the parent checks every message and
+// keeps to the limits itself.
 
 namespace {
 
 constexpr auto kReadTimeout = std::chrono::seconds(30);
-constexpr std::size_t kMaxReasonBytes = 1024;
-// The largest sheet the format allows.
-constexpr std::uint32_t kMaxSheetRows = 65536;
-constexpr std::uint32_t kMaxSheetColumns = 256;
 
 struct FreexlReason {
     int code;
@@ -64,9 +54,10 @@ std::string FreexlReasonText(int code)
     return "its spreadsheet data is damaged (error " + std::to_string(code) + ")";
 }
 
-// Refuses a file whose sheets declare more cells than the limits allow: freexl allocates every
-// declared cell of every sheet when it opens a file.
-bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits& limits, std::string& reason)
+// Refuses a file whose sheets declare more cells than the limits allow (freexl allocates every
+// declared cell of every sheet when it opens a file), and a file whose sheets are damaged in a way
+// that freexl would pass over, reading fewer cells than the file holds.
+bool CheckWorkbookStreams(const std::filesystem::path& file, const WorkbookLimits& limits, std::string& reason)
 {
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) {
@@ -81,77 +72,25 @@ bool CheckDeclaredCells(const std::filesystem::path& file, const WorkbookLimits&
         return false;
     }
     std::uint64_t cells = 0;
-    for (const auto& stream : streams)
-        cells += DeclaredCellCount(stream);
+    std::string damage;
+    for (const auto& stream : streams) {
+        BiffStreamSurvey survey = SurveyBiffStream(stream);
+        cells += survey.declaredCells;
+        if (damage.empty())
+            damage = std::move(survey.damage);
+    }
     if (cells > limits.maxCells) {
         reason = "its sheets declare more than " + std::to_string(limits.maxCells) + " cells";
+        return false;
+    }
+    if (!damage.empty()) {
+        reason = "its spreadsheet data is damaged (" + damage + ")";
         return false;
     }
     return true;
 }
 
 // The child's side ----------------------------------------------------------------------------
-
-class ReportWriter {
-public:
-    explicit ReportWriter(int fd) : m_fd(fd) { }
-
-    void Put32(std::uint32_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            m_buffer += static_cast<char>((value >> shift) & 0xFF);
-    }
-    void PutDouble(double value)
-    {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        Put32(static_cast<std::uint32_t>(bits));
-        Put32(static_cast<std::uint32_t>(bits >> 32));
-    }
-    void PutText(char kind, std::string_view text)
-    {
-        m_buffer += kind;
-        Put32(static_cast<std::uint32_t>(text.size()));
-        m_buffer += text;
-    }
-    void PutKind(char kind) { m_buffer += kind; }
-    void PutTextCell(std::uint32_t row, std::uint32_t column, std::uint32_t text)
-    {
-        PutKind('S');
-        Put32(row);
-        Put32(column);
-        Put32(text);
-    }
-    void PutNumberCell(std::uint32_t row, std::uint32_t column, double number)
-    {
-        PutKind('N');
-        Put32(row);
-        Put32(column);
-        PutDouble(number);
-    }
-
-    // Writes what is buffered once there is enough of it (or always, when final).
-    bool Flush(bool final = false)
-    {
-        if (!final && m_buffer.size() < (1u << 16))
-            return true;
-        std::string_view rest = m_buffer;
-        while (!rest.empty()) {
-            const ssize_t written = ::write(m_fd, rest.data(), rest.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        m_buffer.clear();
-        return true;
-    }
-
-private:
-    int m_fd;
-    std::string m_buffer;
-};
 
 class FreexlHandle {
 public:
@@ -189,7 +128,7 @@ bool SelectSheet(const void* handle, std::string_view sheetName)
 
 // Writes the cells of the active sheet; false when writing failed. failure is set when freexl
 // failed.
-bool ReportCells(const void* handle, ReportWriter& report, int& failure)
+bool ReportCells(const void* handle, XlsReportWriter& report, int& failure)
 {
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -233,7 +172,7 @@ bool ReportCells(const void* handle, ReportWriter& report, int& failure)
     return true;
 }
 
-void ReportSheet(const std::filesystem::path& file, std::string_view sheetName, ReportWriter& report)
+void ReportSheet(const std::filesystem::path& file, std::string_view sheetName, XlsReportWriter& report)
 {
     FreexlHandle handle;
     const int opened = handle.Open(file);
@@ -256,7 +195,9 @@ void ReportSheet(const std::filesystem::path& file, std::string_view sheetName, 
     } else {
         report.PutKind('K');
     }
-    report.Flush(true);
+    // A pipe that will not take the report leaves the parent with an incomplete one, which it
+    // refuses.
+    (void)report.Flush(true);
 }
 
 // The address space the process holds now, in bytes; 0 when it cannot be read.
@@ -296,7 +237,7 @@ void BoundMemory(std::uint64_t bytes)
     if (quiet >= 0)
         ::dup2(quiet, STDERR_FILENO);
     try {
-        ReportWriter report(fd);
+        XlsReportWriter report(fd);
         ReportSheet(file, sheetName, report);
     } catch (...) {
         ::_exit(2);
@@ -306,120 +247,8 @@ void BoundMemory(std::uint64_t bytes)
 
 // The parent's side ---------------------------------------------------------------------------
 
-class ReportReader {
-public:
-    explicit ReportReader(WorksheetBuilder& builder) : m_builder(builder) { }
-
-    enum class State { More, Complete, MissingSheet, Failed };
-
-    // Takes what arrived and handles every complete message in it.
-    State Take(std::string_view bytes)
-    {
-        m_pending += bytes;
-        std::size_t at = 0;
-        State state = State::More;
-        while (state == State::More && at < m_pending.size()) {
-            const std::size_t used = Handle(std::string_view(m_pending).substr(at), state);
-            if (used == 0)
-                break;
-            at += used;
-        }
-        m_pending.erase(0, at);
-        return state;
-    }
-    const std::string& Reason() const { return m_reason; }
-
-private:
-    static std::uint32_t U32(std::string_view bytes, std::size_t at)
-    {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        return value;
-    }
-    State Fail(std::string reason)
-    {
-        m_reason = std::move(reason);
-        return State::Failed;
-    }
-
-    // Handles the message at the start of bytes and gives its length; 0 while it is incomplete.
-    std::size_t Handle(std::string_view bytes, State& state)
-    {
-        switch (bytes[0]) {
-        case 'K':
-            state = State::Complete;
-            return 1;
-        case 'M':
-            state = State::MissingSheet;
-            return 1;
-        case 'T':
-        case 'E':
-            return HandleText(bytes, state);
-        case 'S':
-        case 'N':
-            return HandleCell(bytes, state);
-        default:
-            state = Fail("its spreadsheet data is damaged");
-            return 1;
-        }
-    }
-
-    std::size_t HandleText(std::string_view bytes, State& state)
-    {
-        if (bytes.size() < 5)
-            return 0;
-        const bool reason = bytes[0] == 'E';
-        const std::size_t length = U32(bytes, 1);
-        // A text is refused by its length, before it is buffered.
-        if (reason ? length > kMaxReasonBytes : !m_builder.CheckTextSize(length)) {
-            state = Fail(reason ? "its spreadsheet data is damaged" : m_builder.Problem());
-            return 1;
-        }
-        if (bytes.size() < 5 + length)
-            return 0;
-        std::string text(bytes.substr(5, length));
-        std::uint32_t index = 0;
-        if (reason)
-            state = Fail(std::move(text));
-        else if (!m_builder.AddText(std::move(text), index))
-            state = Fail(m_builder.Problem());
-        return 5 + length;
-    }
-
-    std::size_t HandleCell(std::string_view bytes, State& state)
-    {
-        const bool text = bytes[0] == 'S';
-        const std::size_t length = text ? 13 : 17;
-        if (bytes.size() < length)
-            return 0;
-        const std::uint32_t row = U32(bytes, 1);
-        const std::uint32_t column = U32(bytes, 5);
-        bool added = false;
-        if (row >= kMaxSheetRows || column >= kMaxSheetColumns || (text && U32(bytes, 9) >= m_builder.TextCount())) {
-            state = Fail("its spreadsheet data is damaged");
-            return length;
-        }
-        if (text) {
-            added = m_builder.AddTextCell(row, column, U32(bytes, 9));
-        } else {
-            const std::uint64_t bits = U32(bytes, 9) | std::uint64_t {U32(bytes, 13)} << 32;
-            double number = 0;
-            std::memcpy(&number, &bits, sizeof number);
-            added = m_builder.AddNumberCell(row, column, number);
-        }
-        if (!added)
-            state = Fail(m_builder.Problem());
-        return length;
-    }
-
-    WorksheetBuilder& m_builder;
-    std::string m_pending;
-    std::string m_reason;
-};
-
 // Reads the child's report until it ends, the pipe closes or the deadline passes.
-ReportReader::State ReadReport(int fd, ReportReader& reader, bool& timedOut)
+XlsReportReader::State ReadReport(int fd, XlsReportReader& reader, bool& timedOut)
 {
     const auto deadline = std::chrono::steady_clock::now() + kReadTimeout;
     char chunk[1 << 16];
@@ -428,7 +257,7 @@ ReportReader::State ReadReport(int fd, ReportReader& reader, bool& timedOut)
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             timedOut = true;
-            return ReportReader::State::Failed;
+            return XlsReportReader::State::Failed;
         }
         pollfd wait = {fd, POLLIN, 0};
         const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
@@ -440,9 +269,9 @@ ReportReader::State ReadReport(int fd, ReportReader& reader, bool& timedOut)
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            return ReportReader::State::More; // the report ended early
+            return XlsReportReader::State::More; // the report ended early
         const auto state = reader.Take(std::string_view(chunk, static_cast<std::size_t>(count)));
-        if (state != ReportReader::State::More)
+        if (state != XlsReportReader::State::More)
             return state;
     }
 }
@@ -453,7 +282,7 @@ bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetN
                       Worksheet& sheet, std::string& error)
 {
     std::string reason;
-    if (!CheckDeclaredCells(file, limits, reason)) {
+    if (!CheckWorkbookStreams(file, limits, reason)) {
         error = WorkbookFailure(file, reason);
         return false;
     }
@@ -475,9 +304,9 @@ bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetN
     }
 
     WorksheetBuilder builder(limits);
-    ReportReader reader(builder);
+    XlsReportReader reader(builder);
     bool timedOut = false;
-    const ReportReader::State state = ReadReport(pipeEnds[0], reader, timedOut);
+    const XlsReportReader::State state = ReadReport(pipeEnds[0], reader, timedOut);
     ::close(pipeEnds[0]);
     // The child has nothing left to do once its report is read (or refused).
     ::kill(child, SIGKILL);
@@ -485,16 +314,16 @@ bool ReadXlsWorksheet(const std::filesystem::path& file, std::string_view sheetN
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
 
     switch (state) {
-    case ReportReader::State::Complete:
+    case XlsReportReader::State::Complete:
         sheet = builder.Finish();
         return true;
-    case ReportReader::State::MissingSheet:
+    case XlsReportReader::State::MissingSheet:
         error = WorkbookMissingSheet(file, sheetName);
         return false;
-    case ReportReader::State::Failed:
+    case XlsReportReader::State::Failed:
         error = WorkbookFailure(file, timedOut ? "reading it took too long" : reader.Reason());
         return false;
-    case ReportReader::State::More:
+    case XlsReportReader::State::More:
         break;
     }
     error = WorkbookFailure(file, "its spreadsheet data is damaged (the reader stopped on it)");

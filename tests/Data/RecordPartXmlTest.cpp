@@ -50,6 +50,38 @@ TEST_F(RecordPartXmlTest, ThemeFramesReadAsStoredAndMissingOnesStayEmpty)
     EXPECT_EQ(header.frames[0].posx.Text(), "1");
 }
 
+// An animation whose frames were all deleted is saved with the count 0 and must read back so:
+// raised to 1 it would claim a frame without a file, which the theme check refuses.
+TEST_F(RecordPartXmlTest, FrameCountsOfZeroOrLessReadAsNoFramesOthersKeepTheirLimits)
+{
+    struct Case {
+        const char* attribute;
+        const char* count;
+    };
+    constexpr Case kCases[] = {
+        {" frame='0'", "0"}, {" frame='-3'", "0"}, {" frame=' +0'", "0"}, {"", "1"},
+        {" frame=''", "1"},  {" frame='x'", "1"},  {" frame='2'", "2"},   {" frame='999'", "255"},
+    };
+    for (const Case& c : kCases) {
+        Load(std::string("<R><Anim") + c.attribute + "/></R>");
+        AnimObjectHeader header;
+        ReadAnimObjectHeader(context, "/R/Anim", header);
+        ReadAnimFrames(context, "/R/Anim", header, ListMode::ProjectFile);
+        EXPECT_EQ(header.frame.Text(), c.count) << c.attribute;
+        EXPECT_GE(header.frames.size(), 1u) << "an animation always has its first frame";
+    }
+
+    // Written and read again, an animation without frames stays one.
+    Load("<R><Anim frame='1'><AnimImage index='1' src=''/></Anim></R>");
+    AnimObjectHeader emptied;
+    emptied.frame.Assign("0");
+    WriteAnimObjectHeader(context, "/R/Anim", emptied);
+    WriteAnimFrames(context, "/R/Anim", emptied);
+    AnimObjectHeader reread;
+    ReadAnimObjectHeader(context, "/R/Anim", reread);
+    EXPECT_EQ(reread.frame.Text(), "0");
+}
+
 TEST_F(RecordPartXmlTest, ProjectFramesTakeTypeAndSizeFromTheImageFile)
 {
     MakeImage("a.png", 7, 9);

@@ -2,13 +2,21 @@
 
 #include "Data/DeviceThemeXml.h"
 #include "Data/NinePatchImage.h"
+#include "Data/RecordParts.h"
+#include "Data/ThemeCommon.h"
 #include "Data/ThemeProjectXml.h"
 #include "Fuzz/FuzzFile.h"
+#include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
 
 #include <QImage>
+#include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -65,6 +73,22 @@ void Manifest(ProjectType family, const CFuzzFile& file)
         (void)manifest.LoadManifest(file.Path().parent_path(), file.Path().filename().string());
 }
 
+// A pixel of a fuzzed nine-patch picture: transparent, a guide mark, an opaque colour, or a
+// translucent black that is almost a mark, by the byte's low two bits.
+QRgb NinePatchPixel(std::uint8_t byte)
+{
+    switch (byte & 3) {
+    case 0:
+        return 0;
+    case 1:
+        return 0xFF000000u;
+    case 2:
+        return 0xFF000000u | ((byte >> 2) * 0x040C1Cu & 0xFFFFFFu);
+    default:
+        return static_cast<QRgb>(byte & 0xFC) << 24;
+    }
+}
+
 } // namespace
 
 void ProjectFilesFuzzInput(const std::uint8_t* data, std::size_t size)
@@ -84,16 +108,61 @@ void ProjectFilesFuzzInput(const std::uint8_t* data, std::size_t size)
 
 void NinePatchFuzzInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 4)
+    constexpr std::size_t kHead = 6;
+    constexpr int kMaxSide = 48;
+    if (size < kHead)
         return;
-    QImage source;
-    if (!source.loadFromData(data + 4, static_cast<int>(size - 4)) || source.width() > 512 || source.height() > 512)
-        return;
+    const int width = data[4] % kMaxSide + 1;
+    const int height = data[5] % kMaxSide + 1;
+    QImage source(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = kHead + static_cast<std::size_t>(y) * width + x;
+            source.setPixel(x, y, at < size ? NinePatchPixel(data[at]) : 0);
+        }
     CNinePatchImage image("fuzz.9.png", source);
-    (void)image.GetContentWidth();
-    (void)image.GetContentHeight();
-    const int width = (data[0] | (data[1] & 1) << 8) + 1;
-    const int height = (data[2] | (data[3] & 1) << 8) + 1;
-    QImage target(width, height, QImage::Format_ARGB32);
-    image.RenderToSize(target, width, height);
+    // The content marks lie between the corners of the bottom row and the right column.
+    if (image.GetContentWidth() < 0 || image.GetContentWidth() > std::max(width - 2, 0) ||
+        image.GetContentHeight() < 0 || image.GetContentHeight() > std::max(height - 2, 0))
+        std::abort();
+    const int targetWidth = (data[0] | (data[1] & 1) << 8) + 1;
+    const int targetHeight = (data[2] | (data[3] & 1) << 8) + 1;
+    QImage target(targetWidth, targetHeight, QImage::Format_ARGB32);
+    image.RenderToSize(target, targetWidth, targetHeight);
+}
+
+void ImageImportFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return;
+    // Qt's own limit lets through pictures that take seconds to scale; a smaller one keeps each
+    // run short and takes the same paths.
+    QImageReader::setAllocationLimit(16);
+    constexpr const char* kNames[] = {"picture.png", "picture.jpg",   "picture.gif",
+                                      "picture.bmp", "picture.9.png", "picture"};
+    const std::string name = kNames[data[0] % std::size(kNames)];
+    const CFuzzFile chosen("chosen/" + name, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    const std::filesystem::path themeData = CFuzzFile::Folder() / "ThemeData";
+    std::filesystem::create_directories(themeData);
+
+    NonTouchImageRecord record;
+    const auto replace = [] { return ImageImportClash::Replace; };
+    if (CThemeCommon::ImportImageFile(name, chosen.Path(), record, themeData, replace) != ImageImportResult::Imported)
+        std::abort(); // the folder can be written and the name is the file's own
+    // What the record holds is what the file measures.
+    const std::filesystem::path imported = themeData / name;
+    const PixelSize measured = CThemeCommon::GetImageSize(imported);
+    if (record.src.Text() != name || record.type.Text() != CThemeCommon::GetImageFormatName(imported) ||
+        (measured.width < 10000 && LeadingDecimal(record.width.Text()) != measured.width) ||
+        (measured.height < 10000 && LeadingDecimal(record.height.Text()) != measured.height))
+        std::abort();
+
+    if (auto patch = LoadNinePatchImage(imported)) {
+        QImage target(24, 24, QImage::Format_ARGB32);
+        patch->RenderToSize(target, 24, 24);
+    }
+    (void)CThemeCommon::HasTransparentBorder(imported);
+    const int box = data[0] / 8 + 1;
+    (void)CThemeCommon::SaveImageScaledToFit(themeData, name, themeData, "fitted-" + name, box, box + 3);
+    (void)CThemeCommon::SaveThumbnail(themeData, name, themeData, "thumbnail-" + name, box + 1, box);
 }

@@ -2,8 +2,12 @@
 
 #include "Fuzz/FuzzFile.h"
 #include "Platform/FlashMovie.h"
+#include "Platform/Utf8.h"
+#include "Platform/VersionPage.h"
 #include "Platform/Workbook.h"
+#include "Platform/WorkbookBiff.h"
 #include "Platform/WorkbookCompound.h"
+#include "Platform/WorkbookXlsReport.h"
 #include "Platform/WorkbookXlsx.h"
 #include "Platform/XmlDocument.h"
 
@@ -78,7 +82,68 @@ void CompoundFuzzInput(const std::uint8_t* data, std::size_t size)
         return;
     }
     for (const std::string& stream : streams)
-        (void)DeclaredCellCount(stream);
+        (void)SurveyBiffStream(stream);
+}
+
+void XlsReportFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return;
+    const std::size_t piece = data[0] == 0 ? size : data[0];
+    std::string_view report = Bytes(data + 1, size - 1);
+    WorkbookLimits limits;
+    limits.maxCells = 1u << 14;
+    limits.maxTextBytes = 1u << 20;
+    WorksheetBuilder builder(limits);
+    XlsReportReader reader(builder);
+    XlsReportReader::State state = XlsReportReader::State::More;
+    while (state == XlsReportReader::State::More && !report.empty()) {
+        const std::size_t length = std::min(piece, report.size());
+        state = reader.Take(report.substr(0, length));
+        report.remove_prefix(length);
+    }
+    if (state == XlsReportReader::State::Failed && reader.Reason().empty())
+        std::abort();
+    if (state != XlsReportReader::State::Complete)
+        return;
+    const Worksheet sheet = builder.Finish();
+    for (const std::string& column : sheet.Columns())
+        if (!IsValidUtf8(column))
+            std::abort();
+    for (std::size_t row = 0; row < sheet.RowCount(); ++row)
+        for (int column = 0; column < static_cast<int>(sheet.Columns().size()) + 1; ++column) {
+            (void)sheet.Integer(row, column);
+            if (!IsValidUtf8(sheet.Text(row, column)))
+                std::abort();
+        }
+}
+
+void VersionPageFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return;
+    constexpr const char* kContentTypes[] = {
+        "",
+        "text/html",
+        "text/html; charset=utf-8",
+        "text/html; charset=\"ISO-8859-1\"",
+        "text/html; charset=utf-16le",
+        "text/html; charset=UTF-16",
+        "text/html; charset=utf-32",
+        "text/html; charset=windows-1252",
+        "text/html; charset=shift_jis",
+        "text/html; charset=x-unknown",
+        "text/html; charset=",
+        "; charset",
+    };
+    const char* contentType = kContentTypes[data[0] % std::size(kContentTypes)];
+    const std::string_view body = Bytes(data + 2, size - 2);
+    // Odd: the body was read up to the byte limit, and may end inside a character.
+    const std::size_t limit = data[1] % 2 ? body.size() : body.size() + 1;
+    const VersionPage page = ParseVersionPage(body, contentType, limit);
+    if (!IsValidUtf8(page.strCurrentVersion) || page.strCurrentVersion.find('<') != std::string::npos ||
+        page.nRelease < 0)
+        std::abort();
 }
 
 void FlashMovieFuzzInput(const std::uint8_t* data, std::size_t size)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 
 namespace {
 
@@ -187,6 +189,31 @@ TEST(WorkbookTest, BothFormatsGiveTheSameSheetWhateverTheFileIsNamed)
     }
 }
 
+TEST(WorkbookTest, TextsThatAreNotUtf8AreRefusedNamingTheCell)
+{
+    TempFolder folder;
+    const TestRows rows = {{"ModelNo", "Note"}, {"QZ-1", "fine"}, {"QZ-2", "caf\xE9"}};
+    WriteXlsx(folder / "shared.kvdb", {{"Models", rows}});
+    WriteXlsx(folder / "inline.kvdb", {{"Models", rows}}, false);
+    const std::string sheetStart = std::string("<worksheet ") + kMainNamespace + "><sheetData>";
+    WriteZip(folder / "formula.kvdb",
+             OneSheetPackage(sheetStart + "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>A2</f><v>\xED\xA0\x80</v></c>"
+                                          "</row></sheetData></worksheet>",
+                             SharedStringsXml({})));
+    for (const char* file : {"shared.kvdb", "inline.kvdb"}) {
+        const std::string error = ReadError(folder / file);
+        EXPECT_NE(error.find("the text of its cell B3 is not valid UTF-8"), std::string::npos) << file << ": " << error;
+    }
+    const std::string error = ReadError(folder / "formula.kvdb");
+    EXPECT_NE(error.find("the text of its cell A1 is not valid UTF-8"), std::string::npos) << error;
+
+    // The shared strings serve every sheet: a broken text of another sheet is not this one's.
+    WriteXlsx(folder / "other.kvdb", {{"Other", {{"\xFF"}}}, {"Models", {{"ModelNo"}, {"QZ-1 \xE2\x9C\x93"}}}});
+    const Worksheet sheet = ReadOk(folder / "other.kvdb");
+    ASSERT_EQ(sheet.RowCount(), 1u);
+    EXPECT_EQ(sheet.Text(0, 0), "QZ-1 \xE2\x9C\x93");
+}
+
 TEST(WorkbookTest, MissingSheetIsNamed)
 {
     TempFolder folder;
@@ -208,8 +235,8 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
     // The directory's first table sector points past the end of the file.
     std::string brokenChain = xls;
     brokenChain[512 + 4] = '\x70';
-    // One cell record a byte longer than its content makes the BIFF reader read out of bounds
-    // and crash; it does so in a process of its own.
+    // One cell record a byte longer than its kind allows: the BIFF reader would read out of bounds
+    // and crash (in a process of its own), but the file is refused before it sees it.
     std::string stream = testxls::WorkbookStream(
         {{"Other", {{"x", 1}}},
          {"Models", {{"Name", "Width", "Note"}, {"A", 240, "n"}, {7781, "320", 2.5}, {"Ünï", -1, "t"}}}});
@@ -277,6 +304,56 @@ TEST(WorkbookTest, UnreadableFilesFailWithAMessageNamingTheFile)
         const std::string error = ReadError(folder / c.file);
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
     }
+}
+
+// Damage that the BIFF reader passes over leaves it reading fewer rows than the file holds.
+TEST(WorkbookTest, DamagedXlsSheetsAreRefusedRatherThanReadInPart)
+{
+    TestRows rows = {{"ModelNo", "ModelName", "ScreenWidth", "Visable"}};
+    for (int i = 0; i < 20; ++i)
+        rows.push_back({"QZ-" + std::to_string(i), "Name" + std::to_string(i), 176 + i, 1});
+    const std::string stream = testxls::WorkbookStream({{"Models", rows}});
+    const std::size_t sheetEnd = stream.size() - 4; // before the sheet's EOF record
+    // The length of the first text cell of the sheet, a byte too short: the records after it are
+    // read out of step.
+    std::string shortRecord = stream;
+    shortRecord[stream.find(std::string("\xFD\x00\x0A\x00\x01\x00", 6)) + 2] = 9;
+
+    TempFolder folder;
+    folder.Write("rows.kvdb", XlsBytes({{"Models", rows}}, 30));
+    folder.Write("cut.kvdb", testxls::CompoundDocument(stream.substr(0, sheetEnd)));
+    folder.Write("length.kvdb", testxls::CompoundDocument(shortRecord));
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    constexpr Case kCases[] = {
+        {"rows.kvdb", "a sheet declares rows up to 30 but holds rows only up to 21"},
+        {"cut.kvdb", "a sheet is cut short"},
+        {"length.kvdb", "a cell record of a sheet has a length its kind cannot have"},
+    };
+    for (const Case& c : kCases) {
+        const std::string error = ReadError(folder / c.file);
+        EXPECT_NE(error.find("its spreadsheet data is damaged (" + std::string(c.reason) + ")"), std::string::npos)
+            << c.file << ": " << error;
+    }
+
+    // Bytes of the sheet changed at random: each such file is refused or read whole.
+    const std::string good = XlsBytes({{"Models", rows}});
+    const std::size_t streamStart = good.size() - std::max<std::size_t>(stream.size(), 4096);
+    std::mt19937 random(30);
+    int partial = 0;
+    for (int n = 0; n < 200; ++n) {
+        std::string bad = good;
+        for (int k = 0, changes = 1 + static_cast<int>(random() % 4); k < changes; ++k)
+            bad[streamStart + random() % stream.size()] = static_cast<char>(random());
+        folder.Write("mutant.kvdb", bad);
+        Worksheet sheet;
+        std::string error;
+        if (ReadWorksheet(folder / "mutant.kvdb", "Models", sheet, error) && sheet.RowCount() < 20)
+            ++partial;
+    }
+    EXPECT_EQ(partial, 0);
 }
 
 TEST(WorkbookTest, OversizedWorkbooksAreRefusedBeforeTheyAreRead)
@@ -366,7 +443,10 @@ TEST(WorkbookTest, TheXlsReaderProcessHasItsMemoryBounded)
     // A sheet that declares the whole grid, with the cell check lifted: the BIFF reader's own
     // process must fail within its bound, not grow with what the file declares.
     TempFolder folder;
-    folder.Write("grid.kvdb", XlsBytes({{"Models", {{"Name"}}}}, 65536, 256));
+    TestRows grid(65536);
+    grid.front() = {"Name"};
+    grid.back() = {"x"};
+    folder.Write("grid.kvdb", XlsBytes({{"Models", grid}}, 65536, 256));
     constexpr std::uint64_t kReaderBytes = 64u << 20;
     const int result = RunUnderMemoryBound(1024u << 20, [&] {
         Worksheet sheet;

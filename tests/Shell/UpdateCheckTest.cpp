@@ -213,3 +213,11 @@ TEST(UpdateCheckTest, TheDialogOffersTheLinkOnlyForANewerRelease)
     CCheckUpdate latest(report);
     EXPECT_TRUE(latest.Link()->isHidden());
 }
+
+TEST(UpdateCheckTest, APageInLatin1ShowsItsVersionUngarbled)
+{
+    const HttpPage page {true, "Velunor Version = 2.1 b\xEAta<UID = 16<", {}, "text/html; charset=iso-8859-1"};
+    EXPECT_EQ(DecideUpdate(page, true).strCurrentVersion, "2.1 b\xC3\xAAta");
+    const HttpPage undeclared {true, "Velunor Version = 2.1 b\xEAta<UID = 16<", {}};
+    EXPECT_EQ(DecideUpdate(undeclared, true).strCurrentVersion, "2.1 b\xC3\xAAta");
+}
