@@ -905,6 +905,9 @@ double Contrast(const QColor& a, const QColor& b)
 
 // Text that must read well on small screens keeps a margin over the 3:1 the gallery asks for.
 constexpr double kReadable = 4.5;
+// A label of a few pixels is mostly its own ink and antialiased edge: it reads only on a
+// background much darker or lighter than that.
+constexpr double kReadableSmall = 8.0;
 
 QColor Towards(const QColor& color, const QColor& text, const QColor& end)
 {
@@ -1109,7 +1112,7 @@ QColor MeanColour(const QImage& image, const QRect& area)
 QImage VeiledForText(QImage image, const QRect& area, int alpha)
 {
     const QColor mean = MeanColour(image, area);
-    if (Contrast(TextOn(mean), mean) >= kReadable)
+    if (Contrast(TextOn(mean), mean) >= kReadableSmall)
         return image;
     QPainter p(&image);
     p.fillRect(image.rect(), QColor(0, 0, 0, std::clamp(alpha, 0, 255)));

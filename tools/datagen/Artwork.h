@@ -68,7 +68,8 @@ void PrepareLightPainter(QPainter& painter);
 // A wallpaper of the showcase; variant shifts the motif (animation frames, other sizes).
 QImage Wallpaper(const ShowcaseStyle& style, int width, int height, int variant = 0);
 // The image under a black veil of the opacity (0 to 255) when neither white nor near-black text
-// would read on the area (a contrast of 4.5:1): a mid-tone background made dark enough for white.
+// would read on the area well enough for labels a few pixels high (a contrast of 8:1 on its mean
+// colour): a mid-tone background made dark enough for white.
 QImage VeiledForText(QImage image, const QRect& area, int alpha);
 // A touch phone's wallpaper: its lower part shaded, where the dock's white titles stand.
 QImage WithDockShade(QImage wallpaper);

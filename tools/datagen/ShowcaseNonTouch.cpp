@@ -139,8 +139,8 @@ void SetAnimation(AnimObjectHeader& header, std::vector<NonTouchImageRecord> fra
         SetFrame(header.frames[k], static_cast<int>(k + 1), frames[k]);
 }
 
-// Where the main-menu items lie: a grid of three columns between the title and the soft keys.
-// Where the focused item's title stands: the focus starts on the middle item, its title below.
+// Where the focused item's title stands: the focus starts on the middle item, its title below
+// (the canvas writes the selected item's number just above it, in the same colour).
 QRect FocusTitleArea(ScreenSize lcd)
 {
     return QRect(lcd.width / 3, lcd.height / 2, lcd.width / 3, lcd.height / 6);
@@ -149,9 +149,10 @@ QRect FocusTitleArea(ScreenSize lcd)
 // The main menu's background: its wallpaper, veiled where the focused title would not read.
 QImage MenuBackground(const ShowcaseStyle& style, ScreenSize lcd)
 {
-    return VeiledForText(Wallpaper(style, lcd.width, lcd.height, 7), FocusTitleArea(lcd), 110);
+    return VeiledForText(Wallpaper(style, lcd.width, lcd.height, 7), FocusTitleArea(lcd), 160);
 }
 
+// Where the main-menu items lie: a grid of three columns between the title and the soft keys.
 struct MenuGrid {
     int count, icon, pad, top, cellHeight, columnWidth;
     QPoint Icon(int i) const
