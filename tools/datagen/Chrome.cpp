@@ -210,8 +210,10 @@ QImage Widget(int index, ScreenSize lcd)
         const double side = r.height() * 0.55;
         DrawGlyph(p, glyphs[index % 5], QRectF(r.left() + r.height() * 0.2, r.center().y() - side / 2, side, side),
                   base);
+        // The clock takes what the glyph leaves of the width, so its last digit stays on the widget.
+        const double clockLeft = r.left() + r.height() * 0.8;
         DrawClock(p,
-                  QRectF(r.left() + r.height() * 0.95, r.center().y() - r.height() * 0.15, r.width() * 0.45,
+                  QRectF(clockLeft, r.center().y() - r.height() * 0.15, r.right() - clockLeft - r.height() * 0.08,
                          r.height() * 0.3),
                   QColor(255, 255, 255, 230));
     });
