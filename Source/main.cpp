@@ -20,7 +20,7 @@
 #include "Project/ShowcasePreview.h"
 #include "ExportShell/ThemeExportParts.h"
 #include "Intro/TutorialPlayer.h"
-#include "Intro/UpdateCheck.h"
+#include "Intro/NewReleaseCheck.h"
 #include "Canvas/ViewPropertyHost.h"
 #include "Canvas/ViewStripHost.h"
 #include "App/WorkflowShell.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         CThemePackagingPart* packaging = nullptr;
         DocumentParts parts = MakeDocumentParts(frame, packaging);
         parts.tutorial = std::make_unique<CTutorialPlayerPart>();
-        parts.updateCheck = std::make_unique<CUpdateCheck>(&frame);
+        parts.updateCheck = std::make_unique<CNewReleaseCheck>(&frame);
         updateCheck = parts.updateCheck.get();
         auto document = std::make_unique<CKivDoc>(frame, &log, std::move(parts));
         packaging->SetDocument(document.get());

@@ -33,10 +33,16 @@ CWorkflowShell::CWorkflowShell(CMainFrame& frame, CKivView& view, CKivDoc* docum
 {
     view.SetProjectFiles(this);
     RegisterCommands();
+    // The title's mark ("*") follows the modified flag whatever changed it.
+    m_nModelListener = view.Model().Listen([this](const ModelChange& change) {
+        if (change.modified)
+            m_frame.setWindowModified(m_view.Model().IsModified());
+    });
 }
 
 CWorkflowShell::~CWorkflowShell()
 {
+    m_view.Model().Unlisten(m_nModelListener);
     m_view.SetProjectFiles(nullptr);
     m_pWorkflow.reset();
     if (m_pDocument)
@@ -114,8 +120,9 @@ void CWorkflowShell::ProjectChanged()
 {
     const CProjectWorkflow& workflow = *m_pWorkflow;
     const ProjectLocation& location = workflow.Location();
-    m_frame.setWindowTitle(QString::fromStdString(location.projectFile) + QStringLiteral(" - ") +
+    m_frame.setWindowTitle(QString::fromStdString(location.projectFile) + QStringLiteral("[*] - ") +
                            ResourceText(kStringProgramName));
+    m_frame.setWindowModified(m_view.Model().IsModified());
     m_frame.SetWorkingWindowMenu(workflow.Type());
     if (!m_pDocument)
         return;

@@ -67,6 +67,7 @@ private:
 
     CMainFrame& m_frame;
     CKivView& m_view;
+    int m_nModelListener = 0;
     CKivDoc* m_pDocument;
     NewProjectDialog m_newProjectDialog;
     std::function<void()> m_closeEmulators;

@@ -50,6 +50,7 @@ CKivView::CKivView(CMainFrame& frame, Parts parts)
         });
     }
     RegisterCommands();
+    m_model.Listen([this](const ModelChange& change) { OnModelChange(change); });
     m_messages.Bind(WM_SELECT_ELEMENT, [this](MessageParam code, MessageParam) {
         OnSelectElement(static_cast<int>(code));
         return MessageResult {0};
@@ -64,7 +65,7 @@ CKivView::CKivView(CMainFrame& frame, Parts parts)
         return MessageResult {0};
     });
     m_messages.Bind(WM_FRAME_SELECTED, [this](MessageParam frame, MessageParam) {
-        if (m_bProjectOpen && m_nProjectType == PROJECT_NONTOUCH)
+        if (m_model.IsOpen() && m_model.Type() == PROJECT_NONTOUCH)
             SelectFrameNonTouch(static_cast<int>(frame));
         return MessageResult {0};
     });
@@ -76,22 +77,14 @@ CKivView::~CKivView() = default;
 
 void CKivView::BindProject(const OpenProjectRecords& project)
 {
-    m_Project = project;
+    OpenProjectRecords records = project;
     // The view's own slots, so that a property edit can give an added main-menu position its key.
     const int givenSlots = project.pMenuTextSlots ? static_cast<int>(project.pMenuTextSlots->size()) : 0;
     m_TextSlots.Alloc(std::max(givenSlots, CMenuTextSlots::CountForType(project.type)));
     for (int i = 0; i < givenSlots; ++i)
         m_TextSlots.SetSlot(i, (*project.pMenuTextSlots)[static_cast<std::size_t>(i)]);
-    m_Project.pMenuTextSlots = &m_TextSlots.Slots();
-    m_nProjectType = project.type;
-    m_pNonTouchProject = project.pNonTouchProject;
-    m_pNonTouchTheme = project.pNonTouchTheme;
-    m_pPallatix3Project = project.pPallatix3Project;
-    m_pPallatix3Theme = project.pPallatix3Theme;
-    m_pPallatix4Project = project.pPallatix4Project;
-    m_pPallatix4Theme = project.pPallatix4Theme;
-    m_bProjectOpen = true;
-    m_nScene = static_cast<int>(m_nProjectType == PROJECT_ORMO_2X ? Scene::Lock : Scene::Idle);
+    records.pMenuTextSlots = &m_TextSlots.Slots();
+    m_nScene = static_cast<int>(project.type == PROJECT_ORMO_2X ? Scene::Lock : Scene::Idle);
     m_nElementCode = 0;
     m_nPrevElementCode = 0;
     m_nSubItem = 0;
@@ -103,8 +96,10 @@ void CKivView::BindProject(const OpenProjectRecords& project)
     m_bPressed = false;
     m_bDragMoved = false;
     ResetScroll();
+    // Without memory for the base step the project opens without undo.
+    (void)m_model.Bind(records, ModelSelection {m_nScene, 0, 0});
 
-    m_pRenderers->BindRecords(m_Project);
+    m_pRenderers->BindRecords(Records());
     SetStyleSample(StyleSample::None);
     BindMainMenuItems();
     if (INonTouchMainMenu* menu = NonTouchMainMenu()) {
@@ -117,36 +112,32 @@ void CKivView::BindProject(const OpenProjectRecords& project)
         renderer->SetImageFolder(project.imageFolder);
         renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());
     }
-    m_pPanes->BindProject(m_Project);
-    TakeBaseUndoStep();
+    m_pPanes->BindProject(Records());
     SetInitialZoom();
     SaveAllPreviews();
     m_pPanes->RepaintPreviews();
     Repaint();
 }
 
+void CKivView::SetModified(bool modified)
+{
+    // The workflow clears the flag after every save, whose writers may complete the records.
+    if (!modified)
+        (void)m_model.TakeSavedRecords();
+    m_model.SetModified(modified);
+}
+
 void CKivView::UnbindProject()
 {
-    m_bProjectOpen = false;
-    m_bModified = false;
-    m_Project = {};
-    m_pNonTouchProject = nullptr;
-    m_pNonTouchTheme = nullptr;
-    m_pPallatix3Project = nullptr;
-    m_pPallatix3Theme = nullptr;
-    m_pPallatix4Project = nullptr;
-    m_pPallatix4Theme = nullptr;
-    m_pRenderers->BindRecords(m_Project);
+    m_model.Unbind();
+    m_pRenderers->BindRecords(Records());
     m_pPanes->UnbindProject();
-    m_NonTouchUndo.Clear();
-    m_Pallatix3Undo.Clear();
-    m_Pallatix4Undo.Clear();
     Repaint();
 }
 
 bool CKivView::SaveProject()
 {
-    return m_pProjectFiles && m_bProjectOpen && m_pProjectFiles->SaveProject();
+    return m_pProjectFiles && m_model.IsOpen() && m_pProjectFiles->SaveProject();
 }
 
 void CKivView::ApplyDefaultSkin()
@@ -178,7 +169,7 @@ bool CKivView::OpenProject(const std::string& path)
 
 bool CKivView::RefuseWithoutProject() const
 {
-    if (m_bProjectOpen)
+    if (m_model.IsOpen())
         return false;
     Prompt(ResourceString(kStringNoProject));
     return true;
@@ -193,7 +184,7 @@ int CKivView::RecordNumber(std::string_view text)
 
 IScreenRenderer* CKivView::RendererOf(::Scene scene) const
 {
-    return m_pRenderers->Renderer(m_nProjectType, scene);
+    return m_pRenderers->Renderer(m_model.Type(), scene);
 }
 
 IScreenRenderer* CKivView::SceneRenderer() const
@@ -215,14 +206,16 @@ std::vector<IScreenRenderer*> CKivView::FamilyRenderers() const
 
 PixelSize CKivView::LcdSize() const
 {
-    if (m_nProjectType == PROJECT_NONTOUCH && m_pNonTouchProject) {
-        const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
+    if (m_model.Type() == PROJECT_NONTOUCH && Records().pNonTouchProject) {
+        const NonTouchScreenInfo& screen = Records().pNonTouchProject->TargetInfo.ScreenInfo;
         return {RecordNumber(screen.width.Text()), RecordNumber(screen.height.Text())};
     }
-    if (m_nProjectType == PROJECT_ORMO_2X && m_pPallatix4Theme)
-        return {RecordNumber(m_pPallatix4Theme->Lcd.width.Text()), RecordNumber(m_pPallatix4Theme->Lcd.height.Text())};
-    if (m_pPallatix3Theme)
-        return {RecordNumber(m_pPallatix3Theme->Lcd.width.Text()), RecordNumber(m_pPallatix3Theme->Lcd.height.Text())};
+    if (m_model.Type() == PROJECT_ORMO_2X && Records().pPallatix4Theme)
+        return {RecordNumber(Records().pPallatix4Theme->Lcd.width.Text()),
+                RecordNumber(Records().pPallatix4Theme->Lcd.height.Text())};
+    if (Records().pPallatix3Theme)
+        return {RecordNumber(Records().pPallatix3Theme->Lcd.width.Text()),
+                RecordNumber(Records().pPallatix3Theme->Lcd.height.Text())};
     return {};
 }
 
@@ -251,13 +244,13 @@ void CKivView::SetZoomPercent(float percent)
 
 void CKivView::SetInitialZoom()
 {
-    m_fZoom = InitialZoom(m_nProjectType, LcdSize(), m_fZoom);
+    m_fZoom = InitialZoom(m_model.Type(), LcdSize(), m_fZoom);
     m_frame.SyncZoomControls(ZoomPercent(m_fZoom));
     PropagateZoom();
     m_bLayoutDirty = true;
     ResetScroll();
-    m_frame.SetWorkingWindowMenu(m_nProjectType);
-    m_frame.SetPaneCaptions(m_nProjectType);
+    m_frame.SetWorkingWindowMenu(m_model.Type());
+    m_frame.SetPaneCaptions(m_model.Type());
 }
 
 void CKivView::ResetScroll()
@@ -271,22 +264,24 @@ void CKivView::ResetScroll()
 
 void CKivView::SaveScenePreview()
 {
-    if (!m_bProjectOpen)
+    if (!m_model.IsOpen())
         return;
     if (IScreenRenderer* renderer = SceneRenderer())
-        (void)renderer->SavePreview();
+        (void)m_model.WriteDerivedFiles([renderer] { (void)renderer->SavePreview(); });
 }
 
 bool CKivView::SaveExportImages()
 {
     // Previews written through a linked folder would land outside the project.
-    if (!m_bProjectOpen || IsLinkedFolder(m_Project.imageFolder))
+    if (!m_model.IsOpen() || IsLinkedFolder(Records().imageFolder))
         return false;
     // Every renderer writes its preview, even after one failed, so the export sees as many
     // current pictures as could be made.
     bool saved = true;
-    for (IScreenRenderer* renderer : FamilyRenderers())
-        saved = renderer->SavePreview() && saved;
+    (void)m_model.WriteDerivedFiles([&] {
+        for (IScreenRenderer* renderer : FamilyRenderers())
+            saved = renderer->SavePreview() && saved;
+    });
     return saved;
 }
 
@@ -300,18 +295,18 @@ void CKivView::SaveAllPreviews()
 
 bool CKivView::CanPaint() const
 {
-    if (!m_bProjectOpen || (m_isBusy && m_isBusy()))
+    if (!m_model.IsOpen() || (m_isBusy && m_isBusy()))
         return false;
-    switch (m_nProjectType) {
+    switch (m_model.Type()) {
     case PROJECT_NONTOUCH:
-        return m_pNonTouchProject != nullptr;
+        return Records().pNonTouchProject != nullptr;
     case PROJECT_ORMO_2X:
-        return m_pPallatix4Theme != nullptr;
+        return Records().pPallatix4Theme != nullptr;
     case PROJECT_FEATURE_TOUCH:
     case PROJECT_ORMO_1X:
         break;
     }
-    return m_pPallatix3Theme != nullptr;
+    return Records().pPallatix3Theme != nullptr;
 }
 
 bool CKivView::TakesInput() const
@@ -437,17 +432,17 @@ void CKivView::UpdateScrollBars()
 
 void CKivView::RunDeferredPaneRefreshes()
 {
-    if (m_nProjectType == PROJECT_NONTOUCH)
+    if (m_model.Type() == PROJECT_NONTOUCH)
         return;
     if (std::exchange(m_bUpdatePropertyPage, false))
         m_pPanes->ShowElement(m_nElementCode);
     if (std::exchange(m_bUpdateStrip, false))
-        m_pPanes->ShowStripElement(m_nProjectType, m_nElementCode, m_nSubItem);
+        m_pPanes->ShowStripElement(m_model.Type(), m_nElementCode, m_nSubItem);
     if (std::exchange(m_bUpdateStripSlot, false))
-        m_pPanes->SelectStripSlot(m_nProjectType, m_nSubItem, m_nElementCode);
+        m_pPanes->SelectStripSlot(m_model.Type(), m_nSubItem, m_nElementCode);
     if (std::exchange(m_bUpdatePropertySelection, false)) {
         const bool mainMenuPage =
-            m_nProjectType == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu);
+            m_model.Type() == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu);
         m_pPanes->SelectElementRow(m_nElementCode, mainMenuPage ? m_nSubItem - 3 : m_nSubItem);
     }
 }

@@ -13,19 +13,19 @@
 // KivViewCommands.cpp the commands, zoom and undo.
 
 #include "Canvas/CanvasLayout.h"
+#include "Canvas/ViewRenderers.h"
 #include "Data/NonTouchElementKind.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Frame/FrameView.h"
+#include "Frame/ViewPanes.h"
+#include "Model/ProjectModel.h"
+#include "Platform/WindowMessage.h"
 #include "Project/MenuTextSlots.h"
 #include "Project/OpenProject.h"
-#include "Platform/WindowMessage.h"
 #include "Screens/CanvasRuler.h"
-#include "Canvas/UndoHistory.h"
-#include "Frame/ViewPanes.h"
-#include "Canvas/ViewRenderers.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -68,8 +68,8 @@ public:
     // ---- IFrameView
     QWidget* Widget() override { return this; }
     CMessageTarget& Messages() override { return m_messages; }
-    bool IsProjectOpen() const override { return m_bProjectOpen; }
-    ::ProjectType ProjectType() const override { return m_nProjectType; }
+    bool IsProjectOpen() const override { return m_model.IsOpen(); }
+    ::ProjectType ProjectType() const override { return m_model.Type(); }
     [[nodiscard]] bool SaveProject() override;
     [[nodiscard]] bool SaveExportImages() override;
     void RestoreProjectSkin() override;
@@ -90,10 +90,13 @@ public:
     // ---- IProjectCanvas
     void BindProject(const OpenProjectRecords& project) override;
     // The project bound last; empty records when none is.
-    const OpenProjectRecords& BoundProject() const { return m_Project; }
+    const OpenProjectRecords& BoundProject() const { return m_model.Records(); }
     void UnbindProject() override;
-    bool IsModified() const override { return m_bModified; }
-    void SetModified(bool modified) override { m_bModified = modified; }
+    bool IsModified() const override { return m_model.IsModified(); }
+    void SetModified(bool modified) override;
+    // The open project: records, selection, the edit door and undo. The panes and the frame
+    // listen to it.
+    CProjectModel& Model() { return m_model; }
 
     // ---- Paint (KivView.cpp)
     // The canvas as the next paint shows it, at the viewport's size: background, screen, rulers.
@@ -130,10 +133,9 @@ public:
     void ShowElementInPanes(int code);
 
     // ---- Undo (KivViewCommands.cpp)
-    void TakeBaseUndoStep();
-    bool SaveUndoNonTouch(std::string actionName);
-    bool SaveUndoPallatix3(std::string actionName);
-    bool SaveUndoPallatix4(std::string actionName);
+    // Takes the step of an edit that already changed the records or files, through the model's
+    // door, with the canvas's selection.
+    bool SaveUndo(std::string actionName);
     void OnUndo();
     void OnRedo();
     bool CanUndo() const;
@@ -228,11 +230,13 @@ private:
     // KivViewCommands.cpp
     void RegisterCommands();
     void ZoomTo(float zoom);
-    // Copies the family's current step into the live records and refreshes; false when the
-    // copy could not be made (the live records are then unchanged).
-    bool RestoreUndoStep();
-    // One step back (-1) or forward (+1) in the family's history, without restoring.
-    void MoveUndoCursor(int direction);
+    // The model's notices: previews, panes and canvas follow every change.
+    void OnModelChange(const ModelChange& change);
+    // After undo or redo: the canvas and panes show the step the model landed on.
+    void ShowRestoredStep();
+    // The selection the canvas shows, as the model keeps it.
+    ModelSelection CurrentSelection() const;
+    const OpenProjectRecords& Records() const { return m_model.Records(); }
     void AddImageNonTouch();
     // Family 0: the frame count of the animation that Add Image appends to; nullopt when the
     // selection names none.
@@ -265,16 +269,7 @@ private:
     CCanvasRuler m_Ruler;
 
     // The open project; the records belong to the workflow's file objects.
-    OpenProjectRecords m_Project;
-    NonTouchProjectRecord* m_pNonTouchProject = nullptr;
-    NonTouchThemeRecord* m_pNonTouchTheme = nullptr;
-    Pallatix3ProjectRecord* m_pPallatix3Project = nullptr;
-    Pallatix3ThemeRecord* m_pPallatix3Theme = nullptr;
-    Pallatix4ProjectRecord* m_pPallatix4Project = nullptr;
-    Pallatix4ThemeRecord* m_pPallatix4Theme = nullptr;
-    ::ProjectType m_nProjectType = PROJECT_NONTOUCH;
-    bool m_bProjectOpen = false;
-    bool m_bModified = false;
+    CProjectModel m_model;
     bool m_bStartup = true;
 
     // The key of each main-menu position (family 0) or the application names (the others), which
@@ -319,8 +314,4 @@ private:
     bool m_bUpdateStrip = false;
     bool m_bUpdateStripSlot = false;
     bool m_bUpdatePropertySelection = false;
-
-    CUndoHistory<NonTouchThemeRecord, NonTouchProjectRecord> m_NonTouchUndo;
-    CUndoHistory<Pallatix3ThemeRecord, Pallatix3ProjectRecord> m_Pallatix3Undo;
-    CUndoHistory<Pallatix4ThemeRecord, Pallatix4ProjectRecord> m_Pallatix4Undo;
 };

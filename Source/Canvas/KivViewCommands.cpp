@@ -80,15 +80,15 @@ constexpr int kMainMenuDefaultItem = 5;
 void CKivView::RegisterCommands()
 {
     CCommandRegistry& commands = m_frame.Commands();
-    const auto open = [this] { return m_bProjectOpen; };
+    const auto open = [this] { return m_model.IsOpen(); };
     for (const FixedZoomRow& row : kFixedZooms)
         commands.Add(
             row.id, [this, zoom = row.zoom] { SetFixedZoom(zoom); }, {},
             [this, zoom = row.zoom] { return m_fZoom == zoom; });
     commands.Add(
-        ID_ZOOM_IN, [this] { OnZoomIn(); }, [this] { return m_bProjectOpen && m_fZoom != kMaxZoom; });
+        ID_ZOOM_IN, [this] { OnZoomIn(); }, [this] { return m_model.IsOpen() && m_fZoom != kMaxZoom; });
     commands.Add(
-        ID_ZOOM_OUT, [this] { OnZoomOut(); }, [this] { return m_bProjectOpen && m_fZoom != kMinZoom; });
+        ID_ZOOM_OUT, [this] { OnZoomOut(); }, [this] { return m_model.IsOpen() && m_fZoom != kMinZoom; });
     commands.Add(
         ID_ZOOM_MAGNIFICATION,
         [this] {
@@ -138,7 +138,7 @@ void CKivView::RegisterCommands()
                 else
                     SelectMainMenuElement(kind);
             },
-            [this] { return m_bProjectOpen && m_nProjectType == PROJECT_NONTOUCH; });
+            [this] { return m_model.IsOpen() && m_model.Type() == PROJECT_NONTOUCH; });
 }
 
 // ---- Zoom
@@ -181,8 +181,8 @@ void CKivView::OnSceneCommand(::Scene scene)
     for (const SceneElementRow& row : kSceneElements) {
         if (row.scene != scene)
             continue;
-        const int code = m_nProjectType == PROJECT_NONTOUCH  ? row.nonTouch
-                         : m_nProjectType == PROJECT_ORMO_2X ? row.pallatix4
+        const int code = m_model.Type() == PROJECT_NONTOUCH  ? row.nonTouch
+                         : m_model.Type() == PROJECT_ORMO_2X ? row.pallatix4
                                                              : row.pallatix3;
         if (code != kNoElement)
             m_nElementCode = code;
@@ -196,14 +196,14 @@ void CKivView::OnSceneCommand(::Scene scene)
 
 bool CKivView::IsImageCommandEnabled(StripImageCommand command) const
 {
-    if (!m_bProjectOpen)
+    if (!m_model.IsOpen())
         return false;
     const SStripCommandState strip = m_pPanes->Strip();
     const bool c = strip.bContent;
     const bool s = strip.bSlotSelection;
     const bool e = strip.bEmptySlot;
     const bool k = m_bImageClipboardFilled;
-    if (m_nProjectType == PROJECT_NONTOUCH) {
+    if (m_model.Type() == PROJECT_NONTOUCH) {
         switch (command) {
         case StripImageCommand::Paste:
             return k;
@@ -216,10 +216,10 @@ bool CKivView::IsImageCommandEnabled(StripImageCommand command) const
     // Type 1's main menu with no icon selected, and type 3's Flash backgrounds, take no image.
     bool blocked = false;
     bool flash = false;
-    if (m_nProjectType == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu)) {
+    if (m_model.Type() == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu)) {
         const IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu);
         blocked = !mainMenu || mainMenu->GetSelectedComponent() == -1;
-    } else if (m_nProjectType == PROJECT_ORMO_2X) {
+    } else if (m_model.Type() == PROJECT_ORMO_2X) {
         flash = strip.bFlashBackground;
         blocked = flash;
     }
@@ -239,18 +239,18 @@ void CKivView::OnImageCommand(StripImageCommand command)
 {
     if (RefuseWithoutProject())
         return;
-    if (m_nProjectType == PROJECT_NONTOUCH && command == StripImageCommand::Add) {
+    if (m_model.Type() == PROJECT_NONTOUCH && command == StripImageCommand::Add) {
         AddImageNonTouch();
         return;
     }
-    if (m_nProjectType == PROJECT_NONTOUCH && command == StripImageCommand::Change) {
+    if (m_model.Type() == PROJECT_NONTOUCH && command == StripImageCommand::Change) {
         if (const std::filesystem::path file = ChooseImageFile(); !file.empty())
             ChangeImageWithUndo(file);
         SaveScenePreview();
         Repaint();
         return;
     }
-    m_pPanes->RunStripCommand(m_nProjectType, command);
+    m_pPanes->RunStripCommand(m_model.Type(), command);
     if (command == StripImageCommand::Copy || command == StripImageCommand::Cut)
         m_bImageClipboardFilled = true;
     if (command == StripImageCommand::Delete || command == StripImageCommand::Change)
@@ -259,9 +259,9 @@ void CKivView::OnImageCommand(StripImageCommand command)
 
 std::optional<int> CKivView::AddImageFrameCount() const
 {
-    if (!m_pNonTouchProject)
+    if (!Records().pNonTouchProject)
         return std::nullopt;
-    const NonTouchAnimObjectInfo& animations = m_pNonTouchProject->AnimObjectInfo;
+    const NonTouchAnimObjectInfo& animations = Records().pNonTouchProject->AnimObjectInfo;
     const auto frames = [](const AnimObjectHeader& header) { return RecordNumber(header.frame.Text()); };
     if (m_nScene == static_cast<int>(Scene::Idle))
         return frames(animations.IdleBgAnimObj);
@@ -298,7 +298,7 @@ std::filesystem::path CKivView::ChooseImageFile()
 {
     if (m_chooseImageFile)
         return m_chooseImageFile();
-    const QString folder = QString::fromStdString(m_Project.projectFile.parent_path().string());
+    const QString folder = QString::fromStdString(Records().projectFile.parent_path().string());
     const QString chosen = QFileDialog::getOpenFileName(
         this, QString(), folder, QStringLiteral("Supported Files (*.png *.bmp *.jpeg *.jpg *.gif)"));
     return chosen.toStdString();
@@ -306,23 +306,21 @@ std::filesystem::path CKivView::ChooseImageFile()
 
 void CKivView::ChangeImageWithUndo(const std::filesystem::path& file)
 {
-    if (!m_pNonTouchTheme || !IsImageElementSelected(static_cast<::Scene>(m_nScene), SubItemKind()))
+    if (!Records().pNonTouchTheme || !IsImageElementSelected(static_cast<::Scene>(m_nScene), SubItemKind()))
         return;
-    NonTouchThemeRecord& theme = *m_pNonTouchTheme;
+    NonTouchThemeRecord& theme = *Records().pNonTouchTheme;
     const std::string animated(ResourceString(kStringWordAnimated));
     const std::string fileName = file.filename().string();
     const auto import = [&](NonTouchImageRecord& image, const char* action) {
         const ImageImportResult result =
-            CThemeCommon::ImportImageFile(fileName, file, image, m_Project.imageFolder, AskImageImportClash);
+            CThemeCommon::ImportImageFile(fileName, file, image, Records().imageFolder, AskImageImportClash);
         TellImageImportResult(result, file);
-        if (result == ImageImportResult::Imported) {
-            m_pPanes->ShowElement(m_nElementCode);
-            SaveUndoNonTouch(action);
-        }
+        if (result == ImageImportResult::Imported)
+            SaveUndo(action);
     };
     const auto changeFrame = [&] {
         if (m_pPanes->ChangeFrameImage(file))
-            SaveUndoNonTouch("AnimObjectChange");
+            SaveUndo("AnimObjectChange");
     };
     switch (static_cast<::Scene>(m_nScene)) {
     case Scene::Idle:
@@ -347,7 +345,7 @@ void CKivView::ChangeImageWithUndo(const std::filesystem::path& file)
 
 void CKivView::SelectMainMenuElement(NonTouchKind kind)
 {
-    if (RefuseWithoutProject() || m_nProjectType != PROJECT_NONTOUCH)
+    if (RefuseWithoutProject() || m_model.Type() != PROJECT_NONTOUCH)
         return;
     m_nSubItem = ToInt(kind);
     m_nElementCode = ElementKindToCode(kind);
@@ -372,7 +370,7 @@ void CKivView::SelectMainMenuElement(NonTouchKind kind)
 
 void CKivView::SelectIdleElement(NonTouchKind kind)
 {
-    if (RefuseWithoutProject() || m_nProjectType != PROJECT_NONTOUCH)
+    if (RefuseWithoutProject() || m_model.Type() != PROJECT_NONTOUCH)
         return;
     m_nSubItem = ToInt(kind);
     if (IScreenRenderer* idle = RendererOf(Scene::Idle)) {
@@ -391,153 +389,83 @@ void CKivView::SelectIdleElement(NonTouchKind kind)
 
 // ---- Undo
 
-void CKivView::TakeBaseUndoStep()
+ModelSelection CKivView::CurrentSelection() const
 {
-    // A snapshot that cannot be allocated leaves an empty history: undo is then disabled.
-    switch (m_nProjectType) {
-    case PROJECT_NONTOUCH:
-        if (m_pNonTouchTheme && m_pNonTouchProject)
-            (void)m_NonTouchUndo.TakeBaseStep(*m_pNonTouchTheme, *m_pNonTouchProject, m_nScene);
-        break;
-    case PROJECT_ORMO_2X:
-        if (m_pPallatix4Theme && m_pPallatix4Project)
-            (void)m_Pallatix4Undo.TakeBaseStep(*m_pPallatix4Theme, *m_pPallatix4Project, m_nScene);
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        if (m_pPallatix3Theme && m_pPallatix3Project)
-            (void)m_Pallatix3Undo.TakeBaseStep(*m_pPallatix3Theme, *m_pPallatix3Project, m_nScene);
-        break;
-    }
+    // The strip's frame and multi-selection are the model's own; the canvas owns the rest.
+    ModelSelection selection = m_model.Selection();
+    selection.nScene = m_nScene;
+    selection.nElementCode = m_nElementCode;
+    selection.nSubItem = m_model.Type() == PROJECT_NONTOUCH ? m_nItemIndex : m_nSubItem;
+    return selection;
 }
 
-bool CKivView::SaveUndoNonTouch(std::string actionName)
+bool CKivView::SaveUndo(std::string actionName)
 {
-    if (!m_pNonTouchTheme || !m_pNonTouchProject)
+    if (!m_model.IsOpen())
         return false;
-    m_bModified = true;
-    return m_NonTouchUndo.Push(std::move(actionName), *m_pNonTouchTheme, *m_pNonTouchProject,
-                               {m_nScene, m_nElementCode, m_nItemIndex});
-}
-
-bool CKivView::SaveUndoPallatix3(std::string actionName)
-{
-    if (!m_pPallatix3Theme || !m_pPallatix3Project)
-        return false;
-    m_bModified = true;
-    return m_Pallatix3Undo.Push(std::move(actionName), *m_pPallatix3Theme, *m_pPallatix3Project,
-                                {m_nScene, m_nElementCode, m_nSubItem});
-}
-
-bool CKivView::SaveUndoPallatix4(std::string actionName)
-{
-    if (!m_pPallatix4Theme || !m_pPallatix4Project)
-        return false;
-    m_bModified = true;
-    return m_Pallatix4Undo.Push(std::move(actionName), *m_pPallatix4Theme, *m_pPallatix4Project,
-                                {m_nScene, m_nElementCode, m_nSubItem});
+    m_model.Select(CurrentSelection());
+    return m_model.Edit(std::move(actionName), {});
 }
 
 bool CKivView::CanUndo() const
 {
-    if (!m_bProjectOpen)
-        return false;
-    switch (m_nProjectType) {
-    case PROJECT_NONTOUCH:
-        return m_NonTouchUndo.CanUndo();
-    case PROJECT_ORMO_2X:
-        return m_Pallatix4Undo.CanUndo();
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        break;
-    }
-    return m_Pallatix3Undo.CanUndo();
+    return m_model.CanUndo();
 }
 
 bool CKivView::CanRedo() const
 {
-    if (!m_bProjectOpen)
-        return false;
-    switch (m_nProjectType) {
-    case PROJECT_NONTOUCH:
-        return m_NonTouchUndo.CanRedo();
-    case PROJECT_ORMO_2X:
-        return m_Pallatix4Undo.CanRedo();
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        break;
-    }
-    return m_Pallatix3Undo.CanRedo();
-}
-
-void CKivView::MoveUndoCursor(int direction)
-{
-    const auto move = [direction](auto& history) { (void)(direction < 0 ? history.Undo() : history.Redo()); };
-    switch (m_nProjectType) {
-    case PROJECT_NONTOUCH:
-        move(m_NonTouchUndo);
-        break;
-    case PROJECT_ORMO_2X:
-        move(m_Pallatix4Undo);
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        move(m_Pallatix3Undo);
-        break;
-    }
+    return m_model.CanRedo();
 }
 
 void CKivView::OnUndo()
 {
     if (RefuseWithoutProject() || !CanUndo())
         return;
-    MoveUndoCursor(-1);
-    // Without memory for the copy the cursor goes back, so it still names the live records.
-    if (!RestoreUndoStep())
-        MoveUndoCursor(+1);
+    // The model's notice brings the canvas and the panes to the restored step.
+    (void)m_model.Undo();
 }
 
 void CKivView::OnRedo()
 {
     if (RefuseWithoutProject() || !CanRedo())
         return;
-    MoveUndoCursor(+1);
-    if (!RestoreUndoStep())
-        MoveUndoCursor(-1);
+    (void)m_model.Redo();
 }
 
-bool CKivView::RestoreUndoStep()
+void CKivView::OnModelChange(const ModelChange& change)
 {
-    UndoSelection selection;
-    bool restored = false;
-    if (m_nProjectType == PROJECT_NONTOUCH) {
-        const auto* step = m_NonTouchUndo.Current();
-        restored = step && m_NonTouchUndo.Restore(*step, *m_pNonTouchTheme, *m_pNonTouchProject);
-        if (step)
-            selection = step->selection;
-    } else if (m_nProjectType == PROJECT_ORMO_2X) {
-        const auto* step = m_Pallatix4Undo.Current();
-        restored = step && m_Pallatix4Undo.Restore(*step, *m_pPallatix4Theme, *m_pPallatix4Project);
-        if (step)
-            selection = step->selection;
-    } else {
-        const auto* step = m_Pallatix3Undo.Current();
-        restored = step && m_Pallatix3Undo.Restore(*step, *m_pPallatix3Theme, *m_pPallatix3Project);
-        if (step)
-            selection = step->selection;
+    switch (change.cause) {
+    case ModelChange::Cause::Undo:
+    case ModelChange::Cause::Redo:
+        ShowRestoredStep();
+        break;
+    case ModelChange::Cause::Edit:
+        // Every scene that reads a changed record shows it, not only the one in front.
+        SaveAllPreviews();
+        m_pPanes->RepaintPreviews();
+        m_pPanes->RefreshProperties();
+        Repaint();
+        break;
+    case ModelChange::Cause::Bind:
+    case ModelChange::Cause::Unbind:
+    case ModelChange::Cause::Select:
+    case ModelChange::Cause::Saved:
+        break;
     }
-    if (!restored)
-        return false;
-    m_bModified = true;
+}
+
+void CKivView::ShowRestoredStep()
+{
+    const ModelSelection& selection = m_model.Selection();
     m_nScene = selection.nScene;
     ResetScroll();
     m_nPrevElementCode = m_nElementCode;
     m_nElementCode = selection.nElementCode;
-    if (m_nProjectType == PROJECT_NONTOUCH) {
+    if (m_model.Type() == PROJECT_NONTOUCH) {
         m_nItemIndex = selection.nSubItem;
         // The restored records may hold another item count.
         BindMainMenuItems();
-        m_pPanes->BindProject(m_Project);
+        m_pPanes->BindProject(Records());
         SaveAllPreviews();
         m_pPanes->RepaintPreviews();
         m_pPanes->ShowElement(m_nElementCode);
@@ -545,13 +473,16 @@ bool CKivView::RestoreUndoStep()
                                    m_nItemIndex);
     } else {
         m_nSubItem = selection.nSubItem;
-        m_pPanes->BindProject(m_Project);
+        m_pPanes->BindProject(Records());
         SaveAllPreviews();
         SelectComponentPallatix(m_nElementCode, m_nSubItem);
         if (m_nElementCode != m_nPrevElementCode)
             SelectTreeItemOfCode(m_nElementCode);
+        // The pane and the strip show the restored records of the element, whether or not the
+        // tree's selection moved.
+        m_pPanes->ShowElement(m_nElementCode);
+        m_pPanes->ShowStripElement(m_model.Type(), m_nElementCode, m_nSubItem);
         m_pPanes->RepaintPreviews();
     }
     Repaint();
-    return true;
 }

@@ -70,7 +70,7 @@ constexpr MenuRow kMenus[] = {
 QMenu* CKivView::ShowContextMenu(QPoint globalPosition)
 {
     const ::Scene scene = static_cast<::Scene>(m_nScene);
-    const bool flash = m_nProjectType == PROJECT_ORMO_2X && (scene == Scene::Idle || scene == Scene::Lock) &&
+    const bool flash = m_model.Type() == PROJECT_ORMO_2X && (scene == Scene::Idle || scene == Scene::Lock) &&
                        m_pPanes->Strip().bFlashBackground;
     const MenuItem* items = nullptr;
     int count = 0;
@@ -79,7 +79,7 @@ QMenu* CKivView::ShowContextMenu(QPoint globalPosition)
         count = static_cast<int>(std::size(kFlashMenu));
     }
     for (const MenuRow& row : kMenus) {
-        if (!items && row.scene == scene && m_nProjectType >= row.firstType && m_nProjectType <= row.lastType) {
+        if (!items && row.scene == scene && m_model.Type() >= row.firstType && m_model.Type() <= row.lastType) {
             items = row.items;
             count = row.count;
         }
@@ -101,7 +101,7 @@ QMenu* CKivView::ShowContextMenu(QPoint globalPosition)
 void CKivView::RightClick(QPoint position)
 {
     const ThemePoint point = CanvasPoint(position);
-    if (m_nProjectType == PROJECT_NONTOUCH) {
+    if (m_model.Type() == PROJECT_NONTOUCH) {
         // Selects like the left button, without starting a drag.
         if (IScreenRenderer* renderer = SceneRenderer()) {
             const NonTouchKind kind =

@@ -68,7 +68,7 @@ void CKivView::mousePressEvent(QMouseEvent* event)
     }
     m_PressOrigin = m_Layout.origin;
     const ThemePoint point = CanvasPoint(event->position());
-    if (m_nProjectType == PROJECT_NONTOUCH)
+    if (m_model.Type() == PROJECT_NONTOUCH)
         PressNonTouch(point);
     else
         PressPallatix(point);
@@ -125,7 +125,7 @@ void CKivView::PressPallatix(ThemePoint point)
 {
     m_nPrevElementCode = m_nElementCode;
     m_nPrevSubItem = m_nSubItem;
-    const bool pallatix4 = m_nProjectType == PROJECT_ORMO_2X;
+    const bool pallatix4 = m_model.Type() == PROJECT_ORMO_2X;
     const ::Scene scene = static_cast<::Scene>(m_nScene);
     if (pallatix4 && (scene == Scene::Idle || scene == Scene::Lock)) {
         // The screen in front is the one the author sees, whichever part was clicked.
@@ -156,7 +156,7 @@ void CKivView::mouseMoveEvent(QMouseEvent* event)
 {
     const bool dragging = m_bPressed && (event->buttons() & Qt::LeftButton);
     const bool movable = m_nScene == static_cast<int>(Scene::Idle) || m_nScene == static_cast<int>(Scene::MainMenu);
-    if (!TakesInput() || m_nProjectType != PROJECT_NONTOUCH || !dragging || !movable) {
+    if (!TakesInput() || m_model.Type() != PROJECT_NONTOUCH || !dragging || !movable) {
         QAbstractScrollArea::mouseMoveEvent(event);
         return;
     }
@@ -178,7 +178,7 @@ void CKivView::mouseReleaseEvent(QMouseEvent* event)
     const ThemePoint point = CanvasPoint(event->position());
     if (event->button() == Qt::LeftButton)
         m_PressOrigin.reset();
-    if (!TakesInput() || event->button() != Qt::LeftButton || m_nProjectType != PROJECT_NONTOUCH) {
+    if (!TakesInput() || event->button() != Qt::LeftButton || m_model.Type() != PROJECT_NONTOUCH) {
         QAbstractScrollArea::mouseReleaseEvent(event);
         return;
     }
@@ -209,10 +209,8 @@ void CKivView::ReleaseNonTouch(ThemePoint point)
     m_nPrevSubItem = m_nSubItem;
     m_nPrevItemIndex = m_nItemIndex;
     m_bPressed = false;
-    if (std::exchange(m_bDragMoved, false)) {
-        SaveUndoNonTouch("Position");
-        m_pPanes->ShowElement(m_nElementCode);
-    }
+    if (std::exchange(m_bDragMoved, false))
+        SaveUndo("Position");
     Repaint();
 }
 
@@ -240,7 +238,7 @@ void CKivView::ShowReleasedSelection()
 void CKivView::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<int> key = VirtualKeyOf(event->key());
-    if (!TakesInput() || m_nProjectType != PROJECT_NONTOUCH || !key) {
+    if (!TakesInput() || m_model.Type() != PROJECT_NONTOUCH || !key) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
@@ -252,7 +250,7 @@ void CKivView::keyPressEvent(QKeyEvent* event)
     if (renderer->HandleKeyDown(*key, shift)) {
         // Every arrow press that moves an element is a step of its own.
         if (scene != Scene::Submenu && IsArrowKey(*key))
-            SaveUndoNonTouch("Position");
+            SaveUndo("Position");
         Repaint();
     }
     m_bPressed = true;
@@ -260,7 +258,7 @@ void CKivView::keyPressEvent(QKeyEvent* event)
 
 void CKivView::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!TakesInput() || m_nProjectType != PROJECT_NONTOUCH || !m_bPressed) {
+    if (!TakesInput() || m_model.Type() != PROJECT_NONTOUCH || !m_bPressed) {
         QAbstractScrollArea::keyReleaseEvent(event);
         return;
     }
@@ -325,21 +323,21 @@ void CKivView::DropFiles(const std::vector<std::filesystem::path>& files)
     if (files.empty())
         return;
     if (ClassifyDroppedFile(files.front().string()) == DroppedFileKind::Project &&
-        (m_nProjectType != PROJECT_NONTOUCH || files.size() == 1 || !m_bProjectOpen)) {
+        (m_model.Type() != PROJECT_NONTOUCH || files.size() == 1 || !m_model.IsOpen())) {
         // A project that does not open has told the user why.
         (void)OpenProject(files.front().string());
         return;
     }
-    if (!m_bProjectOpen) {
+    if (!m_model.IsOpen()) {
         Prompt(ResourceString(kStringNoProject));
         return;
     }
-    if (m_nProjectType == PROJECT_NONTOUCH) {
+    if (m_model.Type() == PROJECT_NONTOUCH) {
         DropFilesNonTouch(files);
         return;
     }
     if (m_pPanes->Strip().bContent)
-        (void)m_pPanes->DropFiles(m_nProjectType, files);
+        (void)m_pPanes->DropFiles(m_model.Type(), files);
     else
         Prompt(ResourceString(kStringSelectImageObjects));
     setFocus();

@@ -12,7 +12,7 @@
 
 INonTouchMainMenu* CKivView::NonTouchMainMenu() const
 {
-    if (m_nProjectType != PROJECT_NONTOUCH)
+    if (m_model.Type() != PROJECT_NONTOUCH)
         return nullptr;
     IScreenRenderer* mainMenu = RendererOf(Scene::MainMenu);
     return mainMenu ? mainMenu->NonTouchMainMenu() : nullptr;
@@ -20,14 +20,15 @@ INonTouchMainMenu* CKivView::NonTouchMainMenu() const
 
 int CKivView::MainMenuCount() const
 {
-    if (!m_pNonTouchTheme)
+    if (!Records().pNonTouchTheme)
         return 0;
-    return std::clamp(RecordNumber(m_pNonTouchTheme->MainMenuNum.Text()), 0, kMenuAnimListSize);
+    return std::clamp(RecordNumber(Records().pNonTouchTheme->MainMenuNum.Text()), 0, kMenuAnimListSize);
 }
 
 bool CKivView::IsMainMenuOrderedByApp() const
 {
-    return m_pNonTouchTheme && CThemeCommon::IsMainMenuOrderedByApp(m_pNonTouchTheme->MainMenuOrderingType.Text());
+    return Records().pNonTouchTheme &&
+           CThemeCommon::IsMainMenuOrderedByApp(Records().pNonTouchTheme->MainMenuOrderingType.Text());
 }
 
 void CKivView::BindMainMenuItems()
@@ -43,14 +44,14 @@ void CKivView::FollowMainMenuCount()
 {
     INonTouchMainMenu* menu = NonTouchMainMenu();
     const int count = MainMenuCount();
-    if (!menu || !m_pNonTouchTheme || !m_pNonTouchProject || count == menu->GetItemCount())
+    if (!menu || !Records().pNonTouchTheme || !Records().pNonTouchProject || count == menu->GetItemCount())
         return;
     menu->ClearItemNames();
-    NonTouchThemeRecord& theme = *m_pNonTouchTheme;
+    NonTouchThemeRecord& theme = *Records().pNonTouchTheme;
     // Only the title's size is measured: a one-pixel surface serves.
     QImage surface(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const CPainter painter(&surface, m_Project.imageFolder, 0, 0);
-    const FontRecord* titleFont = &m_pNonTouchProject->TargetInfo.MainmenuInfo.FocusIconFont.font;
+    const CPainter painter(&surface, Records().imageFolder, 0, 0);
+    const FontRecord* titleFont = &Records().pNonTouchProject->TargetInfo.MainmenuInfo.FocusIconFont.font;
     // Positions beyond the text slots have no key to take.
     const int added = std::min(count, m_TextSlots.Count());
     for (int k = std::max(menu->GetItemCount(), 0); k < added; ++k) {
@@ -86,7 +87,7 @@ void CKivView::SetMainMenuTypeFromElement(int code)
 
 void CKivView::SetStyleSample(StyleSample sample)
 {
-    if (m_nProjectType != PROJECT_NONTOUCH)
+    if (m_model.Type() != PROJECT_NONTOUCH)
         return;
     for (IScreenRenderer* renderer : FamilyRenderers())
         renderer->SetStyleSampleMode(sample);

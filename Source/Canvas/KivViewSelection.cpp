@@ -75,12 +75,12 @@ ElementChoice CodeChoice(int code, int item)
 
 void CKivView::OnSelectElement(int code)
 {
-    if (!m_bProjectOpen)
+    if (!m_model.IsOpen())
         return;
     const int sceneAtEntry = m_nScene;
     m_nPrevElementCode = m_nElementCode;
     m_nElementCode = code;
-    if (m_nProjectType == PROJECT_NONTOUCH)
+    if (m_model.Type() == PROJECT_NONTOUCH)
         SelectElementNonTouch(code, sceneAtEntry);
     else
         SelectElementPallatix(code, sceneAtEntry);
@@ -128,7 +128,7 @@ void CKivView::SelectElementNonTouch(int code, int sceneAtEntry)
     m_pPanes->ShowElement(code);
     m_pPanes->SetCurrentFrame(0);
 
-    const int menuItems = m_pNonTouchTheme ? RecordNumber(m_pNonTouchTheme->MainMenuNum.Text()) : 0;
+    const int menuItems = Records().pNonTouchTheme ? RecordNumber(Records().pNonTouchTheme->MainMenuNum.Text()) : 0;
     const int contentCode = AnimationContentCode(code, m_nMainMenuType);
     if (menuItems < 1)
         m_pPanes->ShowStripElement(PROJECT_NONTOUCH, contentCode, 0);
@@ -150,16 +150,16 @@ void CKivView::SelectElementPallatix(int code, int sceneAtEntry)
         return;
     }
     m_nPrevSubItem = m_nSubItem;
-    const bool pallatix4 = m_nProjectType == PROJECT_ORMO_2X;
-    const std::optional<::Scene> scene = PallatixSceneOfCode(m_nProjectType, code);
+    const bool pallatix4 = m_model.Type() == PROJECT_ORMO_2X;
+    const std::optional<::Scene> scene = PallatixSceneOfCode(m_model.Type(), code);
     if (scene) {
         m_nScene = static_cast<int>(*scene);
         ClearSelections(*scene);
         int item = 0;
         if (*scene == Scene::MainMenu) {
             const bool kel3 =
-                !pallatix4 && m_pPallatix3Project &&
-                CThemeCommon::GetPallatixPlatformIndex(m_pPallatix3Project->TargetInfo.Platform.Text()) == 2;
+                !pallatix4 && Records().pPallatix3Project &&
+                CThemeCommon::GetPallatixPlatformIndex(Records().pPallatix3Project->TargetInfo.Platform.Text()) == 2;
             if (code != m_nPrevElementCode)
                 item = kel3 ? 3 : 0;
             else
@@ -176,13 +176,13 @@ void CKivView::SelectElementPallatix(int code, int sceneAtEntry)
     m_bUpdatePropertyPage = true;
     m_bUpdateStrip = true;
     m_bUpdateStripSlot = true;
-    if (IsPallatixSubmenuCode(m_nProjectType, code) && IsPallatixSubmenuCode(m_nProjectType, m_nPrevElementCode) &&
+    if (IsPallatixSubmenuCode(m_model.Type(), code) && IsPallatixSubmenuCode(m_model.Type(), m_nPrevElementCode) &&
         !m_bSelectFromPreview) {
         m_bUpdateStrip = false;
         m_bUpdateStripSlot = false;
     }
     if (code != m_nPrevElementCode) {
-        m_nSubItem = pallatix4 && IsPallatixSubmenuCode(m_nProjectType, code) ? -1 : 0;
+        m_nSubItem = pallatix4 && IsPallatixSubmenuCode(m_model.Type(), code) ? -1 : 0;
         ResetScroll();
     }
     if (m_nScene != sceneAtEntry)
@@ -210,22 +210,22 @@ void CKivView::SelectComponentPallatix(int code, int item)
 void CKivView::ShowElementInPanes(int code)
 {
     m_pPanes->ShowElement(code);
-    const int content = m_nProjectType == PROJECT_NONTOUCH ? AnimationContentCode(code, m_nMainMenuType) : code;
-    m_pPanes->ShowStripElement(m_nProjectType, content, m_nProjectType == PROJECT_NONTOUCH ? 0 : m_nSubItem);
+    const int content = m_model.Type() == PROJECT_NONTOUCH ? AnimationContentCode(code, m_nMainMenuType) : code;
+    m_pPanes->ShowStripElement(m_model.Type(), content, m_model.Type() == PROJECT_NONTOUCH ? 0 : m_nSubItem);
 }
 
 void CKivView::SelectTreeItemOfCode(int code)
 {
-    const std::string_view text = m_nProjectType == PROJECT_ORMO_2X ? TreeTextPallatix4(code) : TreeTextPallatix3(code);
+    const std::string_view text = m_model.Type() == PROJECT_ORMO_2X ? TreeTextPallatix4(code) : TreeTextPallatix3(code);
     m_pPanes->SelectTreeItemByText(text, false);
 }
 
 void CKivView::OnShowScreen(int scene)
 {
-    if (!m_bProjectOpen || scene < 0 || scene >= kSceneCount)
+    if (!m_model.IsOpen() || scene < 0 || scene >= kSceneCount)
         return;
     m_nPrevElementCode = m_nElementCode;
-    if (m_nProjectType == PROJECT_NONTOUCH)
+    if (m_model.Type() == PROJECT_NONTOUCH)
         ShowScreenNonTouch(scene);
     else
         ShowScreenPallatix(scene);
@@ -264,7 +264,7 @@ void CKivView::ShowScreenPallatix(int scene)
 {
     if (scene == m_nScene)
         return;
-    const bool pallatix4 = m_nProjectType == PROJECT_ORMO_2X;
+    const bool pallatix4 = m_model.Type() == PROJECT_ORMO_2X;
     for (const PallatixSceneRow& row : kPallatixSceneDefaults) {
         const int code = pallatix4 ? row.pallatix4Code : row.pallatix3Code;
         if (static_cast<int>(row.scene) != scene || code == kNoElement)
@@ -284,16 +284,13 @@ void CKivView::ShowScreenPallatix(int scene)
 
 void CKivView::OnPropertyApplied()
 {
-    if (!m_bProjectOpen)
+    if (!m_model.IsOpen())
         return;
-    if (m_nProjectType == PROJECT_NONTOUCH && m_pNonTouchProject && m_pNonTouchTheme) {
+    if (m_model.Type() == PROJECT_NONTOUCH && Records().pNonTouchProject && Records().pNonTouchTheme) {
         FollowMainMenuCount();
-        m_pNonTouchProject->ProjectInfo.Name.Assign(m_pNonTouchTheme->Name.Text());
-        SaveUndoNonTouch({});
+        Records().pNonTouchProject->ProjectInfo.Name.Assign(Records().pNonTouchTheme->Name.Text());
+        SaveUndo({});
     }
-    SaveScenePreview();
-    m_pPanes->RepaintPreviews();
-    Repaint();
 }
 
 void CKivView::SelectFrameNonTouch(int frame)
@@ -330,18 +327,9 @@ void CKivView::SelectFrameNonTouch(int frame)
 
 void CKivView::SetUndoScene(int scene)
 {
-    switch (m_nProjectType) {
-    case PROJECT_NONTOUCH:
-        m_NonTouchUndo.SetCurrentScene(scene);
-        break;
-    case PROJECT_ORMO_2X:
-        m_Pallatix4Undo.SetCurrentScene(scene);
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        m_Pallatix3Undo.SetCurrentScene(scene);
-        break;
-    }
+    ModelSelection selection = CurrentSelection();
+    selection.nScene = scene;
+    m_model.Select(selection);
 }
 
 // ---- Property rows
@@ -378,9 +366,9 @@ int FrameNumberOfRow(std::string text)
 
 void CKivView::SelectByPropertyName(const std::string& rowText, int number)
 {
-    if (!m_bProjectOpen)
+    if (!m_model.IsOpen())
         return;
-    if (m_nProjectType == PROJECT_NONTOUCH)
+    if (m_model.Type() == PROJECT_NONTOUCH)
         SelectByPropertyNameNonTouch(rowText, number);
     else
         SelectByPropertyNamePallatix(rowText, number);
@@ -417,7 +405,7 @@ void CKivView::SelectByPropertyNameNonTouch(const std::string& rowText, int numb
 
 void CKivView::SelectByPropertyNamePallatix(const std::string& rowText, int item)
 {
-    const bool pallatix4 = m_nProjectType == PROJECT_ORMO_2X;
+    const bool pallatix4 = m_model.Type() == PROJECT_ORMO_2X;
     int code = m_nElementCode;
     switch (static_cast<::Scene>(m_nScene)) {
     case Scene::Idle:

@@ -22,23 +22,7 @@ void CViewPropertyHost::SelectByPropertyName(std::string_view text, int kind)
 
 void CViewPropertyHost::SaveUndo(std::string_view actionName)
 {
-    switch (m_view.ProjectType()) {
-    case PROJECT_NONTOUCH:
-        (void)m_view.SaveUndoNonTouch(std::string(actionName));
-        break;
-    case PROJECT_ORMO_2X:
-        (void)m_view.SaveUndoPallatix4(std::string(actionName));
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        (void)m_view.SaveUndoPallatix3(std::string(actionName));
-        break;
-    }
-}
-
-void CViewPropertyHost::SetModified()
-{
-    m_view.SetModified(true);
+    (void)m_view.SaveUndo(std::string(actionName));
 }
 
 void CViewPropertyHost::PropertyApplied()

@@ -18,7 +18,6 @@ public:
 
     void SelectByPropertyName(std::string_view text, int kind) override;
     void SaveUndo(std::string_view actionName) override;
-    void SetModified() override;
     void PropertyApplied() override;
     void FrameSelected() override;
     void SaveMainMenuPageImages() override;

@@ -15,29 +15,12 @@ CViewStripHost::CViewStripHost(CKivView& view, IViewPanes& panes, const CCommand
 
 void CViewStripHost::SaveUndo(std::string_view actionName)
 {
-    const std::string action(actionName);
-    switch (m_view.ProjectType()) {
-    case PROJECT_NONTOUCH:
-        (void)m_view.SaveUndoNonTouch(action);
-        break;
-    case PROJECT_ORMO_2X:
-        (void)m_view.SaveUndoPallatix4(action);
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        (void)m_view.SaveUndoPallatix3(action);
-        break;
-    }
+    (void)m_view.SaveUndo(std::string(actionName));
 }
 
 void CViewStripHost::FrameSelected(int frame)
 {
     m_view.Messages().Send(WM_FRAME_SELECTED, frame, 0);
-}
-
-void CViewStripHost::SetModified()
-{
-    m_view.SetModified(true);
 }
 
 void CViewStripHost::ShowPropertyElement(int code)

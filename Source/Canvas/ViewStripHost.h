@@ -24,7 +24,6 @@ public:
 
     void SaveUndo(std::string_view actionName) override;
     void FrameSelected(int frame) override;
-    void SetModified() override;
     void ShowPropertyElement(int code) override;
     void SelectPropertyElement(int code, int item) override;
     // The page is built again, so that every row shows the records as they are now.

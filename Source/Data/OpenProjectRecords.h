@@ -21,6 +21,8 @@ struct OpenProjectRecords {
     ProjectType type = PROJECT_NONTOUCH;
     std::filesystem::path projectFile; // the ".kvproj" file, a full path
     std::filesystem::path imageFolder; // the project's "ThemeData" folder
+    // The theme file in imageFolder; only a save writes it, so no edit owns its bytes.
+    std::string themeFile;
     // Only the pair of the project's family is set.
     NonTouchProjectRecord* pNonTouchProject = nullptr;
     NonTouchThemeRecord* pNonTouchTheme = nullptr;

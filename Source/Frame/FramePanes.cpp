@@ -53,6 +53,11 @@ void CFramePanes::ShowElement(int code)
     m_frame.PropertyPane().ShowElement(code);
 }
 
+void CFramePanes::RefreshProperties()
+{
+    m_frame.PropertyPane().RefreshRows();
+}
+
 void CFramePanes::SelectElementRow(int code, int item)
 {
     // The touch pages open the group of the item; a feature-phone page has no such rows.

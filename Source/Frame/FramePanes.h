@@ -19,6 +19,7 @@ public:
     void SelectTreeItemByText(std::string_view text, bool silent) override;
 
     void ShowElement(int code) override;
+    void RefreshProperties() override;
     void SelectElementRow(int code, int item) override;
     void SetMenuItemIndex(int index) override;
     void SetCurrentFrame(int frame) override;

@@ -31,6 +31,8 @@ public:
 
     // Property pane: shows itself (not activated) and builds the page of code.
     virtual void ShowElement(int code) = 0;
+    // Builds the page shown again from the records, after any edit.
+    virtual void RefreshProperties() = 0;
     // Selects the row of (code, item) on the page.
     virtual void SelectElementRow(int code, int item) = 0;
     // Family 0: the main-menu item the page shows.
@@ -66,6 +68,7 @@ public:
     void BindProject(const OpenProjectRecords&) override { }
     void SelectTreeItemByText(std::string_view, bool) override { }
     void ShowElement(int) override { }
+    void RefreshProperties() override { }
     void SelectElementRow(int, int) override { }
     void SetMenuItemIndex(int) override { }
     void SetCurrentFrame(int) override { }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The result of the update check: this program's version, the one the maker's page names, the
-// message, and for a newer release a link to the maker's developer page.
+// The dialog that shows the result of the check for a newer release (Intro/NewReleaseCheck.h):
+// this program's version, the one the maker's page names, the message, and for a newer release a
+// link to the maker's developer page.
 
-#include "Intro/UpdateCheck.h"
+#include "Intro/NewReleaseCheck.h"
 
 #include <QDialog>
 

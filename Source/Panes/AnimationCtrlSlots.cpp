@@ -115,9 +115,8 @@ void CAnimationCtrl::OpenFlashSetting()
         return;
     if (const std::optional<SFlashItemText> item = FlashItemOf(*project, m_model.ElementCode()))
         m_pHost->SetFlashItem(m_model.SubItem(), *item);
-    // The dialog records no undo step: the project is only marked modified.
-    m_pHost->SaveScenePreview();
-    m_pHost->SetModified();
+    // The dialog's choice is an edit like any other: undone and redone as one step.
+    m_pHost->SaveUndo("Change Property");
     RepaintAll();
 }
 

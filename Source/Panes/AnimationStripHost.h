@@ -18,8 +18,6 @@ public:
     virtual void SaveUndo(std::string_view actionName) = 0;
     // WM_FRAME_SELECTED: family 0's current frame changed (or the frames did).
     virtual void FrameSelected(int frame) = 0;
-    // The view marks the project modified without an undo step.
-    virtual void SetModified() = 0;
 
     // The property pane builds the element's page again.
     virtual void ShowPropertyElement(int code) = 0;

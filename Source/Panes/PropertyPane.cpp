@@ -192,6 +192,38 @@ void CPropertyPane::ShowElement(int code)
         page->build(*this);
 }
 
+void CPropertyPane::RefreshRows()
+{
+    // Before the first page is shown there is nothing to bring up to date.
+    if (m_nElementCode < 0 || m_rows.RowCount() == 0)
+        return;
+    // The current row by its names from the top, since the rows are made anew.
+    std::vector<QString> path;
+    for (const CPropertyRow* row = m_rows.Current(); row != nullptr; row = row->Parent())
+        path.insert(path.begin(), row->Name());
+    const QString caption = m_strCaption;
+    ShowElement(m_nElementCode);
+    if (m_strCaption.isEmpty())
+        m_strCaption = caption;
+    CPropertyRow* current = nullptr;
+    for (int i = 0; !path.empty() && i < m_rows.RowCount() && current == nullptr; ++i) {
+        CPropertyRow* row = m_rows.Row(i);
+        if (row->Name() != path.front())
+            continue;
+        for (std::size_t depth = 1; row != nullptr && depth < path.size(); ++depth) {
+            CPropertyRow* below = nullptr;
+            for (int n = 0; n < row->SubRowCount() && below == nullptr; ++n) {
+                if (row->SubRow(n)->Name() == path[depth])
+                    below = row->SubRow(n);
+            }
+            row = below;
+        }
+        current = row;
+    }
+    if (current != nullptr)
+        m_rows.SetCurrent(current);
+}
+
 void CPropertyPane::OnPropertyChanged(CPropertyRow& row)
 {
     // The applier may build the page again, so row is not touched after it.
@@ -239,11 +271,9 @@ void CPropertyPane::ApplyPallatix4(CPropertyRow& row)
     if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
         page->apply(*this, row);
     m_pHost->InvalidateStrip();
-    // The root, lock-screen and wallpaper pages mark the project without an undo step.
-    if (m_nElementCode >= 0 && m_nElementCode <= 4)
-        m_pHost->SetModified();
-    else
-        m_pHost->SaveUndo(kChangeProperty);
+    // The root, lock-screen and wallpaper pages too: an edit without a step would be dropped by
+    // the undo of the next edit and could not be redone.
+    m_pHost->SaveUndo(kChangeProperty);
 }
 
 void CPropertyPane::SetMenuItemIndex(int index)

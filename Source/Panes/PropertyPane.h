@@ -58,6 +58,9 @@ public:
     // Empties the rows and builds the page of code for the open family; -1 (no element) leaves
     // the page empty.
     void ShowElement(int code);
+    // Builds the page shown again from the records, after an edit made anywhere: the rows show
+    // the records as they are. The current row stays current when the page still has it.
+    void RefreshRows();
     // An edited row: the page's applier, the family's undo step or modified flag, then the
     // applied-edit message and the selection sync. The grid calls it for typed values, custom
     // rows after their dialog. The applier may build the page again, which frees row.

@@ -28,7 +28,6 @@ public:
     virtual void SelectByPropertyName(std::string_view text, int kind) = 0;
     // An undo step of the open family's records, named for the Edit menu ("Change Property").
     virtual void SaveUndo(std::string_view actionName) = 0;
-    virtual void SetModified() = 0;
     // WM_PROPERTY_APPLIED: the view rewrites the scene's preview and redraws canvas and previews.
     virtual void PropertyApplied() = 0;
     // WM_FRAME_SELECTED: a frame count changed, the strip shows the frames anew.
@@ -87,7 +86,6 @@ class CNoPropertyPaneHost : public IPropertyPaneHost {
 public:
     void SelectByPropertyName(std::string_view, int) override { }
     void SaveUndo(std::string_view) override { }
-    void SetModified() override { }
     void PropertyApplied() override { }
     void FrameSelected() override { }
     void SaveMainMenuPageImages() override { }

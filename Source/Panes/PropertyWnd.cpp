@@ -45,6 +45,13 @@ void CPropertyWnd::ShowElement(int code)
     setWindowTitle(m_pane.Caption().isEmpty() ? ResourceText(kStringPropertyWindow) : m_pane.Caption());
 }
 
+void CPropertyWnd::RefreshRows()
+{
+    m_wndPropList->setUpdatesEnabled(false);
+    m_pane.RefreshRows();
+    m_wndPropList->setUpdatesEnabled(true);
+}
+
 void CPropertyWnd::UnbindProject()
 {
     m_pane.UnbindProject();

@@ -39,6 +39,7 @@ public:
 
     // Shows the pane without activating it and builds the page of code (-1: an empty page).
     void ShowElement(int code);
+    void RefreshRows();
     // The records go: no page, and the pane's own title again.
     void UnbindProject();
     void SetMenuItemIndex(int index) { m_pane.SetMenuItemIndex(index); }

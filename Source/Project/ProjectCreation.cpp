@@ -337,10 +337,11 @@ bool CProjectWorkflow::SaveAsInto(const fs::path& location, const std::string& n
         copied ? LoadProjectFiles(target, m_nProjectType, LoadKind::Created, nullptr) : nullptr;
     const bool loaded = project != nullptr;
     if (loaded) {
-        ApplyLoadedProjectSkin(*project);
+        // The copy holds the author's values and pictures, which may differ from the skin's and
+        // the handset's of the same names: nothing is applied or copied over them.
         if (m_pHost)
             m_pHost->CloseEmulators();
-        BindProject(std::move(project), true);
+        BindProject(std::move(project), false);
     }
     if (m_pHost)
         m_pHost->StopBusy();

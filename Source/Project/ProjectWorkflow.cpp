@@ -87,6 +87,7 @@ OpenProjectRecords CProjectWorkflow::LoadedProject::Records() const
     records.type = type;
     records.projectFile = location.ProjectPath();
     records.imageFolder = location.ThemeDataFolder();
+    records.themeFile = themeFile;
     records.pNonTouchProject = projectXml->NonTouchRecord();
     records.pNonTouchTheme = themeXml->NonTouchRecord();
     records.pPallatix3Project = projectXml->Pallatix3Record();
@@ -130,6 +131,7 @@ OpenProjectRecords CProjectWorkflow::Records() const
     records.type = m_nProjectType;
     records.projectFile = m_location.ProjectPath();
     records.imageFolder = m_location.ThemeDataFolder();
+    records.themeFile = m_strThemeFile;
     records.pNonTouchProject = m_pProjectXml->NonTouchRecord();
     records.pNonTouchTheme = m_pThemeXml->NonTouchRecord();
     records.pPallatix3Project = m_pProjectXml->Pallatix3Record();
@@ -365,8 +367,13 @@ bool CProjectWorkflow::OpenLocation(const ProjectLocation& location)
     std::unique_ptr<LoadedProject> project = LoadProjectFiles(location, *type, LoadKind::Open, nullptr);
     const bool loaded = project != nullptr;
     const MigrationResult migration = loaded ? Migrate(*project) : MigrationResult::Refused;
-    if (loaded && migration != MigrationResult::Refused)
+    if (loaded && migration != MigrationResult::Refused) {
         BindProject(std::move(project), *type != PROJECT_ORMO_2X);
+        // The migration rewrote the project file only; the theme file on disk still holds the old
+        // values (a feature phone's item count among them) until the next save writes both.
+        if (migration == MigrationResult::Migrated)
+            m_canvas.SetModified(true);
+    }
     if (m_pHost)
         m_pHost->StopBusy();
     if (!loaded || migration == MigrationResult::Refused) {

@@ -25,7 +25,6 @@ class CRecordingStripHost : public IAnimationStripHost {
 public:
     void SaveUndo(std::string_view action) override { calls.push_back("undo " + std::string(action)); }
     void FrameSelected(int frame) override { calls.push_back("frame " + std::to_string(frame)); }
-    void SetModified() override { calls.push_back("modified"); }
     void ShowPropertyElement(int code) override { calls.push_back("page " + std::to_string(code)); }
     void SelectPropertyElement(int code, int item) override
     {
@@ -271,7 +270,7 @@ TEST_F(AnimationCtrlTest, SlotsSwapByDragWithinTheirRowAndTheDeleteKeyEmptiesThe
     EXPECT_TRUE(m_host.Has("undo Delete Image"));
 }
 
-TEST_F(AnimationCtrlTest, AFlashLockScreenOpensTheFlashSettingWithoutAnUndoStep)
+TEST_F(AnimationCtrlTest, AFlashLockScreenOpensTheFlashSettingAsAnUndoStep)
 {
     m_project4->TargetInfo.LockScreenInfo.type.Assign("flash");
     m_project4->TargetInfo.LockScreenInfo.LockScreenFlash.src.Assign("lock.swf");
@@ -283,9 +282,7 @@ TEST_F(AnimationCtrlTest, AFlashLockScreenOpensTheFlashSettingWithoutAnUndoStep)
         m_strip.RunCommand(command);
         EXPECT_TRUE(m_host.Has("flash 2"));
         EXPECT_TRUE(m_host.Has("flash item 0 lock.swf"));
-        EXPECT_TRUE(m_host.Has("modified"));
-        for (const std::string& call : m_host.calls)
-            EXPECT_NE(call.rfind("undo", 0), 0u) << call;
+        EXPECT_TRUE(m_host.Has("undo Change Property"));
     }
 }
 

@@ -221,8 +221,8 @@ TEST_F(Pallatix4PagesTest, TheIdleWallpaperSwapsBetweenItsImageAndItsMovie)
     EXPECT_EQ(Row({QStringLiteral("Idle Wallpaper Setting"), QStringLiteral("Flash File")}).Value(),
               QStringLiteral("setting.swf"));
     EXPECT_TRUE(Row({kIdleWallpaper, QStringLiteral("Flash File")}).IsReadOnly());
-    EXPECT_EQ(m_host.Calls(),
-              (std::vector<std::string> {"page images", "all previews", "invalidate strip", "modified", "applied"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"page images", "all previews", "invalidate strip",
+                                                         "undo Change Property", "applied"}));
 
     Edit({kGraphicType}, QStringLiteral("image"));
     EXPECT_EQ(m_theme.IdleWallpaper.src.Str(), "still.png");

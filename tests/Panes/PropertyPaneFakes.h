@@ -16,7 +16,6 @@ public:
         m_calls.push_back("select " + std::string(text) + " " + std::to_string(kind));
     }
     void SaveUndo(std::string_view actionName) override { m_calls.push_back("undo " + std::string(actionName)); }
-    void SetModified() override { m_calls.emplace_back("modified"); }
     void PropertyApplied() override { m_calls.emplace_back("applied"); }
     void FrameSelected() override { m_calls.emplace_back("frames"); }
     void SaveMainMenuPageImages() override { m_calls.emplace_back("page images"); }

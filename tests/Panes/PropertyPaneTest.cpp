@@ -412,9 +412,9 @@ TEST_F(PropertyPaneTest, AnEditRunsTheApplierAndTheTailOfItsFamily)
         {PROJECT_ORMO_1X,
          23,
          {"apply 23", "page images", "invalidate strip", "undo Change Property", "applied", "sync"}},
-        // Family 3: the root, lock-screen and wallpaper pages only mark the project.
-        {PROJECT_ORMO_2X, 0, {"apply root", "invalidate strip", "modified", "applied", "sync"}},
-        {PROJECT_ORMO_2X, 4, {"apply root", "invalidate strip", "modified", "applied", "sync"}},
+        // Family 3: the root, lock-screen and wallpaper pages are undo steps like every page.
+        {PROJECT_ORMO_2X, 0, {"apply root", "invalidate strip", "undo Change Property", "applied", "sync"}},
+        {PROJECT_ORMO_2X, 4, {"apply root", "invalidate strip", "undo Change Property", "applied", "sync"}},
         {PROJECT_ORMO_2X, 12, {"apply 12", "invalidate strip", "undo Change Property", "applied", "sync"}},
     };
     m_pane.SetSelectionSync([this] { m_host.Calls().emplace_back("sync"); });

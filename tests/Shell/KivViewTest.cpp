@@ -173,7 +173,7 @@ TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
     idle.frame.Assign("0");
     fixture.Theme().MainMenuNum.Assign("60");
     fixture.Theme().PlmnObject.posx.Assign("77");
-    ASSERT_TRUE(view->SaveUndoNonTouch("AnimObjectAdd"));
+    ASSERT_TRUE(view->SaveUndo("AnimObjectAdd"));
     const NonTouchThemeRecord editedTheme = fixture.Theme();
     const NonTouchProjectRecord editedProject = fixture.Project();
 
@@ -195,7 +195,7 @@ TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
 
     // A new edit after an undo drops the redo side.
     view->OnUndo();
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
     EXPECT_FALSE(view->CanRedo());
     EXPECT_TRUE(view->CanUndo());
 }
@@ -204,7 +204,7 @@ TEST_F(KivViewTest, TheBaseStepIsTakenAgainWhenTheMigratedProjectIsBound)
 {
     BindFixture();
     fixture.Theme().PlmnObject.posx.Assign("11");
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
 
     // The workflow migrates the project and binds it again.
     fixture.Project().Version.Assign("1.0");
@@ -212,7 +212,7 @@ TEST_F(KivViewTest, TheBaseStepIsTakenAgainWhenTheMigratedProjectIsBound)
     EXPECT_FALSE(view->CanUndo());
     const NonTouchProjectRecord migrated = fixture.Project();
     fixture.Theme().PlmnObject.posx.Assign("12");
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
     view->OnUndo();
     EXPECT_TRUE(fixture.Project() == migrated);
     EXPECT_EQ(fixture.Theme().PlmnObject.posx, std::string_view("11"));
@@ -390,7 +390,7 @@ TEST_F(KivViewTest, TheRibbonTakesTheCommandStatesWithEveryPaint)
     BindFixture();
     (void)view->grab();
     EXPECT_FALSE(undo->isEnabled());
-    ASSERT_TRUE(view->SaveUndoNonTouch("Position"));
+    ASSERT_TRUE(view->SaveUndo("Position"));
     (void)view->grab();
     EXPECT_TRUE(undo->isEnabled());
 }
@@ -846,6 +846,41 @@ TEST(KivViewScreensTest, ABoundFeaturePhoneProjectGivesTheMainMenuItsItems)
     CKivView* view = AttachNewView(frame, std::move(parts));
     view->BindProject(ShowcaseRecords(fixture));
     EXPECT_EQ(screens.m_NonTouchMainMenu.GetItemCount(), fixture.MenuItems());
+}
+
+TEST_F(KivViewTest, AnEditRedrawsThePreviewOfEveryScenePropertyRowsAndTheUndoShowsItsElement)
+{
+    Pallatix4ThemeRecord theme;
+    Pallatix4ProjectRecord project;
+    theme.Lcd.width.Assign("240");
+    theme.Lcd.height.Assign("400");
+    OpenProjectRecords records;
+    records.type = PROJECT_ORMO_2X;
+    records.pPallatix4Theme = &theme;
+    records.pPallatix4Project = &project;
+    view->BindProject(records);
+    view->Messages().Send(WM_SELECT_ELEMENT, 12);
+    (void)view->grab();
+    std::vector<int> before;
+    for (const Scene scene : {Scene::Idle, Scene::MainMenu})
+        before.push_back(renderers->Screen(PROJECT_ORMO_2X, scene).previews);
+    panes->shownElements.clear();
+    panes->stripShown.clear();
+
+    // The idle wallpaper shows behind the main menu: its preview is drawn again too.
+    theme.IdleWallpaper.src.Assign("red.png");
+    ASSERT_TRUE(view->SaveUndo("Swap Image"));
+    EXPECT_GT(renderers->Screen(PROJECT_ORMO_2X, Scene::Idle).previews, before[0]);
+    EXPECT_GT(renderers->Screen(PROJECT_ORMO_2X, Scene::MainMenu).previews, before[1]);
+    EXPECT_EQ(panes->refreshes, 1);
+
+    // The undo brings the pane and the strip back to the element with the restored records.
+    view->OnUndo();
+    EXPECT_TRUE(theme.IdleWallpaper.src.Empty());
+    ASSERT_FALSE(panes->shownElements.empty());
+    ASSERT_FALSE(panes->stripShown.empty());
+    EXPECT_EQ(panes->shownElements.back(), view->ElementCode());
+    EXPECT_EQ(panes->stripShown.back().code, view->ElementCode());
 }
 
 // Previews are written into the project's image folder: one that is a link to another folder

@@ -90,6 +90,8 @@ TEST_P(ProjectMigrationTest, ProjectOfAKnownHandsetIsMovedOntoTheTemplate)
     EXPECT_EQ(bench.canvas.bound.pNonTouchProject, bench.workflow.Records().pNonTouchProject);
     EXPECT_EQ(bench.canvas.bound.pPallatix3Project, bench.workflow.Records().pPallatix3Project);
     EXPECT_EQ(bench.canvas.binds, 1);
+    // The theme file still holds what the old version wrote: closing asks to save both.
+    EXPECT_TRUE(bench.canvas.modified);
 }
 
 TEST_P(ProjectMigrationTest, ProjectThatCannotBeMigratedIsRefusedAndLeftAsItWas)
@@ -134,6 +136,7 @@ TEST_P(ProjectMigrationTest, CurrentProjectIsNotWritten)
     ASSERT_TRUE(bench.workflow.OpenProject(file));
     EXPECT_EQ(ReadFileBytes(file), before);
     EXPECT_EQ(fs::last_write_time(file), time);
+    EXPECT_FALSE(bench.canvas.modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(MigratedFamilies, ProjectMigrationTest,

@@ -315,6 +315,29 @@ TEST_F(ProjectWorkflowTest, SaveAsOntoItsOwnFolderKeepsTheImages)
     EXPECT_TRUE(bench.workflow.IsProjectOpen());
 }
 
+TEST_F(ProjectWorkflowTest, SaveAsKeepsTheAuthorsValuesAndPicturesOverTheSkins)
+{
+    Create(PROJECT_FEATURE_TOUCH, {240, 400});
+    for (ColorStyleRecord& style : bench.canvas.bound.pPallatix3Theme->Style)
+        style.color.Assign("0x123456");
+    const fs::path icon = temp.Path() / "Theme" / "ThemeData" / "SoftKeyRightIcon.png";
+    {
+        std::ofstream(icon, std::ios::binary | std::ios::trunc) << "the author's own icon";
+    }
+    bench.dialogs.saveAs.push_back({temp.Path(), "Copy"});
+
+    ASSERT_TRUE(bench.workflow.OnThemeSaveAs());
+    // The skin sets styles 3 to 31; style 21 has no element in the theme file.
+    for (int i = 3; i < 32; ++i)
+        if (i != 21)
+            EXPECT_EQ(bench.canvas.bound.pPallatix3Theme->Style[i].color, "0x123456") << i;
+    EXPECT_EQ(ReadFileBytes(temp.Path() / "Copy" / "ThemeData" / "SoftKeyRightIcon.png"), "the author's own icon");
+    CDeviceThemeXml copy;
+    copy.SetBaseFolder(temp.Path() / "Copy" / "ThemeData" / "");
+    ASSERT_TRUE(copy.Create(PROJECT_FEATURE_TOUCH) && copy.Load("theme.xml"));
+    EXPECT_EQ(copy.Pallatix3Record()->Style[10].color, "0x123456");
+}
+
 TEST_F(ProjectWorkflowTest, SaveAsNoAsksForAnotherName)
 {
     Create(PROJECT_NONTOUCH, {176, 220});

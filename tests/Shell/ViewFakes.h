@@ -150,6 +150,7 @@ public:
     void BindProject(const OpenProjectRecords&) override { ++binds; }
     void SelectTreeItemByText(std::string_view text, bool) override { treeTexts.emplace_back(text); }
     void ShowElement(int code) override { shownElements.push_back(code); }
+    void RefreshProperties() override { ++refreshes; }
     void SelectElementRow(int code, int item) override { rows.push_back({code, item}); }
     void SetMenuItemIndex(int index) override { menuItem = index; }
     void SetCurrentFrame(int frame) override { currentFrame = frame; }
@@ -179,6 +180,7 @@ public:
     int binds = 0;
     std::vector<std::string> treeTexts;
     std::vector<int> shownElements;
+    int refreshes = 0;
     std::vector<std::pair<int, int>> rows;
     int menuItem = -2;
     int currentFrame = -1;

@@ -48,10 +48,14 @@ TEST_F(WorkflowShellTest, TheViewsOpenAndSaveGoThroughTheWorkflow)
         EXPECT_TRUE(view->OpenProject(file.string()));
         EXPECT_TRUE(view->IsProjectOpen());
         EXPECT_EQ(view->ProjectType(), type);
-        EXPECT_EQ(frame.windowTitle(), QString::fromStdString(name + ".kvproj - Velunor"));
-        view->SetModified(true);
+        EXPECT_EQ(frame.windowTitle(), QString::fromStdString(name + ".kvproj[*] - Velunor"));
+        EXPECT_FALSE(frame.isWindowModified());
+        // Any edit marks the title, a save clears the mark.
+        ASSERT_TRUE(view->SaveUndo("Change Property"));
+        EXPECT_TRUE(frame.isWindowModified());
         EXPECT_TRUE(view->SaveProject());
         EXPECT_FALSE(view->IsModified());
+        EXPECT_FALSE(frame.isWindowModified());
     }
     EXPECT_TRUE(prompter.AskedPrompts().empty());
 }

@@ -1,4 +1,4 @@
-#include "Intro/UpdateCheck.h"
+#include "Intro/NewReleaseCheck.h"
 
 #include "Data/ThemeCommon.h"
 #include "Intro/CheckUpdate.h"
@@ -23,7 +23,7 @@ UpdateReport DecideUpdate(const HttpPage& page, bool silent)
     return report;
 }
 
-CUpdateCheck::CUpdateCheck(QWidget* owner, Fetch fetch, Show show)
+CNewReleaseCheck::CNewReleaseCheck(QWidget* owner, Fetch fetch, Show show)
     : m_pOwner(owner), m_fetch(std::move(fetch)), m_show(std::move(show))
 {
     if (!m_fetch)
@@ -35,16 +35,16 @@ CUpdateCheck::CUpdateCheck(QWidget* owner, Fetch fetch, Show show)
         m_show = [this](const UpdateReport& report) { CCheckUpdate(report, m_pOwner.data()).exec(); };
 }
 
-CUpdateCheck::~CUpdateCheck() = default;
+CNewReleaseCheck::~CNewReleaseCheck() = default;
 
-void CUpdateCheck::CheckNewVersion(bool silent)
+void CNewReleaseCheck::CheckNewVersion(bool silent)
 {
     if (m_pFetch)
         return;
     m_pFetch = m_fetch([this, silent](HttpPage page) { Finished(page, silent); });
 }
 
-void CUpdateCheck::Finished(const HttpPage& page, bool silent)
+void CNewReleaseCheck::Finished(const HttpPage& page, bool silent)
 {
     // The fetch called us; it goes once its call returned.
     m_pFetch.release()->deleteLater();

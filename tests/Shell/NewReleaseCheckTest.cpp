@@ -1,5 +1,5 @@
 #include "Intro/CheckUpdate.h"
-#include "Intro/UpdateCheck.h"
+#include "Intro/NewReleaseCheck.h"
 #include "LocalHttpServer.h"
 #include "Platform/ShellOpener.h"
 #include "Platform/StringTable.h"
@@ -28,14 +28,14 @@ HttpPage FetchNow(std::string_view address, int timeoutMs = 5000)
     return *page;
 }
 
-CUpdateCheck::Fetch FetchFrom(std::string address, int timeoutMs = 5000)
+CNewReleaseCheck::Fetch FetchFrom(std::string address, int timeoutMs = 5000)
 {
     return [address = std::move(address), timeoutMs](std::function<void(HttpPage)> done) {
         return StartHttpPageFetch(address, kVersionPageBytes, timeoutMs, std::move(done));
     };
 }
 
-void WaitUntilChecked(const CUpdateCheck& check)
+void WaitUntilChecked(const CNewReleaseCheck& check)
 {
     while (check.IsChecking())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -43,7 +43,7 @@ void WaitUntilChecked(const CUpdateCheck& check)
 
 } // namespace
 
-TEST(UpdateCheckTest, ReadsTheVersionAndTheReleaseNumberFromThePage)
+TEST(NewReleaseCheckTest, ReadsTheVersionAndTheReleaseNumberFromThePage)
 {
     struct Case {
         std::string page;
@@ -66,7 +66,7 @@ TEST(UpdateCheckTest, ReadsTheVersionAndTheReleaseNumberFromThePage)
     }
 }
 
-TEST(UpdateCheckTest, ANewerReleaseIsAlwaysShownTheLatestOnlyWhenAskedAFailureAlways)
+TEST(NewReleaseCheckTest, ANewerReleaseIsAlwaysShownTheLatestOnlyWhenAskedAFailureAlways)
 {
     struct Case {
         HttpPage page;
@@ -94,7 +94,7 @@ TEST(UpdateCheckTest, ANewerReleaseIsAlwaysShownTheLatestOnlyWhenAskedAFailureAl
     }
 }
 
-TEST(UpdateCheckTest, AsksALocalServerAndShowsWhatItSays)
+TEST(NewReleaseCheckTest, AsksALocalServerAndShowsWhatItSays)
 {
     struct Case {
         std::optional<std::string> page;
@@ -110,7 +110,7 @@ TEST(UpdateCheckTest, AsksALocalServerAndShowsWhatItSays)
     for (const Case& c : cases) {
         CLocalHttpServer server(c.page);
         std::optional<UpdateReport> shown;
-        CUpdateCheck check(nullptr, FetchFrom(server.Address()), [&](const UpdateReport& report) { shown = report; });
+        CNewReleaseCheck check(nullptr, FetchFrom(server.Address()), [&](const UpdateReport& report) { shown = report; });
         check.CheckNewVersion(c.silent);
         WaitUntilChecked(check);
         ASSERT_EQ(shown.has_value(), c.shown) << *c.page;
@@ -120,11 +120,11 @@ TEST(UpdateCheckTest, AsksALocalServerAndShowsWhatItSays)
     }
 }
 
-TEST(UpdateCheckTest, ARefusedConnectionIsShownEvenWhenSilent)
+TEST(NewReleaseCheckTest, ARefusedConnectionIsShownEvenWhenSilent)
 {
     const std::string address = RefusingAddress();
     std::optional<UpdateReport> shown;
-    CUpdateCheck check(nullptr, FetchFrom(address), [&](const UpdateReport& report) { shown = report; });
+    CNewReleaseCheck check(nullptr, FetchFrom(address), [&](const UpdateReport& report) { shown = report; });
     check.CheckNewVersion(true);
     WaitUntilChecked(check);
     ASSERT_TRUE(shown);
@@ -132,7 +132,7 @@ TEST(UpdateCheckTest, ARefusedConnectionIsShownEvenWhenSilent)
     EXPECT_EQ(shown->strCurrentVersion, "(none)");
 }
 
-TEST(UpdateCheckTest, AServerThatNeverAnswersIsEndedByTheTimeOutWhileTheWindowsKeepAnswering)
+TEST(NewReleaseCheckTest, AServerThatNeverAnswersIsEndedByTheTimeOutWhileTheWindowsKeepAnswering)
 {
     CLocalHttpServer silent(std::nullopt);
     int ticks = 0;
@@ -148,11 +148,11 @@ TEST(UpdateCheckTest, AServerThatNeverAnswersIsEndedByTheTimeOutWhileTheWindowsK
 
 // The check returns at once and the answer arrives through the application's own event loop, so
 // that input reaches the windows while the server is slow.
-TEST(UpdateCheckTest, ASlowServerDoesNotHoldTheWindows)
+TEST(NewReleaseCheckTest, ASlowServerDoesNotHoldTheWindows)
 {
     CLocalHttpServer silent(std::nullopt);
     std::optional<UpdateReport> shown;
-    CUpdateCheck check(nullptr, FetchFrom(silent.Address(), 600), [&](const UpdateReport& report) { shown = report; });
+    CNewReleaseCheck check(nullptr, FetchFrom(silent.Address(), 600), [&](const UpdateReport& report) { shown = report; });
     check.CheckNewVersion(false);
     EXPECT_FALSE(shown) << "the check waited for the server before it returned";
     EXPECT_TRUE(check.IsChecking());
@@ -163,7 +163,7 @@ TEST(UpdateCheckTest, ASlowServerDoesNotHoldTheWindows)
 }
 
 // A redirect is followed to the same scheme and host only: another host cannot announce a version.
-TEST(UpdateCheckTest, ARedirectIsFollowedOnlyWithinTheHost)
+TEST(NewReleaseCheckTest, ARedirectIsFollowedOnlyWithinTheHost)
 {
     CLocalHttpServer page(std::string("<b>Velunor Version = 9.9.9</b><i>UID = 99</i>"));
     struct Case {
@@ -178,7 +178,7 @@ TEST(UpdateCheckTest, ARedirectIsFollowedOnlyWithinTheHost)
         SCOPED_TRACE(c.location);
         const auto redirecting = CLocalHttpServer::Redirecting(c.location);
         std::optional<UpdateReport> shown;
-        CUpdateCheck check(nullptr, FetchFrom(redirecting->Address()), [&](const UpdateReport& r) { shown = r; });
+        CNewReleaseCheck check(nullptr, FetchFrom(redirecting->Address()), [&](const UpdateReport& r) { shown = r; });
         check.CheckNewVersion(false);
         WaitUntilChecked(check);
         ASSERT_TRUE(shown);
@@ -187,7 +187,7 @@ TEST(UpdateCheckTest, ARedirectIsFollowedOnlyWithinTheHost)
     }
 }
 
-TEST(UpdateCheckTest, ReadsOnlyTheHeadOfALongPageAndNoOtherScheme)
+TEST(NewReleaseCheckTest, ReadsOnlyTheHeadOfALongPageAndNoOtherScheme)
 {
     CLocalHttpServer server(std::string(5000, 'x'));
     const HttpPage page = FetchNow(server.Address());
@@ -196,7 +196,7 @@ TEST(UpdateCheckTest, ReadsOnlyTheHeadOfALongPageAndNoOtherScheme)
     EXPECT_FALSE(FetchNow("file:///etc/passwd", 1000).bOk);
 }
 
-TEST(UpdateCheckTest, TheDialogOffersTheLinkOnlyForANewerRelease)
+TEST(NewReleaseCheckTest, TheDialogOffersTheLinkOnlyForANewerRelease)
 {
     UpdateReport report {true, "2.0.4", "2.1.0", "newer", true};
     CCheckUpdate newer(report);
@@ -214,7 +214,7 @@ TEST(UpdateCheckTest, TheDialogOffersTheLinkOnlyForANewerRelease)
     EXPECT_TRUE(latest.Link()->isHidden());
 }
 
-TEST(UpdateCheckTest, APageInLatin1ShowsItsVersionUngarbled)
+TEST(NewReleaseCheckTest, APageInLatin1ShowsItsVersionUngarbled)
 {
     const HttpPage page {true, "Velunor Version = 2.1 b\xEAta<UID = 16<", {}, "text/html; charset=iso-8859-1"};
     EXPECT_EQ(DecideUpdate(page, true).strCurrentVersion, "2.1 b\xC3\xAAta");

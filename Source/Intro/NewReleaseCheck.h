@@ -36,7 +36,7 @@ struct UpdateReport {
 
 UpdateReport DecideUpdate(const HttpPage& page, bool silent);
 
-class CUpdateCheck final : public IUpdateCheck {
+class CNewReleaseCheck final : public IUpdateCheck {
 public:
     // Starts fetching the version page; the answer goes to done (Platform/HttpGet.h).
     using Fetch = std::function<std::unique_ptr<QObject>(std::function<void(HttpPage)> done)>;
@@ -44,8 +44,8 @@ public:
 
     // By default the page of the program's version address is fetched and CCheckUpdate is shown
     // over owner; tests give both.
-    explicit CUpdateCheck(QWidget* owner, Fetch fetch = {}, Show show = {});
-    ~CUpdateCheck() override;
+    explicit CNewReleaseCheck(QWidget* owner, Fetch fetch = {}, Show show = {});
+    ~CNewReleaseCheck() override;
 
     // Returns at once; the result is shown when the page arrived or the time ran out, while the
     // windows go on taking input. A check asked for while one runs is the same check.
