@@ -10,9 +10,11 @@
 #include "Export/OrmoPackage.h"
 #include "Export/ThemePackage.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/StaleTemporaries.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Platform/TemporaryFile.h"
 #include "Platform/XmlDocument.h"
 
 #include <QImageReader>
@@ -502,10 +504,15 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
                            m_context.appMode && m_context.family != PROJECT_NONTOUCH};
     // The theme file is made beside its place and moved there at the very end, so that a later
     // failure keeps an old theme file.
+    // It is named as a temporary of this process, so that what a killed export leaves there is
+    // removed by the next export to the folder.
     const std::string themeName = m_themeFile.filename().string();
-    m_stagedThemeFile = m_themeFile.parent_path() / (".~" + themeName);
     FileWriteError error = FileWriteError::None;
-    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times), &error))
+    unsigned mode = 0;
+    unsigned links = 0;
+    if (!MayReplace(m_themeFile, &mode, &links, &error) ||
+        !WriteTemporary(m_themeFile, {}, mode, Flush::No, &m_stagedThemeFile, &error) ||
+        !ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times), &error))
         return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, themeName)}, themeName, __LINE__);
     (void)DeleteFolderTree(m_workFolder);
     return true;
@@ -527,8 +534,10 @@ bool CThemeExporter::CheckTargets()
         if (target.has_parent_path())
             std::filesystem::create_directories(target.parent_path(), ec);
         FileWriteError error = FileWriteError::None;
-        if (!CanCreateFileIn(target.has_parent_path() ? target.parent_path() : ".", &error))
+        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        if (!CanCreateFileIn(folder, &error))
             return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, name)}, name, __LINE__);
+        (void)RemoveStaleTemporaries(folder, FolderDepth::ThisFolder);
     }
     return true;
 }
