@@ -1,13 +1,13 @@
+#include "Data/PainterRecording.h"
 #include "Pallatix3ProjectFixture.h"
 #include "ScreenTestSupport.h"
-#include "Data/PainterRecording.h"
 #include "Screens/Pallatix3SubmenuScreen.h"
 
 #include <QImage>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST(Pallatix3ApplicationViewTest, TheButtonsCaptionsKeepTheirLinesInsideTheirBo
         for (const RecordedText& text : surface->texts) {
             const QRectF box = text.text == "Install a theme"       ? c.install
                                : text.text == "How to set\na theme" ? c.howTo
-                                                                     : QRectF();
+                                                                    : QRectF();
             if (box.isNull())
                 continue;
             ++captions;

@@ -254,7 +254,7 @@ struct HandsetPiece {
 
 #define PIECE(name, ...)                                                                                               \
     {                                                                                                                  \
-        name, []([[maybe_unused]] ScreenSize lcd) -> QImage { __VA_ARGS__ }                                                             \
+        name, []([[maybe_unused]] ScreenSize lcd) -> QImage { __VA_ARGS__ }                                            \
     }
 
 const HandsetPiece kPallatix3Pieces[] = {

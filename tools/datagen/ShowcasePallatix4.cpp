@@ -145,8 +145,8 @@ void WriteFlashParts(CTemplateImages& images, const ShowcaseStyle& style, Screen
         }
     }
     // The stills that the Flash setting publishes and the renderers draw: frames of the movies.
-    images.Write("flash_idle_image.png", FlashScreenMovieStill(FlashScreenMovie::IdleWallpaper, lcd.width, lcd.height,
-                                                               style.palette));
+    images.Write("flash_idle_image.png",
+                 FlashScreenMovieStill(FlashScreenMovie::IdleWallpaper, lcd.width, lcd.height, style.palette));
     images.Put("flash_lockscreen_image.png",
                FlashScreenMovieStill(FlashScreenMovie::LockScreen, lcd.width, lcd.height, style.palette),
                lock.LockScreenFlashPreview);
