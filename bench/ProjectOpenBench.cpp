@@ -5,12 +5,12 @@
 // first, so the generated one is never written, and opened as a project file. Target: median
 // below 300 ms for each.
 
-#include "Data/DataFolderNames.h"
+#include "App/WorkflowShell.h"
 #include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
+#include "Data/DataFolderNames.h"
 #include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
-#include "App/WorkflowShell.h"
 
 #include <QApplication>
 #include <QSettings>

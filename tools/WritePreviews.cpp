@@ -19,6 +19,7 @@
 #include "Data/ProjectType.h"
 #include "Data/ThemeCommon.h"
 #include "Data/ThemeProjectXml.h"
+#include "NonTouchMenuKeys.h"
 #include "Platform/StringTable.h"
 #include "Screens/NonTouchDialScreen.h"
 #include "Screens/NonTouchIdleScreen.h"
@@ -44,8 +45,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kFirstApplicationKey = 3000; // "logs", "phonebook", ...
 
 int Fail(const std::string& message)
 {
@@ -83,19 +82,6 @@ fs::path CopyWithHandsetFiles(const fs::path& projectFile, ProjectType projectTy
     return copy / projectFile.filename();
 }
 
-// The application key of each main-menu position, as the designer fills its text slots.
-std::vector<std::string> MenuKeys(const NonTouchThemeRecord& theme, const NonTouchProjectRecord& project)
-{
-    const long count = std::clamp<long>(LeadingDecimal(project.AnimObjectInfo.MenuIconAnimObj.MainMenuNum.Text()), 0,
-                                        CNonTouchMainMenuScreen::kItemSlots);
-    std::vector<std::string> keys;
-    for (int i = 0; i < count; ++i) {
-        const std::string key = theme.FocusMenuAnimObj[i].menuid.Str();
-        keys.push_back(key.empty() ? LoadResourceString(kFirstApplicationKey + i) : key);
-    }
-    return keys;
-}
-
 template <class Screen, class Theme, class Project>
 void Bind(Screen& screen, Theme& theme, Project& project, const fs::path& imageFolder)
 {
@@ -118,7 +104,7 @@ Previews NonTouchPreviews(LoadedProject& loaded)
 {
     NonTouchThemeRecord& theme = *loaded.themeXml.NonTouchRecord();
     NonTouchProjectRecord& project = *loaded.projectXml.NonTouchRecord();
-    const std::vector<std::string> keys = MenuKeys(theme, project);
+    const std::vector<std::string> keys = DesignerMenuKeys(theme, project);
     CNonTouchIdleScreen idle;
     CNonTouchMainMenuScreen mainMenu;
     CNonTouchDialScreen dial;

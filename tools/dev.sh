@@ -14,7 +14,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libqt6svg6 adwaita-icon-theme xdg-utils
 )
-test_packages=(clang libclang-rt-14-dev xvfb xauth desktop-file-utils shared-mime-info)
+test_packages=(clang clang-format libclang-rt-14-dev xvfb xauth desktop-file-utils shared-mime-info)
 
 install_missing() {
   local missing=()

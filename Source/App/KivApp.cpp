@@ -3,6 +3,7 @@
 #include "Frame/AboutDlg.h"
 #include "Frame/FrameView.h"
 #include "Frame/MainFrm.h"
+#include "Frame/RibbonLayout.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Prompter.h"
 #include "Platform/ResourceText.h"
@@ -11,7 +12,6 @@
 #include "Platform/StringTable.h"
 #include "Platform/Widgets/CommandActions.h"
 #include "Platform/WindowMessage.h"
-#include "Frame/RibbonLayout.h"
 
 #include <QApplication>
 #include <QFileInfo>

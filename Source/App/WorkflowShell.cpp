@@ -1,9 +1,9 @@
 #include "App/WorkflowShell.h"
 
-#include "Data/DataFolder.h"
 #include "App/KivApp.h"
-#include "Frame/KivDoc.h"
 #include "Canvas/KivView.h"
+#include "Data/DataFolder.h"
+#include "Frame/KivDoc.h"
 #include "Frame/MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Profile.h"

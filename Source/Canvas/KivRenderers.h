@@ -2,6 +2,7 @@
 
 // The design view's screen renderers, by project family and scene.
 
+#include "Canvas/ViewRenderers.h"
 #include "Screens/NonTouchDialScreen.h"
 #include "Screens/NonTouchIdleScreen.h"
 #include "Screens/NonTouchListScreen.h"
@@ -12,7 +13,6 @@
 #include "Screens/Pallatix4IdleScreen.h"
 #include "Screens/Pallatix4MainMenuScreen.h"
 #include "Screens/Pallatix4SubmenuScreen.h"
-#include "Canvas/ViewRenderers.h"
 
 class CFrameSharedValues;
 

@@ -97,7 +97,7 @@ void CKivView::BindProject(const OpenProjectRecords& project)
     m_bDragMoved = false;
     ResetScroll();
     // Without memory for the base step the project opens without undo.
-    (void)m_model.Bind(records, ModelSelection {m_nScene, 0, 0});
+    (void)m_model.Bind(records, ModelSelection {.nScene = m_nScene});
 
     m_pRenderers->BindRecords(Records());
     SetStyleSample(StyleSample::None);

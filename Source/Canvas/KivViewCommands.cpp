@@ -1,7 +1,7 @@
 // The view's commands with their enabled and checked states, the zoom steps and the undo history.
-#include "Data/ThemeCommon.h"
 #include "Canvas/ElementCodes.h"
 #include "Canvas/KivView.h"
+#include "Data/ThemeCommon.h"
 #include "Frame/MainFrm.h"
 #include "Panes/AnimationWnd.h"
 #include "Panes/ImageImportPrompts.h"

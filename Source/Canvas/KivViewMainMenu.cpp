@@ -1,9 +1,9 @@
 // The feature-phone main menu as the view keeps it: the keys and the item count it draws, the
 // item a click selects, and the positions that a change of the item count adds.
-#include "Data/Painter.h"
-#include "Data/ThemeCommon.h"
 #include "Canvas/ElementCodes.h"
 #include "Canvas/KivView.h"
+#include "Data/Painter.h"
+#include "Data/ThemeCommon.h"
 #include "Screens/NonTouchMainMenuControls.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // The selected element: the element codes from the tree, the screens from the preview pane, the
 // property edits, and keeping the renderers, panes and undo history in step with them.
-#include "Data/ThemeCommon.h"
 #include "Canvas/ElementCodes.h"
 #include "Canvas/KivView.h"
+#include "Data/ThemeCommon.h"
 #include "Platform/FixedField.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"

@@ -2,13 +2,13 @@
 
 #include "Canvas/ElementCodes.h"
 #include "Canvas/KivView.h"
+#include "Canvas/ViewRenderers.h"
 #include "Frame/MainFrm.h"
+#include "Frame/ViewPanes.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
 #include "Panes/StripImageImport.h"
 #include "Platform/WindowMessage.h"
-#include "Frame/ViewPanes.h"
-#include "Canvas/ViewRenderers.h"
 
 CViewPropertyHost::CViewPropertyHost(CKivView& view, CMainFrame& frame, IViewRenderers& renderers, IViewPanes& panes)
     : m_view(view), m_frame(frame), m_renderers(renderers), m_panes(panes)

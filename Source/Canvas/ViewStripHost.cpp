@@ -2,9 +2,9 @@
 
 #include "Canvas/ElementCodes.h"
 #include "Canvas/KivView.h"
+#include "Frame/ViewPanes.h"
 #include "Platform/CommandRegistry.h"
 #include "Platform/WindowMessage.h"
-#include "Frame/ViewPanes.h"
 
 #include <string>
 

@@ -184,6 +184,46 @@ bool FitsImageDecoder(int width, int height)
     return width > 0 && height > 0 && (limit == 0 || bytes <= std::int64_t {limit} * 1024 * 1024);
 }
 
+bool FitsImageRecord(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kLargestStoredImageSide && height <= kLargestStoredImageSide;
+}
+
+bool CanReadImageScaled(const std::filesystem::path& path)
+{
+    const auto header = ReadImageHeader(path);
+    if (!header)
+        return false;
+    if (FitsImageDecoder(header->width, header->height))
+        return true;
+    const auto reader = OpenImageReader(path);
+    return reader && reader->supportsOption(QImageIOHandler::ScaledSize);
+}
+
+std::optional<LoadedImage> LoadImageFileScaled(const std::filesystem::path& path, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    const auto header = ReadImageHeader(path);
+    if (!header)
+        return std::nullopt;
+    if (FitsImageDecoder(header->width, header->height)) {
+        auto loaded = LoadImageFile(path);
+        if (loaded && loaded->image.size() != QSize(width, height))
+            loaded->image = loaded->image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return loaded;
+    }
+    // Too large whole: a reader that scales while it decodes never holds the full picture.
+    const auto reader = OpenImageReader(path);
+    if (!reader || !reader->supportsOption(QImageIOHandler::ScaledSize))
+        return std::nullopt;
+    reader->setScaledSize(QSize(width, height));
+    const QImage image = reader->read();
+    if (image.isNull() || image.size() != QSize(width, height))
+        return std::nullopt;
+    return LoadedImage {image.convertToFormat(QImage::Format_ARGB32), header->format};
+}
+
 std::string ImageFormatName(ImageFormat format)
 {
     const FormatRow* row = FindFormat(format);

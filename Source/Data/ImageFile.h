@@ -34,6 +34,21 @@ std::optional<ImageHeader> ReadImageHeader(const std::filesystem::path& path);
 // allocation limit, which then read as no image at all.
 bool FitsImageDecoder(int width, int height);
 
+// The longest side a record's four-digit width and height fields hold.
+inline constexpr int kLargestStoredImageSide = 9999;
+// Whether a size can be stored in a record as it is.
+bool FitsImageRecord(int width, int height);
+
+// Whether an image file can give a picture of some size: it fits the decoder whole, or its format
+// scales while it decodes (PNG, JPEG). False for a file that is no image.
+bool CanReadImageScaled(const std::filesystem::path& path);
+
+// The image of the file at width x height (its aspect is the caller's choice). An image that fits
+// the decoder is decoded whole and scaled smoothly; a larger one is scaled while it is read, so
+// that it never exists at full size. nullopt when the file is no image, or too large whole and of
+// a format that cannot scale while reading.
+std::optional<LoadedImage> LoadImageFileScaled(const std::filesystem::path& path, int width, int height);
+
 // The format name a record's type field holds ("BMP", "PNG", "JPEG", "GIF"); empty for Other.
 std::string ImageFormatName(ImageFormat format);
 

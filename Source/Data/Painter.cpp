@@ -2,6 +2,7 @@
 
 #include "Data/ImageFile.h"
 #include "Data/NinePatchImage.h"
+#include "Data/PainterRecording.h"
 #include "Platform/StoredPath.h"
 
 #include <QFont>
@@ -87,6 +88,7 @@ struct LaidLine {
     double y;        // top of the line
     double baseline; // from the top of the layout
     double width;
+    double height;
 };
 
 struct LaidText {
@@ -116,7 +118,7 @@ LaidText LayOut(const QString& source, const QFont& font, const QPaintDevice& de
         QString lineText = text.mid(line.textStart(), line.textLength());
         while (!lineText.isEmpty() && (lineText.back() == QChar::LineSeparator || lineText.back().isSpace()))
             lineText.chop(1);
-        laid.lines.push_back({lineText, y, y + line.ascent(), line.naturalTextWidth()});
+        laid.lines.push_back({lineText, y, y + line.ascent(), line.naturalTextWidth(), line.height()});
         laid.width = std::max(laid.width, line.naturalTextWidth());
         y += line.height();
     }
@@ -285,15 +287,29 @@ std::optional<std::filesystem::path> CPainter::ImagePath(std::string_view name) 
     return ResolveStoredName(m_strImageFolder, name);
 }
 
-void CPainter::DrawLoaded(QImage image, double x, double y, double width, double height, bool useMatrix)
+void CPainter::DrawLoaded(std::string_view name, QImage image, double x, double y, double width, double height,
+                          bool useMatrix)
 {
-    if (useMatrix && m_colorMatrix != Identity())
+    const bool transformed = useMatrix && m_colorMatrix != Identity();
+    if (transformed)
         ApplyColorMatrix(image, m_colorMatrix);
     if (!m_pTarget || m_pTarget->isNull() || image.isNull())
         return;
     QPainter painter(m_pTarget);
     BeginPainting(painter);
     painter.drawImage(QRectF(x, y, width, height), image);
+    painter.end();
+    if (CPainterRecording* recording = CPainterRecording::Active()) {
+        const double opacity = transformed ? m_colorMatrix[3][3] : 1.0;
+        recording->AddImage(*m_pTarget, {std::string(name), QRectF(x, y, width, height), opacity, image});
+        recording->Drawn(*m_pTarget);
+    }
+}
+
+void CPainter::ShapeDrawn()
+{
+    if (CPainterRecording* recording = CPainterRecording::Active())
+        recording->Drawn(*m_pTarget);
 }
 
 void CPainter::DrawImage(std::string_view name, double x, double y)
@@ -301,7 +317,7 @@ void CPainter::DrawImage(std::string_view name, double x, double y)
     const auto path = ImagePath(name);
     if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
         const QImage& image = loaded->image;
-        DrawLoaded(image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
+        DrawLoaded(name, image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
     }
     ResetColorMatrix();
 }
@@ -310,7 +326,7 @@ void CPainter::DrawImageStretched(std::string_view name, double x, double y, dou
 {
     const auto path = ImagePath(name);
     if (auto loaded = path ? LoadImageFile(*path) : std::nullopt)
-        DrawLoaded(std::move(loaded->image), MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
+        DrawLoaded(name, std::move(loaded->image), MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
     ResetColorMatrix();
 }
 
@@ -329,7 +345,7 @@ void CPainter::DrawImageTinted(std::string_view name, ArgbColor colour, int opac
                 line[column] = (static_cast<QRgb>(alpha) << 24) | (colour & 0x00FFFFFFu);
             }
         }
-        DrawLoaded(image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
+        DrawLoaded(name, image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
     }
     ResetColorMatrix();
 }
@@ -343,7 +359,7 @@ void CPainter::DrawImageColorKeyed(std::string_view name, double x, double y)
             QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
             std::replace(line, line + image.width(), QRgb {0xFF000000u}, QRgb {0});
         }
-        DrawLoaded(image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), false);
+        DrawLoaded(name, image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), false);
     }
     ResetColorMatrix();
 }
@@ -353,7 +369,7 @@ void CPainter::DrawImageScaled(const std::filesystem::path& path, double scale, 
     if (auto loaded = LoadImageFile(path)) {
         const double factor = scale > 0 ? scale : 1.0;
         const QImage& image = loaded->image;
-        DrawLoaded(image, x, y, image.width() * factor, image.height() * factor, true);
+        DrawLoaded(path.filename().string(), image, x, y, image.width() * factor, image.height() * factor, true);
     }
     ResetColorMatrix();
 }
@@ -363,7 +379,7 @@ void CPainter::DrawImageScaledRect(const std::filesystem::path& path, double sca
 {
     if (auto loaded = LoadImageFile(path)) {
         const double factor = scale > 0 ? scale : 1.0;
-        DrawLoaded(std::move(loaded->image), x, y, width * factor, height * factor, true);
+        DrawLoaded(path.filename().string(), std::move(loaded->image), x, y, width * factor, height * factor, true);
     }
     ResetColorMatrix();
 }
@@ -377,7 +393,7 @@ void CPainter::DrawNinePatch(std::string_view name, double x, double y, int widt
         if (!rendered.isNull()) {
             rendered.fill(Qt::transparent);
             image->RenderToSize(rendered, width, height);
-            DrawLoaded(rendered, MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
+            DrawLoaded(name, rendered, MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
         }
     }
     ResetColorMatrix();
@@ -432,6 +448,22 @@ void CPainter::DrawLayout(std::string_view text, const QFont& font, ArgbColor co
     if (outlined) {
         painter.fillPath(path, ToQColor(colour));
         painter.strokePath(path, QPen(ToQColor(m_clrOutline), Zoomed(0.5)));
+    }
+    painter.end();
+    if (CPainterRecording* recording = CPainterRecording::Active()) {
+        RecordedText drawn {std::string(text), {}, std::nullopt, colour, 0};
+        if (box)
+            drawn.clip = QRectF(left, top, boxWidth, Zoomed(box->height));
+        for (const LaidLine& line : laid.lines) {
+            double dx = 0;
+            if (box && box->alignment == TextAlign::Centre)
+                dx = (boxWidth - line.width) / 2;
+            else if (box && box->alignment == TextAlign::Far)
+                dx = boxWidth - line.width;
+            drawn.lines.emplace_back(left + dx, top + line.y, line.width, line.height);
+        }
+        recording->AddText(*m_pTarget, std::move(drawn));
+        recording->Drawn(*m_pTarget);
     }
 }
 
@@ -506,9 +538,12 @@ void CPainter::StrokeRect(double x, double y, double width, double height, doubl
     ring.addRect(centre.adjusted(-half, -half, half, half));
     if (centre.width() > penWidth && centre.height() > penWidth)
         ring.addRect(centre.adjusted(half, half, -half, -half));
-    QPainter painter(m_pTarget);
-    BeginPainting(painter);
-    painter.fillPath(ring, ToQColor(colour));
+    {
+        QPainter painter(m_pTarget);
+        BeginPainting(painter);
+        painter.fillPath(ring, ToQColor(colour));
+    }
+    ShapeDrawn();
 }
 
 void CPainter::DrawRect(double x, double y, double width, double height)
@@ -526,9 +561,12 @@ void CPainter::FillRect(double x, double y, double width, double height)
     const ArgbColor colour = TakeShapeColor();
     if (!m_pTarget || m_pTarget->isNull())
         return;
-    QPainter painter(m_pTarget);
-    BeginPainting(painter);
-    painter.fillRect(QRectF(MapX(x), MapY(y), Zoomed(width), Zoomed(height)), ToQColor(colour));
+    {
+        QPainter painter(m_pTarget);
+        BeginPainting(painter);
+        painter.fillRect(QRectF(MapX(x), MapY(y), Zoomed(width), Zoomed(height)), ToQColor(colour));
+    }
+    ShapeDrawn();
 }
 
 void CPainter::DrawLine(double x1, double y1, double x2, double y2)
@@ -537,11 +575,14 @@ void CPainter::DrawLine(double x1, double y1, double x2, double y2)
     if (!m_pTarget || m_pTarget->isNull())
         return;
     auto device = [&](double v, int origin) { return std::trunc(Zoomed(v)) + origin + 0.5; };
-    QPainter painter(m_pTarget);
-    BeginPainting(painter);
-    painter.setPen(QPen(ToQColor(colour), Zoomed(m_fPenWidth)));
-    painter.drawLine(QPointF(device(x1, m_nOriginX), device(y1, m_nOriginY)),
-                     QPointF(device(x2, m_nOriginX), device(y2, m_nOriginY)));
+    {
+        QPainter painter(m_pTarget);
+        BeginPainting(painter);
+        painter.setPen(QPen(ToQColor(colour), Zoomed(m_fPenWidth)));
+        painter.drawLine(QPointF(device(x1, m_nOriginX), device(y1, m_nOriginY)),
+                         QPointF(device(x2, m_nOriginX), device(y2, m_nOriginY)));
+    }
+    ShapeDrawn();
 }
 
 ArgbColor OpacityToAlphaMask(int percent)

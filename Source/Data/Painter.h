@@ -13,7 +13,8 @@
 // A painter is a plain value: copies draw on the same target. The colour matrix, the text and
 // pen colours and their masks are one-shot: they return to their base after the draw that uses
 // them. Image names are file names in the image folder, as records store them; a name that would
-// leave the folder, or a file that cannot be loaded, draws nothing.
+// leave the folder, or a file that cannot be loaded, draws nothing. While a recording runs on the
+// thread (Data/PainterRecording.h), texts and images drawn into a target are reported to it.
 
 #include "Data/CanvasZoom.h"
 #include "Data/ThemeValues.h"
@@ -113,7 +114,11 @@ private:
     double MapX(double x) const { return Zoomed(x) + m_nOriginX; }
     double MapY(double y) const { return Zoomed(y) + m_nOriginY; }
     std::optional<std::filesystem::path> ImagePath(std::string_view name) const;
-    void DrawLoaded(QImage image, double x, double y, double width, double height, bool useMatrix);
+    // name: what the image is called, for a recording (Data/PainterRecording.h).
+    void DrawLoaded(std::string_view name, QImage image, double x, double y, double width, double height,
+                    bool useMatrix);
+    // After a shape was drawn: a recording keeps the target's pixels.
+    void ShapeDrawn();
     // A text box in design pixels: the text wraps at its width, is clipped to it and aligned.
     struct TextBox {
         double width;

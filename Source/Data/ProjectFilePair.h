@@ -26,6 +26,11 @@ struct ProjectSaveFailure {
 // save calls themeXml.Save and projectXml.Save for the family's records; false when it does.
 // projectFolder holds the project file and its ThemeData folder. A ThemeData folder that is a
 // link is refused.
+// The project file alone saved as SaveProjectFilePair saves it (a project file with other names
+// keeps them): save calls projectXml.Save.
+[[nodiscard]] bool SaveProjectFileAlone(CThemeProjectXml& projectXml, const std::filesystem::path& projectFolder,
+                                        std::string_view projectFile, const std::function<bool()>& save);
+
 [[nodiscard]] bool SaveProjectFilePair(CThemeProjectXml& projectXml, CDeviceThemeXml& themeXml,
                                        const std::filesystem::path& projectFolder, std::string_view projectFile,
                                        const std::function<bool()>& save, ProjectSaveFailure* failure = nullptr);

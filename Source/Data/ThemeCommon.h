@@ -221,17 +221,19 @@ public:
     // disk: targets are intermediate files that the export packs, and the package is what it
     // makes durable. Failures: 6012 with the
     // source path when it cannot be read, 6009 when it is no image the encoder reads, 6007 when
-    // encoding or writing fails.
+    // encoding or writing fails. threads: the encoder may search a large image on up to that
+    // many threads (the caller's included); the file is the same for every count.
     QmgConversionResult CompressImageToQmg(const std::filesystem::path& source, const std::filesystem::path& target,
-                                           int pixelType) const;
+                                           int pixelType, int threads = 1) const;
     // Converts a frame animation whose frame files are named in folder into one QMG animation
     // file at target, replaced as a whole as above. The frame count is bounded by the frame array; with one
     // frame or none the first frame becomes a still image (6008 when it has no name). Failures:
     // 6012 with the path of a frame that cannot be read (or whose name leaves the folder), 6010
     // when the first frame is no image, 6011 when a frame is too large to encode, 6006 when the
-    // animation cannot be made, a frame fails to encode or the file cannot be written.
+    // animation cannot be made, a frame fails to encode or the file cannot be written. threads:
+    // as above, for the still image of one frame.
     QmgConversionResult CompressAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
-                                          const std::filesystem::path& target, int pixelType) const;
+                                          const std::filesystem::path& target, int pixelType, int threads = 1) const;
     // Brightness "-1" for a colour whose mean of red, green and blue is below 128, else "1".
     static void SetBrightnessFromColor(NonTouchStyleItem& item);
     // The brightness of every style item of the theme and of the style part of every font item.

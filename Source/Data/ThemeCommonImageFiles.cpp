@@ -18,24 +18,11 @@
 
 namespace {
 
-std::optional<LoadedImage> LoadNamed(const std::filesystem::path& folder, std::string_view name)
-{
-    const auto path = ResolveStoredName(folder, name);
-    return path ? LoadImageFile(*path) : std::nullopt;
-}
-
 [[nodiscard]] bool SaveNamed(const QImage& image, const std::filesystem::path& folder, std::string_view name,
                              ImageFormat format, ImageFileUse use = ImageFileUse::Kept)
 {
     const auto path = ResolveStoredName(folder, name);
     return path && SaveImageFile(image, *path, format, use);
-}
-
-QImage Scaled(const QImage& image, int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return {};
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Copies source to target in one step, so a failed copy leaves an existing target whole; without
@@ -171,22 +158,22 @@ bool CThemeCommon::SaveThumbnail(const std::filesystem::path& sourceFolder, std:
                                  const std::filesystem::path& targetFolder, std::string_view targetName, int width,
                                  int height, ImageFileUse use)
 {
-    const auto source = LoadNamed(sourceFolder, sourceName);
-    if (!source)
-        return false;
-    const QImage thumbnail = Scaled(source->image, width, height);
-    return !thumbnail.isNull() && SaveNamed(thumbnail, targetFolder, targetName, source->format, use);
+    const auto path = ResolveStoredName(sourceFolder, sourceName);
+    const auto thumbnail = path ? LoadImageFileScaled(*path, width, height) : std::nullopt;
+    return thumbnail && SaveNamed(thumbnail->image, targetFolder, targetName, thumbnail->format, use);
 }
 
 bool CThemeCommon::SaveImageScaledToFit(const std::filesystem::path& sourceFolder, std::string_view sourceName,
                                         const std::filesystem::path& targetFolder, std::string_view targetName,
                                         int boxWidth, int boxHeight, PixelSize* savedSize)
 {
-    const auto source = LoadNamed(sourceFolder, sourceName);
-    if (!source || boxWidth <= 0 || boxHeight <= 0)
+    // Measured from the header: an image too large to decode whole is read at the fitted size.
+    const auto path = ResolveStoredName(sourceFolder, sourceName);
+    const PixelSize size = path ? GetImageSize(*path) : PixelSize {};
+    if (size.width <= 0 || size.height <= 0 || boxWidth <= 0 || boxHeight <= 0)
         return false;
-    const double w = source->image.width();
-    const double h = source->image.height();
+    const double w = size.width;
+    const double h = size.height;
     const double exact = std::min(boxWidth / w, boxHeight / h);
     double scale = std::floor(exact * 100) / 100;
     // A far longer image than the box cuts its scale to nothing: the exact scale keeps it, and
@@ -194,8 +181,8 @@ bool CThemeCommon::SaveImageScaledToFit(const std::filesystem::path& sourceFolde
     if (scale <= 0)
         scale = exact;
     const PixelSize fittedSize {std::max(1, static_cast<int>(w * scale)), std::max(1, static_cast<int>(h * scale))};
-    const QImage fitted = Scaled(source->image, fittedSize.width, fittedSize.height);
-    if (fitted.isNull() || !SaveNamed(fitted, targetFolder, targetName, source->format))
+    const auto fitted = LoadImageFileScaled(*path, fittedSize.width, fittedSize.height);
+    if (!fitted || !SaveNamed(fitted->image, targetFolder, targetName, fitted->format))
         return false;
     if (savedSize)
         *savedSize = fittedSize;
@@ -206,15 +193,21 @@ bool CThemeCommon::SaveImageOnCanvas(const std::filesystem::path& sourceFolder, 
                                      const std::filesystem::path& targetFolder, std::string_view targetName,
                                      const std::filesystem::path& resourceFolder, int width, int height)
 {
-    const auto source = LoadNamed(sourceFolder, sourceName);
+    const auto path = ResolveStoredName(sourceFolder, sourceName);
+    const PixelSize size = path ? GetImageSize(*path) : PixelSize {};
     auto canvas = LoadImageFile(resourceFolder / DataFolderNames::kTransparentCanvas);
-    if (!source || !canvas || width <= 0 || height <= 0)
+    if (size.width <= 0 || size.height <= 0 || !canvas || width <= 0 || height <= 0)
         return false;
-    const double w = source->image.width();
-    const double h = source->image.height();
+    const double w = size.width;
+    const double h = size.height;
     const double scale = h >= w ? height / h : width / w;
     const int drawnWidth = static_cast<int>(w * scale);
     const int drawnHeight = static_cast<int>(h * scale);
+    // An image too large to decode whole is read at the size it is drawn at.
+    const auto source = FitsImageDecoder(size.width, size.height) ? LoadImageFile(*path)
+                                                                  : LoadImageFileScaled(*path, drawnWidth, drawnHeight);
+    if (!source)
+        return false;
     QImage& board = canvas->image;
     {
         // A plain copy: the canvas pixels under the image are replaced, not blended.

@@ -94,7 +94,8 @@ QmgEncodeOptions CThemeCommon::MakeQmgOptions(int pixelType) const
 }
 
 QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path& source,
-                                                     const std::filesystem::path& target, int pixelType) const
+                                                     const std::filesystem::path& target, int pixelType,
+                                                     int threads) const
 {
     const std::optional<std::string> bytes = ReadSource(source);
     if (!bytes)
@@ -103,8 +104,9 @@ QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path
     if (!Measure(*bytes, info))
         return Failed(kStringImageCorrupted);
     std::int32_t size = 0;
-    const EncodedBytes qmg(QmgEncodeImage(bytes->data(), std::int32_t(bytes->size()), &size, MakeQmgOptions(pixelType)),
-                           &std::free);
+    const EncodedBytes qmg(
+        QmgEncodeImageOnThreads(bytes->data(), std::int32_t(bytes->size()), &size, MakeQmgOptions(pixelType), threads),
+        &std::free);
     if (qmg == nullptr || size <= 0)
         return Failed(kStringImageCompressionFailed);
     const std::string_view data(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
@@ -114,7 +116,8 @@ QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path
 }
 
 QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
-                                                    const std::filesystem::path& target, int pixelType) const
+                                                    const std::filesystem::path& target, int pixelType,
+                                                    int threads) const
 {
     const std::size_t frames = std::min<std::size_t>(std::max(Number(anim.frame.Text()), 0), anim.frames.size());
     if (frames <= 1) {
@@ -124,7 +127,7 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
         const FrameFile first = ResolveFrame(folder, name);
         if (!first.safe)
             return Failed(kStringCannotFindImage, first.path.string());
-        return CompressImageToQmg(first.path, target, pixelType);
+        return CompressImageToQmg(first.path, target, pixelType, threads);
     }
 
     const FrameFile first = ResolveFrame(folder, anim.frames.front().image.src.Text());

@@ -1,5 +1,7 @@
 #include "Emulation/EmulatorLauncher.h"
 
+#include "Canvas/KivRenderers.h"
+#include "Canvas/KivView.h"
 #include "Data/DataFolder.h"
 #include "Data/EmulatorSkinDB.h"
 #include "Data/NonTouchProjectRecord.h"
@@ -7,8 +9,6 @@
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
 #include "Emulation/EmulatorFlashLockScreen.h"
-#include "Canvas/KivRenderers.h"
-#include "Canvas/KivView.h"
 #include "Frame/MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/FixedField.h"

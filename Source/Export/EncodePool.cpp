@@ -13,6 +13,15 @@ unsigned CEncodePool::UsableCpuCount()
     return unsigned(std::max(1, CPU_COUNT(&mask)));
 }
 
+unsigned CEncodePool::ThreadShare(std::uint64_t pixels, std::uint64_t outstanding, unsigned workers)
+{
+    if (outstanding == 0 || pixels > outstanding)
+        return std::max(1u, workers);
+    // In 128 bits: pixels times workers may pass 64.
+    const unsigned __int128 share = ((unsigned __int128)pixels * workers + outstanding / 2) / outstanding;
+    return unsigned(std::clamp<unsigned __int128>(share, 1, std::max(1u, workers)));
+}
+
 CEncodePool::CEncodePool(unsigned threads)
 {
     if (threads == 0)
@@ -38,21 +47,23 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
     std::vector<std::shared_future<QmgConversionResult>> results;
     std::vector<Queued> queued;
     for (Job& job : jobs) {
-        std::packaged_task<QmgConversionResult()> task([this, run = std::move(job.run)] {
+        std::packaged_task<QmgConversionResult(unsigned)> task([this, run = std::move(job.run)](unsigned threads) {
             {
                 const std::lock_guard<std::mutex> guard(m_lock);
                 if (m_bCancelled)
                     return QmgConversionResult {};
             }
-            return run();
+            return run(threads);
         });
         results.push_back(task.get_future().share());
         queued.push_back({job.pixels, std::move(task)});
     }
     {
         const std::lock_guard<std::mutex> guard(m_lock);
-        for (Queued& job : queued)
+        for (Queued& job : queued) {
+            m_nOutstandingPixels += job.pixels;
             m_jobs.push_back(std::move(job));
+        }
         // Stable, so that equal sizes keep their order: a job may wait for one submitted before it.
         std::stable_sort(m_jobs.begin(), m_jobs.end(),
                          [](const Queued& a, const Queued& b) { return a.pixels > b.pixels; });
@@ -70,15 +81,21 @@ void CEncodePool::Cancel()
 void CEncodePool::Run()
 {
     for (;;) {
-        std::packaged_task<QmgConversionResult()> task;
+        std::packaged_task<QmgConversionResult(unsigned)> task;
+        std::uint64_t pixels = 0;
+        unsigned threads = 1;
         {
             std::unique_lock<std::mutex> guard(m_lock);
             m_wake.wait(guard, [this] { return m_bStopping || !m_jobs.empty(); });
             if (m_jobs.empty())
                 return;
             task = std::move(m_jobs.front().task);
+            pixels = m_jobs.front().pixels;
             m_jobs.pop_front();
+            threads = ThreadShare(pixels, m_nOutstandingPixels, unsigned(m_threads.size()));
         }
-        task();
+        task(threads);
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_nOutstandingPixels -= pixels;
     }
 }

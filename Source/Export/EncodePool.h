@@ -5,9 +5,11 @@
 //
 // Jobs start largest first (by the pixels they encode), so that the image that takes longest does
 // not start last and keep the export waiting on one core; jobs of equal size start in the order
-// they were submitted. Cancel makes jobs that have not started yet return at once with their
-// cancelled value; the destructor cancels and waits for the jobs that are running, so nothing
-// writes into the work folder after the pool is gone.
+// they were submitted. A job is told how many threads it may use: its share of the workers by
+// its pixels among those not yet done, so that the largest image, the export's critical path,
+// is searched on several cores while the others share the rest. Cancel makes jobs that have not started yet return at
+// once with their cancelled value; the destructor cancels and waits for the jobs that are running, so nothing writes
+// into the work folder after the pool is gone.
 
 #include "Data/ThemeCommon.h"
 
@@ -23,8 +25,8 @@
 class CEncodePool {
 public:
     struct Job {
-        std::uint64_t pixels = 0; // what the job encodes: its order among the others
-        std::function<QmgConversionResult()> run;
+        std::uint64_t pixels = 0;                                 // what the job encodes: its order among the others
+        std::function<QmgConversionResult(unsigned threads)> run; // threads: 1 or more
     };
 
     // threads 0: one per CPU this process may run on.
@@ -42,17 +44,21 @@ public:
     // The CPUs in this thread's affinity mask (at least 1): what `taskset` or a container allows,
     // which the count of the machine's cores ignores.
     static unsigned UsableCpuCount();
+    // The threads a job of `pixels` may use while `outstanding` pixels (its own included) are
+    // queued or running on `workers` workers: its share, rounded, at least 1.
+    static unsigned ThreadShare(std::uint64_t pixels, std::uint64_t outstanding, unsigned workers);
 
 private:
     struct Queued {
         std::uint64_t pixels = 0;
-        std::packaged_task<QmgConversionResult()> task;
+        std::packaged_task<QmgConversionResult(unsigned)> task;
     };
     void Run();
 
     std::mutex m_lock;
     std::condition_variable m_wake;
-    std::deque<Queued> m_jobs; // largest first
+    std::deque<Queued> m_jobs;              // largest first
+    std::uint64_t m_nOutstandingPixels = 0; // of the jobs queued or running
     bool m_bStopping = false;
     bool m_bCancelled = false;
     std::vector<std::thread> m_threads;

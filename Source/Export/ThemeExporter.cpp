@@ -10,9 +10,11 @@
 #include "Export/OrmoPackage.h"
 #include "Export/ThemePackage.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/StaleTemporaries.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Platform/TemporaryFile.h"
 #include "Platform/XmlDocument.h"
 
 #include <QImageReader>
@@ -74,27 +76,27 @@ bool IsEncoded(const Conversion& c)
 }
 
 // Runs on a pool thread: everything it reads is its own copy.
-std::function<QmgConversionResult()> EncodeJob(const Conversion& c, const CThemeCommon& services,
-                                               const std::filesystem::path& themeData,
-                                               const std::filesystem::path& target)
+std::function<QmgConversionResult(unsigned)> EncodeJob(const Conversion& c, const CThemeCommon& services,
+                                                       const std::filesystem::path& themeData,
+                                                       const std::filesystem::path& target)
 {
     if (c.kind != ConversionKind::Animation) {
         const std::string name(SourceName(c));
-        return [&services, themeData, target, name, pixelType = c.pixelType] {
+        return [&services, themeData, target, name, pixelType = c.pixelType](unsigned threads) {
             const std::optional<std::filesystem::path> source = ThemeDataFile(themeData, name);
             if (!source)
                 return NotFound(themeData, name);
-            return services.CompressImageToQmg(*source, target, pixelType);
+            return services.CompressImageToQmg(*source, target, pixelType, int(threads));
         };
     }
     const std::vector<std::string_view> names = SourceImageNames(c);
     return [&services, themeData, target, anim = *c.source,
-            frames = std::vector<std::string>(names.begin(), names.end()), pixelType = c.pixelType] {
+            frames = std::vector<std::string>(names.begin(), names.end()), pixelType = c.pixelType](unsigned threads) {
         // Frame files are checked here too, so that a link planted in the folder leads nowhere.
         for (const std::string& name : frames)
             if (!ThemeDataFile(themeData, name))
                 return NotFound(themeData, name);
-        return services.CompressAnimToQmg(anim, themeData, target, pixelType);
+        return services.CompressAnimToQmg(anim, themeData, target, pixelType, int(threads));
     };
 }
 
@@ -123,13 +125,13 @@ public:
     using Result = std::shared_future<QmgConversionResult>;
 
     // result: where the item's result goes (the last item's once the job is submitted).
-    void Add(std::uint64_t pixels, std::function<QmgConversionResult()> run, Result& result)
+    void Add(std::uint64_t pixels, std::function<QmgConversionResult(unsigned)> run, Result& result)
     {
         if (m_last) {
             auto earlier = std::make_shared<std::promise<QmgConversionResult>>();
             *m_last = earlier->get_future().share();
-            m_runs.back() = [earlier, run = std::move(m_runs.back())] {
-                QmgConversionResult r = run();
+            m_runs.back() = [earlier, run = std::move(m_runs.back())](unsigned threads) {
+                QmgConversionResult r = run(threads);
                 earlier->set_value(r);
                 return r;
             };
@@ -141,10 +143,10 @@ public:
 
     CEncodePool::Job TakeJob()
     {
-        return {m_pixels, [runs = std::move(m_runs)] {
+        return {m_pixels, [runs = std::move(m_runs)](unsigned threads) {
                     QmgConversionResult r;
                     for (const auto& run : runs) {
-                        r = run();
+                        r = run(threads);
                         // The walk stops at this item, before it would read a later one.
                         if (!r)
                             break;
@@ -157,7 +159,7 @@ public:
 
 private:
     std::uint64_t m_pixels = 0;
-    std::vector<std::function<QmgConversionResult()>> m_runs;
+    std::vector<std::function<QmgConversionResult(unsigned)>> m_runs;
     Result* m_last = nullptr;
 };
 
@@ -502,10 +504,15 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
                            m_context.appMode && m_context.family != PROJECT_NONTOUCH};
     // The theme file is made beside its place and moved there at the very end, so that a later
     // failure keeps an old theme file.
+    // It is named as a temporary of this process, so that what a killed export leaves there is
+    // removed by the next export to the folder.
     const std::string themeName = m_themeFile.filename().string();
-    m_stagedThemeFile = m_themeFile.parent_path() / (".~" + themeName);
     FileWriteError error = FileWriteError::None;
-    if (!ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times), &error))
+    unsigned mode = 0;
+    unsigned links = 0;
+    if (!MayReplace(m_themeFile, &mode, &links, &error) ||
+        !WriteTemporary(m_themeFile, {}, mode, Flush::No, &m_stagedThemeFile, &error) ||
+        !ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times), &error))
         return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, themeName)}, themeName, __LINE__);
     (void)DeleteFolderTree(m_workFolder);
     return true;
@@ -527,8 +534,10 @@ bool CThemeExporter::CheckTargets()
         if (target.has_parent_path())
             std::filesystem::create_directories(target.parent_path(), ec);
         FileWriteError error = FileWriteError::None;
-        if (!CanCreateFileIn(target.has_parent_path() ? target.parent_path() : ".", &error))
+        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        if (!CanCreateFileIn(folder, &error))
             return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, name)}, name, __LINE__);
+        (void)RemoveStaleTemporaries(folder, FolderDepth::ThisFolder);
     }
     return true;
 }

@@ -139,8 +139,8 @@ void CThemePackaging::Setup(const ExportDialogSetup& setup)
     m_themeEdit->setText(QString::fromStdString(paths.themeFile.string()));
     m_appEdit->setText(QString::fromStdString(paths.appFile.string()));
     const bool offered = setup.ormoOffered;
-    const QString notice = setup.context.family == PROJECT_NONTOUCH ? Text(kStringExportLongNotice)
-                                                                       : Text(kStringExportNoOrmoNotice);
+    const QString notice =
+        setup.context.family == PROJECT_NONTOUCH ? Text(kStringExportLongNotice) : Text(kStringExportNoOrmoNotice);
     m_info->setText(offered ? Text(kStringExportBothKinds) + "\r\n\r" + Text(kStringExportOrmoOffer)
                             : Text(kStringExportThemeFileOnly) + "\r\n\r" + notice);
     m_ormoBox->setVisible(offered);

@@ -1,7 +1,7 @@
 #include "Frame/AboutDlg.h"
 
-#include "Platform/ResourceText.h"
 #include "Frame/ProgramVersion.h"
+#include "Platform/ResourceText.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -2,6 +2,9 @@
 
 #include "Frame/ApplicationLook.h"
 #include "Frame/FrameView.h"
+#include "Frame/ProgramVersion.h"
+#include "Frame/ZoomControls.h"
+#include "Frame/ZoomDlg.h"
 #include "Panes/AnimationWnd.h"
 #include "Panes/PreviewWnd.h"
 #include "Panes/PropertyPageTables.h"
@@ -17,10 +20,7 @@
 #include "Platform/Widgets/RibbonBar.h"
 #include "Platform/Widgets/RibbonStatusBar.h"
 #include "Platform/Widgets/ZoomSlider.h"
-#include "Frame/ProgramVersion.h"
 #include "Project/ShellLog.h"
-#include "Frame/ZoomControls.h"
-#include "Frame/ZoomDlg.h"
 
 #include <QAction>
 #include <QApplication>

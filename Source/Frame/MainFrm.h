@@ -7,8 +7,8 @@
 
 #include "Data/FrameSharedValues.h"
 #include "Data/ProjectType.h"
-#include "Platform/CommandRegistry.h"
 #include "Frame/RibbonLayout.h"
+#include "Platform/CommandRegistry.h"
 
 #include <QMainWindow>
 #include <QRgb>

@@ -1,9 +1,9 @@
 #include "Frame/StripPanes.h"
 
 #include "Data/FrameSharedValues.h"
-#include "Project/OpenProject.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
+#include "Project/OpenProject.h"
 
 CStripPanes::CStripPanes(CAnimationWnd& pane, const CFrameSharedValues& frameValues)
     : m_pane(pane), m_frameValues(frameValues)

@@ -1,9 +1,9 @@
 #include "Intro/IntroCommands.h"
 
-#include "Frame/DocumentParts.h"
-#include "Intro/IntroDlg.h"
 #include "Canvas/KivView.h"
+#include "Frame/DocumentParts.h"
 #include "Frame/MainFrm.h"
+#include "Intro/IntroDlg.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Profile.h"
 

@@ -13,7 +13,7 @@ struct ModelSelection {
     int nElementCode = 0;
     int nSubItem = 0;
     int nFrame = -1; // -1: no current frame or slot
-    std::vector<int> stripSelection;
+    std::vector<int> stripSelection {};
     friend bool operator==(const ModelSelection&, const ModelSelection&) = default;
 };
 

@@ -170,7 +170,7 @@ DropStep AddFrameFromFile(AnimObjectHeader& anim, SFrameSelection& selection, co
         reference = image;
     const int count = FrameCount(anim);
     const int position = FrameInsertPosition(anim, count);
-    if (!CheckUsableImage(path))
+    if (!CheckUsableImage(path, ImageStoring::AsItIs))
         return DropStep::Unsupported;
     if (IsFull(position, count))
         return DropStep::Full;
@@ -250,7 +250,7 @@ SStripEditResult AddFrameImage(AnimObjectHeader& anim, SFrameSelection& selectio
         return {};
     const int count = FrameCount(anim);
     const int position = FrameInsertPosition(anim, count);
-    if (!CheckUsableImage(path))
+    if (!CheckUsableImage(path, ImageStoring::AsItIs))
         return {};
     if (IsFull(position, count)) {
         TellFull();

@@ -19,14 +19,18 @@ ImageImportClash AskImageImportClash()
     }
 }
 
-bool CheckUsableImage(const std::filesystem::path& path)
+bool CheckUsableImage(const std::filesystem::path& path, ImageStoring storing)
 {
     if (CThemeCommon::GetImageFormatName(path).empty()) {
         Prompt(ResourceString(kStringUnsupportedImageFormat), PromptButtons::Ok, PromptIcon::Warning);
         return false;
     }
     const PixelSize size = CThemeCommon::GetImageSize(path);
-    if (!FitsImageDecoder(size.width, size.height)) {
+    // A size the record's fields cannot hold would be stored cut to other numbers.
+    const bool usable = storing == ImageStoring::MayScaleDown
+                            ? CanReadImageScaled(path)
+                            : FitsImageDecoder(size.width, size.height) && FitsImageRecord(size.width, size.height);
+    if (!usable) {
         Prompt(LoadResourceString(kStringImageTooLarge) + "\n\n" + std::to_string(size.width) + "X" +
                    std::to_string(size.height),
                PromptButtons::Ok, PromptIcon::Warning);

@@ -136,7 +136,7 @@ std::optional<SSlotItemText> ApplyImageToSlot(ImageSlotRecord& slot, int item, c
 {
     const std::string name = path.filename().string();
     // Stored unchecked, a text file or an image the decoder refuses would fill the slot with 0 x 0.
-    if (!name.empty() && !CheckUsableImage(path))
+    if (!name.empty() && !CheckUsableImage(path, ImageStoring::MayScaleDown))
         return std::nullopt;
     const PixelSize size = name.empty() ? PixelSize {} : CThemeCommon::GetImageSize(path);
     return FitIntoSlot(slot, item, name, path.parent_path(), size, import);
@@ -383,7 +383,7 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
     bool stopped = false;
     for (const SPlacement& placement : placements) {
         const std::filesystem::path& path = files[placement.source];
-        if (!CheckUsableImage(path)) {
+        if (!CheckUsableImage(path, ImageStoring::MayScaleDown)) {
             stopped = true;
             break;
         }

@@ -4,6 +4,7 @@
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
 #include "Panes/AnimationStripModel.h"
+#include "Panes/ImageImportPrompts.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
@@ -261,7 +262,13 @@ SImportedImage CStripImageImport::FitImageToSlot(std::string_view name, const st
 SImportedImage CStripImageImport::FitImageToSlot(const SSlotFit& fit, std::string_view name,
                                                  const std::filesystem::path& folder, int width, int height)
 {
-    switch (ChooseFitAction(fit, width, height)) {
+    const FitAction action = ChooseFitAction(fit, width, height);
+    // Kept at its own size, an image too large to decode whole would show nothing; a resize reads
+    // it at the smaller size when its format can.
+    const ImageStoring storing = action == FitAction::Import ? ImageStoring::AsItIs : ImageStoring::MayScaleDown;
+    if (IsBareName(name) && !CheckUsableImage(folder / std::string(name), storing))
+        return {ImageImportResult::Failed, {}};
+    switch (action) {
     case FitAction::ScaleDown:
         return ResizeImageToFit(name, folder, fit.width, fit.height);
     case FitAction::CentreOnCanvas:

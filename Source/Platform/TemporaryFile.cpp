@@ -35,6 +35,28 @@ bool Fail(FileWriteError* error, FileWriteError why)
     return false;
 }
 
+long OwnerOfTemporary(std::string_view name, std::string_view targetName)
+{
+    // "." target ".tmp" pid "." random
+    if (name.size() < 1 + kMarker.size() + 2 + kRandomLength || name.front() != '.')
+        return 0;
+    const std::size_t dot = name.size() - kRandomLength - 1;
+    if (name[dot] != '.')
+        return 0;
+    const std::string_view head = name.substr(0, dot);
+    const std::size_t marker = head.rfind(kMarker);
+    if (marker == std::string_view::npos || marker < 2)
+        return 0;
+    const std::string_view digits = head.substr(marker + kMarker.size());
+    long pid = 0;
+    const auto [end, code] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (code != std::errc {} || end != digits.data() + digits.size() || pid <= 0)
+        return 0;
+    if (!targetName.empty() && head.substr(1, marker - 1) != targetName)
+        return 0;
+    return pid;
+}
+
 } // namespace
 
 FileWriteError FileWriteErrorFromErrno(int code)
@@ -135,22 +157,11 @@ void FlushFolder(const fs::path& folder)
 
 long TemporaryOwner(std::string_view name, std::string_view targetName)
 {
-    // "." target ".tmp" pid "." random
-    if (name.size() < 1 + kMarker.size() + 2 + kRandomLength || name.front() != '.')
+    if (const long owner = OwnerOfTemporary(name, targetName))
+        return owner;
+    // libzip builds an archive in a file named after it and a dot and six random characters:
+    // beside an archive under one of our temporary names, that file has the same writer.
+    if (name.size() <= kRandomLength + 1 || name[name.size() - kRandomLength - 1] != '.')
         return 0;
-    const std::size_t dot = name.size() - kRandomLength - 1;
-    if (name[dot] != '.')
-        return 0;
-    const std::string_view head = name.substr(0, dot);
-    const std::size_t marker = head.rfind(kMarker);
-    if (marker == std::string_view::npos || marker < 2)
-        return 0;
-    const std::string_view digits = head.substr(marker + kMarker.size());
-    long pid = 0;
-    const auto [end, code] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (code != std::errc {} || end != digits.data() + digits.size() || pid <= 0)
-        return 0;
-    if (!targetName.empty() && head.substr(1, marker - 1) != targetName)
-        return 0;
-    return pid;
+    return OwnerOfTemporary(name.substr(0, name.size() - kRandomLength - 1), targetName);
 }

@@ -40,6 +40,7 @@ enum class Flush { ToDisk, No };
 // are done either way.
 void FlushFolder(const std::filesystem::path& folder);
 
-// The process id in a name made by WriteTemporary for a target named targetName; 0 when name is
-// no such temporary. With an empty targetName any target name is accepted.
+// The process id in a name made by WriteTemporary for a target named targetName, or in the name of
+// libzip's own temporary beside such a file (one more "." and six characters); 0 when name is no
+// such temporary. With an empty targetName any target name is accepted.
 long TemporaryOwner(std::string_view name, std::string_view targetName = {});

@@ -31,6 +31,15 @@ ZipWriter::~ZipWriter()
 {
     if (m_archive != nullptr)
         zip_discard(m_archive);
+    RemoveTemporary();
+}
+
+void ZipWriter::RemoveTemporary()
+{
+    std::error_code ec;
+    if (!m_temporary.empty())
+        std::filesystem::remove(m_temporary, ec);
+    m_temporary.clear();
 }
 
 std::string ZipWriter::ArchiveName(std::string_view name)
@@ -44,15 +53,25 @@ bool ZipWriter::Create(const std::filesystem::path& path)
 {
     if (m_archive != nullptr)
         return false;
+    // The archive is built under a temporary name of our own, and libzip's own temporary is named
+    // after it: both then carry this process's id, so that what a killed export leaves is known
+    // as such and removed by the next one (Platform/StaleTemporaries.h).
+    unsigned mode = 0;
+    unsigned links = 0;
+    m_bFailed = !MayReplace(path, &mode, &links, &m_lastWriteError) ||
+                !WriteTemporary(path, {}, mode, Flush::No, &m_temporary, &m_lastWriteError);
+    if (m_bFailed)
+        return false;
+    m_target = path;
     int error = 0;
-    // libzip builds the archive in a temporary file and renames it over path only on a clean close.
-    m_archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    m_archive = zip_open(m_temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     m_bFailed = m_archive == nullptr;
     if (m_bFailed) {
         zip_error_t reason;
         zip_error_init_with_code(&reason, error);
         m_lastWriteError = SystemReason(&reason);
         zip_error_fini(&reason);
+        RemoveTemporary();
     }
     return !m_bFailed;
 }
@@ -157,12 +176,31 @@ bool ZipWriter::Close()
     m_archive = nullptr;
     if (m_bFailed) {
         zip_discard(archive);
+        RemoveTemporary();
         return false;
     }
     if (zip_close(archive) != 0) {
         m_lastWriteError = SystemReason(zip_get_error(archive));
         zip_discard(archive);
+        RemoveTemporary();
         return false;
     }
+    if (m_temporary.empty())
+        return true;
+    std::error_code ec;
+    // libzip removes an archive without entries instead of writing it; so does the target go.
+    if (!std::filesystem::exists(m_temporary, ec)) {
+        m_temporary.clear();
+        std::filesystem::remove(m_target, ec);
+        return true;
+    }
+    std::filesystem::rename(m_temporary, m_target, ec);
+    if (ec) {
+        m_lastWriteError = FileWriteErrorFromErrno(ec.value());
+        RemoveTemporary();
+        return false;
+    }
+    m_temporary.clear();
+    FlushFolder(m_target.has_parent_path() ? m_target.parent_path() : ".");
     return true;
 }

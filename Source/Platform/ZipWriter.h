@@ -55,8 +55,11 @@ public:
 
 private:
     bool AddSource(struct zip_source* source, std::string_view name, ZipCompression compression);
+    void RemoveTemporary();
 
     zip* m_archive = nullptr;
+    std::filesystem::path m_target;    // where Create's archive goes on a clean close
+    std::filesystem::path m_temporary; // where it is built until then
     bool m_bFailed = false;
     FileWriteError m_lastWriteError = FileWriteError::None;
 };

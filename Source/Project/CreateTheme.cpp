@@ -3,10 +3,10 @@
 #include "Data/DataFolderNames.h"
 #include "Data/HandsetModelDB.h"
 #include "Data/ThemeCommon.h"
-#include "Project/ModelAutoCreate.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+#include "Project/ModelAutoCreate.h"
 #include "Project/SelectType.h"
 
 #include <QDialogButtonBox>

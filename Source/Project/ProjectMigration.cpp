@@ -2,10 +2,14 @@
 
 #include "Data/DataFolderNames.h"
 #include "Data/NonTouchThemeRecord.h"
+#include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Data/ProjectFilePair.h"
 #include "Data/ThemeProjectXml.h"
 #include "Data/ZorvaneNonTouchModelDB.h"
 #include "Data/ZorvanePallatix3ModelDB.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/AtomicFileSet.h"
 #include "Project/MenuTextSlots.h"
 #include "Project/ModelAutoCreate.h"
 #include "Project/ProjectFolders.h"
@@ -46,6 +50,14 @@ bool ReloadWithValues(CThemeProjectXml& xml, ProjectType type, const std::string
     return true;
 }
 
+// Saved as the save command saves it, so that a project file with other names keeps them.
+template <class Record>
+bool SaveMigrated(MigrationTarget& target, const Record& project)
+{
+    return SaveProjectFileAlone(target.projectXml, target.projectFolder, target.projectFile,
+                                [&] { return target.projectXml.Save(project, target.projectFile); });
+}
+
 bool Refill(MigrationTarget& target, const fs::path& dataBasePath)
 {
     CThemeProjectXml& xml = target.projectXml;
@@ -57,7 +69,7 @@ bool Refill(MigrationTarget& target, const fs::path& dataBasePath)
             return false;
         AutoCreateNonTouch(table, *project, target.textSlots, *target.pNonTouchTheme);
         project->Version.Assign(kCurrentVersion);
-        return xml.Save(*project, target.projectFile);
+        return SaveMigrated(target, *project);
     }
     Pallatix3ProjectRecord* project = xml.Pallatix3Record();
     const std::string model = project->TargetInfo.TargetName.Str();
@@ -66,16 +78,27 @@ bool Refill(MigrationTarget& target, const fs::path& dataBasePath)
         return false;
     AutoCreatePallatix3(table, *project);
     project->Version.Assign(kCurrentVersion);
-    return xml.Save(*project, target.projectFile);
+    return SaveMigrated(target, *project);
+}
+
+// Written as a save writes the project file, so that a project file with other names (a hard
+// link, a symbolic link to it) keeps them and every name sees the migrated text.
+bool WriteProjectFileFrom(const fs::path& source, const MigrationTarget& target)
+{
+    std::string bytes;
+    if (!ReadWholeFile(source, bytes))
+        return false;
+    const FileReplacement file {target.projectFolder / target.projectFile, std::move(bytes),
+                                SymbolicLink::WriteThrough};
+    return ReplaceFilesTogether(target.projectFolder, target.projectFile, {&file, 1});
 }
 
 bool MoveOntoTemplate(MigrationTarget& target, const fs::path& templateFile)
 {
     CThemeProjectXml& xml = target.projectXml;
-    const fs::path projectPath = target.projectFolder / target.projectFile;
     // A missing template leaves the old document, which then takes the migrated values.
     std::error_code error;
-    if (fs::is_regular_file(templateFile, error) && !ReplaceFileWith(templateFile, projectPath))
+    if (fs::is_regular_file(templateFile, error) && !WriteProjectFileFrom(templateFile, target))
         return false;
     if (target.type == PROJECT_NONTOUCH) {
         const NonTouchProjectRecord kept = *xml.NonTouchRecord();
@@ -127,7 +150,7 @@ MigrationResult MigrateProject(MigrationTarget& target, const fs::path& dataRoot
     if (!migrated) {
         xml.Free();
         // Without the restore the backup is all that is left of the project's file.
-        if (!ReplaceFileWith(backup, projectPath))
+        if (!WriteProjectFileFrom(backup, target))
             return MigrationResult::Refused;
     }
     std::error_code error;

@@ -9,8 +9,8 @@
 #include "Data/ZorvanePallatix3ModelDB.h"
 #include "Data/ZorvanePallatix4ModelDB.h"
 #include "Export/ExportFolders.h"
-#include "Project/ModelAutoCreate.h"
 #include "Platform/FixedField.h"
+#include "Project/ModelAutoCreate.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
 #include "Screens/Pallatix4MainMenuScreen.h"
 

@@ -1,9 +1,10 @@
 #include "Qmg/QmgLzSearch.h"
 
+#include "Qmg/QmgLzTables.h"
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -13,49 +14,42 @@
 
 namespace {
 
-constexpr int kRingPositions = 64;
+constexpr int kChainPositions = 64;
 constexpr std::size_t kMaxDistance = 65535;
 constexpr std::size_t kFirstCandidate = 16; // starts before it are never weighed
 
-// For every symbol value, the ring of its last 64 positions. Only positions within the longest
-// distance of the newest one are ever weighed, so the ring keeps the newest position whole and
-// the others by their low 16 bits: consecutive kept positions are never 65536 or more apart,
-// because an occurrence that far from the newest one starts the ring afresh (what it drops is
-// out of every later position's reach).
-struct PositionEntry {
-    std::uint32_t count; // positions in the ring since it started
-    std::uint32_t newest;
-    std::uint16_t ring[kRingPositions];
+// Where each symbol occurred: for every symbol value its newest position (plus 1, 0 for none),
+// and for each of the last 65536 positions the distance back to the one before it with the same
+// symbol (0 when that is farther than the longest distance). A symbol's occurrences within reach
+// are a chain from its newest one; the search takes the first kChainPositions of it. Only
+// positions within the longest distance are ever followed, so a link is never read after its
+// slot went to a newer position, and the links fit in 16 bits.
+struct PositionTable {
+    std::uint32_t newest[65536];
+    std::uint16_t link[65536];
 
-    void Enter(std::size_t position)
+    void Enter(std::uint16_t symbol, std::size_t position)
     {
-        if (count != 0 && position - newest > kMaxDistance)
-            count = 0;
-        ring[count % kRingPositions] = std::uint16_t(position);
-        newest = std::uint32_t(position);
-        ++count;
+        const std::uint32_t before = newest[symbol];
+        const std::size_t back = position + 1 - before;
+        link[position & 0xFFFF] = before != 0 && back <= kMaxDistance ? std::uint16_t(back) : 0;
+        newest[symbol] = std::uint32_t(position + 1);
     }
 };
 
-using TablePointer = std::unique_ptr<PositionEntry, decltype(&std::free)>;
+static_assert(sizeof(PositionTable) == kQmgLzTableBytes);
 
-// Taken from the system zeroed, so only the entries a search touches are ever paged in.
-TablePointer NewTable()
-{
-    return TablePointer(static_cast<PositionEntry*>(std::calloc(65536, sizeof(PositionEntry))), &std::free);
-}
-
-// The calling thread's table, kept between calls: every search on it leaves the entries it
-// touched empty again, so no call clears more than the one before it used.
-thread_local TablePointer t_table {nullptr, &std::free};
-
-// Searches the pairs in order over one position table.
+// Searches the pairs in order over one position table, which it leaves empty again: every
+// search leaves the entries it touched empty, so no search clears more than it used.
 class PairSearcher {
 public:
-    PairSearcher(const std::uint16_t* symbols, std::size_t count, PositionEntry* table)
-        : m_symbols(symbols), m_nCount(count), m_table(table)
+    PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
+        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table))
     {
     }
+    ~PairSearcher() { EmptyTable(); }
+    PairSearcher(const PairSearcher&) = delete;
+    PairSearcher& operator=(const PairSearcher&) = delete;
 
     // Enters the positions from max(the next one, to - the longest distance - 1) up to `to`:
     // older positions are out of reach of every pair from `to` on.
@@ -63,7 +57,7 @@ public:
     {
         m_nEntered = std::max(m_nEntered, to > kMaxDistance + 1 ? to - kMaxDistance - 1 : 0);
         for (; m_nEntered < to; ++m_nEntered)
-            m_table[m_symbols[m_nEntered]].Enter(m_nEntered);
+            m_table->Enter(m_symbols[m_nEntered], m_nEntered);
     }
 
     // The candidates of pair p (all positions before p entered) into distance[] and, unless
@@ -71,14 +65,18 @@ public:
     // enters p and p + 1.
     std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches);
 
+private:
     // Leaves the entries of every symbol entered empty.
     void EmptyTable()
     {
+        if (m_nEntered > 65536) {
+            std::fill(std::begin(m_table->newest), std::end(m_table->newest), 0u);
+            return;
+        }
         for (std::size_t k = 0; k < m_nEntered; ++k)
-            m_table[m_symbols[k]].count = 0;
+            m_table->newest[m_symbols[k]] = 0;
     }
 
-private:
     // The window's symbols equal to those at distance d: 16 x those of pairs 0 to 3 (by age,
     // the newer half) + those of pairs 4 to 7.
     int Matches(std::size_t p, std::uint32_t d) const
@@ -104,69 +102,87 @@ private:
 
     const std::uint16_t* m_symbols;
     std::size_t m_nCount;
-    PositionEntry* m_table;
+    PositionTable* m_table;
     std::size_t m_nEntered = 0;
 };
 
 std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches)
 {
-    // The next pair's rings are far apart in the table: ask for them while this pair is weighed.
     if (p + 3 < m_nCount) {
-        for (std::size_t j = 2; j < 4; ++j) {
-            const PositionEntry& next = m_table[m_symbols[p + j]];
-            for (std::size_t line = 0; line < sizeof(PositionEntry); line += 64)
-                __builtin_prefetch(reinterpret_cast<const char*>(&next) + line);
-        }
+        __builtin_prefetch(&m_table->newest[m_symbols[p + 2]]);
+        __builtin_prefetch(&m_table->newest[m_symbols[p + 3]]);
     }
-    // The distances in the order they are found: 1 and 2, then those from the rings of the
-    // pair's two symbols (newest first).
-    std::uint32_t found[kQmgLzMaxCandidates];
-    std::size_t n = 0;
-    found[n++] = 1; // the starts p - 1 and p - 2; p is 22 or more
-    found[n++] = 2;
-    std::size_t ringStart[2] = {};
-    std::size_t oldestTaken[2] = {SIZE_MAX, SIZE_MAX};
-    for (std::size_t j = 0; j < 2; ++j) {
-        ringStart[j] = n;
-        const PositionEntry& entry = m_table[m_symbols[p + j]];
-        const std::uint32_t count = std::min<std::uint32_t>(entry.count, kRingPositions);
-        // Distances grow along the ring, so the first one too far ends it. Starts before the
-        // first candidate are never weighed.
-        const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
-        if (count != 0 && p + j - entry.newest <= farthest) {
-            // Consecutive positions are less than 65536 apart, so each distance is its low 16
-            // bits as long as they grow: the first that does not grow is 65536 or more.
-            std::uint32_t previous = std::uint32_t(p + j - entry.newest);
-            found[n++] = previous;
-            for (std::uint32_t i = 1; i < count; ++i) {
-                const std::uint32_t d = std::uint16_t(p + j - entry.ring[(entry.count - 1 - i) % kRingPositions]);
-                if (d <= previous || d > farthest)
-                    break;
-                found[n++] = previous = d;
-            }
-        }
-        if (n > ringStart[j])
-            oldestTaken[j] = p + j - found[n - 1];
-        m_table[m_symbols[p + j]].Enter(p + j);
-    }
-    m_nEntered = p + 2;
-    // A ring holds the latest occurrences of its symbol, so the distances taken from it are
-    // exactly the occurrences from the oldest taken one on: distance d came from the ring of
-    // symbol P + j when s[P + j - d] is that symbol, at or after that position. Each ring's
-    // distances are distinct, so only a later ring repeats a distance.
-    auto fromRing = [&](std::size_t j, std::uint32_t d) {
-        return m_symbols[p + j - d] == m_symbols[p + j] && p + j - d >= oldestTaken[j];
+    // The distances in the order they are found: 1 and 2, then those from the chains of the
+    // pair's two symbols (newest first); the list gives them in reverse. Distances grow along a
+    // chain, so the first one too far ends it. Starts before the first candidate are never
+    // weighed.
+    const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
+    // The starts p - 1 and p - 2 (p is 22 or more) come last.
+    std::uint32_t chain0[kChainPositions], chain1[kChainPositions];
+    std::size_t n0 = 0, n1 = 0;
+    struct Walk {
+        std::size_t q, d;
+        bool on;
     };
-    std::size_t kept = 0;
-    for (std::size_t i = n; i-- > 0;) {
-        const std::uint32_t d = found[i];
-        if (i < ringStart[1] && (fromRing(1, d) || (i < ringStart[0] && fromRing(0, d))))
-            continue;
-        distance[kept] = std::uint16_t(d);
-        if (matches != nullptr)
-            matches[kept] = std::uint8_t(Matches(p, d));
-        ++kept;
+    auto begin = [&](std::size_t j) {
+        const std::uint32_t newest = m_table->newest[m_symbols[p + j]];
+        const bool on = newest != 0 && p + j + 1 - newest <= farthest;
+        return on ? Walk {newest - 1, p + j + 1 - newest, true} : Walk {0, 0, false};
+    };
+    auto step = [&](Walk& w, std::uint32_t* chain, std::size_t& count) {
+        const std::uint16_t back = m_table->link[w.q & 0xFFFF];
+        w.d += back;
+        w.on = back != 0 && w.d <= farthest;
+        w.q -= back;
+        if (w.on)
+            chain[count++] = std::uint32_t(w.d);
+    };
+    // The chains of two different symbols do not meet, and walked side by side their loads
+    // overlap. The second symbol's chain, when it equals the first, is the first's from p.
+    const bool same = m_symbols[p + 1] == m_symbols[p];
+    Walk w0 = begin(0);
+    Walk w1 = same ? Walk {0, 0, false} : begin(1);
+    if (w0.on)
+        chain0[n0++] = std::uint32_t(w0.d);
+    if (w1.on)
+        chain1[n1++] = std::uint32_t(w1.d);
+    for (int i = 1; i < kChainPositions && (w0.on || w1.on); ++i) {
+        if (w0.on)
+            step(w0, chain0, n0);
+        if (w1.on)
+            step(w1, chain1, n1);
     }
+    if (same) {
+        chain1[n1++] = 1;
+        for (std::size_t i = 0; i < n0 && n1 < std::size_t(kChainPositions) && chain0[i] + 1 <= farthest; ++i)
+            chain1[n1++] = chain0[i] + 1;
+    }
+    m_table->Enter(m_symbols[p], p);
+    m_table->Enter(m_symbols[p + 1], p + 1);
+    m_nEntered = p + 2;
+    // A chain holds every occurrence of its symbol from the newest to the oldest taken, so
+    // distance d is in the chain of symbol P + j when s[P + j - d] is that symbol and d is at most
+    // the chain's farthest. Each chain's distances are distinct, so only a later chain repeats a
+    // distance. Written from the last found, a repeated one is overwritten by the next.
+    const std::uint16_t first = m_symbols[p], second = m_symbols[p + 1];
+    const std::uint32_t reach0 = n0 != 0 ? chain0[n0 - 1] : 0, reach1 = n1 != 0 ? chain1[n1 - 1] : 0;
+    auto inChain0 = [&](std::uint32_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
+    auto inChain1 = [&](std::uint32_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
+    std::size_t kept = 0;
+    for (std::size_t i = n1; i-- > 0;)
+        distance[kept++] = std::uint16_t(chain1[i]);
+    for (std::size_t i = n0; i-- > 0;) {
+        const std::uint32_t d = chain0[i];
+        distance[kept] = std::uint16_t(d);
+        kept += !inChain1(d);
+    }
+    for (const std::uint32_t d : {2u, 1u}) {
+        distance[kept] = std::uint16_t(d);
+        kept += !(inChain1(d) | inChain0(d));
+    }
+    if (matches != nullptr)
+        for (std::size_t k = 0; k < kept; ++k)
+            matches[k] = std::uint8_t(Matches(p, distance[k]));
     return kept;
 }
 
@@ -192,11 +208,12 @@ struct CQmgLzSearch::State {
     std::size_t nCount;
     int nThreads;
     std::size_t nextPair = kQmgLzFirstPair;
-    // Searching on the calling thread.
+    // Searching on the calling thread (declared after its table, so that it empties it first).
+    CQmgLzTableLease ownTable;
     std::unique_ptr<PairSearcher> own;
     std::uint16_t distance[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
     // Searching ahead on other threads.
-    std::vector<TablePointer> tables;
+    std::vector<CQmgLzTableLease> tables;
     std::vector<Chunk> slots;
     std::vector<std::thread> workers;
     std::atomic<bool> stop {false};
@@ -210,12 +227,18 @@ struct CQmgLzSearch::State {
 
 bool CQmgLzSearch::State::StartThreads()
 {
-    const int nWorkers = nThreads - 1;
-    for (int w = 0; w < nWorkers; ++w) {
-        tables.push_back(NewTable());
-        if (tables.back() == nullptr)
-            return false;
+    // Only tables free now: a search that waited for tables while holding some could wait for
+    // another doing the same. With none, the calling thread searches alone.
+    for (int w = 0; w < nThreads - 1; ++w) {
+        CQmgLzTableLease table = CQmgLzTableLease::TryAcquire();
+        if (!table)
+            break;
+        tables.push_back(std::move(table));
     }
+    if (tables.empty())
+        return false;
+    nThreads = int(tables.size()) + 1;
+    const int nWorkers = nThreads - 1;
     nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
     slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
     for (std::size_t s = 0; s < slots.size(); ++s) {
@@ -237,7 +260,7 @@ bool CQmgLzSearch::State::StartThreads()
 void CQmgLzSearch::State::Work(int worker)
 {
     const int nWorkers = nThreads - 1;
-    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].get());
+    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].Get());
     for (std::size_t c = std::size_t(worker); c < nChunks; c += std::size_t(nWorkers)) {
         Chunk& chunk = slots[c % slots.size()];
         for (std::int64_t f = chunk.freeFor.load(); f != std::int64_t(c); f = chunk.freeFor.load()) {
@@ -283,8 +306,6 @@ CQmgLzSearch::~CQmgLzSearch()
 {
     if (!m_state->workers.empty())
         m_state->StopThreads();
-    if (m_state->own != nullptr)
-        m_state->own->EmptyTable();
 }
 
 bool CQmgLzSearch::Start()
@@ -298,11 +319,10 @@ bool CQmgLzSearch::Start()
     s.tables.clear();
     s.slots.clear();
     s.nThreads = 1;
-    if (t_table == nullptr)
-        t_table = NewTable();
-    if (t_table == nullptr)
+    s.ownTable = CQmgLzTableLease::Acquire();
+    if (!s.ownTable)
         return false;
-    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, t_table.get());
+    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, s.ownTable.Get());
     s.own->EnterUpTo(kQmgLzFirstPair);
     return true;
 }

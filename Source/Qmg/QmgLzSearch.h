@@ -14,7 +14,7 @@
 #include <memory>
 
 inline constexpr std::size_t kQmgLzFirstPair = 22;      // first symbol of the first pair weighed
-inline constexpr std::size_t kQmgLzMaxCandidates = 130; // 1 and 2, and 64 from each ring
+inline constexpr std::size_t kQmgLzMaxCandidates = 130; // 1 and 2, and 64 from each symbol's chain
 // The candidate lists are padded so that a 16-byte load from any entry stays inside them.
 inline constexpr std::size_t kQmgLzCandidatePadding = 16;
 

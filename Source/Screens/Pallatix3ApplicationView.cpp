@@ -29,6 +29,13 @@ constexpr ButtonImages kButtons[3] = {
 
 } // namespace
 
+namespace {
+
+constexpr int kCaptionMargin = 2;
+constexpr int kSmallestCaptionSize = 8;
+
+} // namespace
+
 struct CPallatix3SubmenuScreen::AppLayout {
     int screenClass;
     ThemePoint buttons[3];
@@ -123,11 +130,17 @@ void CPallatix3SubmenuScreen::DrawAppView(CPainter& painter)
         painter.DrawImage(i == m_nPressedButton ? kButtons[i].pressed : kButtons[i].normal, layout.buttons[i].x,
                           layout.buttons[i].y);
 
-    const ThemeFont caption {0, 100, 0xFF000000u, m_Fonts.pageTitle.face, layout.captionSize, kFontStyleNormal};
     const auto box = [&](const char* image, const ThemeRect& r, int string) {
         painter.DrawNinePatch(image, r.x, r.y, r.width, r.height);
         const std::string_view words = ResourceString(string);
-        const PixelSize size = Measure(painter, caption, words);
+        // A caption that would wrap would run out of its box: the size steps down until it is
+        // one line inside the box.
+        ThemeFont caption {0, 100, 0xFF000000u, m_Fonts.pageTitle.face, layout.captionSize, kFontStyleNormal};
+        PixelSize size = Measure(painter, caption, words);
+        while (size.width > r.width - kCaptionMargin * 2 && caption.size > kSmallestCaptionSize) {
+            --caption.size;
+            size = Measure(painter, caption, words);
+        }
         CThemeCommon::SetThemeTextFont(painter, caption);
         painter.DrawTextAligned(words, TextAlign::Centre, r.x, r.y + (r.height - size.height) / 2, r.width, r.height);
     };

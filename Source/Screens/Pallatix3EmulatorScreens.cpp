@@ -104,13 +104,18 @@ bool CPallatix3EmulatorScreens::PressMainMenu(float scale, ThemePoint window, Th
 {
     if (!m_MainMenu.IsKel3Menu()) {
         (void)m_MainMenu.EmulatorMouseDown(scale, window.x, window.y);
+        m_bMenuHeld = true;
         return false;
     }
     // The press finds its icon in screen pixels; the drag that follows is measured in the
-    // window's, as every move and the release are.
+    // window's, as every move and the release are. A press beside every icon and shortcut item
+    // holds nothing, so the page neither follows nor flips with the drag that starts there.
     const bool pressed = m_MainMenu.EmulatorMouseDown(scale, relative.x, relative.y);
-    m_MainMenu.m_ptPress = m_MainMenu.m_ptCurrent = window;
-    m_MainMenu.m_bDragging = true;
+    m_bMenuHeld = pressed;
+    if (pressed) {
+        m_MainMenu.m_ptPress = m_MainMenu.m_ptCurrent = window;
+        m_MainMenu.m_bDragging = true;
+    }
     return pressed;
 }
 
@@ -160,13 +165,15 @@ void CPallatix3EmulatorScreens::FlipIdlePage(int direction)
 
 void CPallatix3EmulatorScreens::FlipMainMenuPage(int direction)
 {
-    m_MainMenu.FlipPage(direction);
+    if (m_bMenuHeld)
+        m_MainMenu.FlipPage(direction);
 }
 
 void CPallatix3EmulatorScreens::StartSwipes(ThemePoint window)
 {
     m_Idle.StartSwipe(window.x, window.y);
-    m_MainMenu.StartSwipe(window.x, window.y);
+    if (m_bMenuHeld)
+        m_MainMenu.StartSwipe(window.x, window.y);
 }
 
 void CPallatix3EmulatorScreens::SetPanelState(int state)

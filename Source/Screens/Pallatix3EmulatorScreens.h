@@ -62,4 +62,7 @@ private:
     CPallatix3IdleScreen& m_Idle;
     CPallatix3MainMenuScreen& m_MainMenu;
     CPallatix3SubmenuScreen& m_Submenu;
+    // Whether the last press on the main menu holds the page: on "KEL3" only a press on an icon
+    // cell or a shortcut item does.
+    bool m_bMenuHeld = true;
 };

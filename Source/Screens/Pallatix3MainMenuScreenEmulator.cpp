@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kFrames = 6;
+// The shortcut labels of the emulator's KEL3 main menu shrink no further than this.
+constexpr int kSmallestShortcutLabel = 10;
 
 struct Overshoot {
     int v;
@@ -122,13 +124,20 @@ void CPallatix3MainMenuScreen::DrawEmulatorShortcutMenu(CPainter& painter)
     const ThemeFont title =
         CThemeCommon::ParseProjectFont(m_pProjectRecord->TargetInfo.ShortCutMenu.ShortCutMenuTitleFont);
     const ThemeColor colour = StyleOf(kStyleShortcutLabel);
-    const ThemeFont font {0, colour.opacity, colour.color, title.face, 16, title.style};
     for (int i = 0; i < kMainMenuShortcutEntries; ++i) {
         const std::string_view label = ResourceString(kStringPallatix3AppNames + i);
         const int x = i * (W / 3) + 10;
         const int y = H - lineHeight + 10;
+        // At 16 pixels a long label of the last third would run off the screen's edge: the size
+        // steps down until the label fits its third.
+        ThemeFont font {0, colour.opacity, colour.color, title.face, 16, title.style};
         CThemeCommon::SetThemeTextFont(painter, font);
-        const PixelSize size = painter.MeasureText(label);
+        PixelSize size = painter.MeasureText(label);
+        while (font.size > kSmallestShortcutLabel && x + size.width > (i + 1) * (W / 3)) {
+            --font.size;
+            CThemeCommon::SetThemeTextFont(painter, font);
+            size = painter.MeasureText(label);
+        }
         CThemeCommon::SetThemeTextFont(painter, font);
         painter.DrawText(label, x, y);
         if (i == 0)

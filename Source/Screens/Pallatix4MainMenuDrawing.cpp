@@ -96,8 +96,10 @@ QImage CPallatix4MainMenuScreen::TransparentPageImage(int page)
     QImage image = NewScreenImage(lcd.width, lcd.height);
     if (image.isNull())
         return image;
+    // The emulator shows this page with opaque black made transparent over the wallpaper, so the
+    // icons stand on the key colour itself: a light background picture under them would hide
+    // the wallpaper and every light title.
     CPainter painter = MakePainter(image, 0, 0);
-    painter.DrawImage(kBackground, 0, 0);
     DrawPageIcons(painter, page, true);
     return image;
 }

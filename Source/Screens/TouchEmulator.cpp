@@ -238,6 +238,10 @@ void CTouchEmulator::Move(ThemePoint point)
 
 void CTouchEmulator::Release(ThemePoint point)
 {
+    // A press that its first move off the screen already ended (a skin key pressed with a
+    // trembling hand) acts once, not again when the button comes up.
+    if (!m_bButtonDown)
+        return;
     StopTimer(TIMER_DRAG);
     StopTimer(TIMER_TAP);
     StopTimer(TIMER_MENU_SCROLL);

@@ -272,7 +272,7 @@ TEST(ThemeCommonNonTouchChromeTest, SelectionTakesOnlyChromeIdsAndFramesInTheSty
     struct Case {
         NonTouchKind id;
         NonTouchKind softkey, indicator; // the selections afterwards
-        QPoint frame;           // a pixel of the frame
+        QPoint frame;                    // a pixel of the frame
         QRgb colour;
     };
     QImage first = f.Screen();

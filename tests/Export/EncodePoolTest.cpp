@@ -55,7 +55,7 @@ TEST(EncodePoolTest, JobsStartLargestFirstAndEqualSizesInTheirOrder)
     const std::uint64_t sizes[] = {10, 400, 30, 400, 5, 1000};
     std::vector<CEncodePool::Job> jobs;
     for (int i = 0; i < 6; ++i)
-        jobs.push_back({sizes[i], [&, i] {
+        jobs.push_back({sizes[i], [&, i](unsigned) {
                             const std::lock_guard<std::mutex> guard(lock);
                             started.push_back(i);
                             return Ok();
@@ -91,8 +91,8 @@ TEST(EncodePoolTest, FailedAndCancelledJobsGiveTheirOwnResults)
     {
         CEncodePool pool(2);
         std::vector<CEncodePool::Job> jobs;
-        jobs.push_back({1, [&] { return ++ran, QmgConversionResult {false, kStringImageCorrupted, {}}; }});
-        jobs.push_back({2, [&] { return ++ran, Ok(); }});
+        jobs.push_back({1, [&](unsigned) { return ++ran, QmgConversionResult {false, kStringImageCorrupted, {}}; }});
+        jobs.push_back({2, [&](unsigned) { return ++ran, Ok(); }});
         const auto results = pool.Submit(std::move(jobs));
         EXPECT_FALSE(results[0].get());
         EXPECT_EQ(results[0].get().messageId, kStringImageCorrupted);
@@ -104,12 +104,12 @@ TEST(EncodePoolTest, FailedAndCancelledJobsGiveTheirOwnResults)
     std::promise<void> started, release;
     std::shared_future<void> released = release.get_future().share();
     std::vector<CEncodePool::Job> jobs;
-    jobs.push_back({9, [&] {
+    jobs.push_back({9, [&](unsigned) {
                         started.set_value();
                         released.wait();
                         return ++ran, Ok();
                     }});
-    jobs.push_back({1, [&] { return ++ran, Ok(); }});
+    jobs.push_back({1, [&](unsigned) { return ++ran, Ok(); }});
     const auto results = pool.Submit(std::move(jobs));
     started.get_future().wait();
     pool.Cancel();
@@ -117,6 +117,41 @@ TEST(EncodePoolTest, FailedAndCancelledJobsGiveTheirOwnResults)
     EXPECT_TRUE(results[0].get());
     EXPECT_FALSE(results[1].get());
     EXPECT_EQ(ran, 3) << "the running job ends, the queued one never starts";
+}
+
+// The largest image gets the workers its pixels' share of what is left to do; a job alone gets
+// them all, a small one among large ones one.
+TEST(EncodePoolTest, AJobMayUseItsShareOfTheWorkers)
+{
+    struct Case {
+        std::uint64_t pixels, outstanding;
+        unsigned workers, expected;
+    };
+    constexpr Case kCases[] = {
+        {576000, 1440000, 15, 6},   {576000, 576000, 15, 15},   {100, 1440000, 15, 1}, {0, 0, 4, 4},
+        {1u << 20, 1u << 21, 1, 1}, {~0ull / 2, ~0ull, 32, 16},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(CEncodePool::ThreadShare(c.pixels, c.outstanding, c.workers), c.expected)
+            << c.pixels << " of " << c.outstanding << " on " << c.workers;
+
+    CEncodePool pool(4);
+    std::vector<CEncodePool::Job> jobs;
+    std::vector<unsigned> given(3);
+    const std::uint64_t sizes[] = {300, 50, 50};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < 3; ++i)
+        jobs.push_back({sizes[i], [&, i](unsigned threads) {
+                            given[std::size_t(i)] = threads;
+                            released.wait(); // all three are outstanding when each starts
+                            return Ok();
+                        }});
+    const auto results = pool.Submit(std::move(jobs));
+    release.set_value();
+    for (const auto& result : results)
+        EXPECT_TRUE(result.get());
+    EXPECT_EQ(given[0], 3u); // 4 x 300 / 400
 }
 
 } // namespace

@@ -169,11 +169,11 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
          [](CShowcaseProject&, ExportContext& c) { c.themeFilePath = c.themeFilePath.parent_path() / ""; }, " Fail!!"},
         {"archive cannot be written", "Pallatix3.0/240X400/Default",
          [](CShowcaseProject&, ExportContext& c) {
-             // The archive is made beside its place under a staging name, where a folder cannot
-             // become one: every image converts, the packing fails, and no ormo step may follow.
+             // An old theme file that is read-only is not replaced: every image converts, the
+             // packing fails, and no ormo step may follow.
              c.appMode = true;
-             std::filesystem::create_directories(c.themeFilePath.parent_path() /
-                                                 (".~" + c.themeFilePath.filename().string()));
+             std::ofstream(c.themeFilePath) << "old theme file";
+             std::filesystem::permissions(c.themeFilePath, std::filesystem::perms::owner_read);
          },
          "MyTheme.qhx Fail!!"},
         {"missing ormo template", "Pallatix3.0/240X400/Default",

@@ -28,7 +28,7 @@ struct ModelFixture : ::testing::Test {
         records.pPallatix4Theme = theme.get();
         records.pPallatix4Project = project.get();
         model.Listen([this](const ModelChange& change) { notices.push_back(change); });
-        ASSERT_TRUE(model.Bind(records, ModelSelection {5, 0, 0}));
+        ASSERT_TRUE(model.Bind(records, ModelSelection {.nScene = 5}));
         notices.clear();
     }
     std::string Read(const std::string& name) const { return ReadFileBytes(folder / ("ThemeData/" + name)); }
@@ -129,7 +129,7 @@ TEST_F(ModelFixture, UndoLandsOnTheSelectionOfItsStepAndTheSceneLastShownThere)
     EXPECT_EQ(model.Selection(), (ModelSelection {5, 7, 2, 1, {1, 3}}));
     model.Select(ModelSelection {8, 7, 2, 1, {1, 3}});
     ASSERT_TRUE(model.Undo());
-    EXPECT_EQ(model.Selection(), (ModelSelection {5, 0, 0}));
+    EXPECT_EQ(model.Selection(), (ModelSelection {.nScene = 5}));
     ASSERT_TRUE(model.Redo());
     EXPECT_EQ(model.Selection(), (ModelSelection {8, 7, 2, 1, {1, 3}}));
 }

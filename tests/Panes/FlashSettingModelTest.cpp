@@ -113,8 +113,9 @@ TEST_F(FlashSettingModelTest, ApplyWritesAndPublishesByKindAndChange)
         ImageSlotRecord& flashPreview = m_project.TargetInfo.LockScreenInfo.LockScreenFlashPreview;
         flashPreview.src.Assign("untouched.png");
         CFlashSettingModel model = Model(c.kind);
-        if (c.clear)
+        if (c.clear) {
             EXPECT_TRUE(model.Clear());
+        }
         // A name the dialog did not show: it stays unless the dialog writes its own names.
         ImageSlotRecord& slot = *FlashSettingSlot(m_project, c.kind);
         const std::string shown = slot.src.Str();
@@ -169,8 +170,9 @@ TEST_F(FlashSettingModelTest, CancelAsksOnlyAfterAChangeAndDoesWhatTheAnswerSays
         ImageSlotRecord& slot = m_project.TargetInfo.LockScreenInfo.LockScreenSettingFlash;
         slot.src.Assign("movie3.swf");
         CFlashSettingModel model = Model(FlashSettingKind::LockScreenSetting);
-        if (c.change)
+        if (c.change) {
             EXPECT_TRUE(model.Clear());
+        }
         m_prompter.Answer(c.answer);
         EXPECT_EQ(model.Cancel([] { return Snapshot(); }), c.end);
         EXPECT_EQ(slot.src.Str(), c.written ? "" : "movie3.swf");

@@ -6,7 +6,6 @@
 #include "Platform/StringTable.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <array>
 
@@ -76,21 +75,17 @@ std::vector<ImageSlotRecord> Clipboard(std::string_view letters)
     return entries;
 }
 
-// A PNG whose header names width x height and that holds no pixels: what the decoder refuses for
-// its size alone reads just so.
-std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height)
+// The header of a 24-bit BMP without its pixels: a format that cannot scale while it is read.
+std::string BmpHeaderOnly(std::uint32_t width, std::uint32_t height)
 {
-    const auto big = [](std::uint32_t value) {
-        return std::string {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    const auto little = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i)
+            text += char(value >> (8 * i));
+        return text;
     };
-    const auto chunk = [&big](const std::string& type, const std::string& data) {
-        const std::string body = type + data;
-        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-        return big(static_cast<std::uint32_t>(data.size())) + body + big(static_cast<std::uint32_t>(crc));
-    };
-    // The reader takes the size from the header once it meets the first data chunk.
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", big(width) + big(height) + std::string {8, 6, 0, 0, 0}) +
-           chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", {});
+    return "BM" + little(54, 4) + little(0, 4) + little(54, 4) + little(40, 4) + little(width, 4) + little(height, 4) +
+           little(1, 2) + little(24, 2) + std::string(24, '\0');
 }
 
 } // namespace
@@ -370,7 +365,8 @@ TEST(ImageSlotRangesTest, TheFlashSettingFollowsTheSlotElement)
 }
 
 // Add and Change take only images: a text file named .png, an empty file and an image too large
-// to decode are refused with a message and change nothing.
+// to decode whole in a format that cannot scale while reading are refused with a message and
+// change nothing.
 TEST_F(ImageSlotEditsTest, AddAndChangeRefuseWhatIsNoUsableImage)
 {
     struct Case {
@@ -378,11 +374,11 @@ TEST_F(ImageSlotEditsTest, AddAndChangeRefuseWhatIsNoUsableImage)
         std::string bytes;
         std::string message;
     };
-    const std::string tooLarge = std::string(ResourceString(kStringImageTooLarge)) + "\n\n20000X20000";
+    const std::string tooLarge = std::string(ResourceString(kStringImageTooLarge)) + "\n\n9000X9000";
     const Case cases[] = {
         {"text named .png", "just some text", "Unsupport Image format."},
         {"empty file", "", "Unsupport Image format."},
-        {"too large to decode", PngHeaderOnly(20000, 20000), tooLarge},
+        {"too large to decode", BmpHeaderOnly(9000, 9000), tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -398,6 +394,6 @@ TEST_F(ImageSlotEditsTest, AddAndChangeRefuseWhatIsNoUsableImage)
     }
     // The fit checks see the size the header names, not 0 x 0.
     const PixelSize size = CThemeCommon::GetImageSize(folder / "pictures/bad.png");
-    EXPECT_EQ(size.width, 20000);
-    EXPECT_EQ(size.height, 20000);
+    EXPECT_EQ(size.width, 9000);
+    EXPECT_EQ(size.height, 9000);
 }

@@ -102,8 +102,9 @@ TEST(PropertyCtrlTest, AFeaturePhoneRowStandsForTheObjectOfItsGroup)
         EXPECT_EQ(target.menuItem, c.menuItem);
         EXPECT_TRUE(target.callView);
         EXPECT_EQ(target.hasMenuPos, c.code == 15 || c.code == 16);
-        if (target.hasMenuPos)
+        if (target.hasMenuPos) {
             EXPECT_EQ(target.menuPos, c.groupNumber);
+        }
     }
 }
 

@@ -205,8 +205,9 @@ TEST_F(PropertyPaneTest, TheFrameCountIsHeldToOneTo255AndTheFramesFollow)
         ASSERT_EQ(header.frames.size(), c.frames);
         EXPECT_EQ(header.frame.Str(), std::to_string(c.frames));
         EXPECT_EQ(row.Value().toStdString(), std::to_string(c.frames));
-        if (c.oldFrames > 0)
+        if (c.oldFrames > 0) {
             EXPECT_EQ(header.frames[0].image.src.Str(), "first.png");
+        }
         for (std::size_t i = static_cast<std::size_t>(c.oldFrames); i < header.frames.size(); ++i) {
             EXPECT_EQ(header.frames[i].posx.Str(), "0");
             EXPECT_EQ(header.frames[i].posy.Str(), "0");
@@ -293,10 +294,12 @@ TEST_F(PropertyPaneImportTest, AClashIsAnsweredByReplacingKeepingBothOrCancellin
         EXPECT_EQ(m_prompter.Texts(), std::vector<std::string> {kOverwrite});
         EXPECT_EQ(m_field.Str(), c.field);
         EXPECT_EQ(row.Value().toStdString(), c.field);
-        if (c.file != nullptr)
+        if (c.file != nullptr) {
             EXPECT_EQ(ReadFileBytes(ThemeData() / c.file), "new");
-        if (c.answer != PromptAnswer::Yes)
+        }
+        if (c.answer != PromptAnswer::Yes) {
             EXPECT_EQ(ReadFileBytes(ThemeData() / "a.png"), "theirs");
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Support/TempFolder.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -300,3 +301,80 @@ TEST_F(StripImageImportTest, AFarLongerImageKeepsOnePixelAcross)
     ASSERT_EQ(m_prompter.Texts().size(), 2u);
     EXPECT_EQ(m_prompter.Texts()[1], std::string(ResourceString(kStringImageKeptOnePixel)) + "\n\n45X1");
 }
+
+namespace {
+
+// Images the decoder holds whole only below a limit, made small here by lowering it.
+class DecoderLimit {
+public:
+    explicit DecoderLimit(int megabytes) : m_nBefore(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~DecoderLimit() { QImageReader::setAllocationLimit(m_nBefore); }
+
+private:
+    int m_nBefore;
+};
+
+// An image too large to decode whole is read at the size its slot needs when its format scales
+// while reading, stored at that size under the resize's aspect rule; one whose format cannot, or
+// one kept at its own size, is refused with the message that it is too large.
+TEST_F(StripImageImportTest, AnImageTooLargeToDecodeIsReadAtTheSizeItsSlotNeeds)
+{
+    const DecoderLimit limit(1); // 1 MB: 1200 x 800 pixels take 3.7 MB
+    const std::string tooLarge = std::string(ResourceString(kStringImageTooLarge)) + "\n\n1200X800";
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* format;
+        SSlotFit fit;
+        QSize stored; // empty: refused
+    };
+    const Case cases[] = {
+        {"PNG into an icon", "big.png", "PNG", {SlotFitRule::Within, 45, 45}, QSize(36, 24)},
+        {"JPEG into an icon", "big.jpg", "JPEG", {SlotFitRule::Within, 45, 45}, QSize(36, 24)},
+        {"BMP cannot scale while reading", "big.bmp", "BMP", {SlotFitRule::Within, 45, 45}, QSize()},
+        {"PNG kept at its own size", "big.png", "PNG", {SlotFitRule::Any, 0, 0}, QSize()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(Chosen());
+        QImage image(1200, 800, QImage::Format_RGB32);
+        image.fill(qRgb(20, 120, 220));
+        ASSERT_TRUE(image.save(QString::fromStdString((Chosen() / c.file).string()), c.format));
+        std::filesystem::remove(ThemeData() / c.file);
+        m_prompter.Reset();
+        m_prompter.Answer(PromptAnswer::Yes);
+
+        const SImportedImage stored = m_import.FitImageToSlot(c.fit, c.file, Chosen(), 1200, 800);
+        if (c.stored.isEmpty()) {
+            EXPECT_FALSE(stored.Imported());
+            EXPECT_EQ(m_prompter.Texts().back(), tooLarge);
+            EXPECT_FALSE(std::filesystem::exists(ThemeData() / c.file));
+            continue;
+        }
+        ASSERT_TRUE(stored.Imported()) << testing::PrintToString(m_prompter.Texts());
+        QImageReader reader(QString::fromStdString((ThemeData() / c.file).string()));
+        EXPECT_EQ(reader.size(), c.stored);
+        const QImage read = reader.read();
+        ASSERT_FALSE(read.isNull());
+        const QRgb centre = read.pixel(read.width() / 2, read.height() / 2);
+        EXPECT_NEAR(qBlue(centre), 220, 4);
+        EXPECT_NEAR(qRed(centre), 20, 4);
+    }
+}
+
+// A size the record's four-digit fields cannot hold is refused, not stored cut.
+TEST_F(StripImageImportTest, AFrameOfTenThousandPixelsIsRefused)
+{
+    WritePng(Chosen() / "wide.png", 10000, 2);
+    AnimObjectHeader anim;
+    SFrameSelection selection;
+    EXPECT_FALSE(AddFrameImage(anim, selection, Chosen() / "wide.png", m_import).bChanged);
+    EXPECT_EQ(m_prompter.Texts(),
+              (std::vector<std::string> {std::string(ResourceString(kStringImageTooLarge)) + "\n\n10000X2"}));
+    EXPECT_FALSE(std::filesystem::exists(ThemeData() / "wide.png"));
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "Data/PainterRecording.h"
 #include "Pallatix3ProjectFixture.h"
 #include "ScreenTestSupport.h"
 #include "Screens/Pallatix3SubmenuScreen.h"
@@ -5,6 +6,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,43 @@ TEST(Pallatix3ApplicationViewTest, ButtonsChooseThePreviewOnlyWhenReleasedOnThem
     submenu.AppEmulatorMouseUp();
     EXPECT_EQ(submenu.GetShownView(), AppView::MainMenu);
     submenu.DrawAppEmulatorScreen(window, 0.5f, {0, 0});
+}
+
+TEST(Pallatix3ApplicationViewTest, TheButtonsCaptionsKeepTheirLinesInsideTheirBoxes)
+{
+    // The two boxes of each layout, in screen pixels at scale 1.
+    struct Case {
+        DataFolderNames::ScreenSize lcd;
+        QRectF install, howTo;
+    };
+    const Case cases[] = {{{240, 400}, {3, 340, 115, 45}, {121, 340, 115, 45}},
+                          {{480, 800}, {6, 680, 231, 90}, {243, 680, 231, 90}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lcd.width));
+        Pallatix3ProjectFixture f(c.lcd);
+        ASSERT_TRUE(f.IsLoaded());
+        CPallatix3SubmenuScreen submenu;
+        f.Bind(submenu);
+        QImage window = NewScreenImage(c.lcd.width, c.lcd.height);
+        CPainterRecording recording;
+        submenu.DrawAppEmulatorScreen(window, 1.0f, {0, 0});
+        const PaintSurface* surface = recording.SurfaceOf(window);
+        ASSERT_NE(surface, nullptr);
+        int captions = 0;
+        for (const RecordedText& text : surface->texts) {
+            const QRectF box = text.text == "Install a theme"       ? c.install
+                               : text.text == "How to set\na theme" ? c.howTo
+                                                                    : QRectF();
+            if (box.isNull())
+                continue;
+            ++captions;
+            // No line wraps: a caption has the lines it was written with, each inside the box.
+            EXPECT_EQ(text.lines.size(), 1u + std::count(text.text.begin(), text.text.end(), '\n')) << text.text;
+            for (const QRectF& line : text.lines)
+                EXPECT_TRUE(box.contains(line)) << text.text;
+        }
+        EXPECT_EQ(captions, 2);
+    }
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(Pallatix3MainMenuScreenTest, SelectionFromThePanesNamesCellsOnThePage)
         {"Default", "TBD", 34, 0, 1, -1, 1},  // a shortcut item
         {"Default_KEL3", "QZ-M7781(Tamblo)", 33, 2, 12, 29, 12},
         {"Default_KEL3", "QZ-M7781(Tamblo)", 33, 2, 13, -1, 13}, // the first page-bar element
-        {"Default_KEL3", "TBD", 34, 2, 10, -1, 10},              // after the last page's seven icons
+        {"Default_KEL3", "TBD", 34, 3, 8, -1, 8},                // after the last page's four icons
         {"Default_KEL3", "TBD", 34, 2, 40, -1, 0},               // no such element: nothing
     };
     for (const Case& c : cases) {

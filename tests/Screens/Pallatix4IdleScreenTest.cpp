@@ -119,10 +119,12 @@ TEST_F(Pallatix4IdleScreenTest, AFileThatCannotBeWrittenFailsTheSaveAndOnlyWhatF
         fs::create_directories(data / c.blocked / "inside");
 
         EXPECT_FALSE(m_idle.SavePreview()) << c.blocked;
-        if (c.notCopied)
+        if (c.notCopied) {
             EXPECT_FALSE(fs::exists(data / c.notCopied)) << c.blocked;
-        if (c.previewNotCopied)
+        }
+        if (c.previewNotCopied) {
             EXPECT_FALSE(fs::exists(preview / c.previewNotCopied)) << c.blocked;
+        }
         for (const char* kept : c.kept)
             EXPECT_FALSE(Load(data / kept).isNull()) << c.blocked << ": " << kept;
         fs::remove_all(data / c.blocked);

@@ -170,7 +170,10 @@ TEST_F(Pallatix4MainMenuScreenTest, FilesWrittenWithTheirSizes)
             std::snprintf(name, sizeof name, "MainMenuPage%02d.png", page);
             EXPECT_EQ(Load(data / name).size(), QSize(c.lcd.width, c.lcd.height)) << name;
             std::snprintf(name, sizeof name, "MainMenuTransparentPage%02d.png", page);
-            EXPECT_EQ(Load(data / name).size(), QSize(c.lcd.width, c.lcd.height)) << name;
+            const QImage transparent = Load(data / name);
+            EXPECT_EQ(transparent.size(), QSize(c.lcd.width, c.lcd.height)) << name;
+            // Beside the icons the page is the emulator's key colour, so the wallpaper shows through.
+            EXPECT_EQ(transparent.pixel(0, c.lcd.height / 2), 0xFF000000u) << name;
         }
         EXPECT_EQ(Load(m_project->Resources() / "Preview" / "MainMenuPreview.png").size(),
                   QSize(c.lcd.width, c.lcd.height));

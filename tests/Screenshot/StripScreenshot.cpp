@@ -7,15 +7,15 @@
 
 #include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
+#include "Canvas/ViewStripHost.h"
 #include "Frame/MainFrm.h"
+#include "Frame/StripPanes.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
 #include "Platform/Profile.h"
 #include "Platform/ScopedProfile.h"
 #include "Screens/NonTouchProjectFixture.h"
 #include "Screens/Pallatix3ProjectFixture.h"
-#include "Frame/StripPanes.h"
-#include "Canvas/ViewStripHost.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,7 +39,10 @@ public:
     void SelectStripSlot(ProjectType type, int item, int code) override { m_strip.SelectStripSlot(type, item, code); }
     void SelectStripFrame(std::string_view rowText) override { m_strip.SelectStripFrame(rowText); }
     SStripCommandState Strip() const override { return m_strip.Strip(); }
-    void RunStripCommand(ProjectType type, StripImageCommand command) override { m_strip.RunStripCommand(type, command); }
+    void RunStripCommand(ProjectType type, StripImageCommand command) override
+    {
+        m_strip.RunStripCommand(type, command);
+    }
 
 private:
     CStripPanes& m_strip;

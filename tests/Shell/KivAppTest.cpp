@@ -1,5 +1,5 @@
-#include "Frame/AboutDlg.h"
 #include "App/KivApp.h"
+#include "Frame/AboutDlg.h"
 #include "Frame/MainFrm.h"
 #include "Platform/CommandIds.h"
 #include "Platform/Prompter.h"

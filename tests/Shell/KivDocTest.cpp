@@ -1,7 +1,7 @@
+#include "App/KivApp.h"
 #include "Data/DataFolder.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
-#include "App/KivApp.h"
 #include "Frame/KivDoc.h"
 #include "Frame/KivThread.h"
 #include "Frame/LoadingDialog.h"

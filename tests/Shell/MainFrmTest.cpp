@@ -1,5 +1,7 @@
 #include "Frame/ApplicationLook.h"
 #include "Frame/MainFrm.h"
+#include "Frame/ProgramVersion.h"
+#include "Frame/ZoomDlg.h"
 #include "Panes/AnimationWnd.h"
 #include "Panes/PreviewWnd.h"
 #include "Panes/PropertyWnd.h"
@@ -12,9 +14,7 @@
 #include "Platform/Widgets/RibbonBar.h"
 #include "Platform/Widgets/RibbonStatusBar.h"
 #include "Platform/Widgets/ZoomSlider.h"
-#include "Frame/ProgramVersion.h"
 #include "Shell/ShellFakes.h"
-#include "Frame/ZoomDlg.h"
 
 #include <QAction>
 #include <QApplication>

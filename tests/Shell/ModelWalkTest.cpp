@@ -250,8 +250,7 @@ public:
             // project starts the next one with a fresh history, shorter than the cap.
             if (i % kSegmentSteps == 0 || i == steps.size()) {
                 if (loaded) {
-                    if (std::string fault = EndSegment(view, *loaded, loadedFiles, i == steps.size());
-                        !fault.empty())
+                    if (std::string fault = EndSegment(view, *loaded, loadedFiles, i == steps.size()); !fault.empty())
                         return WalkFailure {i, fault};
                 }
                 if (i == steps.size())
@@ -279,8 +278,7 @@ private:
 
     // Back to the segment's start, forward to where it ended, then the saved file reopened (and
     // at the walk's end a Save As copy reopened) against memory.
-    std::string EndSegment(CKivView& view, const CRecordSnapshot& loaded, const CThemeDataFiles& loadedFiles,
-                           bool last)
+    std::string EndSegment(CKivView& view, const CRecordSnapshot& loaded, const CThemeDataFiles& loadedFiles, bool last)
     {
         CProjectModel& model = view.Model();
         const auto edited = CRecordSnapshot::Take(model.Records());

@@ -110,7 +110,8 @@ TEST(NewReleaseCheckTest, AsksALocalServerAndShowsWhatItSays)
     for (const Case& c : cases) {
         CLocalHttpServer server(c.page);
         std::optional<UpdateReport> shown;
-        CNewReleaseCheck check(nullptr, FetchFrom(server.Address()), [&](const UpdateReport& report) { shown = report; });
+        CNewReleaseCheck check(nullptr, FetchFrom(server.Address()),
+                               [&](const UpdateReport& report) { shown = report; });
         check.CheckNewVersion(c.silent);
         WaitUntilChecked(check);
         ASSERT_EQ(shown.has_value(), c.shown) << *c.page;
@@ -152,7 +153,8 @@ TEST(NewReleaseCheckTest, ASlowServerDoesNotHoldTheWindows)
 {
     CLocalHttpServer silent(std::nullopt);
     std::optional<UpdateReport> shown;
-    CNewReleaseCheck check(nullptr, FetchFrom(silent.Address(), 600), [&](const UpdateReport& report) { shown = report; });
+    CNewReleaseCheck check(nullptr, FetchFrom(silent.Address(), 600),
+                           [&](const UpdateReport& report) { shown = report; });
     check.CheckNewVersion(false);
     EXPECT_FALSE(shown) << "the check waited for the server before it returned";
     EXPECT_TRUE(check.IsChecking());

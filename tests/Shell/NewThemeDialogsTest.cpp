@@ -1,7 +1,7 @@
-#include "Project/CreateTheme.h"
 #include "Data/DataFolderNames.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringTable.h"
+#include "Project/CreateTheme.h"
 #include "Project/SelectType.h"
 #include "Support/TempFolder.h"
 

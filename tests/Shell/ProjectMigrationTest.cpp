@@ -66,7 +66,12 @@ TEST_P(ProjectMigrationTest, ProjectOfAKnownHandsetIsMovedOntoTheTemplate)
     // The table is searched for a display name that contains the target.
     const std::string target = TargetName().substr(0, TargetName().find('('));
     MakeOld(target);
+    // A second name of the project file sees the migrated text too.
+    const fs::path otherName = temp.Path() / "Other name.kvproj";
+    fs::create_hard_link(file, otherName);
     ASSERT_TRUE(bench.workflow.OpenProject(file)) << testing::PrintToString(prompter.Texts());
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_EQ(ReadFileBytes(otherName), ReadFileBytes(file));
 
     CThemeProjectXml written;
     written.SetBaseFolder(temp.Path() / "Old" / "");
@@ -109,6 +114,8 @@ TEST_P(ProjectMigrationTest, ProjectThatCannotBeMigratedIsRefusedAndLeftAsItWas)
         if (c.blockBackup)
             fs::create_directories(block);
         const std::string before = ReadFileBytes(file);
+        const fs::path otherName = temp.Path() / "Other name.kvproj";
+        fs::create_hard_link(file, otherName);
         prompter.Reset();
 
         EXPECT_FALSE(bench.workflow.OpenProject(file));
@@ -116,6 +123,8 @@ TEST_P(ProjectMigrationTest, ProjectThatCannotBeMigratedIsRefusedAndLeftAsItWas)
         EXPECT_EQ(ReadFileBytes(file), before);
         EXPECT_FALSE(fs::exists(temp.Path() / "Old" / "Old.kvproj.bak"));
         EXPECT_FALSE(bench.workflow.IsProjectOpen());
+        EXPECT_EQ(ReadFileBytes(otherName), before);
+        fs::remove(otherName);
         fs::remove_all(block.parent_path());
     }
 }

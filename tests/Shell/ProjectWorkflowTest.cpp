@@ -1,8 +1,8 @@
+#include "Canvas/KivRenderers.h"
+#include "Canvas/KivView.h"
 #include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
-#include "Canvas/KivRenderers.h"
-#include "Canvas/KivView.h"
 #include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
@@ -329,8 +329,9 @@ TEST_F(ProjectWorkflowTest, SaveAsKeepsTheAuthorsValuesAndPicturesOverTheSkins)
     ASSERT_TRUE(bench.workflow.OnThemeSaveAs());
     // The skin sets styles 3 to 31; style 21 has no element in the theme file.
     for (int i = 3; i < 32; ++i)
-        if (i != 21)
+        if (i != 21) {
             EXPECT_EQ(bench.canvas.bound.pPallatix3Theme->Style[i].color, "0x123456") << i;
+        }
     EXPECT_EQ(ReadFileBytes(temp.Path() / "Copy" / "ThemeData" / "SoftKeyRightIcon.png"), "the author's own icon");
     CDeviceThemeXml copy;
     copy.SetBaseFolder(temp.Path() / "Copy" / "ThemeData" / "");

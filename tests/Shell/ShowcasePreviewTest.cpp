@@ -1,8 +1,7 @@
-#include "Project/ShowcasePreview.h"
-
 #include "Data/DataFolderNames.h"
 #include "Data/FrameSharedValues.h"
 #include "Project/NewThemeChoices.h"
+#include "Project/ShowcasePreview.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // programs set it up: a view attached to the main frame, and the showcase's records as the
 // project workflow hands them to the view.
 
-#include "Data/OpenProjectRecords.h"
 #include "Canvas/KivView.h"
+#include "Data/OpenProjectRecords.h"
 #include "Frame/MainFrm.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"

@@ -1,5 +1,7 @@
 #include "Canvas/KivView.h"
+#include "Canvas/ViewStripHost.h"
 #include "Frame/MainFrm.h"
+#include "Frame/StripPanes.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
 #include "Platform/CommandIds.h"
@@ -9,8 +11,6 @@
 #include "Screens/NonTouchProjectFixture.h"
 #include "Shell/ShowcaseViewFixture.h"
 #include "Shell/ViewFakes.h"
-#include "Frame/StripPanes.h"
-#include "Canvas/ViewStripHost.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,7 +30,10 @@ public:
     void SetCurrentFrame(int frame) override { frames.push_back(frame); }
     void ShowStripElement(ProjectType type, int code, int item) override { m_strip.ShowStripElement(type, code, item); }
     SStripCommandState Strip() const override { return m_strip.Strip(); }
-    void RunStripCommand(ProjectType type, StripImageCommand command) override { m_strip.RunStripCommand(type, command); }
+    void RunStripCommand(ProjectType type, StripImageCommand command) override
+    {
+        m_strip.RunStripCommand(type, command);
+    }
 
     std::vector<int> pages;
     std::vector<int> frames;

@@ -1,12 +1,12 @@
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
+#include "ExportShell/ThemeExportParts.h"
 #include "Frame/KivDoc.h"
 #include "Frame/MainFrm.h"
 #include "Platform/Prompter.h"
 #include "Platform/ScopedProfile.h"
 #include "Shell/ShellFakes.h"
 #include "Support/TempFolder.h"
-#include "ExportShell/ThemeExportParts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

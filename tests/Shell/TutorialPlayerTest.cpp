@@ -1,6 +1,6 @@
 #include "Data/DataFolderNames.h"
-#include "Platform/Widgets/FlashPlayerWidget.h"
 #include "Intro/TutorialPlayer.h"
+#include "Platform/Widgets/FlashPlayerWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>

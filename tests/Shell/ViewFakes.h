@@ -3,11 +3,11 @@
 // Stand-ins for what the design view drives: a screen renderer and the panes, recording what the
 // view asks of them.
 
+#include "Canvas/ViewRenderers.h"
+#include "Frame/ViewPanes.h"
 #include "Project/OpenProject.h"
 #include "Screens/IScreenRenderer.h"
 #include "Screens/NonTouchMainMenuControls.h"
-#include "Frame/ViewPanes.h"
-#include "Canvas/ViewRenderers.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,6 @@
-#include "Frame/FramePanes.h"
 #include "Canvas/KivView.h"
+#include "Canvas/ViewPropertyHost.h"
+#include "Frame/FramePanes.h"
 #include "Frame/MainFrm.h"
 #include "Panes/PropertyWnd.h"
 #include "Platform/Profile.h"
@@ -8,7 +9,6 @@
 #include "Screens/NonTouchProjectFixture.h"
 #include "Shell/ShowcaseViewFixture.h"
 #include "Shell/ViewFakes.h"
-#include "Canvas/ViewPropertyHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "App/WorkflowShell.h"
 #include "Canvas/KivView.h"
 #include "Frame/MainFrm.h"
 #include "Platform/CommandIds.h"
@@ -7,7 +8,6 @@
 #include "Shell/ShellFakes.h"
 #include "Support/TempFolder.h"
 #include "WorkflowFakes.h"
-#include "App/WorkflowShell.h"
 
 #include <gtest/gtest.h>
 

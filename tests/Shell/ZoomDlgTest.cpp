@@ -1,5 +1,5 @@
-#include "Platform/Prompter.h"
 #include "Frame/ZoomDlg.h"
+#include "Platform/Prompter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -885,6 +885,52 @@ QColor Mix(const QColor& a, const QColor& b, double t)
                   lerp(a.alpha(), b.alpha()));
 }
 
+namespace {
+
+double Luminance(const QColor& c)
+{
+    auto linear = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text that must read well on small screens keeps a margin over the 3:1 the gallery asks for.
+constexpr double kReadable = 4.5;
+// A label of a few pixels is mostly its own ink and antialiased edge: it reads only on a
+// background much darker or lighter than that.
+constexpr double kReadableSmall = 8.0;
+
+QColor Towards(const QColor& color, const QColor& text, const QColor& end)
+{
+    QColor result = color;
+    for (int step = 1; step <= 20 && Contrast(result, text) < kReadable; ++step)
+        result = Mix(color, end, step / 20.0);
+    return result;
+}
+
+} // namespace
+
+QColor UnderWhiteText(const QColor& color)
+{
+    return Towards(color, QColor(255, 255, 255), QColor(0, 0, 0));
+}
+
+QColor TextOn(const QColor& background)
+{
+    const QColor white(255, 255, 255);
+    const QColor dark(0x1E, 0x22, 0x28);
+    return Contrast(white, background) >= Contrast(dark, background) ? white : dark;
+}
+
 QColor WithAlpha(const QColor& color, int alpha)
 {
     QColor result = color;
@@ -1026,4 +1072,55 @@ QImage GlossBar(int width, int height, const QColor& color, double radius)
     else
         painter.drawRect(QRectF(0, 0, width, height));
     return image;
+}
+
+QImage WithDockShade(QImage wallpaper)
+{
+    QPainter p(&wallpaper);
+    const QRectF band(0, wallpaper.height() * 0.72, wallpaper.width(), wallpaper.height() * 0.28);
+    QLinearGradient shade(band.topLeft(), band.bottomLeft());
+    shade.setColorAt(0, QColor(0, 0, 0, 0));
+    shade.setColorAt(0.35, QColor(0, 0, 0, 150));
+    shade.setColorAt(1, QColor(0, 0, 0, 190));
+    p.fillRect(band, shade);
+    p.end();
+    return wallpaper;
+}
+
+namespace {
+
+QColor MeanColour(const QImage& image, const QRect& area)
+{
+    const QImage part = image.copy(area.intersected(image.rect())).convertToFormat(QImage::Format_ARGB32);
+    if (part.isNull())
+        return QColor(0, 0, 0);
+    double red = 0, green = 0, blue = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb pixel = part.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const double count = double(part.width()) * part.height();
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+} // namespace
+
+QImage VeiledForText(QImage image, const QRect& area, int alpha)
+{
+    const QColor mean = MeanColour(image, area);
+    if (Contrast(TextOn(mean), mean) >= kReadableSmall)
+        return image;
+    QPainter p(&image);
+    p.fillRect(image.rect(), QColor(0, 0, 0, std::clamp(alpha, 0, 255)));
+    p.end();
+    return image;
+}
+
+QColor TextOnImage(const QImage& image, const QRect& area)
+{
+    return TextOn(MeanColour(image, area));
 }

@@ -51,6 +51,12 @@ const ShowcaseStyle& PallatixShowcaseStyle(int index);
 
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor WithAlpha(const QColor& color, int alpha);
+// The colour darkened (towards black) until white text on it reads: a contrast of 4.5:1 or more.
+QColor UnderWhiteText(const QColor& color);
+// White or near-black (0x1E2228), whichever reads better on the background.
+QColor TextOn(const QColor& background);
+// The same for a text on a part of an image: on the mean colour of its pixels there.
+QColor TextOnImage(const QImage& image, const QRect& area);
 // "0xRRGGBB" in lower case, as the Pallatix records hold colours.
 std::string HexColor(const QColor& color);
 
@@ -61,6 +67,12 @@ void PrepareLightPainter(QPainter& painter);
 
 // A wallpaper of the showcase; variant shifts the motif (animation frames, other sizes).
 QImage Wallpaper(const ShowcaseStyle& style, int width, int height, int variant = 0);
+// The image under a black veil of the opacity (0 to 255) when neither white nor near-black text
+// would read on the area well enough for labels a few pixels high (a contrast of 8:1 on its mean
+// colour): a mid-tone background made dark enough for white.
+QImage VeiledForText(QImage image, const QRect& area, int alpha);
+// A touch phone's wallpaper: its lower part shaded, where the dock's white titles stand.
+QImage WithDockShade(QImage wallpaper);
 
 // The pictures drawn on application icons and buttons.
 enum class Glyph {

@@ -142,6 +142,20 @@ QImage Gradient(int width, int height, const QColor& top, const QColor& bottom, 
     });
 }
 
+// A band of gradient from top to top + height in an image that is transparent above it: the
+// quick panel's notification area, drawn over the whole panel after its labels.
+QImage Band(int width, int top, int height, const QColor& upper, const QColor& lower)
+{
+    return Painted(width, top + height, [&](QPainter& p, QRectF r) {
+        const QRectF band(0, top, r.width(), height);
+        QLinearGradient fill(band.topLeft(), band.bottomLeft());
+        fill.setColorAt(0, upper);
+        fill.setColorAt(1, lower);
+        p.setBrush(fill);
+        p.drawRect(band);
+    });
+}
+
 // A small keyboard picture for the input screen.
 QImage Keyboard(ScreenSize lcd)
 {
@@ -196,8 +210,10 @@ QImage Widget(int index, ScreenSize lcd)
         const double side = r.height() * 0.55;
         DrawGlyph(p, glyphs[index % 5], QRectF(r.left() + r.height() * 0.2, r.center().y() - side / 2, side, side),
                   base);
+        // The clock takes what the glyph leaves of the width, so its last digit stays on the widget.
+        const double clockLeft = r.left() + r.height() * 0.8;
         DrawClock(p,
-                  QRectF(r.left() + r.height() * 0.95, r.center().y() - r.height() * 0.15, r.width() * 0.45,
+                  QRectF(clockLeft, r.center().y() - r.height() * 0.15, r.right() - clockLeft - r.height() * 0.08,
                          r.height() * 0.3),
                   QColor(255, 255, 255, 230));
     });
@@ -238,7 +254,7 @@ struct HandsetPiece {
 
 #define PIECE(name, ...)                                                                                               \
     {                                                                                                                  \
-        name, []([[maybe_unused]] ScreenSize lcd) -> QImage { __VA_ARGS__ }                                                             \
+        name, []([[maybe_unused]] ScreenSize lcd) -> QImage { __VA_ARGS__ }                                            \
     }
 
 const HandsetPiece kPallatix3Pieces[] = {
@@ -276,8 +292,9 @@ const HandsetPiece kPallatix3Pieces[] = {
     PIECE("Quickpanel_BG.png", return Gradient(lcd.width, lcd.height * 55 / 100, QColor(0x1A, 0x1E, 0x26, 240),
                                                QColor(0x2C, 0x32, 0x3E, 240));),
     PIECE("Quickpanel_Press.png", return GlossBar(lcd.width / 3, K(56, lcd), QColor(255, 255, 255, 200));),
+    // The notifications begin below the row of switches ("QuickpanelNotiStartYPos").
     PIECE("Quickpanel_Noti.png",
-          return Gradient(lcd.width, K(72, lcd), QColor(0x34, 0x3B, 0x48), QColor(0x22, 0x27, 0x30));),
+          return Band(lcd.width, K(90, lcd), K(70, lcd), QColor(0x34, 0x3B, 0x48), QColor(0x22, 0x27, 0x30));),
     PIECE("Idle_Normal.png", return GlyphTile(80, 80, Glyph::Home, QColor(0x3E, 0x5C, 0x8C), 0.6);),
     PIECE("Idle_Pressed.png", return GlyphTile(80, 80, Glyph::Home, QColor(0xE8, 0x7A, 0x2E), 0.6);),
     PIECE("Menu_Normal.png", return GlyphTile(80, 80, Glyph::Grid, QColor(0x3E, 0x5C, 0x8C), 0.6);),
@@ -289,7 +306,8 @@ const HandsetPiece kPallatix3Pieces[] = {
     // KEL3 only.
     PIECE("StatusBarVertical_KEL3.png", return StatusBar(lcd.width, K(24, lcd), QColor(0x00, 0x2F, 0x67));),
     PIECE("StatusBarHorizontal_KEL3.png", return StatusBar(lcd.height, K(24, lcd), QColor(0x00, 0x2F, 0x67));),
-    PIECE("Edit_Button_Idle.png", return ButtonImage(K(40, lcd), K(20, lcd), QColor(255, 255, 255, 90), false);),
+    // Dark under its white label on any wallpaper.
+    PIECE("Edit_Button_Idle.png", return ButtonImage(K(40, lcd), K(20, lcd), QColor(0, 0, 0, 150), false);),
     PIECE("Page_Focus_01_Idle.png", return NumberedDot(1, K(14, lcd), QColor(255, 255, 255, 230), true);),
     PIECE("Page_Focus_02_Idle.png", return NumberedDot(2, K(14, lcd), QColor(255, 255, 255, 230), true);),
     PIECE("Page_Focus_03_Idle.png", return NumberedDot(3, K(14, lcd), QColor(255, 255, 255, 230), true);),
@@ -302,8 +320,9 @@ const HandsetPiece kPallatix3Pieces[] = {
           return Gradient(lcd.width / 3, K(62, lcd), QColor(255, 255, 255), QColor(0xC8, 0xCE, 0xD8));),
     PIECE("ShortCutMenu_Mainmenu_Line.png",
           return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 40), QColor(255, 255, 255, 200));),
+    // Dark enough under the white dock titles on any wallpaper.
     PIECE("ShortCutMenu_Idle_BG.png",
-          return Gradient(lcd.width, K(62, lcd), QColor(0x20, 0x24, 0x2C, 90), QColor(0x08, 0x0A, 0x0E, 160));),
+          return Gradient(lcd.width, K(62, lcd), QColor(0x20, 0x24, 0x2C, 200), QColor(0x08, 0x0A, 0x0E, 235));),
     PIECE("ShortCutMenu_Idle_Line.png",
           return Gradient(std::max(2, K(2, lcd)), K(50, lcd), QColor(255, 255, 255, 20), QColor(255, 255, 255, 140));),
     PIECE("Mainmenu_Icon_top_BG.png",
@@ -339,9 +358,10 @@ const HandsetPiece kPallatix4Pieces[] = {
     PIECE("PallatixBGCloudy.png", return Painted(lcd.width, lcd.height,
                                                  [](QPainter& p, QRectF r) {
                                                      QLinearGradient fill(r.topLeft(), r.bottomLeft());
-                                                     fill.setColorAt(0, QColor(0, 0, 0, 110));
-                                                     fill.setColorAt(0.5, QColor(0, 0, 0, 50));
-                                                     fill.setColorAt(1, QColor(0, 0, 0, 120));
+                                                     // Dark enough under the white titles on any wallpaper.
+                                                     fill.setColorAt(0, QColor(0, 0, 0, 150));
+                                                     fill.setColorAt(0.5, QColor(0, 0, 0, 110));
+                                                     fill.setColorAt(1, QColor(0, 0, 0, 200));
                                                      p.fillRect(r, fill);
                                                      p.setBrush(QColor(255, 255, 255, 22));
                                                      for (int k = 0; k < 5; ++k)
@@ -438,8 +458,9 @@ SkinColors SkinColorsOf(int skin)
 {
     const unsigned value = kSkinBases[std::clamp(skin, 0, names::kSkinCount - 1)];
     const QColor base((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-    const bool lightBase = base.lightness() > 170;
-    return {base, Light(base, 0.82), lightBase ? QColor(0x1E, 0x22, 0x28) : QColor(255, 255, 255)};
+    // Headers, tabs and soft keys carry white titles.
+    const QColor readable = UnderWhiteText(base);
+    return {readable, Light(base, 0.82), QColor(255, 255, 255)};
 }
 
 int SkinIndexOf(std::string_view name)
@@ -454,7 +475,8 @@ int SkinIndexOf(std::string_view name)
 QImage SkinImage(std::string_view file, const SkinColors& colors, ScreenSize lcd)
 {
     const QColor base = colors.base;
-    const int bar = K(36, lcd);
+    // Low enough to be stretched to any list row's height.
+    const int bar = K(24, lcd);
     const auto patch = [](const QImage& body, int edge) {
         return NinePatch(body, QMargins(edge, edge, edge, edge), QMargins(edge, 2, edge, 2));
     };

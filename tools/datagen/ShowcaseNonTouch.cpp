@@ -139,6 +139,19 @@ void SetAnimation(AnimObjectHeader& header, std::vector<NonTouchImageRecord> fra
         SetFrame(header.frames[k], static_cast<int>(k + 1), frames[k]);
 }
 
+// Where the focused item's title stands: the focus starts on the middle item, its title below
+// (the canvas writes the selected item's number just above it, in the same colour).
+QRect FocusTitleArea(ScreenSize lcd)
+{
+    return QRect(lcd.width / 3, lcd.height / 2, lcd.width / 3, lcd.height / 6);
+}
+
+// The main menu's background: its wallpaper, veiled where the focused title would not read.
+QImage MenuBackground(const ShowcaseStyle& style, ScreenSize lcd)
+{
+    return VeiledForText(Wallpaper(style, lcd.width, lcd.height, 7), FocusTitleArea(lcd), 160);
+}
+
 // Where the main-menu items lie: a grid of three columns between the title and the soft keys.
 struct MenuGrid {
     int count, icon, pad, top, cellHeight, columnWidth;
@@ -167,7 +180,7 @@ QImage FocusBackground(int size, const Palette& c)
     QPainter p(&image);
     PrepareLightPainter(p);
     p.setPen(QPen(WithAlpha(c.light, 220), std::max(1.0, size / 24.0)));
-    p.setBrush(WithAlpha(c.accent, 150));
+    p.setBrush(WithAlpha(UnderWhiteText(c.accent), 230));
     p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size * 0.22, size * 0.22);
     return image;
 }
@@ -247,22 +260,24 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         QColor color;
         int opacity;
     };
+    const QColor menuText = TextOnImage(MenuBackground(tp.style, tp.lcd), FocusTitleArea(tp.lcd));
     const Row rows[] = {
         {&NonTouchThemeRecord::BackgroundOverlay, c.dark, 40},
-        {&NonTouchThemeRecord::ListFocus, c.accent, 90},
-        {&NonTouchThemeRecord::ListEffect, c.light, 30},
+        {&NonTouchThemeRecord::ListFocus, UnderWhiteText(c.accent), 100},
+        {&NonTouchThemeRecord::ListEffect, c.light, 10},
         {&NonTouchThemeRecord::PatternBackground, c.bottom, 100},
         {&NonTouchThemeRecord::PatternColor, c.accent2, 100},
         {&NonTouchThemeRecord::IndicatorBackground, c.dark, 70},
         {&NonTouchThemeRecord::IndicatorBackgroundEffect, c.accent, 20},
-        {&NonTouchThemeRecord::TitleBackground, c.accent, 85},
+        {&NonTouchThemeRecord::TitleBackground, UnderWhiteText(c.accent), 100},
         {&NonTouchThemeRecord::TitleBackgroundEffect, c.light, 15},
         {&NonTouchThemeRecord::SoftkeyBackground, c.dark, 80},
         {&NonTouchThemeRecord::SoftkeyBackgroundEffect, c.accent, 20},
         {&NonTouchThemeRecord::TitleSoftkeyLine, c.light, 60},
         {&NonTouchThemeRecord::PopupBackground, c.dark, 92},
         {&NonTouchThemeRecord::UnfocusMainMenuIcon, c.light, 100},
-        {&NonTouchThemeRecord::FocusMainMenuIcon, white, 100},
+        // The focused item's title and number stand on the main menu's background.
+        {&NonTouchThemeRecord::FocusMainMenuIcon, menuText, 100},
         {&NonTouchThemeRecord::IndicatorIcon, white, 100},
         {&NonTouchThemeRecord::ListIcon, c.accent2, 100},
         {&NonTouchThemeRecord::FocusListIcon, white, 100},
@@ -270,14 +285,14 @@ void FillStyles(NonTouchThemeRecord& t, const Template& tp)
         {&NonTouchThemeRecord::Animation, c.accent2, 100},
         {&NonTouchThemeRecord::AnimationEffect, c.light, 60},
         {&NonTouchThemeRecord::AnimationShadow, c.dark, 50},
-        {&NonTouchThemeRecord::PopupFocus, c.accent, 90},
+        {&NonTouchThemeRecord::PopupFocus, UnderWhiteText(c.accent), 100},
         {&NonTouchThemeRecord::PopupListIcon, c.light, 100},
         {&NonTouchThemeRecord::PopupFocusListIcon, white, 100},
         {&NonTouchThemeRecord::PopupAnimation, c.accent2, 100},
         {&NonTouchThemeRecord::PopupAnimationEffect, c.light, 60},
         {&NonTouchThemeRecord::PopupAnimationShadow, c.dark, 50},
         {&NonTouchThemeRecord::PopupListLine, c.light, 40},
-        {&NonTouchThemeRecord::PopupTitleBackground, c.accent, 100},
+        {&NonTouchThemeRecord::PopupTitleBackground, UnderWhiteText(c.accent), 100},
         {&NonTouchThemeRecord::PopupTitleBackgroundEffect, c.light, 20},
         {&NonTouchThemeRecord::PopupSoftkeyBackground, c.dark, 100},
         {&NonTouchThemeRecord::PopupSoftkeyBackgroundEffect, c.accent, 20},
@@ -329,14 +344,16 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     const int h = tp.lcd.height;
     const auto px = [&](double v) { return Px(v, tp.lcd); };
     images.Put("Base.png", Panel(w, h, c, Glyph::Star), t.BaseImage);
-    images.Put("IdleBg.png", Wallpaper(tp.style, w, h), t.IdleBgImage);
+    const QImage wallpaper = Wallpaper(tp.style, w, h);
+    images.Put("IdleBg.png", wallpaper, t.IdleBgImage);
     t.IdleBgImagePos.posx.AssignNumber(0);
     t.IdleBgImagePos.posy.AssignNumber(0);
     t.IdleBgType.Assign(ResourceString(animatedIdle ? 4062 : 4061)); // "animated" / "fixed"
     t.IdleComponent.gtype.Assign(ResourceString(4060));              // "native"
     t.MainMenuComponent.gtype.Assign(ResourceString(4060));
 
-    SetRgb(t.PlmnObject.color, c.light);
+    // The idle texts read on the wallpaper behind them.
+    SetRgb(t.PlmnObject.color, TextOnImage(wallpaper, QRect(px(8), tp.metrics.title.top() + px(4), w / 2, px(16))));
     t.PlmnObject.posx.AssignNumber(px(8));
     t.PlmnObject.posy.AssignNumber(tp.metrics.title.top() + px(4));
     t.PlmnObject.size.AssignNumber(px(14));
@@ -366,13 +383,13 @@ void FillIdle(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& image
     t.TimeObject.width.AssignNumber(imageTime ? 0 : 4 * dw + delimiter);
     t.TimeObject.height.AssignNumber(imageTime ? 0 : dh);
     t.TimeObject.size.AssignNumber(px(32));
-    SetRgb(t.TimeObject.color, QColor(255, 255, 255));
+    SetRgb(t.TimeObject.color, TextOnImage(wallpaper, QRect(timeX, timeY, 4 * dw + delimiter, dh)));
     t.DateObject.posx.AssignNumber(timeX);
     t.DateObject.posy.AssignNumber(timeY + dh + px(6));
     t.DateObject.width.AssignNumber(4 * dw + delimiter);
     t.DateObject.height.AssignNumber(px(18));
     t.DateObject.size.AssignNumber(px(14));
-    SetRgb(t.DateObject.color, c.light);
+    SetRgb(t.DateObject.color, TextOnImage(wallpaper, QRect(timeX, timeY + dh + px(6), 4 * dw + delimiter, px(18))));
 }
 
 // The main menu: background, the grid of items with their animations, the focus background;
@@ -381,14 +398,12 @@ void FillMainMenu(NonTouchThemeRecord& t, const Template& tp, CTemplateImages& i
                   std::vector<QImage>& previewIcons)
 {
     const Palette& c = tp.style.palette;
-    const int w = tp.lcd.width;
-    const int h = tp.lcd.height;
     const MenuGrid& g = tp.grid;
     t.MainMenuType.Assign(ResourceString(4069)); // "grid"
     t.MainMenuNum.AssignNumber(g.count);
     t.MainMenuOrderingType.Assign("position");
     t.MainMenuBgType.Assign(ResourceString(4061));
-    const QImage menuBackground = Wallpaper(tp.style, w, h, 7);
+    const QImage menuBackground = MenuBackground(tp.style, tp.lcd);
     images.Put("MainMenuBg.png", menuBackground, t.MainMenuBgImage);
     const auto& keys = NonTouchMenuKeys();
     const int focus = g.icon + 2 * g.pad;
@@ -468,8 +483,8 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
     NonTouchThemeRecord theme;
     FillTheme(theme, tp, images, animatedIdle, previewIcons);
     // The picture the new-theme dialog shows, also the theme's preview.
-    const QImage preview = MenuPreview(Wallpaper(tp.style, lcd.width, lcd.height, 7), previewIcons, 3, tp.grid.top + 2,
-                                       tp.grid.cellHeight);
+    const QImage preview =
+        MenuPreview(MenuBackground(tp.style, lcd), previewIcons, 3, tp.grid.top + 2, tp.grid.cellHeight);
     images.Put(std::string(names::kMainMenuPreviewPng), preview, theme.PreviewImage);
     if (lcd == ScreenSize {240, 320}) {
         out.AddToSheet("Wallpapers", "0 NonTouch " + name, Wallpaper(tp.style, lcd.width, lcd.height));
@@ -515,13 +530,15 @@ void WriteNonTouchShowcase(CDataWriter& out, int showcase, ScreenSize lcd)
             }
             target.ListNumber.AssignNumber(metrics.listNumber);
             const Palette& c = tp.style.palette;
-            const auto font = [&](ProjectFontRecord& record, const NumberField& size, const RgbRecord& color) {
-                SetProjectFont(record, int(LeadingDecimal(size.Text())), "normal", QColor(255, 255, 255));
+            const auto font = [&](ProjectFontRecord& record, const NumberField& size, const RgbRecord& color,
+                                  const char* style) {
+                SetProjectFont(record, int(LeadingDecimal(size.Text())), style, QColor(255, 255, 255));
                 record.color = color;
             };
-            font(target.IdleInfo.PlmnFont, theme.PlmnObject.size, theme.PlmnObject.color);
-            font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color);
-            font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color);
+            font(target.IdleInfo.PlmnFont, theme.PlmnObject.size, theme.PlmnObject.color, "normal");
+            // Bold, so that the small date still reads on the smallest screens.
+            font(target.IdleInfo.DateFont, theme.DateObject.size, theme.DateObject.color, "bold");
+            font(target.IdleInfo.TimeFont, theme.TimeObject.size, theme.TimeObject.color, "normal");
             const double s = lcd.width / 240.0;
             SetProjectFont(target.MainmenuInfo.FocusIconFont, int(std::lround(14 * s)), "bold", QColor(255, 255, 255));
             SetProjectFont(target.MainmenuInfo.UnfocusIconFont, int(std::lround(12 * s)), "normal", c.light);

@@ -187,8 +187,9 @@ struct Grid {
     QPoint Position(int i, ScreenSize lcd, int icon) const
     {
         const int pitchX = lcd.width / columns;
-        const int top = Scaled(63, lcd);
-        const int pitchY = (lcd.height - top - Scaled(90, lcd)) / rows;
+        // Between the page bar and the dock; a row holds the icon and its title.
+        const int top = Scaled(50, lcd);
+        const int pitchY = (lcd.height - top - Scaled(81, lcd)) / rows;
         return {(i % columns) * pitchX + (pitchX - icon) / 2, top + (i / columns) * pitchY};
     }
 };
@@ -198,6 +199,16 @@ Grid GridOf(ScreenSize lcd)
     if (lcd.width >= 480)
         return {4, 4};
     return lcd.height > 320 ? Grid {3, 4} : Grid {3, 3};
+}
+
+// On "KEL3" every cell carries its icon and title backgrounds, 72 pixels tall from 3 above the
+// icon: rows closer than that would hide each title under the next row's backgrounds.
+Grid Kel3GridOf(ScreenSize lcd)
+{
+    Grid grid = GridOf(lcd);
+    const int available = lcd.height - Scaled(50, lcd) - Scaled(81, lcd);
+    grid.rows = std::clamp(available / Scaled(76, lcd), 1, grid.rows);
+    return grid;
 }
 
 QImage Button(ScreenSize lcd, int w, int h, const QColor& color, bool pressed)
@@ -222,7 +233,7 @@ Pallatix3Images WriteImages(CTemplateImages& images, const ShowcaseStyle& style,
     for (int n = 1; n <= kBatteryIconCount; ++n)
         images.Put("BatteryIcon" + std::to_string(n) + ".png",
                    BatteryIcon(n, m.batteryIcon.width(), m.batteryIcon.height(), c), r.BatteryIcon[n - 1]);
-    result.wallpaper = Wallpaper(style, lcd.width * 3 / 2, lcd.height);
+    result.wallpaper = WithDockShade(Wallpaper(style, lcd.width * 3 / 2, lcd.height));
     for (int icon = 1; icon <= kIconsWithImages; ++icon) {
         char name[32];
         std::snprintf(name, sizeof name, "MainMenuIcon%02d.png", icon);
@@ -295,10 +306,10 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
 {
     const QColor white(255, 255, 255);
     const QColor colors[kPallatix3StyleCount] = {
-        white,                      // 0 quick panel focus text
-        Mix(white, c.accent, 0.3),  // 1 quick panel unfocus text
-        white,                      // 2 soft key normal text
-        Mix(white, c.accent2, 0.4), // 3 soft key pressed text
+        white,                     // 0 quick panel focus text
+        Mix(white, c.accent, 0.3), // 1 quick panel unfocus text
+        skin.text,                 // 2 soft key normal text
+        white,                     // 3 soft key pressed text
         skin.text,
         skin.base,
         QColor(0x22, 0x22, 0x22),
@@ -308,10 +319,10 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
         white,
         white,
         white,
-        white, // 8 to 13
-        skin.base,
-        Mix(skin.base, white, 0.4),
-        Mix(skin.base, white, 0.6),
+        white,                                      // 8 to 13
+        skin.light,                                 // the focused row, under the list's dark text
+        UnderWhiteText(Mix(skin.base, white, 0.4)), // pressed looks under white texts
+        UnderWhiteText(Mix(skin.base, white, 0.6)),
         skin.text, // 14 to 17
         white,
         skin.light,
@@ -326,7 +337,7 @@ void SetStyles(Pallatix3ThemeRecord& r, const Palette& c, const SkinColors& skin
         Mix(c.dark, c.accent, 0.5),
         c.dark,
         white,
-        c.accent2, // 27 to 31
+        white, // 27 to 31; 31 is the page bar's button and its "Edit" over the dark main menu
     };
     for (int k = 0; k < kPallatix3StyleCount; ++k)
         SetColorStyle(r.Style[k], colors[k], 100);
@@ -353,13 +364,14 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     t.IdleInfo.RSSIIconSize.height.AssignNumber(m.rssiIcon.height());
     t.IdleInfo.BatteryIconSize.width.AssignNumber(m.batteryIcon.width());
     t.IdleInfo.BatteryIconSize.height.AssignNumber(m.batteryIcon.height());
-    const Grid grid = GridOf(lcd);
+    const Grid grid = std::string_view(platform) == "KEL3" ? Kel3GridOf(lcd) : GridOf(lcd);
     auto& menu = t.MainmenuInfo;
     menu.MainmenuNum.AssignNumber(grid.columns * grid.rows);
     menu.MenuIconSize.width.AssignNumber(m.menuIcon.width());
     menu.MenuIconSize.height.AssignNumber(m.menuIcon.height());
     const QColor white(255, 255, 255);
-    SetProjectFont(menu.MainmenuTitleFont, Scaled(12, lcd), "normal", white);
+    // Small enough that the longest titles fit their column and stay on the screen.
+    SetProjectFont(menu.MainmenuTitleFont, Scaled(grid.columns == 4 ? 7.5 : 10, lcd), "normal", white);
     for (int i = 0; i < kMenuIconPositions; ++i) {
         const QPoint at = grid.Position(i < grid.columns * grid.rows ? i : 0, lcd, m.menuIcon.width());
         menu.MenuIconPos[i].posx.AssignNumber(at.x());
@@ -378,7 +390,9 @@ void FillProject(Pallatix3ProjectRecord& p, const std::string& name, const char*
     list.PageTitleHeight.AssignNumber(Scaled(30, lcd));
     SetProjectFont(list.PageTitleFontInfo, Scaled(15, lcd), "bold", QColor(0x22, 0x22, 0x22));
     SetProjectFont(list.HeaderFontInfo, Scaled(14, lcd), "bold", white);
-    list.ListItemHeight.AssignNumber(Scaled(44, lcd));
+    // Every row of the sample list lies above the soft keys.
+    // The eight rows of the sample list and its header lie between the indicator and the soft keys.
+    list.ListItemHeight.AssignNumber(Scaled(lcd.height * 240 / lcd.width <= 320 ? 28 : 36, lcd));
     SetProjectFont(list.ListFontInfo, Scaled(15, lcd), "normal", QColor(0x1E, 0x1E, 0x1E));
     list.MorepanelItmeHeight.AssignNumber(Scaled(40, lcd));
     SetProjectFont(list.MorepanelMenuFontInfo, Scaled(13, lcd), "normal", white);

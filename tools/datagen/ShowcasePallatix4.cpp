@@ -88,12 +88,17 @@ QSize ExportPreviewSize(ScreenSize lcd)
     return lcd.width == 320 ? QSize(194, 290) : QSize(288, 480);
 }
 
+// Three rows of four: a row's pitch holds the icon and its title below it, which the next row's
+// icons would otherwise cover.
+constexpr int kMenuColumns = 4;
+constexpr int kMenuRows = 3;
+
 QPoint IconPosition(int i, ScreenSize lcd, int icon)
 {
-    const int pitchX = lcd.width / 4;
+    const int pitchX = lcd.width / kMenuColumns;
     const int top = Scaled(60, lcd);
-    const int pitchY = (lcd.height - top - Scaled(110, lcd)) / 4;
-    return {(i % 4) * pitchX + (pitchX - icon) / 2, top + (i / 4) * pitchY};
+    const int pitchY = (lcd.height - top - Scaled(110, lcd)) / kMenuRows;
+    return {(i % kMenuColumns) * pitchX + (pitchX - icon) / 2, top + (i / kMenuColumns) * pitchY};
 }
 
 QImage Scaled(const QImage& image, const QSize& size)
@@ -140,8 +145,8 @@ void WriteFlashParts(CTemplateImages& images, const ShowcaseStyle& style, Screen
         }
     }
     // The stills that the Flash setting publishes and the renderers draw: frames of the movies.
-    images.Write("flash_idle_image.png", FlashScreenMovieStill(FlashScreenMovie::IdleWallpaper, lcd.width, lcd.height,
-                                                               style.palette));
+    images.Write("flash_idle_image.png",
+                 FlashScreenMovieStill(FlashScreenMovie::IdleWallpaper, lcd.width, lcd.height, style.palette));
     images.Put("flash_lockscreen_image.png",
                FlashScreenMovieStill(FlashScreenMovie::LockScreen, lcd.width, lcd.height, style.palette),
                lock.LockScreenFlashPreview);
@@ -155,8 +160,8 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
     auto& t = made.theme;
     auto& idle = made.project.TargetInfo.IdleWallpaperInfo;
     auto& lock = made.project.TargetInfo.LockScreenInfo;
-    const QImage wallpaper = Wallpaper(style, lcd.width * 3 / 2, lcd.height);
-    const QImage lockImage = Wallpaper(style, lcd.width, lcd.height, 5);
+    const QImage wallpaper = WithDockShade(Wallpaper(style, lcd.width * 3 / 2, lcd.height));
+    const QImage lockImage = WithDockShade(Wallpaper(style, lcd.width, lcd.height, 5));
     images.Put("LockWallpaper.png", lockImage, t.LockWallpaper);
     lock.LockWallpaperImage = t.LockWallpaper;
     images.Put("IdleWallpaper.png", wallpaper, idle.IdleWallpaperImage);
@@ -183,7 +188,7 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
     {
         QPainter p(&page);
         p.fillRect(QRect(0, 0, lcd.width, lcd.height), QColor(0, 0, 0, 50));
-        for (int i = 0; i < 16 && i < int(icons.size()); ++i)
+        for (int i = 0; i < kMenuColumns * kMenuRows && i < int(icons.size()); ++i)
             p.drawImage(IconPosition(i, lcd, m.menuIcon.width()), icons[static_cast<std::size_t>(i)]);
     }
     const QSize exportSize = ExportPreviewSize(lcd);
@@ -194,12 +199,13 @@ void WriteImages(CTemplateImages& images, const ShowcaseStyle& style, ScreenSize
     const int thumb = lcd.width == 480 ? 80 : 40;
     images.Put("ThumbnailImage.png",
                Scaled(page, QSize(thumb, thumb * lcd.height / lcd.width)).copy(0, 0, thumb, thumb), t.ThumbnailImage);
-    SetColorStyle(t.Style_B051, Mix(c.accent, QColor(255, 255, 255), 0.75), 100);
-    SetColorStyle(t.Style_B071, Mix(c.dark, c.accent, 0.35), 100);
+    // The tab, segment and button colours carry the white titles (B072L1, and B072L1P nearly white).
+    SetColorStyle(t.Style_B051, UnderWhiteText(Mix(c.accent, c.dark, 0.3)), 100);
+    SetColorStyle(t.Style_B071, UnderWhiteText(Mix(c.dark, c.accent, 0.35)), 100);
     SetColorStyle(t.Style_B072L1, QColor(255, 255, 255), 100);
-    SetColorStyle(t.Style_B072L1P, Mix(QColor(255, 255, 255), c.accent2, 0.45), 100);
-    SetColorStyle(t.Style_B073L2, c.accent, 100);
-    SetColorStyle(t.Style_B074, Mix(c.dark, c.accent, 0.6), 100);
+    SetColorStyle(t.Style_B072L1P, Mix(QColor(255, 255, 255), c.accent2, 0.15), 100);
+    SetColorStyle(t.Style_B073L2, UnderWhiteText(c.accent), 100);
+    SetColorStyle(t.Style_B074, UnderWhiteText(Mix(c.dark, c.accent, 0.6)), 100);
 }
 
 void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize lcd, bool flash, const Palette& c)
@@ -220,11 +226,12 @@ void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize 
     t.IdleWallpaperInfo.type.Assign(type);
     t.LockScreenInfo.type.Assign(type);
     auto& menu = t.MainmenuInfo;
-    menu.MainmenuNum.AssignNumber(16);
+    menu.MainmenuNum.AssignNumber(kMenuColumns * kMenuRows);
     menu.MenuIconSize.width.AssignNumber(m.menuIcon.width());
     menu.MenuIconSize.height.AssignNumber(m.menuIcon.height());
     const QColor white(255, 255, 255);
-    SetProjectFont(menu.MainmenuTitleFont, Scaled(11, lcd), "normal", white);
+    // Wide screens hold the longest titles in their column at a smaller size.
+    SetProjectFont(menu.MainmenuTitleFont, Scaled(lcd.width >= 480 ? 7.5 : 11, lcd), "normal", white);
     for (int i = 0; i < kMenuIconPositions; ++i) {
         const QPoint at = IconPosition(i, lcd, m.menuIcon.width());
         menu.MenuIconPos[i].posx.AssignNumber(at.x());
@@ -239,7 +246,8 @@ void FillProject(Pallatix4ProjectRecord& p, const std::string& name, ScreenSize 
     auto& list = t.ListInfo;
     list.ListItemHeight.AssignNumber(Scaled(44, lcd));
     SetFont(list.HeaderFontInfo.font, Scaled(14, lcd), "bold");
-    SetFont(list.FooterFontInfo.font, Scaled(13, lcd), "bold");
+    // "Conversation" fits its segment.
+    SetFont(list.FooterFontInfo.font, Scaled(11, lcd), "bold");
     SetProjectFont(list.ListFontInfo, Scaled(15, lcd), "normal", QColor(0x22, 0x22, 0x22));
     list.ListBackgroundColorInfo.color.Assign("0XFFFFFF");
     list.ListBackgroundColorInfo.opacity.AssignNumber(100);

@@ -28,7 +28,8 @@ enum Id : std::uint16_t {
     kFont,
     kClock,
     kDate,
-    kSlide
+    kSlide,
+    kShade
 };
 enum Depth : std::uint16_t {
     kBackgroundDepth = 1,
@@ -36,6 +37,7 @@ enum Depth : std::uint16_t {
     kRippleDepth = 10,
     kDropDepth = 20,
     kSparkleDepth = 30,
+    kShadeDepth = 35,
     kLockDepth = 40,
     kTextDepth = 41,
 };
@@ -68,6 +70,17 @@ CSwfShape Wave(double w, double h, double phase, const QColor& colour)
     shape.LineTo(w, h);
     shape.LineTo(0, h);
     shape.LineTo(0, y(0));
+    return shape;
+}
+
+// The screen's lower part darkened, as the still wallpapers are, so the dock's white titles read
+// over whatever the drops and the wave show there.
+CSwfShape DockShade(double w, double h)
+{
+    CSwfShape shape;
+    const QRectF band(0, h * 0.72, w, h * 0.28);
+    shape.Rect(band, shape.AddFill(VerticalGradient(
+                         band, {{0, QColor(0, 0, 0, 0)}, {89, QColor(0, 0, 0, 150)}, {255, QColor(0, 0, 0, 190)}})));
     return shape;
 }
 
@@ -164,7 +177,8 @@ std::string Definitions(const Layout& l, const Palette& palette, std::string& te
                                       Wave(l.w, l.h, std::numbers::pi, WithAlpha(palette.accent2, 190))) +
                        SwfDefineShape(kDrop, Drop(r, palette)) +
                        SwfDefineShape(kRipple, Ripple(r * 2.4, palette.light)) +
-                       SwfDefineShape(kStar, Star(r * 0.8, palette.light)) + SparkleSprite(kSparkle);
+                       SwfDefineShape(kStar, Star(r * 0.8, palette.light)) + SparkleSprite(kSparkle) +
+                       SwfDefineShape(kShade, DockShade(l.w, l.h));
     if (!l.lock)
         return tags;
     tags += SwfDefineShape(kLock, Lock(l.w / 12, palette.light));
@@ -234,6 +248,8 @@ std::string FrameChanges(const Layout& l, int f)
                 SwfPlace(kSparkle, std::uint16_t(kSparkleDepth + i),
                          QTransform::fromTranslate(l.w * (0.2 + 0.3 * i), l.h * (0.12 + 0.1 * (i % 2))));
     }
+    if (first)
+        tags += SwfPlace(kShade, kShadeDepth, QTransform());
     if (l.lock) {
         if (first) {
             tags += SwfPlace(kLock, kLockDepth, QTransform::fromTranslate(l.w / 2, l.h * 0.68));

@@ -1,8 +1,9 @@
 #pragma once
 
 // The Flash showcase's animated wallpapers and lock screens: water drops that fall through a
-// gradient, land in ripples and sparkle over a rolling wave; the lock screens add a clock, a lock
-// and a pulsing "Slide to unlock". Four seconds at 12 frames a second, looping without a seam.
+// gradient, land in ripples and sparkle over a rolling wave, the foot shaded under the dock; the
+// lock screens add a clock, a lock and a pulsing "Slide to unlock". Four seconds at 12 frames a
+// second, looping without a seam.
 
 #include "Artwork.h"
 

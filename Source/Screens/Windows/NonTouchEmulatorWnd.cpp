@@ -14,6 +14,8 @@ CNonTouchEmulatorWnd::CNonTouchEmulatorWnd(CNonTouchEmulator::Screens screens, Q
     setWindowTitle(tr("Theme Emulator"));
     setModal(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A phone left open must not keep the program running after its main window has gone.
+    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void CNonTouchEmulatorWnd::ShowEmulator()
@@ -64,8 +66,12 @@ void CNonTouchEmulatorWnd::keyPressEvent(QKeyEvent* event)
     const int key = EmulatorVirtualKey(*event);
     if (key < 0)
         return QDialog::keyPressEvent(event);
-    if (key != kKeyEscape)
-        m_Core.HandleKey(key);
+    // Escape closes the phone as its X does.
+    if (key == kKeyEscape) {
+        close();
+        return;
+    }
+    m_Core.HandleKey(key);
     update();
 }
 
@@ -84,9 +90,4 @@ void CNonTouchEmulatorWnd::closeEvent(QCloseEvent* event)
     m_Core.Close();
     m_Timers.StopAll();
     QDialog::closeEvent(event);
-}
-
-// Escape reaches the dialog as a rejection; the phone's window stays open.
-void CNonTouchEmulatorWnd::reject()
-{
 }

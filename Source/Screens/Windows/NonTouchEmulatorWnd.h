@@ -1,8 +1,9 @@
 #pragma once
 
 // The feature-phone emulator window: the handset's skin around the phone screen, driven by the
-// headless core (Screens/NonTouchEmulator.h). Modeless; Escape and Enter go to the phone, not to
-// the dialog; a held key does not repeat; closing the window stops its timers.
+// headless core (Screens/NonTouchEmulator.h). Modeless; Enter goes to the phone, not to the
+// dialog; a held key does not repeat; the X and Escape close it, which ends the phone (timers
+// stopped, animations and typed digits cleared).
 
 #include "Screens/NonTouchEmulator.h"
 #include "Screens/Windows/EmulatorTimerSet.h"
@@ -29,7 +30,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void OnTimer(int id);

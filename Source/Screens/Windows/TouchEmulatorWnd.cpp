@@ -28,6 +28,8 @@ CTouchEmulatorWnd::CTouchEmulatorWnd(std::unique_ptr<ITouchEmulatorScreens> scre
     setWindowTitle(tr("Theme Emulator"));
     setModal(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A phone left open must not keep the program running after its main window has gone.
+    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 CTouchEmulatorWnd::~CTouchEmulatorWnd() = default;
@@ -83,10 +85,14 @@ void CTouchEmulatorWnd::mouseReleaseEvent(QMouseEvent* event)
     update();
 }
 
-// Enter and Escape would end the dialog; the phone takes its keys when they come up.
+// Escape closes the phone as its X does; Enter would end the dialog, so the phone takes it
+// when it comes up.
 void CTouchEmulatorWnd::keyPressEvent(QKeyEvent* event)
 {
-    if (EmulatorVirtualKey(*event) < 0)
+    const int key = EmulatorVirtualKey(*event);
+    if (key == kKeyEscape)
+        close();
+    else if (key < 0)
         QDialog::keyPressEvent(event);
 }
 
@@ -113,11 +119,6 @@ void CTouchEmulatorWnd::closeEvent(QCloseEvent* event)
     m_Core.Close();
     m_Timers.StopAll();
     QDialog::closeEvent(event);
-}
-
-// Escape reaches the dialog as a rejection; the phone's window stays open.
-void CTouchEmulatorWnd::reject()
-{
 }
 
 CPallatix3EmulatorWnd::CPallatix3EmulatorWnd(CPallatix3IdleScreen& idle, CPallatix3MainMenuScreen& mainMenu,

@@ -2,8 +2,8 @@
 
 // The touch emulator window shared by both Pallatix families: the handset's skin around the phone
 // screen, driven by the headless core (Screens/TouchEmulator.h). Modeless; presses, drags and
-// releases of the left button and the Backspace and Enter keys go to the phone, Escape and Enter
-// never close it, a held key does not repeat, and closing the window stops its timers.
+// releases of the left button and the Backspace and Enter keys go to the phone, a held key does
+// not repeat; the X and Escape close it, which ends the phone (timers stopped, panel closed).
 
 #include "Screens/TouchEmulator.h"
 #include "Screens/Windows/EmulatorTimerSet.h"
@@ -44,7 +44,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void OnTimer(int id);

@@ -129,7 +129,8 @@ TEST(EmulatorSkinTest, AMissingWorkbookOrImageIsToldAndTheWindowStillHoldsTheScr
     TempFolder empty;
     CEmulatorSkinDB missing(empty.Path());
     EmulatorSkinLayout layout;
-    EmulatorSkinProblem problem = LoadEmulatorSkin(missing, empty.Path(), "TBD", {}, {128, 160}, EmulatorScreenScale(0, kUnitZoom), layout);
+    EmulatorSkinProblem problem =
+        LoadEmulatorSkin(missing, empty.Path(), "TBD", {}, {128, 160}, EmulatorScreenScale(0, kUnitZoom), layout);
     EXPECT_TRUE(problem.bFailed);
     EXPECT_NE(problem.strMessage.find("EmulatorSkinDB"), std::string::npos) << problem.strMessage;
     EXPECT_EQ(layout.scale.Percent(), 200);

@@ -1,5 +1,6 @@
 #include "BoundNonTouchScreens.h"
 #include "Data/EmulatorSkinDB.h"
+#include "QuitWatch.h"
 #include "Screens/Windows/NonTouchEmulatorWnd.h"
 
 #include <QApplication>
@@ -35,15 +36,17 @@ protected:
 
 } // namespace
 
-TEST_F(NonTouchEmulatorWndTest, TakesTheSkinsSizeAndKeepsEscapeAndEnterForThePhone)
+TEST_F(NonTouchEmulatorWndTest, TakesTheSkinsSizeKeepsEnterForThePhoneAndClosesOnEscape)
 {
     const PixelSize skin = window.Core().Skin().window;
     EXPECT_EQ(window.size(), QSize(skin.width, skin.height));
-    Key(Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible()) << "Escape does not close the emulator";
     Key(Qt::Key_Return);
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isVisible()) << "Enter is the phone's key";
     EXPECT_EQ(window.Core().State(), EmulatorState::MainMenu);
+    Key(Qt::Key_5);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Escape closes the emulator as its X does";
+    EXPECT_FALSE(window.Core().IsOpen());
 }
 
 TEST_F(NonTouchEmulatorWndTest, AHeldKeyPressesThePhonesKeyOnce)
@@ -61,7 +64,14 @@ TEST_F(NonTouchEmulatorWndTest, ClosingStopsTheTimers)
     timers.StartTimer(TIMER_IDLE_ANIMATION, 10000);
     timers.StartTimer(TIMER_MENU_ANIMATION, 10000);
     window.close();
+    EXPECT_FALSE(window.isVisible()) << "the X closes the window";
     EXPECT_FALSE(window.Timers().IsActive(TIMER_IDLE_ANIMATION));
     EXPECT_FALSE(window.Timers().IsActive(TIMER_MENU_ANIMATION));
     EXPECT_FALSE(window.Core().IsOpen());
+}
+
+// Quitting the designer with the phone open: the phone does not keep the program running.
+TEST_F(NonTouchEmulatorWndTest, AnOpenEmulatorDoesNotOutliveTheMainWindow)
+{
+    EXPECT_TRUE(QuitsWhenTheMainWindowCloses());
 }

@@ -1,4 +1,6 @@
 #include "Data/EmulatorSkinDB.h"
+#include "Data/ThemeCommon.h"
+#include "QuitWatch.h"
 #include "Screens/Pallatix3IdleScreen.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
 #include "Screens/Pallatix3ProjectFixture.h"
@@ -102,7 +104,7 @@ EmulatorSkinProblem Start(CTouchEmulatorWnd& window, const std::filesystem::path
 
 } // namespace
 
-TEST(TouchEmulatorWndTest, Pallatix3RunsTheShowcaseAndKeepsEscapeAndEnterForThePhone)
+TEST(TouchEmulatorWndTest, Pallatix3RunsTheShowcaseKeepsEnterForThePhoneAndClosesOnItsX)
 {
     BoundPallatix3 screens;
     ASSERT_TRUE(screens.fixture.IsLoaded());
@@ -113,8 +115,6 @@ TEST(TouchEmulatorWndTest, Pallatix3RunsTheShowcaseAndKeepsEscapeAndEnterForTheP
     EXPECT_EQ(window.size(), QSize(skin.width, skin.height));
     Screenshot(window, "emulator-pallatix3-idle.png");
 
-    Key(window, Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible()) << "Escape does not close the emulator";
     Key(window, Qt::Key_Return);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Core().State(), EmulatorState::MainMenu);
@@ -127,8 +127,99 @@ TEST(TouchEmulatorWndTest, Pallatix3RunsTheShowcaseAndKeepsEscapeAndEnterForTheP
 
     window.Timers().StartTimer(TIMER_PANEL_SLIDE, 10000);
     window.close();
+    EXPECT_FALSE(window.isVisible()) << "the X closes the window";
     EXPECT_FALSE(window.Timers().IsActive(TIMER_CLOCK));
     EXPECT_FALSE(window.Timers().IsActive(TIMER_PANEL_SLIDE));
+}
+
+// Escape closes as the X does, and the phone ends with it: the main menu is back on page 0.
+// An open phone does not keep the program running once the main window has gone.
+TEST(TouchEmulatorWndTest, EscapeClosesThePhoneAndNoPhoneOutlivesTheMainWindow)
+{
+    BoundPallatix4 screens;
+    ASSERT_TRUE(screens.fixture.IsLoaded());
+    CPallatix4EmulatorWnd window(screens.idle, screens.menu, screens.submenu, nullptr);
+    ASSERT_FALSE(Start(window, kData / names::kDataBase).bFailed);
+    Key(window, Qt::Key_Return);
+    screens.menu.SetEmulatorPage(1);
+
+    EXPECT_TRUE(QuitsWhenTheMainWindowCloses());
+
+    Key(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(screens.menu.GetEmulatorPage(), 0);
+    EXPECT_FALSE(window.Timers().IsActive(TIMER_CLOCK));
+}
+
+// A skin key pressed with a trembling hand: the first move ends the press, and the button
+// coming up does not press the key a second time.
+TEST(TouchEmulatorWndTest, ASkinKeyPressedWithJitterActsOnce)
+{
+    BoundPallatix3 screens;
+    ASSERT_TRUE(screens.fixture.IsLoaded());
+    CPallatix3EmulatorWnd window(screens.idle, screens.menu, screens.submenu);
+    ASSERT_FALSE(Start(window, kData / names::kDataBase).bFailed);
+    const ThemePoint back = CentreOf(window.Core(), TouchHitSlot::Back);
+    CTouchEmulator& core = window.Core();
+    core.Press(back);
+    core.Move({back.x + 3, back.y});
+    core.Release({back.x + 3, back.y});
+    EXPECT_EQ(core.State(), EmulatorState::MainMenu) << "Back once: idle to main menu, not back again";
+    window.close();
+}
+
+// On "KEL3" only a press on an icon cell or a shortcut item holds the page: a drag that starts
+// beside them neither moves nor flips it.
+TEST(TouchEmulatorWndTest, Kel3DragBesideEveryIconLeavesThePage)
+{
+    Pallatix3ProjectFixture fixture({240, 400}, "Default_KEL3");
+    ASSERT_TRUE(fixture.IsLoaded());
+    CPallatix3IdleScreen idle;
+    CPallatix3MainMenuScreen menu;
+    CPallatix3SubmenuScreen submenu;
+    fixture.Bind(idle);
+    fixture.Bind(menu);
+    fixture.Bind(submenu);
+    ASSERT_TRUE(menu.SavePreview());
+    ASSERT_GT(menu.GetPageCount(), 1);
+    CPallatix3EmulatorWnd window(idle, menu, submenu);
+    ASSERT_FALSE(Start(window, kData / names::kDataBase).bFailed);
+    CTouchEmulator& core = window.Core();
+    Key(window, Qt::Key_Return);
+    ASSERT_EQ(core.State(), EmulatorState::MainMenu);
+
+    // The first point of the screen's middle row that no cell or item holds.
+    const ThemeRect screen = core.ScreenRect();
+    ThemePoint beside = {-1, -1};
+    for (int x = screen.x + 1; x < screen.x + screen.width && beside.x < 0; ++x) {
+        const ThemePoint at = {x, screen.y + screen.height / 2};
+        if (!menu.EmulatorMouseDown(core.Scale(), at.x - screen.x, at.y - screen.y))
+            beside = at;
+    }
+    ASSERT_GE(beside.x, 0) << "the middle row is all icon cells";
+    menu.m_bDragging = false;
+    menu.m_ptPress = menu.m_ptCurrent = {0, 0};
+
+    // Farther than half the screen, and on it.
+    const int reach = screen.width / 2 + 5;
+    const bool leftHalf = beside.x < screen.x + screen.width / 2;
+    const ThemePoint to = {leftHalf ? beside.x + reach : beside.x - reach, beside.y};
+    core.Press(beside);
+    core.Move(to);
+    EXPECT_FALSE(menu.m_bDragging) << "the page does not follow";
+    core.Release(to);
+    EXPECT_EQ(menu.GetEmulatorPage(), 0) << "nor does it flip";
+    EXPECT_EQ(menu.GetSwipeFramesLeft(), 0);
+
+    // A press on an icon cell still drags the page.
+    const ThemePoint cell = CThemeCommon::ParsePosition(fixture.Project().TargetInfo.MainmenuInfo.MenuIconPos[0]);
+    const ThemePoint on = {screen.x + cell.x + 2, screen.y + cell.y + 5};
+    core.Press(on);
+    core.Move({on.x + reach, on.y});
+    EXPECT_TRUE(menu.m_bDragging);
+    core.Release({on.x + reach, on.y});
+    EXPECT_NE(menu.GetEmulatorPage(), 0);
+    window.close();
 }
 
 TEST(TouchEmulatorWndTest, Pallatix4LocksWithTheSkinsKeys)

@@ -1,1 +1,4 @@
-void Show() { LoadResourceString(106); }
+void Show()
+{
+    LoadResourceString(106);
+}

@@ -2,4 +2,7 @@ QString Text(int id)
 {
     return QString::fromStdString(LoadResourceString(id));
 }
-void Show() { Text(105); }
+void Show()
+{
+    Text(105);
+}

@@ -1,2 +1,5 @@
 inline constexpr int kExportTitle = 106;
-void Show() { ResourceString(kExportTitle); }
+void Show()
+{
+    ResourceString(kExportTitle);
+}

@@ -1,1 +1,1 @@
-constexpr unsigned kStringLocal{106};
+constexpr unsigned kStringLocal {106};
