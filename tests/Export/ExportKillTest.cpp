@@ -88,8 +88,30 @@ TEST(ExportKillTest, WhatKilledExportsLeaveIsRemovedByTheNextExport)
         ASSERT_TRUE(Export(context));
         EXPECT_EQ(Leftovers(folder, context.themeFilePath), std::vector<std::string> {usersOwn.filename().string()});
     }
-    // The moments reached the packing at least once.
-    EXPECT_GT(killedWithLeftovers, 0);
+    // How often the random moments reach the packing depends on the build and the machine's load,
+    // so the leftovers of a writer killed while packing are also made for certain: a child starts
+    // the theme file's temporary, libzip's beside it, and is killed.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        fs::path temporary;
+        FileWriteError error {};
+        if (WriteTemporary(context.themeFilePath, "half an archive", 0644, Flush::No, &temporary, &error))
+            std::ofstream(temporary.string() + ".Ab12Cd") << "libzip's half";
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::vector<std::string> planted = Leftovers(folder, context.themeFilePath);
+    EXPECT_EQ(planted.size(), 3u) << "the child's two temporaries beside the user's own file";
+    for (const std::string& name : planted) {
+        if (fs::path(name) != usersOwn.filename()) {
+            EXPECT_EQ(TemporaryOwner(name), child) << name;
+        }
+    }
+    ASSERT_TRUE(Export(context));
+    EXPECT_EQ(Leftovers(folder, context.themeFilePath), std::vector<std::string> {usersOwn.filename().string()});
+    RecordProperty("RandomKillsThatLeftTemporaries", killedWithLeftovers);
 }
 
 } // namespace

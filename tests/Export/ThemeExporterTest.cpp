@@ -129,7 +129,9 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
         std::function<void(CShowcaseProject&, ExportContext&)> spoil;
         const char* failedLine;
     };
-    const std::string outside = (std::filesystem::temp_directory_path() / "velunor-export-outside.png").string();
+    // A folder of this test's own: other test processes run at the same time.
+    const TempFolder outsideFolder;
+    const std::string outside = (outsideFolder.Path() / "outside.png").string();
     const Case cases[] = {
         {"corrupt image", "Pallatix3.0/240X400/Default",
          [](CShowcaseProject& p, ExportContext&) {
@@ -211,7 +213,6 @@ TEST(ThemeExporterTest, FailuresEndInFailAndLeaveNoOutput)
         EXPECT_EQ(ProjectFiles(project), before);
         EXPECT_EQ(ReadFileBytes(project.ThemeData() / "theme.xml"), themeBefore);
     }
-    std::filesystem::remove(outside);
 }
 
 // Names that lead out of ThemeData are refused by the reader or by the export: whichever, the
