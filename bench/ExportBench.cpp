@@ -265,14 +265,14 @@ double PeakResidentKb()
     return kb;
 }
 
-// The child's side: the project is opened first, then one run is timed; it prints the
-// milliseconds and its peak memory.
-int FirstRunChild(const char* spec)
+// The child's side, asked for as "export:<family>" or "peer:<family>": the project is opened
+// first, then one run is timed; it prints the milliseconds and its peak memory.
+int FirstRunChild(const char* request)
 {
-    const char* colon = std::strchr(spec, ':');
+    const char* colon = std::strchr(request, ':');
     if (colon == nullptr)
         return EXIT_FAILURE;
-    const std::string what(spec, colon);
+    const std::string what(request, colon);
     const int family = std::atoi(colon + 1);
     (void)TheProject(family);
     const auto start = std::chrono::steady_clock::now();
