@@ -1,6 +1,7 @@
 #include "Platform/XmlDocument.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -29,6 +30,28 @@ void AppendDescendantText(pugi::xml_node top, std::string& text)
             break;
         node = node.next_sibling();
     }
+}
+
+// The parser takes an XML declaration anywhere at the top and any text in its values; the
+// standard allows one, first, with plain values (a version, an encoding name, yes or no). A value
+// holding "?>" would end the declaration early when the document is written and read again.
+pugi::xml_node FirstMisplacedOrMalformedDeclaration(const pugi::xml_document& document)
+{
+    const auto plain = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == ':';
+    };
+    for (pugi::xml_node child : document.children()) {
+        if (child.type() != pugi::node_declaration)
+            continue;
+        if (child != document.first_child())
+            return child;
+        for (pugi::xml_attribute attribute : child.attributes()) {
+            const std::string_view value = attribute.value();
+            if (!std::all_of(value.begin(), value.end(), plain))
+                return child;
+        }
+    }
+    return {};
 }
 
 bool IsLayoutText(pugi::xml_node node)
@@ -202,6 +225,13 @@ bool XmlDocument::Parse(std::string_view text, std::string_view sourceName)
                 reason = "More than one root element";
                 break;
             }
+        }
+    }
+    if (code == 0) {
+        if (const pugi::xml_node declaration = FirstMisplacedOrMalformedDeclaration(m_document)) {
+            code = static_cast<int>(pugi::status_bad_pi);
+            offset = declaration.offset_debug();
+            reason = "The XML declaration is not at the start or its values are not plain names";
         }
     }
     if (code == 0) {

@@ -35,10 +35,12 @@ TEST(XmlDocumentTest, ParseErrorsGiveLineAndPosition)
         int line;
     };
     const Case cases[] = {
-        {"<Root>\n  <Item>\n</Root>\n", 3}, // mismatched end tag
-        {"<Root>\n<Item a=\"1\">", 2},      // truncated
-        {"", 1},                            // no root
-        {"<A/>\n<B/>", 2},                  // two roots
+        {"<Root>\n  <Item>\n</Root>\n", 3},                          // mismatched end tag
+        {"<Root>\n<Item a=\"1\">", 2},                               // truncated
+        {"", 1},                                                     // no root
+        {"<A/>\n<B/>", 2},                                           // two roots
+        {"<?xml version=\"1.0\"?>\n<?xml version=\"1.0\"?><A/>", 2}, // a second declaration
+        {"<?xml v=\"?>\" />\n<A/>", 1},                              // a declaration value that ends it
     };
     for (const auto& c : cases) {
         XmlDocument document;
