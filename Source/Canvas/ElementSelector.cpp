@@ -456,9 +456,7 @@ void CElementSelector::SelectMainMenuElement(NonTouchKind kind)
         m_panes.SelectTreeItemByText(TreeTextNonTouch(kind), false);
         m_surface.Repaint();
     }
-    m_sel.nPrevItemIndex = m_sel.nItemIndex;
-    m_sel.nPrevElementCode = m_sel.nElementCode;
-    m_sel.nPrevSubItem = m_sel.nSubItem;
+    m_sel.Settle();
     m_surface.FocusCanvas();
 }
 
@@ -475,9 +473,7 @@ void CElementSelector::SelectIdleElement(NonTouchKind kind)
     m_sel.nElementCode = ElementKindToCode(kind);
     ShowElementInPanes(m_sel.nElementCode);
     m_panes.SelectTreeItemByText(TreeTextNonTouch(kind), false);
-    m_sel.nPrevElementCode = m_sel.nElementCode;
-    m_sel.nPrevItemIndex = m_sel.nItemIndex;
-    m_sel.nPrevSubItem = m_sel.nSubItem;
+    m_sel.Settle();
     m_surface.Repaint();
 }
 
