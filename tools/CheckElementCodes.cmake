@@ -17,11 +17,7 @@ endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 # Files whose comparisons are still to take the names; each leaves the list when it does.
-set(pending
-  Canvas/KivViewCommands.cpp
-  Canvas/KivViewInput.cpp
-  Canvas/KivViewMainMenu.cpp
-  Canvas/KivViewSelection.cpp)
+set(pending)
 
 set(holder "[A-Za-z0-9_]*([Cc]ode|[Ee]lement|[Kk]ind)[A-Za-z0-9_]*(\\(\\))?")
 set(number "[1-9][0-9]*([^0-9A-Za-z_.]|$)")

@@ -53,6 +53,7 @@ constexpr SceneCommandRow kSceneCommands[] = {
 };
 
 // The element code a scene command selects: family 0, families 1 and 2, family 3; -1 keeps it.
+// The Pallatix families have no dial screen; their dial command takes the feature phone's code.
 struct SceneElementRow {
     Scene scene;
     int nonTouch;
@@ -60,8 +61,11 @@ struct SceneElementRow {
     int pallatix4;
 };
 constexpr SceneElementRow kSceneElements[] = {
-    {Scene::Lock, -1, -1, 1},  {Scene::Idle, 3, 1, 3},       {Scene::MainMenu, 7, 5, 5},
-    {Scene::Dial, 29, 29, 29}, {Scene::Submenu, 26, 12, 12},
+    {Scene::Lock, kNoElement, kNoElement, Pallatix4Code::Lock},
+    {Scene::Idle, NonTouchCode::IdleType, Pallatix3Code::Idle, Pallatix4Code::Idle},
+    {Scene::MainMenu, NonTouchCode::MainmenuType, Pallatix3Code::MainmenuFirst, Pallatix4Code::MainmenuFirst},
+    {Scene::Dial, NonTouchCode::Dialing, NonTouchCode::Dialing, NonTouchCode::Dialing},
+    {Scene::Submenu, NonTouchCode::List, Pallatix3Code::Submenu, Pallatix4Code::Submenu},
 };
 
 struct SelectKindRow {
@@ -242,17 +246,18 @@ std::optional<int> CCanvasCommands::AddImageFrameCount() const
         return std::nullopt;
     const NonTouchMenuIconAnimObj& menu = animations.MenuIconAnimObj;
     const int code = AnimationContentCode(m_sel.nElementCode, m_sel.nMainMenuType);
-    if (code == 8)
+    if (code == NonTouchCode::MainmenuBackground)
         return frames(animations.MainMenuBgAnimObj);
-    if (code == 14)
+    if (code == NonTouchCode::FocusBackgroundAnimation)
         return frames(menu.FocusBgAnimObj);
-    if (code != 15 && code != 16)
+    if (!IsNonTouchMenuLookCode(code))
         return std::nullopt;
     // The item index comes from the selection and is -1 when nothing is selected.
     const std::optional<int> entry = MenuAnimationEntry(m_sel.nItemIndex, RecordNumber(menu.MainMenuNum.Text()));
     if (!entry)
         return std::nullopt;
-    const MenuAnimRecord& animation = (code == 15 ? menu.FocusMenuAnimObj : menu.UnfocusMenuAnimObj)[*entry];
+    const MenuAnimRecord& animation =
+        (code == NonTouchCode::FocusMenuAnimation ? menu.FocusMenuAnimObj : menu.UnfocusMenuAnimObj)[*entry];
     return frames(animation.anim);
 }
 

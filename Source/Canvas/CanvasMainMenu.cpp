@@ -81,7 +81,7 @@ NonTouchKind CCanvasMainMenu::TakeClick(const OpenProjectRecords& records, NonTo
     const NonTouchKind kind = MainMenuClickKind(hitKind, m_selection.nElementCode);
     // With the menu ordered by application, the item animations are chosen by the item itself.
     const int code = ElementKindToCode(kind);
-    if (IsOrderedByApp(records) && (code == 15 || code == 16))
+    if (IsOrderedByApp(records) && IsNonTouchMenuLookCode(code))
         m_selection.nItemIndex = number;
     return kind;
 }

@@ -96,7 +96,7 @@ void CCanvasTool::PressPallatix(ThemePoint point)
     const ::Scene scene = static_cast<::Scene>(m_sel.nScene);
     if (pallatix4 && (scene == Scene::Idle || scene == Scene::Lock)) {
         // The screen in front is the one the author sees, whichever part was clicked.
-        m_sel.nElementCode = scene == Scene::Idle ? 4 : 2;
+        m_sel.nElementCode = scene == Scene::Idle ? Pallatix4Code::IdleWallpaper : Pallatix4Code::LockScreen;
     } else if (IScreenRenderer* renderer = m_screens.SceneRenderer()) {
         const int code = renderer->HitTest(HitMode::Press, point, Zoom());
         if (code != kNoElement)
@@ -155,14 +155,16 @@ void CCanvasTool::ShowReleasedSelection()
         return;
     }
     // A second click on the same item of an animation element keeps the strip's frame selection.
-    constexpr int kKeepsStrip[] = {8, 14, 15, 16};
+    constexpr int kKeepsStrip[] = {NonTouchCode::MainmenuBackground, NonTouchCode::FocusBackgroundAnimation,
+                                   NonTouchCode::FocusMenuAnimation, NonTouchCode::UnfocusMenuAnimation};
     const bool sameItem = m_sel.nItemIndex == m_sel.nPrevItemIndex && m_sel.nElementCode == m_sel.nPrevElementCode;
     if (sameItem && std::ranges::find(kKeepsStrip, m_sel.nElementCode) != std::end(kKeepsStrip))
         return;
     m_panes.ShowStripElement(PROJECT_NONTOUCH, contentCode, m_sel.nItemIndex);
     m_selector.SetPaneMenuItem(m_sel.nItemIndex);
     // The position pages list every item, so they are built again for the item.
-    if (m_sel.nElementCode >= 9 && m_sel.nElementCode <= 12)
+    if (m_sel.nElementCode >= NonTouchCode::MainmenuPosition &&
+        m_sel.nElementCode <= NonTouchCode::FocusBackgroundAnimationPosition)
         m_panes.ShowElement(m_sel.nElementCode);
     m_panes.SelectElementRow(m_sel.nElementCode, m_sel.nItemIndex - 1);
 }

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kMainMenuDefaultItem = CanvasSelection::kMainMenuDefaultItem;
 // The list takes the animation element's code as its kind.
-constexpr int kListAnimationKind = 28;
-constexpr int kListAnimationCode = 28;
+constexpr int kListAnimationKind = NonTouchCode::Animation;
+constexpr int kListAnimationCode = NonTouchCode::Animation;
 
 // The element that each feature-phone scene shows when its thumbnail is chosen.
 struct SceneDefaultRow {
@@ -29,10 +29,10 @@ struct SceneDefaultRow {
     NonTouchKind kind;
 };
 constexpr SceneDefaultRow kNonTouchSceneDefaults[] = {
-    {Scene::Idle, 3, NonTouchKind::IdleComponent},
-    {Scene::MainMenu, 7, NonTouchKind::MenuComponent},
-    {Scene::Dial, 29, NonTouchKind::DialComponent},
-    {Scene::Submenu, 26, NonTouchKind::ListComponent},
+    {Scene::Idle, NonTouchCode::IdleType, NonTouchKind::IdleComponent},
+    {Scene::MainMenu, NonTouchCode::MainmenuType, NonTouchKind::MenuComponent},
+    {Scene::Dial, NonTouchCode::Dialing, NonTouchKind::DialComponent},
+    {Scene::Submenu, NonTouchCode::List, NonTouchKind::ListComponent},
 };
 
 // The kinds whose property rows are the frames of an animation.
@@ -48,10 +48,10 @@ struct PallatixSceneRow {
     int pallatix4Code;
 };
 constexpr PallatixSceneRow kPallatixSceneDefaults[] = {
-    {Scene::Idle, 1, 4},
-    {Scene::MainMenu, 5, 5},
-    {Scene::Submenu, 12, 12},
-    {Scene::Lock, -1, 2},
+    {Scene::Idle, Pallatix3Code::Idle, Pallatix4Code::IdleWallpaper},
+    {Scene::MainMenu, Pallatix3Code::MainmenuFirst, Pallatix4Code::MainmenuFirst},
+    {Scene::Submenu, Pallatix3Code::Submenu, Pallatix4Code::Submenu},
+    {Scene::Lock, kNoElement, Pallatix4Code::LockScreen},
 };
 
 ElementChoice KindChoice(int kind, std::string name = {})
@@ -117,8 +117,9 @@ void CElementSelector::SelectElementNonTouch(int code, int sceneAtEntry)
     // is turned back into the item's number on the screen.
     int item = m_sel.nPaneMenuItem;
     const bool fromAnimationEntry = CCanvasMainMenu::IsOrderedByApp(m_model.Records()) && item != -1 &&
-                                    (m_sel.nPrevElementCode == 15 || m_sel.nPrevElementCode == 16);
-    if (fromAnimationEntry || m_sel.nPrevElementCode == 14 || m_sel.nPrevElementCode == 8)
+                                    IsNonTouchMenuLookCode(m_sel.nPrevElementCode);
+    if (fromAnimationEntry || m_sel.nPrevElementCode == NonTouchCode::FocusBackgroundAnimation ||
+        m_sel.nPrevElementCode == NonTouchCode::MainmenuBackground)
         if (const INonTouchMainMenu* menu = m_screens.NonTouchMainMenu())
             item = menu->GetItemPosition(item);
     if (const std::optional<NonTouchKind> kind = MainMenuKindOfCode(code)) {
@@ -305,7 +306,8 @@ void CElementSelector::SelectFrameNonTouch(int frame)
 
     // A frame chosen while an icon or focus background position is edited chooses the animation
     // shown there; the strip keeps the frame just chosen.
-    if (m_sel.nElementCode != 10 && m_sel.nElementCode != 12)
+    if (m_sel.nElementCode != NonTouchCode::MainmenuIconPosition &&
+        m_sel.nElementCode != NonTouchCode::FocusBackgroundAnimationPosition)
         return;
     m_sel.nElementCode = AnimationContentCode(m_sel.nElementCode, m_sel.nMainMenuType);
     struct AnimationKindRow {
@@ -313,9 +315,9 @@ void CElementSelector::SelectFrameNonTouch(int frame)
         NonTouchKind kind;
     };
     static constexpr AnimationKindRow kAnimationKinds[] = {
-        {14, NonTouchKind::MenuFocusAnimation},
-        {15, NonTouchKind::MenuFocusedLook},
-        {16, NonTouchKind::MenuUnfocusedLook},
+        {NonTouchCode::FocusBackgroundAnimation, NonTouchKind::MenuFocusAnimation},
+        {NonTouchCode::FocusMenuAnimation, NonTouchKind::MenuFocusedLook},
+        {NonTouchCode::UnfocusMenuAnimation, NonTouchKind::MenuUnfocusedLook},
     };
     for (const AnimationKindRow& row : kAnimationKinds) {
         if (row.code == m_sel.nElementCode) {
@@ -341,7 +343,12 @@ struct RowCodeRow {
     int text;
     int code;
 };
-constexpr RowCodeRow kPallatix3SubmenuRows[] = {{4526, 14}, {4527, 14}, {4528, 15}, {4529, 15}};
+constexpr RowCodeRow kPallatix3SubmenuRows[] = {
+    {4526, Pallatix3Code::QuickPanel},
+    {4527, Pallatix3Code::QuickPanel},
+    {4528, Pallatix3Code::List},
+    {4529, Pallatix3Code::List},
+};
 
 bool Contains(std::string_view text, std::string_view part)
 {
@@ -410,19 +417,19 @@ void CElementSelector::SelectByPropertyNamePallatix(const std::string& rowText, 
     switch (static_cast<::Scene>(m_sel.nScene)) {
     case Scene::Idle:
         if (pallatix4 && Contains(rowText, ResourceString(kStringIdleWallpaper)))
-            code = m_sel.nElementCode = 4;
+            code = m_sel.nElementCode = Pallatix4Code::IdleWallpaper;
         else if (!pallatix4 && Contains(rowText, "Battery"))
-            code = 4;
+            code = Pallatix3Code::BatteryIcon;
         else if (!pallatix4 && Contains(rowText, "RSSI"))
-            code = 3;
+            code = Pallatix3Code::RssiIcon;
         break;
     case Scene::Lock:
         if (Contains(rowText, ResourceString(kStringLockScreen)))
-            code = m_sel.nElementCode = 2;
+            code = m_sel.nElementCode = Pallatix4Code::LockScreen;
         break;
     case Scene::MainMenu:
-        if (code >= 5 && code <= 11)
-            code = 5;
+        if (IsPallatixMainmenuCode(code))
+            code = PallatixMainmenuCode::First;
         break;
     case Scene::Submenu:
         if (!pallatix4)
