@@ -297,7 +297,6 @@ int CNonTouchListScreen::HitTest(HitMode /*mode*/, ThemePoint point, CanvasZoom 
 
 int CNonTouchListScreen::SelectComponent(const ElementChoice& choice)
 {
-    constexpr int NonTouchCode::Animation = 28;
     const NonTouchKind kind = NonTouchKindFromInt(choice.nKind).value_or(NonTouchKind::None);
     m_Chrome.SetNonTouchChromeSelection(choice.strName, kind);
     m_nSelection = choice.nKind == NonTouchCode::Animation ? NonTouchKind::ListAnimationStyle : kind;
