@@ -102,23 +102,8 @@ struct Project {
 
 std::vector<fs::path> ConvertedImages(CShowcaseProject& project, const ExportContext& context)
 {
-    CDeviceThemeXml& theme = project.ThemeXml();
-    std::vector<ExportStep> steps;
-    switch (project.Family()) {
-    case PROJECT_NONTOUCH:
-        steps = PlanNonTouchExport(*theme.NonTouchRecord(), *context.nonTouchProject);
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        steps = PlanPallatix3Export(*theme.Pallatix3Record(), *context.pallatix3Project, context.lastMainMenuItem);
-        break;
-    case PROJECT_ORMO_2X:
-        steps = PlanPallatix4Export(*theme.Pallatix4Record(), *context.pallatix4Project,
-                                    CThemeCommon::GetScreenClass(context.lcdWidth, context.lcdHeight));
-        break;
-    }
     std::vector<fs::path> images;
-    for (const ExportStep& step : steps)
+    for (const ExportStep& step : PlanShowcaseExport(project, context))
         for (const Conversion& c : step.conversions)
             for (const std::string_view name : SourceImageNames(c))
                 if (const std::optional<fs::path> file = ThemeDataFile(project.ThemeData(), name))
