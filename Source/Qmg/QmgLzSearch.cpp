@@ -39,12 +39,26 @@ struct PositionTable {
 
 static_assert(sizeof(PositionTable) == kQmgLzTableBytes);
 
+// The chain the last query of a symbol found. Every position from the first pair on is entered
+// by the query of its own symbol, so the next query of that symbol finds the occurrence asked
+// at then and the same chain behind it: it copies the memo instead of walking the links again,
+// which are one dependent load per occurrence. Slots are shared by symbols of one hash.
+constexpr int kMemoBits = 11;
+struct ChainMemo {
+    std::uint32_t asked = 0;  // position of the query plus 1; 0 for none
+    std::uint32_t lowest = 0; // the oldest position the chain could reach
+    std::uint16_t symbol = 0;
+    std::uint16_t count = 0;
+    std::uint16_t distance[kChainPositions]; // from the position of the query, nearest first
+};
+
 // Searches the pairs in order over one position table, which it leaves empty again: every
 // search leaves the entries it touched empty, so no search clears more than it used.
 class PairSearcher {
 public:
     PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
-        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table))
+        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table)),
+          m_memos(std::size_t(1) << kMemoBits)
     {
     }
     ~PairSearcher() { EmptyTable(); }
@@ -56,8 +70,13 @@ public:
     void EnterUpTo(std::size_t to)
     {
         m_nEntered = std::max(m_nEntered, to > kMaxDistance + 1 ? to - kMaxDistance - 1 : 0);
+        if (m_nEntered >= to)
+            return;
         for (; m_nEntered < to; ++m_nEntered)
             m_table->Enter(m_symbols[m_nEntered], m_nEntered);
+        // Positions entered without a query of their own are missing from every memo.
+        for (ChainMemo& memo : m_memos)
+            memo.asked = 0;
     }
 
     // The candidates of pair p (all positions before p entered) into distance[] and, unless
@@ -100,11 +119,53 @@ private:
 #endif
     }
 
+    // The chain of symbols[x] (all positions before x entered, none after the memo's query
+    // entered without a query of its own) from the memo of its last query into chain[];
+    // false when the memo cannot tell.
+    bool Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const;
+    void Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n);
+    static std::size_t MemoSlot(std::uint16_t symbol)
+    {
+        return (symbol * 0x9E3779B1u) >> (32 - kMemoBits);
+    }
+
     const std::uint16_t* m_symbols;
     std::size_t m_nCount;
     PositionTable* m_table;
     std::size_t m_nEntered = 0;
+    std::vector<ChainMemo> m_memos;
 };
+
+bool PairSearcher::Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const
+{
+    const ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
+    if (memo.asked == 0 || memo.symbol != m_symbols[x])
+        return false;
+    // A memo short of a full chain holds every occurrence down to its lowest position only.
+    if (memo.count < kChainPositions && memo.lowest > x - farthest)
+        return false;
+    const std::uint32_t since = std::uint32_t(x + 1 - memo.asked);
+    std::size_t n = 0;
+    if (since <= farthest) {
+        chain[n++] = since;
+        const std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
+        for (std::size_t i = 0; i < taken && memo.distance[i] + since <= farthest; ++i)
+            chain[n++] = memo.distance[i] + since;
+    }
+    *count = n;
+    return true;
+}
+
+void PairSearcher::Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n)
+{
+    ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
+    memo.asked = std::uint32_t(x + 1);
+    memo.lowest = std::uint32_t(x - farthest);
+    memo.symbol = m_symbols[x];
+    memo.count = std::uint16_t(n);
+    for (std::size_t i = 0; i < n; ++i)
+        memo.distance[i] = std::uint16_t(chain[i]);
+}
 
 std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches)
 {
@@ -120,13 +181,18 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     // The starts p - 1 and p - 2 (p is 22 or more) come last.
     std::uint32_t chain0[kChainPositions], chain1[kChainPositions];
     std::size_t n0 = 0, n1 = 0;
+    const bool found0 = Recall(p, farthest, chain0, &n0);
+    // The second symbol's chain, when it equals the first, is the first's from p, which the
+    // memo of the first gives.
+    const bool same = m_symbols[p + 1] == m_symbols[p];
+    const bool found1 = same || Recall(p + 1, farthest, chain1, &n1);
     struct Walk {
         std::size_t q, d;
         bool on;
     };
-    auto begin = [&](std::size_t j) {
+    auto begin = [&](std::size_t j, bool found) {
         const std::uint32_t newest = m_table->newest[m_symbols[p + j]];
-        const bool on = newest != 0 && p + j + 1 - newest <= farthest;
+        const bool on = !found && newest != 0 && p + j + 1 - newest <= farthest;
         return on ? Walk {newest - 1, p + j + 1 - newest, true} : Walk {0, 0, false};
     };
     auto step = [&](Walk& w, std::uint32_t* chain, std::size_t& count) {
@@ -138,10 +204,9 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
             chain[count++] = std::uint32_t(w.d);
     };
     // The chains of two different symbols do not meet, and walked side by side their loads
-    // overlap. The second symbol's chain, when it equals the first, is the first's from p.
-    const bool same = m_symbols[p + 1] == m_symbols[p];
-    Walk w0 = begin(0);
-    Walk w1 = same ? Walk {0, 0, false} : begin(1);
+    // overlap.
+    Walk w0 = begin(0, found0);
+    Walk w1 = begin(1, found1);
     if (w0.on)
         chain0[n0++] = std::uint32_t(w0.d);
     if (w1.on)
@@ -152,11 +217,10 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         if (w1.on)
             step(w1, chain1, n1);
     }
-    if (same) {
-        chain1[n1++] = 1;
-        for (std::size_t i = 0; i < n0 && n1 < std::size_t(kChainPositions) && chain0[i] + 1 <= farthest; ++i)
-            chain1[n1++] = chain0[i] + 1;
-    }
+    Remember(p, farthest, chain0, n0);
+    if (same)
+        Recall(p + 1, farthest, chain1, &n1);
+    Remember(p + 1, farthest, chain1, n1);
     m_table->Enter(m_symbols[p], p);
     m_table->Enter(m_symbols[p + 1], p + 1);
     m_nEntered = p + 2;
