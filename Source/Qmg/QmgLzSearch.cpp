@@ -148,9 +148,15 @@ bool PairSearcher::Recall(std::size_t x, std::size_t farthest, std::uint32_t* ch
     std::size_t n = 0;
     if (since <= farthest) {
         chain[n++] = since;
-        const std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
-        for (std::size_t i = 0; i < taken && memo.distance[i] + since <= farthest; ++i)
-            chain[n++] = memo.distance[i] + since;
+        std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
+        // Distances grow along the chain: only the last tells whether any is too far.
+        if (taken != 0 && memo.distance[taken - 1] + since > farthest)
+            taken = std::size_t(std::find_if(memo.distance, memo.distance + taken,
+                                             [&](std::uint32_t d) { return d + since > farthest; }) -
+                                memo.distance);
+        for (std::size_t i = 0; i < taken; ++i)
+            chain[1 + i] = memo.distance[i] + since;
+        n += taken;
     }
     *count = n;
     return true;

@@ -3,6 +3,7 @@
 #include "Qmg/QmgBitWriter.h"
 #include "Qmg/QmgContext.h"
 #include "Qmg/QmgFormat.h"
+#include "Qmg/QmgLzCoarseBounds.h"
 #include "Qmg/QmgLzSearch.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -112,6 +112,8 @@ public:
     {
         return Above<true>(back, distanceCost, best);
     }
+    // Per pair in window order, its cost less that of a pair whose corrections are listed.
+    const std::int16_t* Saving() const { return m_saving; }
 
 private:
     template <bool kClasses>
@@ -285,6 +287,46 @@ unsigned AnyOf(const std::uint16_t* distances, const std::uint16_t* values, int 
 #endif
 }
 
+// The distinct distances of the window's pairs (those a candidate may continue) into continued[].
+int ContinuedDistances(const std::uint32_t predecessors[8], std::uint16_t continued[8])
+{
+    int n = 0;
+    for (int k = 0; k < 8; ++k) {
+        const std::uint32_t d = predecessors[k];
+        if (d <= kMaxDistance && std::find(continued, continued + n, d) == continued + n)
+            continued[n++] = std::uint16_t(d);
+    }
+    return n;
+}
+
+// Per distance of 16 (the list padded) what its bound must be above to beat best: best and the
+// distance cost, which a distance some pair continues does not pay.
+void Thresholds(const std::uint16_t* distances, const std::uint16_t* continued, int nContinued, int best,
+                std::int16_t thresholds[16])
+{
+#if defined(__SSE2__)
+    const unsigned isContinued = AnyOf(distances, continued, nContinued);
+    for (int half = 0; half < 2; ++half) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8 * half));
+        const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
+        const __m128i cost =
+            _mm_add_epi16(_mm_set1_epi16(kLongDistanceCost),
+                          _mm_and_si128(isShort, _mm_set1_epi16(kShortDistanceCost - kLongDistanceCost)));
+        // Lane k of the half is continued when bit 8 half + k of isContinued is set.
+        const __m128i bits = _mm_set1_epi16(std::int16_t((isContinued >> (8 * half)) & 0xFF));
+        const __m128i lane = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+        const __m128i paying = _mm_cmpeq_epi16(_mm_and_si128(bits, lane), _mm_setzero_si128());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(thresholds + 8 * half),
+                         _mm_add_epi16(_mm_set1_epi16(std::int16_t(best)), _mm_and_si128(paying, cost)));
+    }
+#else
+    for (int k = 0; k < 16; ++k) {
+        const bool paying = std::find(continued, continued + nContinued, distances[k]) == continued + nContinued;
+        thresholds[k] = std::int16_t(best + (paying ? DistanceCost(distances[k], 0) : 0));
+    }
+#endif
+}
+
 // Weighs, in order, only the candidates repeating enough of the window's symbols: enough to pay
 // their distance cost, or, for a distance some pair continues, none. weigh(i) weighs candidate
 // i, may raise best, and tells when no later candidate can win.
@@ -293,12 +335,7 @@ void WeighCounted(const QmgLzCandidates& candidates, const std::uint32_t predece
                   const MatchCountBound& countBound, const int& best, Weigh weigh)
 {
     std::uint16_t continued[8];
-    int nContinued = 0;
-    for (int k = 0; k < 8; ++k) {
-        const std::uint32_t d = predecessors[k];
-        if (d <= kMaxDistance && std::find(continued, continued + nContinued, d) == continued + nContinued)
-            continued[nContinued++] = std::uint16_t(d);
-    }
+    const int nContinued = ContinuedDistances(predecessors, continued);
     FewestMatches fewest {};
     auto findFewest = [&] {
         fewest = {countBound.FewestAbove(best), countBound.FewestAbove(best + kShortDistanceCost),
@@ -405,9 +442,6 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     // The distances some pair continues: only they can save their distance cost.
     for (std::uint32_t d : predecessors)
         m_continued[d] = 1;
-    std::optional<MatchCountBound> countBound; // when the search counted repeated symbols
-    if (candidates.matches != nullptr)
-        countBound.emplace(cost);
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -415,8 +449,9 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     int best = 0;
     std::uint32_t bestDistance = 0;
     int bestRun = 0;
-    // Weighs candidate i; true when no later one can win.
-    auto weigh = [&](std::size_t i) {
+    // Weighs candidate i, passed over early on its count of repeated symbols when the search
+    // counted them; true when no later one can win.
+    auto weigh = [&](std::size_t i, const MatchCountBound* countBound) {
         const std::uint32_t d = candidates.distance[i];
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
@@ -453,12 +488,27 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
         // would replace this one.
         return best >= reach[7];
     };
-    if (!countBound) {
-        for (std::size_t i = 0; i < candidates.count; ++i)
-            if (weigh(i))
-                break;
+    if (candidates.matches == nullptr) {
+        // Sixteen coarse bounds at a time against the best at their start: a bound below it then
+        // stays below every later best, and the few above it are weighed in order.
+        [&] {
+            std::uint16_t continued[8];
+            const int nContinued = ContinuedDistances(predecessors, continued);
+            std::int16_t thresholds[16];
+            for (std::size_t base = 0; base < candidates.count; base += 16) {
+                const std::size_t n = std::min<std::size_t>(16, candidates.count - base);
+                const std::uint16_t* distances = candidates.distance + base;
+                Thresholds(distances, continued, nContinued, best, thresholds);
+                for (unsigned mask = QmgLzCoarseAbove(window, gainBound.Saving(), distances, thresholds, n); mask != 0;
+                     mask &= mask - 1) {
+                    if (weigh(base + std::size_t(std::countr_zero(mask)), nullptr))
+                        return;
+                }
+            }
+        }();
     } else {
-        WeighCounted(candidates, predecessors, *countBound, best, weigh);
+        const MatchCountBound countBound(cost);
+        WeighCounted(candidates, predecessors, countBound, best, [&](std::size_t i) { return weigh(i, &countBound); });
     }
     for (std::uint32_t d : predecessors)
         m_continued[d] = 0;
