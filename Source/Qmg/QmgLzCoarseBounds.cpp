@@ -1,6 +1,8 @@
 #include "Qmg/QmgLzCoarseBounds.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -75,10 +77,67 @@ __attribute__((target("avx2"))) unsigned AboveWide(const std::uint16_t* window, 
     return count % 2 != 0 ? mask & ((1u << count) - 1) : mask;
 }
 
-std::atomic<bool>& Wide()
+// The compiler's AVX-512 headers leave lanes undefined on purpose, which it then warns about.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// Four distances a register, one a 128-bit lane.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i RepeatedWidest(__m512i window, const std::uint16_t* a,
+                                                                          const std::uint16_t* b)
 {
-    static std::atomic<bool> wide {__builtin_cpu_supports("avx2") != 0};
-    return wide;
+    const __m512i back =
+        _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a))),
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), 1);
+    return _mm512_madd_epi16(_mm512_movm_epi16(_mm512_cmpeq_epi16_mask(window, back)), _mm512_set1_epi16(9));
+}
+
+__attribute__((target("avx512f,avx512bw"))) unsigned AboveWidest(const std::uint16_t* window,
+                                                                 const std::int16_t saving[8],
+                                                                 const std::uint16_t* distances,
+                                                                 const std::int16_t* thresholds, std::size_t count)
+{
+    const __m512i w = _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window)));
+    const __m512i savings = _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(saving)));
+    // packs of (a, b) and (c, d) holds, by 64 bits, a0-3 c0-3 a4-7 c4-7 b0-3 d0-3 b4-7 d4-7.
+    const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
+    // Lane j of the thresholds is that of distance j / 8.
+    const __m512i spread = _mm512_set_epi16(3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0,
+                                            0, 0, 0, 0, 0, 0, 0);
+    unsigned mask = 0;
+    for (std::size_t k = 0; k < count; k += 4) {
+        std::size_t at[4];
+        std::int16_t limit[4];
+        for (std::size_t j = 0; j < 4; ++j) {
+            at[j] = k + j < count ? k + j : k;
+            limit[j] = thresholds[at[j]];
+        }
+        const __m512i packed = _mm512_permutexvar_epi64(
+            order, _mm512_packs_epi32(RepeatedWidest(w, window - distances[at[0]], window - distances[at[1]]),
+                                      RepeatedWidest(w, window - distances[at[2]], window - distances[at[3]])));
+        __m512i gain = _mm512_sub_epi16(savings, packed);
+        gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 2));
+        gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 4));
+        gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 8));
+        std::uint64_t limits;
+        std::memcpy(&limits, limit, sizeof limits);
+        const __m512i threshold =
+            _mm512_permutexvar_epi16(spread, _mm512_castsi128_si512(_mm_cvtsi64_si128(std::int64_t(limits))));
+        const std::uint32_t above = _mm512_cmpgt_epi16_mask(gain, threshold);
+        // A distance is above when any of its 8 lanes is.
+        const std::uint32_t high = (((above & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | above) & 0x80808080u;
+        mask |= unsigned((high >> 7 | high >> 14 | high >> 21 | high >> 28) & 0xF) << k;
+    }
+    return count % 4 != 0 ? mask & ((1u << count) - 1) : mask;
+}
+
+#pragma GCC diagnostic pop
+
+// The widest form the processor has, or a narrower one the tests chose.
+std::atomic<QmgLzBoundForm>& Form()
+{
+    static std::atomic<QmgLzBoundForm> form {QmgLzWidestBoundForm()};
+    return form;
 }
 #else
 unsigned AboveNarrow(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
@@ -105,26 +164,43 @@ unsigned QmgLzCoarseAbove(const std::uint16_t* window, const std::int16_t saving
                           const std::int16_t* thresholds, std::size_t count)
 {
 #if defined(QMG_LZ_WIDE)
-    if (Wide().load(std::memory_order_relaxed))
+    switch (Form().load(std::memory_order_relaxed)) {
+    case QmgLzBoundForm::Avx512:
+        return AboveWidest(window, saving, distances, thresholds, count);
+    case QmgLzBoundForm::Avx2:
         return AboveWide(window, saving, distances, thresholds, count);
+    case QmgLzBoundForm::Narrow:
+        break;
+    }
 #endif
     return AboveNarrow(window, saving, distances, thresholds, count);
 }
 
-bool QmgLzWideCoarseBounds()
+QmgLzBoundForm QmgLzWidestBoundForm()
 {
 #if defined(QMG_LZ_WIDE)
-    return Wide().load();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f"))
+        return QmgLzBoundForm::Avx512;
+    if (__builtin_cpu_supports("avx2"))
+        return QmgLzBoundForm::Avx2;
+#endif
+    return QmgLzBoundForm::Narrow;
+}
+
+QmgLzBoundForm QmgLzCoarseBoundForm()
+{
+#if defined(QMG_LZ_WIDE)
+    return Form().load();
 #else
-    return false;
+    return QmgLzBoundForm::Narrow;
 #endif
 }
 
-void QmgSetLzWideCoarseBounds(bool wide)
+void QmgSetLzCoarseBoundForm(QmgLzBoundForm form)
 {
 #if defined(QMG_LZ_WIDE)
-    Wide() = wide && __builtin_cpu_supports("avx2");
+    Form() = std::min(form, QmgLzWidestBoundForm());
 #else
-    (void)wide;
+    (void)form;
 #endif
 }

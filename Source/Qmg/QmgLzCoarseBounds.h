@@ -14,6 +14,10 @@
 unsigned QmgLzCoarseAbove(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
                           const std::int16_t* thresholds, std::size_t count);
 
-// Whether the wide form is taken (it is when the processor has it); for tests of both forms.
-bool QmgLzWideCoarseBounds();
-void QmgSetLzWideCoarseBounds(bool wide);
+// The forms of the bounds, narrowest first; each finds the same bits.
+enum class QmgLzBoundForm { Narrow = 0, Avx2 = 1, Avx512 = 2 };
+// The widest form the processor has, which is taken unless a narrower one is set.
+QmgLzBoundForm QmgLzWidestBoundForm();
+QmgLzBoundForm QmgLzCoarseBoundForm();
+// Takes form, or the widest the processor has when that is narrower (for tests of every form).
+void QmgSetLzCoarseBoundForm(QmgLzBoundForm form);

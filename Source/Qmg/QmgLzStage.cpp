@@ -287,14 +287,15 @@ unsigned AnyOf(const std::uint16_t* distances, const std::uint16_t* values, int 
 #endif
 }
 
-// The distinct distances of the window's pairs (those a candidate may continue) into continued[].
+// The distances of the window's pairs (those a candidate may continue) into continued[].
+// Runs give neighbours the same distance; a distance listed twice costs a compare, no more.
 int ContinuedDistances(const std::uint32_t predecessors[8], std::uint16_t continued[8])
 {
     int n = 0;
     for (int k = 0; k < 8; ++k) {
         const std::uint32_t d = predecessors[k];
-        if (d <= kMaxDistance && std::find(continued, continued + n, d) == continued + n)
-            continued[n++] = std::uint16_t(d);
+        continued[n] = std::uint16_t(d);
+        n += int(d <= kMaxDistance && (n == 0 || continued[n - 1] != d));
     }
     return n;
 }
