@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -11,53 +10,49 @@
 
 namespace {
 
-// Runs end at the current pair, the last lane: every lane summed with those after it, then
-// compared with its threshold. gain: per pair its cost less its coarse cost, per 128-bit lane.
+// Per pair of the window, its cost less its coarse cost (21 bits less 9 for each repeated
+// symbol). Runs end at the current pair, the last lane: every lane summed with those after it
+// gives the run from there, and the bound is the largest, left in lane 0 of each 128 bits.
 #if defined(QMG_LZ_WIDE)
-__m128i SuffixSums(__m128i gain)
-{
-    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
-    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
-    return _mm_add_epi16(gain, _mm_srli_si128(gain, 8));
-}
-
-// One distance in 128-bit registers: a pair costs 21 bits less 9 for each repeated symbol.
-bool Above(const std::uint16_t* window, __m128i saving, const std::uint16_t* back, std::int16_t threshold)
+std::int16_t Bound(const std::uint16_t* window, __m128i saving, const std::uint16_t* back)
 {
     auto repeated = [&](int at) {
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + at));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at));
         return _mm_madd_epi16(_mm_cmpeq_epi16(w, b), _mm_set1_epi16(9));
     };
-    const __m128i gain = SuffixSums(_mm_sub_epi16(saving, _mm_packs_epi32(repeated(0), repeated(8))));
-    return _mm_movemask_epi8(_mm_cmpgt_epi16(gain, _mm_set1_epi16(threshold))) != 0;
+    __m128i gain = _mm_sub_epi16(saving, _mm_packs_epi32(repeated(0), repeated(8)));
+    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
+    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
+    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 8));
+    gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 2));
+    gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 4));
+    gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 8));
+    return std::int16_t(_mm_extract_epi16(gain, 0));
 }
 
-unsigned AboveNarrow(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
-                     const std::int16_t* thresholds, std::size_t count)
+void BoundsNarrow(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
+                  std::size_t count, std::int16_t* bounds)
 {
     const __m128i savings = _mm_loadu_si128(reinterpret_cast<const __m128i*>(saving));
-    unsigned mask = 0;
     for (std::size_t k = 0; k < count; ++k)
-        mask |= unsigned(Above(window, savings, window - distances[k], thresholds[k])) << k;
-    return mask;
+        bounds[k] = Bound(window, savings, window - distances[k]);
 }
 
-// Per pair of distance d's 8, 9 times its repeated symbols, negated (in 32-bit lanes).
+// Per pair of the 8 of the distance at `back`, 9 times its repeated symbols, negated (32 bits
+// a pair).
 __attribute__((target("avx2"))) inline __m256i RepeatedWide(__m256i window, const std::uint16_t* back)
 {
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(back));
     return _mm256_madd_epi16(_mm256_cmpeq_epi16(window, b), _mm256_set1_epi16(9));
 }
 
-// Two distances a register: each 128-bit lane holds one distance's 8 pairs.
-__attribute__((target("avx2"))) unsigned AboveWide(const std::uint16_t* window, const std::int16_t saving[8],
-                                                   const std::uint16_t* distances, const std::int16_t* thresholds,
-                                                   std::size_t count)
+// Two distances a register, one a 128-bit lane.
+__attribute__((target("avx2"))) void BoundsWide(const std::uint16_t* window, const std::int16_t saving[8],
+                                                const std::uint16_t* distances, std::size_t count, std::int16_t* bounds)
 {
     const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
     const __m256i savings = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(saving)));
-    unsigned mask = 0;
     for (std::size_t k = 0; k < count; k += 2) {
         const std::size_t second = k + 1 < count ? k + 1 : k;
         // packs interleaves the halves of its two inputs; the permute puts each distance's 8
@@ -69,12 +64,12 @@ __attribute__((target("avx2"))) unsigned AboveWide(const std::uint16_t* window, 
         gain = _mm256_add_epi16(gain, _mm256_srli_si256(gain, 2));
         gain = _mm256_add_epi16(gain, _mm256_srli_si256(gain, 4));
         gain = _mm256_add_epi16(gain, _mm256_srli_si256(gain, 8));
-        const __m256i threshold = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_set1_epi16(thresholds[k])),
-                                                          _mm_set1_epi16(thresholds[second]), 1);
-        const unsigned bits = unsigned(_mm256_movemask_epi8(_mm256_cmpgt_epi16(gain, threshold)));
-        mask |= (unsigned((bits & 0xFFFFu) != 0) | unsigned((bits >> 16) != 0) << 1) << k;
+        gain = _mm256_max_epi16(gain, _mm256_srli_si256(gain, 2));
+        gain = _mm256_max_epi16(gain, _mm256_srli_si256(gain, 4));
+        gain = _mm256_max_epi16(gain, _mm256_srli_si256(gain, 8));
+        bounds[k] = std::int16_t(_mm256_extract_epi16(gain, 0));
+        bounds[k + 1] = std::int16_t(_mm256_extract_epi16(gain, 8));
     }
-    return count % 2 != 0 ? mask & ((1u << count) - 1) : mask;
 }
 
 // The compiler's AVX-512 headers leave lanes undefined on purpose, which it then warns about.
@@ -82,7 +77,7 @@ __attribute__((target("avx2"))) unsigned AboveWide(const std::uint16_t* window, 
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// Four distances a register, one a 128-bit lane.
+// Two distances, one 256-bit half each.
 __attribute__((target("avx512f,avx512bw"))) inline __m512i RepeatedWidest(__m512i window, const std::uint16_t* a,
                                                                           const std::uint16_t* b)
 {
@@ -92,43 +87,34 @@ __attribute__((target("avx512f,avx512bw"))) inline __m512i RepeatedWidest(__m512
     return _mm512_madd_epi16(_mm512_movm_epi16(_mm512_cmpeq_epi16_mask(window, back)), _mm512_set1_epi16(9));
 }
 
-__attribute__((target("avx512f,avx512bw"))) unsigned AboveWidest(const std::uint16_t* window,
-                                                                 const std::int16_t saving[8],
-                                                                 const std::uint16_t* distances,
-                                                                 const std::int16_t* thresholds, std::size_t count)
+// Four distances a register, one a 128-bit lane.
+__attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::uint16_t* window, const std::int16_t saving[8],
+                                                              const std::uint16_t* distances, std::size_t count,
+                                                              std::int16_t* bounds)
 {
     const __m512i w = _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window)));
     const __m512i savings = _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(saving)));
     // packs of (a, b) and (c, d) holds, by 64 bits, a0-3 c0-3 a4-7 c4-7 b0-3 d0-3 b4-7 d4-7.
     const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
-    // Lane j of the thresholds is that of distance j / 8.
-    const __m512i spread = _mm512_set_epi16(3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0,
-                                            0, 0, 0, 0, 0, 0, 0);
-    unsigned mask = 0;
+    // Lane 0 of each 128 bits, into the lowest four.
+    const __m512i firsts = _mm512_set_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                            0, 0, 0, 24, 16, 8, 0);
     for (std::size_t k = 0; k < count; k += 4) {
-        std::size_t at[4];
-        std::int16_t limit[4];
-        for (std::size_t j = 0; j < 4; ++j) {
-            at[j] = k + j < count ? k + j : k;
-            limit[j] = thresholds[at[j]];
-        }
+        const std::uint16_t* back[4];
+        for (std::size_t j = 0; j < 4; ++j)
+            back[j] = window - distances[k + j < count ? k + j : k];
         const __m512i packed = _mm512_permutexvar_epi64(
-            order, _mm512_packs_epi32(RepeatedWidest(w, window - distances[at[0]], window - distances[at[1]]),
-                                      RepeatedWidest(w, window - distances[at[2]], window - distances[at[3]])));
+            order, _mm512_packs_epi32(RepeatedWidest(w, back[0], back[1]), RepeatedWidest(w, back[2], back[3])));
         __m512i gain = _mm512_sub_epi16(savings, packed);
         gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 2));
         gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 4));
         gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 8));
-        std::uint64_t limits;
-        std::memcpy(&limits, limit, sizeof limits);
-        const __m512i threshold =
-            _mm512_permutexvar_epi16(spread, _mm512_castsi128_si512(_mm_cvtsi64_si128(std::int64_t(limits))));
-        const std::uint32_t above = _mm512_cmpgt_epi16_mask(gain, threshold);
-        // A distance is above when any of its 8 lanes is.
-        const std::uint32_t high = (((above & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | above) & 0x80808080u;
-        mask |= unsigned((high >> 7 | high >> 14 | high >> 21 | high >> 28) & 0xF) << k;
+        gain = _mm512_max_epi16(gain, _mm512_bsrli_epi128(gain, 2));
+        gain = _mm512_max_epi16(gain, _mm512_bsrli_epi128(gain, 4));
+        gain = _mm512_max_epi16(gain, _mm512_bsrli_epi128(gain, 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(bounds + k),
+                         _mm512_castsi512_si128(_mm512_permutexvar_epi16(firsts, gain)));
     }
-    return count % 4 != 0 ? mask & ((1u << count) - 1) : mask;
 }
 
 #pragma GCC diagnostic pop
@@ -140,40 +126,37 @@ std::atomic<QmgLzBoundForm>& Form()
     return form;
 }
 #else
-unsigned AboveNarrow(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
-                     const std::int16_t* thresholds, std::size_t count)
+void BoundsNarrow(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
+                  std::size_t count, std::int16_t* bounds)
 {
-    unsigned mask = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint16_t* back = window - distances[k];
-        int run = 0;
-        bool above = false;
+        int run = 0, bound = -32768;
         for (int i = 7; i >= 0; --i) {
             run += saving[i] + 9 * (int(window[2 * i] == back[2 * i]) + int(window[2 * i + 1] == back[2 * i + 1]));
-            above |= run > thresholds[k];
+            bound = std::max(bound, run);
         }
-        mask |= unsigned(above) << k;
+        bounds[k] = std::int16_t(bound);
     }
-    return mask;
 }
 #endif
 
 } // namespace
 
-unsigned QmgLzCoarseAbove(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
-                          const std::int16_t* thresholds, std::size_t count)
+void QmgLzCoarseBounds(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
+                       std::size_t count, std::int16_t* bounds)
 {
 #if defined(QMG_LZ_WIDE)
     switch (Form().load(std::memory_order_relaxed)) {
     case QmgLzBoundForm::Avx512:
-        return AboveWidest(window, saving, distances, thresholds, count);
+        return BoundsWidest(window, saving, distances, count, bounds);
     case QmgLzBoundForm::Avx2:
-        return AboveWide(window, saving, distances, thresholds, count);
+        return BoundsWide(window, saving, distances, count, bounds);
     case QmgLzBoundForm::Narrow:
         break;
     }
 #endif
-    return AboveNarrow(window, saving, distances, thresholds, count);
+    BoundsNarrow(window, saving, distances, count, bounds);
 }
 
 QmgLzBoundForm QmgLzWidestBoundForm()

@@ -11,6 +11,7 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -300,10 +301,10 @@ int ContinuedDistances(const std::uint32_t predecessors[8], std::uint16_t contin
     return n;
 }
 
-// Per distance of 16 (the list padded) what its bound must be above to beat best: best and the
-// distance cost, which a distance some pair continues does not pay.
-void Thresholds(const std::uint16_t* distances, const std::uint16_t* continued, int nContinued, int best,
-                std::int16_t thresholds[16])
+// Per distance of 16 (the list padded) the distance cost it pays, none for a distance some pair
+// continues.
+void PaidDistanceCosts(const std::uint16_t* distances, const std::uint16_t* continued, int nContinued,
+                       std::int16_t paid[16])
 {
 #if defined(__SSE2__)
     const unsigned isContinued = AnyOf(distances, continued, nContinued);
@@ -317,14 +318,30 @@ void Thresholds(const std::uint16_t* distances, const std::uint16_t* continued, 
         const __m128i bits = _mm_set1_epi16(std::int16_t((isContinued >> (8 * half)) & 0xFF));
         const __m128i lane = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
         const __m128i paying = _mm_cmpeq_epi16(_mm_and_si128(bits, lane), _mm_setzero_si128());
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(thresholds + 8 * half),
-                         _mm_add_epi16(_mm_set1_epi16(std::int16_t(best)), _mm_and_si128(paying, cost)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(paid + 8 * half), _mm_and_si128(paying, cost));
     }
 #else
     for (int k = 0; k < 16; ++k) {
         const bool paying = std::find(continued, continued + nContinued, distances[k]) == continued + nContinued;
-        thresholds[k] = std::int16_t(best + (paying ? DistanceCost(distances[k], 0) : 0));
+        paid[k] = std::int16_t(paying ? DistanceCost(distances[k], 0) : 0);
     }
+#endif
+}
+
+// Bit k: bounds[k] is above best (16 bounds).
+unsigned BoundsAbove(const std::int16_t* bounds, int best)
+{
+#if defined(__SSE2__)
+    const __m128i threshold = _mm_set1_epi16(std::int16_t(best));
+    auto above = [&](int at) {
+        return _mm_cmpgt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds + at)), threshold);
+    };
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(above(0), above(8))));
+#else
+    unsigned mask = 0;
+    for (int k = 0; k < 16; ++k)
+        mask |= unsigned(bounds[k] > best) << k;
+    return mask;
 #endif
 }
 
@@ -451,15 +468,16 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     std::uint32_t bestDistance = 0;
     int bestRun = 0;
     // Weighs candidate i, passed over early on its count of repeated symbols when the search
-    // counted them; true when no later one can win.
-    auto weigh = [&](std::size_t i, const MatchCountBound* countBound) {
+    // counted them; coarseAbove: its coarse bound is known to be above the best. True when no
+    // later candidate can win.
+    auto weigh = [&](std::size_t i, const MatchCountBound* countBound, bool coarseAbove) {
         const std::uint32_t d = candidates.distance[i];
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
         const int paid = m_continued[d] ? 0 : distanceCost;
         if (countBound && !countBound->Above(candidates.matches[i], paid, best))
             return false;
-        if (!gainBound.CoarseAbove(back, paid, best) || !gainBound.FineAbove(back, paid, best))
+        if (!(coarseAbove || gainBound.CoarseAbove(back, paid, best)) || !gainBound.FineAbove(back, paid, best))
             return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
@@ -490,26 +508,34 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
         return best >= reach[7];
     };
     if (candidates.matches == nullptr) {
-        // Sixteen coarse bounds at a time against the best at their start: a bound below it then
-        // stays below every later best, and the few above it are weighed in order.
+        // Every coarse bound less the distance cost it pays, found before the weighing, which
+        // then compares them with the best sixteen at a time; the list padded with bounds below
+        // every best.
+        std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
+        QmgLzCoarseBounds(window, gainBound.Saving(), candidates.distance, candidates.count, bounds);
+        std::uint16_t continued[8];
+        const int nContinued = ContinuedDistances(predecessors, continued);
+        for (std::size_t base = 0; base < candidates.count; base += 16) {
+            std::int16_t paid[16];
+            PaidDistanceCosts(candidates.distance + base, continued, nContinued, paid);
+            for (std::size_t k = 0; k < std::min<std::size_t>(16, candidates.count - base); ++k)
+                bounds[base + k] = std::int16_t(bounds[base + k] - paid[k]);
+        }
+        std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
+                  std::numeric_limits<std::int16_t>::min());
         [&] {
-            std::uint16_t continued[8];
-            const int nContinued = ContinuedDistances(predecessors, continued);
-            std::int16_t thresholds[16];
             for (std::size_t base = 0; base < candidates.count; base += 16) {
-                const std::size_t n = std::min<std::size_t>(16, candidates.count - base);
-                const std::uint16_t* distances = candidates.distance + base;
-                Thresholds(distances, continued, nContinued, best, thresholds);
-                for (unsigned mask = QmgLzCoarseAbove(window, gainBound.Saving(), distances, thresholds, n); mask != 0;
-                     mask &= mask - 1) {
-                    if (weigh(base + std::size_t(std::countr_zero(mask)), nullptr))
+                for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
+                    const std::size_t i = base + std::size_t(std::countr_zero(mask));
+                    if (bounds[i] > best && weigh(i, nullptr, true))
                         return;
                 }
             }
         }();
     } else {
         const MatchCountBound countBound(cost);
-        WeighCounted(candidates, predecessors, countBound, best, [&](std::size_t i) { return weigh(i, &countBound); });
+        WeighCounted(candidates, predecessors, countBound, best,
+                     [&](std::size_t i) { return weigh(i, &countBound, false); });
     }
     for (std::uint32_t d : predecessors)
         m_continued[d] = 0;
