@@ -8,10 +8,6 @@
 #include <thread>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 constexpr int kChainPositions = 64;
@@ -79,10 +75,9 @@ public:
             memo.asked = 0;
     }
 
-    // The candidates of pair p (all positions before p entered) into distance[] and, unless
-    // null, their repeated symbols into matches[];
-    // enters p and p + 1.
-    std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches);
+    // The candidates of pair p (all positions before p entered) into distance[]; enters p and
+    // p + 1.
+    std::size_t Search(std::size_t p, std::uint16_t* distance);
 
 private:
     // Leaves the entries of every symbol entered empty.
@@ -96,38 +91,12 @@ private:
             m_table->newest[m_symbols[k]] = 0;
     }
 
-    // The window's symbols equal to those at distance d: 16 x those of pairs 0 to 3 (by age,
-    // the newer half) + those of pairs 4 to 7.
-    int Matches(std::size_t p, std::uint32_t d) const
-    {
-        const std::uint16_t* window = m_symbols + p - 14;
-        const std::uint16_t* back = window - d;
-#if defined(__SSE2__)
-        auto equal = [&](int at) {
-            return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(window + at)),
-                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at)));
-        };
-        // Each equal symbol a byte of 1, summed by halves.
-        const __m128i ones = _mm_and_si128(_mm_packs_epi16(equal(0), equal(8)), _mm_set1_epi8(1));
-        const __m128i sums = _mm_sad_epu8(ones, _mm_setzero_si128());
-        return 16 * _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)) + _mm_cvtsi128_si32(sums);
-#else
-        int older = 0, newer = 0;
-        for (int k = 0; k < 8; ++k)
-            older += window[k] == back[k], newer += window[k + 8] == back[k + 8];
-        return 16 * newer + older;
-#endif
-    }
-
     // The chain of symbols[x] (all positions before x entered, none after the memo's query
     // entered without a query of its own) from the memo of its last query into chain[];
     // false when the memo cannot tell.
     bool Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const;
     void Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n);
-    static std::size_t MemoSlot(std::uint16_t symbol)
-    {
-        return (symbol * 0x9E3779B1u) >> (32 - kMemoBits);
-    }
+    static std::size_t MemoSlot(std::uint16_t symbol) { return (symbol * 0x9E3779B1u) >> (32 - kMemoBits); }
 
     const std::uint16_t* m_symbols;
     std::size_t m_nCount;
@@ -173,7 +142,7 @@ void PairSearcher::Remember(std::size_t x, std::size_t farthest, const std::uint
         memo.distance[i] = std::uint16_t(chain[i]);
 }
 
-std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches)
+std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance)
 {
     if (p + 3 < m_nCount) {
         __builtin_prefetch(&m_table->newest[m_symbols[p + 2]]);
@@ -250,9 +219,6 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         distance[kept] = std::uint16_t(d);
         kept += !(inChain1(d) | inChain0(d));
     }
-    if (matches != nullptr)
-        for (std::size_t k = 0; k < kept; ++k)
-            matches[k] = std::uint8_t(Matches(p, distance[k]));
     return kept;
 }
 
@@ -265,7 +231,6 @@ constexpr std::size_t kThreadedMinimumPairs = 32 * kChunkPairs;
 // One chunk's candidate lists, written by one searcher and read by the decisions.
 struct Chunk {
     std::vector<std::uint16_t> distance;
-    std::vector<std::uint8_t> matches;
     std::vector<std::uint32_t> start;      // per pair of the chunk, and its end
     std::atomic<std::int64_t> ready {-1};  // the chunk index it holds
     std::atomic<std::int64_t> freeFor {0}; // the chunk index it may be filled with
@@ -313,7 +278,6 @@ bool CQmgLzSearch::State::StartThreads()
     slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
     for (std::size_t s = 0; s < slots.size(); ++s) {
         slots[s].distance.resize(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].matches.resize(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
         slots[s].start.resize(kChunkPairs + 1);
         slots[s].freeFor = std::int64_t(s);
     }
@@ -344,7 +308,7 @@ void CQmgLzSearch::State::Work(int worker)
         std::size_t at = 0;
         for (std::size_t p = first, k = 0; p < end; p += 2, ++k) {
             chunk.start[k] = std::uint32_t(at);
-            at += searcher.Search(p, chunk.distance.data() + at, chunk.matches.data() + at);
+            at += searcher.Search(p, chunk.distance.data() + at);
         }
         chunk.start[(end - first) / 2] = std::uint32_t(at);
         chunk.ready = std::int64_t(c);
@@ -403,7 +367,7 @@ QmgLzCandidates CQmgLzSearch::Next()
     const std::size_t p = s.nextPair;
     s.nextPair += 2;
     if (s.nThreads == 1)
-        return {s.distance, nullptr, s.own->Search(p, s.distance, nullptr)};
+        return {s.distance, s.own->Search(p, s.distance)};
     const std::size_t index = (p - kQmgLzFirstPair) / 2;
     const std::size_t c = index / kChunkPairs, k = index % kChunkPairs;
     Chunk& chunk = s.slots[c % s.slots.size()];
@@ -417,5 +381,5 @@ QmgLzCandidates CQmgLzSearch::Next()
             chunk.ready.wait(r);
     }
     const std::uint32_t from = chunk.start[k];
-    return {chunk.distance.data() + from, chunk.matches.data() + from, chunk.start[k + 1] - from};
+    return {chunk.distance.data() + from, chunk.start[k + 1] - from};
 }
