@@ -189,10 +189,10 @@ int ContinuedDistances(const std::uint32_t predecessors[8], std::uint16_t contin
     return n;
 }
 
-// Per distance of 16 (the list padded) the distance cost it pays, none for a distance some pair
-// continues.
-void PaidDistanceCosts(const std::uint16_t* distances, const std::uint16_t* continued, int nContinued,
-                       std::int16_t paid[16])
+// Takes from each of 16 bounds (of distances[], the list padded) the distance cost it pays, none
+// for a distance some pair continues; a bound at the lowest stays there.
+void TakeDistanceCosts(const std::uint16_t* distances, const std::uint16_t* continued, int nContinued,
+                       std::int16_t bounds[16])
 {
 #if defined(__SSE2__)
     const unsigned isContinued = AnyOf(distances, continued, nContinued);
@@ -206,12 +206,13 @@ void PaidDistanceCosts(const std::uint16_t* distances, const std::uint16_t* cont
         const __m128i bits = _mm_set1_epi16(std::int16_t((isContinued >> (8 * half)) & 0xFF));
         const __m128i lane = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
         const __m128i paying = _mm_cmpeq_epi16(_mm_and_si128(bits, lane), _mm_setzero_si128());
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(paid + 8 * half), _mm_and_si128(paying, cost));
+        __m128i* at = reinterpret_cast<__m128i*>(bounds + 8 * half);
+        _mm_storeu_si128(at, _mm_subs_epi16(_mm_loadu_si128(at), _mm_and_si128(paying, cost)));
     }
 #else
     for (int k = 0; k < 16; ++k) {
         const bool paying = std::find(continued, continued + nContinued, distances[k]) == continued + nContinued;
-        paid[k] = std::int16_t(paying ? DistanceCost(distances[k], 0) : 0);
+        bounds[k] = std::int16_t(std::max(-32768, bounds[k] - (paying ? DistanceCost(distances[k], 0) : 0)));
     }
 #endif
 }
@@ -360,16 +361,12 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     // every best.
     std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
     QmgLzCoarseBounds(window, gainBound.Saving(), candidates.distance, candidates.count, bounds);
-    std::uint16_t continued[8];
-    const int nContinued = ContinuedDistances(predecessors, continued);
-    for (std::size_t base = 0; base < candidates.count; base += 16) {
-        std::int16_t paid[16];
-        PaidDistanceCosts(candidates.distance + base, continued, nContinued, paid);
-        for (std::size_t k = 0; k < std::min<std::size_t>(16, candidates.count - base); ++k)
-            bounds[base + k] = std::int16_t(bounds[base + k] - paid[k]);
-    }
     std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
               std::numeric_limits<std::int16_t>::min());
+    std::uint16_t continued[8];
+    const int nContinued = ContinuedDistances(predecessors, continued);
+    for (std::size_t base = 0; base < candidates.count; base += 16)
+        TakeDistanceCosts(candidates.distance + base, continued, nContinued, bounds + base);
     [&] {
         for (std::size_t base = 0; base < candidates.count; base += 16) {
             for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
