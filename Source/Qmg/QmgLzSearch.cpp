@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <thread>
 #include <vector>
@@ -38,7 +39,8 @@ static_assert(sizeof(PositionTable) == kQmgLzTableBytes);
 // The chain the last query of a symbol found. Every position from the first pair on is entered
 // by the query of its own symbol, so the next query of that symbol finds the occurrence asked
 // at then and the same chain behind it: it copies the memo instead of walking the links again,
-// which are one dependent load per occurrence. Slots are shared by symbols of one hash.
+// which are one dependent load per occurrence. Slots are shared by symbols of one hash; a short
+// input takes fewer, since it has fewer symbols to tell apart and clears them all.
 constexpr int kMemoBits = 11;
 struct ChainMemo {
     std::uint32_t asked = 0;  // position of the query plus 1; 0 for none
@@ -54,7 +56,7 @@ class PairSearcher {
 public:
     PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
         : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table)),
-          m_memos(std::size_t(1) << kMemoBits)
+          m_nMemoBits(std::clamp(int(std::bit_width(count / 16)), 4, kMemoBits)), m_memos(std::size_t(1) << m_nMemoBits)
     {
     }
     ~PairSearcher() { EmptyTable(); }
@@ -96,12 +98,13 @@ private:
     // false when the memo cannot tell.
     bool Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const;
     void Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n);
-    static std::size_t MemoSlot(std::uint16_t symbol) { return (symbol * 0x9E3779B1u) >> (32 - kMemoBits); }
+    std::size_t MemoSlot(std::uint16_t symbol) const { return (symbol * 0x9E3779B1u) >> (32 - m_nMemoBits); }
 
     const std::uint16_t* m_symbols;
     std::size_t m_nCount;
     PositionTable* m_table;
     std::size_t m_nEntered = 0;
+    int m_nMemoBits;
     std::vector<ChainMemo> m_memos;
 };
 
