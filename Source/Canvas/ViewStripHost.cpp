@@ -23,9 +23,11 @@ void CViewStripHost::FrameSelected(int frame)
     m_view.Messages().Send(WM_FRAME_SELECTED, frame, 0);
 }
 
-void CViewStripHost::ShowPropertyElement(int code)
+void CViewStripHost::ShowPropertyElement(int)
 {
-    m_panes.ShowElement(code);
+    // The page shown is the strip's element's; a new build would move its current row, and with
+    // it the author's selection, to the page's first group.
+    m_panes.RefreshProperties();
 }
 
 void CViewStripHost::SelectPropertyElement(int code, int item)
@@ -35,7 +37,7 @@ void CViewStripHost::SelectPropertyElement(int code, int item)
 
 void CViewStripHost::SetPropertyItemText(const SSlotItemText&)
 {
-    m_panes.ShowElement(m_view.ElementCode());
+    m_panes.RefreshProperties();
 }
 
 void CViewStripHost::SelectComponent(int code, int item)
@@ -74,7 +76,7 @@ bool CViewStripHost::OpenFlashSetting(FlashSettingKind kind)
 
 void CViewStripHost::SetFlashItem(int, const SFlashItemText&)
 {
-    m_panes.ShowElement(m_view.ElementCode());
+    m_panes.RefreshProperties();
 }
 
 void CViewStripHost::RunImageCommand(int commandId)

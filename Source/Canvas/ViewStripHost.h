@@ -26,7 +26,8 @@ public:
     void FrameSelected(int frame) override;
     void ShowPropertyElement(int code) override;
     void SelectPropertyElement(int code, int item) override;
-    // The page is built again, so that every row shows the records as they are now.
+    // The rows are refreshed from the records, so that every row shows them as they are now and
+    // the current row stays where it was.
     void SetPropertyItemText(const SSlotItemText& item) override;
     void SelectComponent(int code, int item) override;
     void SelectTreeItemSilently(int code) override;
@@ -34,7 +35,7 @@ public:
     void RepaintView() override;
     void RepaintPreviews() override;
     bool OpenFlashSetting(FlashSettingKind kind) override;
-    // The page is built again, as for SetPropertyItemText.
+    // The rows are refreshed, as for SetPropertyItemText.
     void SetFlashItem(int item, const SFlashItemText& text) override;
     void RunImageCommand(int commandId) override;
     bool IsImageCommandEnabled(int commandId) const override;

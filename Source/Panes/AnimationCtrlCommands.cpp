@@ -153,6 +153,8 @@ void CAnimationCtrl::FinishFrameEdit(const SFrameSelection& selection, const SSt
 
 void CAnimationCtrl::Finish(const SStripEditResult& result)
 {
+    if (result.bChanged)
+        m_model.RecordWallpaperImage();
     Refresh();
     if (!result.bChanged || !m_pHost)
         return;

@@ -377,6 +377,27 @@ void CAnimationStripModel::AppendOrmoExportCells(SContent& content, OrmoExportIn
     content.Add(SlotCell(exportInfo.LaunchImage, kStringLaunchImage));
 }
 
+void CAnimationStripModel::RecordWallpaperImage() const
+{
+    Pallatix4ThemeRecord* theme = m_records.pPallatix4Theme;
+    Pallatix4ProjectRecord* project = m_records.pPallatix4Project;
+    const ContentRow* row = ContentOf(m_records.type, m_nElementCode);
+    if (m_records.type != PROJECT_ORMO_2X || !theme || !project || !row)
+        return;
+    const auto record = [](const ShortField& type, const ImageSlotRecord& shown, ImageSlotRecord& kept) {
+        if (!EqualsNoCase(type.Text(), "image"))
+            return;
+        kept.src = shown.src;
+        kept.width = shown.width;
+        kept.height = shown.height;
+    };
+    Pallatix4TargetInfo& target = project->TargetInfo;
+    if (row->content == StripContent::Pallatix4Lock)
+        record(target.LockScreenInfo.type, theme->LockWallpaper, target.LockScreenInfo.LockWallpaperImage);
+    else if (row->content == StripContent::Pallatix4Idle)
+        record(target.IdleWallpaperInfo.type, theme->IdleWallpaper, target.IdleWallpaperInfo.IdleWallpaperImage);
+}
+
 void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
 {
     Pallatix4ThemeRecord* theme = m_records.pPallatix4Theme;

@@ -145,6 +145,10 @@ public:
     bool IsFlashBackground() const;
     // The target-slot test: the empty slot Add Image fills, or nullptr.
     ImageSlotRecord* FindEmptySlot() const;
+    // Family 3: the project record keeps the still image of the lock screen and of the idle
+    // wallpaper beside the theme's, and switching the graphic type back to an image takes it from
+    // there. After a slot edit of either in image mode, the project's slot holds the cell's image.
+    void RecordWallpaperImage() const;
 
     // ---- State
     int ElementCode() const { return m_nElementCode; }

@@ -489,7 +489,7 @@ SSelectionContext CPropertyCtrl::Context() const
 void CPropertyCtrl::SyncSelection()
 {
     const CPropertyRow* row = m_pane.Rows().Current();
-    if (row == nullptr)
+    if (row == nullptr || m_pane.IsFollowing())
         return;
     const SSelectionContext context = Context();
     const SSelectionTarget target = SelectionTarget(context, *row);

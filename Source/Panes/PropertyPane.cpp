@@ -15,6 +15,8 @@
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -206,6 +208,7 @@ void CPropertyPane::RefreshRows()
     // Before the first page is shown there is nothing to bring up to date.
     if (m_nElementCode < 0 || m_rows.RowCount() == 0)
         return;
+    const QScopedValueRollback<bool> following(m_bFollowing, true);
     // The current row by its names from the top, since the rows are made anew.
     std::vector<QString> path;
     for (const CPropertyRow* row = m_rows.Current(); row != nullptr; row = row->Parent())
@@ -338,6 +341,7 @@ void CPropertyPane::ExpandSelectedFrame()
     CPropertyRow* frame = current->Parent()->SubRow(m_nFrameIndex);
     if (frame == nullptr)
         return;
+    const QScopedValueRollback<bool> following(m_bFollowing, true);
     m_rows.SetCurrent(frame);
     // The flags were sized for the animation last built; a frame index past them gets its own.
     if (static_cast<std::size_t>(m_nFrameIndex) >= m_frameExpanded.size())

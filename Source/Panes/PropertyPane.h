@@ -111,6 +111,10 @@ public:
     std::vector<bool>& FrameExpanded() { return m_frameExpanded; }
     // Makes the picked frame's group current and expands it the first time.
     void ExpandSelectedFrame();
+    // While the pane follows the records (a refresh) or the strip (the frame it chose), a current
+    // row that moves is no choice of the author's, and the selection sync leaves the view and the
+    // strip alone.
+    bool IsFollowing() const { return m_bFollowing; }
 
     // Value routines. Each holds the row's number to its limits ("The data is invalid." when it
     // was outside), writes the decimal text into field and shows it in the row. The lowest limit
@@ -189,6 +193,7 @@ private:
     int m_nMainmenuPages = 0;
     std::vector<bool> m_frameExpanded;
     bool m_bApplyLocked = false;
+    bool m_bFollowing = false;
     std::function<void()> m_selectionSync;
     QString m_strCaption;
     int m_nPageSelection = 0;
