@@ -133,9 +133,9 @@ public:
     void ShowElementInPanes(int code);
 
     // ---- Undo (KivViewCommands.cpp)
-    // Takes the step of an edit that already changed the records or files, through the model's
-    // door, with the canvas's selection.
-    bool SaveUndo(std::string actionName);
+    // Runs change (when given) through the model's door and takes its step with the canvas's
+    // selection; without a change, the step of an edit that already changed the records or files.
+    bool SaveUndo(std::string actionName, const CProjectModel::Change& change = {});
     void OnUndo();
     void OnRedo();
     bool CanUndo() const;

@@ -399,12 +399,12 @@ ModelSelection CKivView::CurrentSelection() const
     return selection;
 }
 
-bool CKivView::SaveUndo(std::string actionName)
+bool CKivView::SaveUndo(std::string actionName, const CProjectModel::Change& change)
 {
     if (!m_model.IsOpen())
         return false;
     m_model.Select(CurrentSelection());
-    return m_model.Edit(std::move(actionName), {});
+    return m_model.Edit(std::move(actionName), change);
 }
 
 bool CKivView::CanUndo() const

@@ -22,21 +22,16 @@ public:
     // Without a runner the Flash setting is not offered (nothing happens).
     void SetFlashSettingRunner(FlashSettingRunner runner) { m_runFlashSetting = std::move(runner); }
 
-    void SaveUndo(std::string_view actionName) override;
+    // The step carries the canvas's selection.
+    SStripEditResult Edit(const std::function<SStripEditResult()>& edit) override;
     void FrameSelected(int frame) override;
-    void ShowPropertyElement(int code) override;
     void SelectPropertyElement(int code, int item) override;
-    // The rows are refreshed from the records, so that every row shows them as they are now and
-    // the current row stays where it was.
-    void SetPropertyItemText(const SSlotItemText& item) override;
     void SelectComponent(int code, int item) override;
     void SelectTreeItemSilently(int code) override;
     void SaveScenePreview() override;
     void RepaintView() override;
     void RepaintPreviews() override;
     bool OpenFlashSetting(FlashSettingKind kind) override;
-    // The rows are refreshed, as for SetPropertyItemText.
-    void SetFlashItem(int item, const SFlashItemText& text) override;
     void RunImageCommand(int commandId) override;
     bool IsImageCommandEnabled(int commandId) const override;
 

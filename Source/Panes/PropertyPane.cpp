@@ -269,23 +269,27 @@ void CPropertyPane::ApplyNonTouch(CPropertyRow& row)
 
 void CPropertyPane::ApplyPallatix3(CPropertyRow& row)
 {
-    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
-        page->apply(*this, row);
-    // The export images page shows the main-menu pages as images.
-    if (m_nElementCode == 23)
-        m_pHost->SaveMainMenuPageImages();
+    (void)m_pHost->Edit(kChangeProperty, [&] {
+        if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+            page->apply(*this, row);
+        // The export images page shows the main-menu pages as images, which the step keeps.
+        if (m_nElementCode == 23)
+            m_pHost->SaveMainMenuPageImages();
+        return true;
+    });
     m_pHost->InvalidateStrip();
-    m_pHost->SaveUndo(kChangeProperty);
 }
 
 void CPropertyPane::ApplyPallatix4(CPropertyRow& row)
 {
-    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
-        page->apply(*this, row);
-    m_pHost->InvalidateStrip();
     // The root, lock-screen and wallpaper pages too: an edit without a step would be dropped by
     // the undo of the next edit and could not be redone.
-    m_pHost->SaveUndo(kChangeProperty);
+    (void)m_pHost->Edit(kChangeProperty, [&] {
+        if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+            page->apply(*this, row);
+        return true;
+    });
+    m_pHost->InvalidateStrip();
 }
 
 void CPropertyPane::SetMenuItemIndex(int index)

@@ -23,14 +23,20 @@ namespace {
 // Records what the strip asks of the view and the other panes, one line per request.
 class CRecordingStripHost : public IAnimationStripHost {
 public:
-    void SaveUndo(std::string_view action) override { calls.push_back("undo " + std::string(action)); }
+    SStripEditResult Edit(const std::function<SStripEditResult()>& edit) override
+    {
+        // As the door: an edit that names no step records nothing.
+        SStripEditResult result = edit();
+        result.bChanged = result.bChanged && !result.undoAction.empty();
+        if (result.bChanged)
+            calls.push_back("undo " + std::string(result.undoAction));
+        return result;
+    }
     void FrameSelected(int frame) override { calls.push_back("frame " + std::to_string(frame)); }
-    void ShowPropertyElement(int code) override { calls.push_back("page " + std::to_string(code)); }
     void SelectPropertyElement(int code, int item) override
     {
         calls.push_back("row " + std::to_string(code) + " " + std::to_string(item));
     }
-    void SetPropertyItemText(const SSlotItemText& item) override { calls.push_back("item " + item.name); }
     void SelectComponent(int code, int item) override
     {
         calls.push_back("canvas " + std::to_string(code) + " " + std::to_string(item));
@@ -43,10 +49,6 @@ public:
     {
         calls.push_back("flash " + std::to_string(static_cast<int>(kind)));
         return true;
-    }
-    void SetFlashItem(int item, const SFlashItemText& text) override
-    {
-        calls.push_back("flash item " + std::to_string(item) + " " + text.movie);
     }
     void RunImageCommand(int commandId) override { calls.push_back("command " + std::to_string(commandId)); }
     bool IsImageCommandEnabled(int) const override { return true; }
@@ -280,9 +282,8 @@ TEST_F(AnimationCtrlTest, AFlashLockScreenOpensTheFlashSettingAsAnUndoStep)
     for (StripImageCommand command : {StripImageCommand::Add, StripImageCommand::Delete, StripImageCommand::Change}) {
         m_host.calls.clear();
         m_strip.RunCommand(command);
-        EXPECT_TRUE(m_host.Has("flash 2"));
-        EXPECT_TRUE(m_host.Has("flash item 0 lock.swf"));
-        EXPECT_TRUE(m_host.Has("undo Change Property"));
+        // The dialog runs inside the step.
+        EXPECT_EQ(m_host.calls, (std::vector<std::string> {"flash 2", "undo Change Property"}));
     }
 }
 

@@ -221,8 +221,8 @@ TEST_F(Pallatix4PagesTest, TheIdleWallpaperSwapsBetweenItsImageAndItsMovie)
     EXPECT_EQ(Row({QStringLiteral("Idle Wallpaper Setting"), QStringLiteral("Flash File")}).Value(),
               QStringLiteral("setting.swf"));
     EXPECT_TRUE(Row({kIdleWallpaper, QStringLiteral("Flash File")}).IsReadOnly());
-    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"page images", "all previews", "invalidate strip",
-                                                         "undo Change Property", "applied"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"page images", "all previews", "undo Change Property",
+                                                         "invalidate strip", "applied"}));
 
     Edit({kGraphicType}, QStringLiteral("image"));
     EXPECT_EQ(m_theme.IdleWallpaper.src.Str(), "still.png");
@@ -324,7 +324,7 @@ TEST_F(Pallatix4PagesTest, RootAndStylePagesWriteTheirRecords)
     ASSERT_EQ(m_prompter.AskedPrompts().size(), 1u);
     EXPECT_EQ(m_prompter.Texts()[0],
               "Black is not acceptable as a color of this property. Please change the color with other colors.");
-    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"invalidate strip", "undo Change Property", "applied"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"undo Change Property", "invalidate strip", "applied"}));
     Edit({QStringLiteral("Header & Footer BG Color"), QStringLiteral("Opacity")}, QStringLiteral("40"));
     EXPECT_EQ(m_theme.Style_B071.opacity.Str(), "40");
 

@@ -258,7 +258,6 @@ TEST_F(PropertyCtrlPaneTest, TheBasicComponentPageOffersTheImageDeletes)
     EXPECT_TRUE(m_ctrl.RunDeleteCommand(32832));
     EXPECT_EQ(m_nonTouchTheme->BaseImage, NonTouchImageRecord {});
     EXPECT_EQ(m_host.Calls(), std::vector<std::string> {"undo BaseImage"});
-    EXPECT_EQ(m_rows.RowCount(), 1); // the page was built again
     EXPECT_FALSE(m_ctrl.IsDeleteEnabled(32832));
 
     // A disabled command asks nothing.

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,7 @@ TEST_F(StripFramesTest, AddChangeAndADragLeaveTheTargetedFrameCurrent)
         const int added = FrameOf("f" + std::to_string(i) + ".png");
         EXPECT_EQ(Current(), added) << "after adding frame " << i;
         EXPECT_EQ(bench.Pane().FrameIndex(), added) << "after adding frame " << i;
+        EXPECT_EQ(bench.LastStep(), "AnimObjectAdd");
     }
 
     // Change keeps the frame it changed current.
@@ -113,6 +115,7 @@ TEST_F(StripFramesTest, AddChangeAndADragLeaveTheTargetedFrameCurrent)
     bench.StripClick(0);
     bench.StripDrag(ProgramBench::CellPoint(0), ProgramBench::CellPoint(2));
     ASSERT_EQ(FrameOf(first), 2);
+    EXPECT_EQ(bench.LastStep(), "Animation");
     EXPECT_EQ(Current(), 2);
     EXPECT_EQ(bench.Pane().FrameIndex(), 2);
     EXPECT_EQ(bench.Strip().Model().Selection(), (std::vector<int> {2}));
@@ -210,6 +213,7 @@ TEST_P(SlotEditsTest, ChangeImageKeepsTheSelectionOnTheElementWhoseSlotChanged)
     bench.view->OnImageCommand(StripImageCommand::Change);
     bench.Paint();
     ASSERT_EQ(strip.GetCellSlot(kCell)->src.Str(), "mine.png");
+    EXPECT_EQ(bench.LastStep(), "Change Image");
     EXPECT_EQ(bench.view->ElementCode(), element);
     EXPECT_EQ(bench.view->SubItem(), item);
     EXPECT_EQ(bench.Model().Selection().nElementCode, element);
@@ -222,6 +226,9 @@ TEST_P(SlotEditsTest, ChangeImageKeepsTheSelectionOnTheElementWhoseSlotChanged)
     bench.Paint();
     EXPECT_TRUE(strip.GetCellSlot(kCell)->src.Empty());
     EXPECT_EQ(strip.GetCellSlot(0)->src.Str(), shortcutImage);
+    EXPECT_EQ(bench.LastStep(), "Delete Image");
+    bench.view->OnUndo();
+    EXPECT_EQ(strip.GetCellSlot(kCell)->src.Str(), "mine.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(TouchFamilies, SlotEditsTest,
@@ -294,4 +301,58 @@ TEST(PropertyRowsTest, RowsShowTheRecordsAfterAnImportedBackgroundAndAFontSize)
     ASSERT_NE(after, nullptr);
     ASSERT_TRUE(showing.fromString(after->Value()));
     EXPECT_EQ(showing.pointSize(), 14);
+}
+
+TEST(PaneDoorTest, AnEditThatFailsIsPutBackAndOneThatWorksIsOneStepUnderItsName)
+{
+    ProgramBench bench;
+    ASSERT_TRUE(bench.Open(PROJECT_ORMO_2X));
+    ImageSlotRecord& slot = bench.Model().Records().pPallatix4Theme->LockWallpaper;
+    const std::string name = slot.src.Str();
+    const std::size_t steps = bench.Model().StepCount();
+    const auto stripEdit = [&](bool changed, std::string_view step) {
+        return bench.StripHost()
+            .Edit([&] {
+                slot.src.Assign("other.png");
+                SStripEditResult result;
+                result.bChanged = changed;
+                result.undoAction = step;
+                return result;
+            })
+            .bChanged;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> run;
+    };
+    const Case cases[] = {
+        {"a strip edit that names no step", [&] { return stripEdit(true, {}); }},
+        {"a strip edit that says it changed nothing", [&] { return stripEdit(false, "Add Image"); }},
+        {"a property change that fails",
+         [&] {
+             return bench.PropertyHost().Edit("Change Property", [&] {
+                 slot.src.Assign("other.png");
+                 return false;
+             });
+         }},
+        {"a property change that throws",
+         [&] {
+             return bench.PropertyHost().Edit("Change Property", [&]() -> bool {
+                 slot.src.Assign("other.png");
+                 throw std::runtime_error("broken");
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.run()) << c.what;
+        EXPECT_EQ(slot.src.Str(), name) << c.what;
+        EXPECT_EQ(bench.Model().StepCount(), steps) << c.what;
+        EXPECT_FALSE(bench.Model().IsModified()) << c.what;
+    }
+
+    EXPECT_TRUE(stripEdit(true, "Swap Image"));
+    EXPECT_EQ(bench.Model().StepCount(), steps + 1);
+    EXPECT_EQ(bench.LastStep(), "Swap Image");
+    bench.view->OnUndo();
+    EXPECT_EQ(slot.src.Str(), name);
 }

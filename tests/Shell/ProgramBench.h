@@ -100,6 +100,9 @@ public:
     void Paint() { (void)view->grab(); }
 
     CProjectModel& Model() { return view->Model(); }
+    const std::string& LastStep() { return Model().StepName(Model().CurrentStep()); }
+    IPropertyPaneHost& PropertyHost() { return *m_propertyHost; }
+    IAnimationStripHost& StripHost() { return *m_stripHost; }
     CAnimationCtrl& Strip() { return frame.AnimationPane().Strip(); }
     CPropertyPane& Pane() { return frame.PropertyPane().Pane(); }
     CPropertyRows& Rows() { return Pane().Rows(); }
