@@ -465,7 +465,7 @@ void CKivView::ShowRestoredStep()
         m_nItemIndex = selection.nSubItem;
         // The restored records may hold another item count.
         BindMainMenuItems();
-        m_pPanes->BindProject(Records());
+        m_pPanes->BindProject(m_model);
         SaveAllPreviews();
         m_pPanes->RepaintPreviews();
         m_pPanes->ShowElement(m_nElementCode);
@@ -473,7 +473,7 @@ void CKivView::ShowRestoredStep()
                                    m_nItemIndex);
     } else {
         m_nSubItem = selection.nSubItem;
-        m_pPanes->BindProject(Records());
+        m_pPanes->BindProject(m_model);
         SaveAllPreviews();
         SelectComponentPallatix(m_nElementCode, m_nSubItem);
         if (m_nElementCode != m_nPrevElementCode)

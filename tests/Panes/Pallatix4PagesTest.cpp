@@ -1,6 +1,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/ImportingPaneHost.h"
 #include "Panes/Pallatix4Pages.h"
 #include "Panes/PropertyPane.h"
@@ -45,7 +46,8 @@ protected:
         project.imageFolder = m_host.m_themeData;
         project.pPallatix4Project = &m_record;
         project.pPallatix4Theme = &m_theme;
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
     }
 
     std::vector<std::string> TopLevelNames() const
@@ -79,6 +81,7 @@ protected:
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
     CPreviewRecordingHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     Pallatix4ProjectRecord m_record;
     Pallatix4ThemeRecord m_theme;

@@ -2,6 +2,7 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
 #include "Platform/Prompter.h"
@@ -72,7 +73,8 @@ protected:
         project.pNonTouchProject = m_nonTouchProject.get();
         project.pPallatix3Project = &m_pallatix3Project;
         project.pPallatix4Project = &m_pallatix4Project;
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
     }
 
     CPropertyRow& AddRow(const QString& name, const QString& value, PropertyKind kind = PropertyKind::Text)
@@ -85,6 +87,7 @@ protected:
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
     CRecordingPaneHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     std::unique_ptr<NonTouchThemeRecord> m_nonTouchTheme = std::make_unique<NonTouchThemeRecord>();
     std::unique_ptr<NonTouchProjectRecord> m_nonTouchProject = std::make_unique<NonTouchProjectRecord>();
