@@ -30,7 +30,7 @@ void CFramePanes::BindProject(const CProjectModel& model)
     // The page of the project before is gone with its records.
     m_frame.PropertyPane().UnbindProject();
     m_frame.PropertyPane().Pane().BindProject(model);
-    m_strip.BindProject(project);
+    m_strip.BindProject(model);
     m_frame.TreePane().BindProject(model);
     m_frame.PreviewPane().BindProject(project.type, project.pNonTouchProject, project.pPallatix3Theme,
                                       project.pPallatix4Theme);

@@ -24,18 +24,19 @@
 #include <vector>
 
 class CPainter;
+class CProjectModel;
 class IAnimationStripHost;
 class QScrollBar;
 
 // Asks for an image file, starting in a folder; empty when the author cancelled.
 using ImageFileChooser = std::function<std::filesystem::path(const std::filesystem::path& startFolder)>;
 
-// A project as the strip takes it.
+// A project as the strip takes it: the open project's model (nullptr: none), whose records,
+// "ThemeData" folder and project folder (the start of the strip's file dialogs) the strip reads
+// from it; the model outlives the binding.
 struct SStripBinding {
-    SStripRecords records;
+    const CProjectModel* project = nullptr;
     SStripFrameValues frameValues;
-    std::filesystem::path themeDataFolder; // the project's "ThemeData" folder
-    std::filesystem::path projectFolder;   // start folder of the strip's file dialogs
     std::filesystem::path resourcesFolder; // the data folder's "Resources" folder
 };
 

@@ -2,6 +2,7 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationStripHost.h"
 #include "Platform/Prompter.h"
@@ -111,35 +112,42 @@ protected:
 
     std::filesystem::path ThemeData() const { return m_folder / "ThemeData"; }
 
+    // The strip takes the project of records, its images in ThemeData().
+    void Bind(OpenProjectRecords records)
+    {
+        records.imageFolder = ThemeData();
+        (void)m_project.Bind(records, {});
+        SStripBinding binding;
+        binding.project = &m_project;
+        m_strip.BindProject(binding);
+    }
+
     void BindFeaturePhone()
     {
-        SStripBinding binding;
-        binding.records.type = PROJECT_NONTOUCH;
-        binding.records.pNonTouchTheme = m_theme0.get();
-        binding.records.pNonTouchProject = m_project0.get();
-        binding.themeDataFolder = ThemeData();
-        m_strip.BindProject(binding);
+        OpenProjectRecords records;
+        records.type = PROJECT_NONTOUCH;
+        records.pNonTouchTheme = m_theme0.get();
+        records.pNonTouchProject = m_project0.get();
+        Bind(records);
         m_strip.ShowElement(PROJECT_NONTOUCH, 14, 0);
     }
 
     void BindPallatix4()
     {
-        SStripBinding binding;
-        binding.records.type = PROJECT_ORMO_2X;
-        binding.records.pPallatix4Theme = m_theme4.get();
-        binding.records.pPallatix4Project = m_project4.get();
-        binding.themeDataFolder = ThemeData();
-        m_strip.BindProject(binding);
+        OpenProjectRecords records;
+        records.type = PROJECT_ORMO_2X;
+        records.pPallatix4Theme = m_theme4.get();
+        records.pPallatix4Project = m_project4.get();
+        Bind(records);
     }
 
     void BindTouch()
     {
-        SStripBinding binding;
-        binding.records.type = PROJECT_FEATURE_TOUCH;
-        binding.records.pPallatix3Theme = m_theme3.get();
-        binding.records.pPallatix3Project = m_project3.get();
-        binding.themeDataFolder = ThemeData();
-        m_strip.BindProject(binding);
+        OpenProjectRecords records;
+        records.type = PROJECT_FEATURE_TOUCH;
+        records.pPallatix3Theme = m_theme3.get();
+        records.pPallatix3Project = m_project3.get();
+        Bind(records);
         m_strip.ShowElement(PROJECT_FEATURE_TOUCH, 1, 0);
     }
 
@@ -160,6 +168,7 @@ protected:
     std::unique_ptr<Pallatix3ProjectRecord> m_project3 = std::make_unique<Pallatix3ProjectRecord>();
     std::unique_ptr<Pallatix4ThemeRecord> m_theme4 = std::make_unique<Pallatix4ThemeRecord>();
     std::unique_ptr<Pallatix4ProjectRecord> m_project4 = std::make_unique<Pallatix4ProjectRecord>();
+    CProjectModel m_project;
     CRecordingStripHost m_host;
     CAnimationCtrl m_strip;
 };
