@@ -169,44 +169,10 @@ void CPropertyPane::UnbindProject()
     m_frameExpanded.clear();
 }
 
-ProjectType CPropertyPane::Type() const
+const OpenProjectRecords& CPropertyPane::Project() const
 {
-    return m_pModel ? m_pModel->Type() : PROJECT_NONTOUCH;
-}
-
-NonTouchThemeRecord* CPropertyPane::NonTouchTheme() const
-{
-    return m_pModel ? m_pModel->Records().pNonTouchTheme : nullptr;
-}
-
-NonTouchProjectRecord* CPropertyPane::NonTouchProject() const
-{
-    return m_pModel ? m_pModel->Records().pNonTouchProject : nullptr;
-}
-
-Pallatix3ThemeRecord* CPropertyPane::Pallatix3Theme() const
-{
-    return m_pModel ? m_pModel->Records().pPallatix3Theme : nullptr;
-}
-
-Pallatix3ProjectRecord* CPropertyPane::Pallatix3Project() const
-{
-    return m_pModel ? m_pModel->Records().pPallatix3Project : nullptr;
-}
-
-Pallatix4ThemeRecord* CPropertyPane::Pallatix4Theme() const
-{
-    return m_pModel ? m_pModel->Records().pPallatix4Theme : nullptr;
-}
-
-Pallatix4ProjectRecord* CPropertyPane::Pallatix4Project() const
-{
-    return m_pModel ? m_pModel->Records().pPallatix4Project : nullptr;
-}
-
-std::filesystem::path CPropertyPane::ThemeDataFolder() const
-{
-    return m_pModel ? m_pModel->Records().imageFolder : std::filesystem::path();
+    static const OpenProjectRecords kNone;
+    return m_pModel ? m_pModel->Records() : kNone;
 }
 
 std::optional<SPropertyPage> CPropertyPane::PageOf(int code) const

@@ -5,6 +5,7 @@
 // row and the value routines every page uses (clamps, colours, file imports, frame counts, the main-menu lists).
 // CPropertyWnd puts the grid on it; tests drive it headless with a fake host and a scripted prompter.
 
+#include "Data/OpenProjectRecords.h"
 #include "Data/ProjectType.h"
 #include "Panes/PropertyPage.h"
 #include "Platform/FixedField.h"
@@ -67,14 +68,15 @@ public:
     void OnPropertyChanged(CPropertyRow& row);
 
     // The open project, as the model holds it now; no records while none is bound.
-    ProjectType Type() const;
-    NonTouchThemeRecord* NonTouchTheme() const;
-    NonTouchProjectRecord* NonTouchProject() const;
-    Pallatix3ThemeRecord* Pallatix3Theme() const;
-    Pallatix3ProjectRecord* Pallatix3Project() const;
-    Pallatix4ThemeRecord* Pallatix4Theme() const;
-    Pallatix4ProjectRecord* Pallatix4Project() const;
-    std::filesystem::path ThemeDataFolder() const;
+    const OpenProjectRecords& Project() const;
+    ProjectType Type() const { return Project().type; }
+    NonTouchThemeRecord* NonTouchTheme() const { return Project().pNonTouchTheme; }
+    NonTouchProjectRecord* NonTouchProject() const { return Project().pNonTouchProject; }
+    Pallatix3ThemeRecord* Pallatix3Theme() const { return Project().pPallatix3Theme; }
+    Pallatix3ProjectRecord* Pallatix3Project() const { return Project().pPallatix3Project; }
+    Pallatix4ThemeRecord* Pallatix4Theme() const { return Project().pPallatix4Theme; }
+    Pallatix4ProjectRecord* Pallatix4Project() const { return Project().pPallatix4Project; }
+    const std::filesystem::path& ThemeDataFolder() const { return Project().imageFolder; }
     const std::filesystem::path& ImportFolder() const { return m_strImportFolder; }
     void SetImportFolder(std::filesystem::path folder) { m_strImportFolder = std::move(folder); }
 
