@@ -22,7 +22,7 @@ void CViewPropertyHost::SelectByPropertyName(std::string_view text, int kind)
 
 bool CViewPropertyHost::Edit(std::string_view stepName, const std::function<bool()>& change)
 {
-    return m_view.SaveUndo(std::string(stepName), [&](CProjectModel::EditScope&) { return change(); });
+    return m_view.Edit(std::string(stepName), [&](CProjectModel::EditScope&) { return change(); });
 }
 
 void CViewPropertyHost::PropertyApplied()

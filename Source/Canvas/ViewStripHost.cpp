@@ -18,7 +18,7 @@ SStripEditResult CViewStripHost::Edit(const std::function<SStripEditResult()>& e
     SStripEditResult result;
     // The edit names its step only once it knows what it did (a drop stopped by a file it cannot
     // use is a change, one that placed every file a drop).
-    const bool recorded = m_view.SaveUndo({}, [&](CProjectModel::EditScope& scope) {
+    const bool recorded = m_view.Edit({}, [&](CProjectModel::EditScope& scope) {
         result = edit();
         scope.Name(std::string(result.undoAction));
         return result.bChanged && !result.undoAction.empty();

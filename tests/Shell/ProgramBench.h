@@ -1,16 +1,15 @@
 #pragma once
 
-// The program as main() puts it together (view, renderers, the frame's panes and their hosts),
+// The program as main() assembles it (view, renderers, the frame's panes and their hosts),
 // without the document and the emulators, over a project created through New in a temporary
 // folder. The strip and the image commands take their files from chosenImage; message boxes
 // answer from a scripted prompter.
 
+#include "App/DesignViewAssembly.h"
 #include "App/WorkflowShell.h"
-#include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
 #include "Canvas/ViewPropertyHost.h"
 #include "Canvas/ViewStripHost.h"
-#include "Frame/FramePanes.h"
 #include "Frame/MainFrm.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
@@ -38,33 +37,17 @@ public:
     ProgramBench() : m_scopedPrompter(prompter)
     {
         frame.SharedValues().SetProgramPath(DataFolder());
-        CKivView::Parts parts;
-        auto renderers = std::make_unique<CKivRenderers>();
-        renderers->SetFrameValues(&frame.SharedValues());
-        CKivRenderers& screens = *renderers;
-        parts.renderers = std::move(renderers);
-        auto panes = std::make_unique<CFramePanes>(frame);
-        CFramePanes& framePanes = *panes;
-        parts.panes = std::move(panes);
-        parts.chooseImageFile = [this] { return chosenImage; };
-        view = new CKivView(frame, std::move(parts));
-        frame.AttachView(*view);
+        DesignViewOptions options;
+        options.chooseImageFile = [this] { return chosenImage; };
+        m_assembly = AssembleDesignView(frame, std::move(options));
+        view = &m_assembly->View();
         view->resize(800, 600);
-        m_propertyHost = std::make_unique<CViewPropertyHost>(*view, frame, screens, framePanes);
-        frame.PropertyPane().SetHost(*m_propertyHost);
-        m_stripHost = std::make_unique<CViewStripHost>(*view, framePanes, frame.Commands());
-        Strip().SetHost(m_stripHost.get());
         Strip().SetImageFileChooser([this](const std::filesystem::path&) { return chosenImage; });
         Strip().resize(1400, 180);
         m_shell = std::make_unique<CWorkflowShell>(frame, *view, nullptr, nullptr);
         std::filesystem::create_directories(Images());
     }
-    ~ProgramBench()
-    {
-        m_shell.reset();
-        frame.PropertyPane().ClearHost();
-        Strip().SetHost(nullptr);
-    }
+    ~ProgramBench() { m_shell.reset(); }
 
     // Creates a project of the family through New and opens it in the view.
     bool Open(ProjectType type)
@@ -101,8 +84,8 @@ public:
 
     CProjectModel& Model() { return view->Model(); }
     const std::string& LastStep() { return Model().StepName(Model().CurrentStep()); }
-    IPropertyPaneHost& PropertyHost() { return *m_propertyHost; }
-    IAnimationStripHost& StripHost() { return *m_stripHost; }
+    IPropertyPaneHost& PropertyHost() { return m_assembly->PropertyHost(); }
+    IAnimationStripHost& StripHost() { return m_assembly->StripHost(); }
     CAnimationCtrl& Strip() { return frame.AnimationPane().Strip(); }
     CPropertyPane& Pane() { return frame.PropertyPane().Pane(); }
     CPropertyRows& Rows() { return Pane().Rows(); }
@@ -197,7 +180,6 @@ public:
 private:
     CScopedPrompter m_scopedPrompter;
     TempFolder m_temp;
-    std::unique_ptr<CViewPropertyHost> m_propertyHost;
-    std::unique_ptr<CViewStripHost> m_stripHost;
+    std::unique_ptr<CDesignViewAssembly> m_assembly;
     std::unique_ptr<CWorkflowShell> m_shell;
 };
