@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class FakeProjectFiles : public IProjectFiles {
@@ -58,6 +60,17 @@ protected:
         project.pMenuTextSlots = &fixture.MenuKeys();
         view->BindProject(project);
         (void)view->RenderCanvas();
+    }
+
+    // A property edit as the pane makes it: the records change and the view completes them, in
+    // one step.
+    void ApplyAsThePaneDoes(const std::function<void()>& edit)
+    {
+        ASSERT_TRUE(view->Edit({}, [&](CProjectModel::EditScope&) {
+            edit();
+            view->Messages().Send(WM_PROPERTY_APPLIED);
+            return true;
+        }));
     }
 
     FakeRenderer& Idle() { return renderers->Screen(PROJECT_NONTOUCH, Scene::Idle); }
@@ -745,9 +758,10 @@ TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestor
     // The property pane raises the count to 5: positions 3 and 4 get their keys and title sizes.
     const NonTouchThemeRecord theme3 = theme;
     const NonTouchProjectRecord project3 = fixture.Project();
-    theme.MainMenuNum.Assign("5");
-    theme.Name.Assign("Renamed");
-    view->Messages().Send(WM_PROPERTY_APPLIED);
+    ApplyAsThePaneDoes([&] {
+        theme.MainMenuNum.Assign("5");
+        theme.Name.Assign("Renamed");
+    });
     EXPECT_EQ(MainMenu().itemCount, 5);
     EXPECT_EQ(MainMenu().nameClears, 1);
     EXPECT_EQ(textSlots[3], fixture.MenuKeys()[0]);
@@ -758,8 +772,7 @@ TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestor
     const NonTouchThemeRecord theme5 = theme;
     const NonTouchProjectRecord project5 = fixture.Project();
 
-    theme.MainMenuNum.Assign("2");
-    view->Messages().Send(WM_PROPERTY_APPLIED);
+    ApplyAsThePaneDoes([&] { theme.MainMenuNum.Assign("2"); });
     EXPECT_EQ(MainMenu().itemCount, 2);
     EXPECT_EQ(MainMenu().nameClears, 2);
     const NonTouchThemeRecord theme2 = theme;
@@ -786,8 +799,7 @@ TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestor
     EXPECT_FALSE(view->CanRedo());
 
     // A count beyond the lists touches no entry past them.
-    theme.MainMenuNum.Assign("60");
-    view->Messages().Send(WM_PROPERTY_APPLIED);
+    ApplyAsThePaneDoes([&] { theme.MainMenuNum.Assign("60"); });
     EXPECT_EQ(MainMenu().itemCount, 16);
     EXPECT_EQ(textSlots.size(), 16u);
 }
