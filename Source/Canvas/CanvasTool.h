@@ -11,11 +11,14 @@
 #include "Canvas/CanvasSurface.h"
 #include "Canvas/ElementSelector.h"
 #include "Data/NonTouchElementKind.h"
+#include "Model/RecordSnapshot.h"
+#include "Screens/ScreenHit.h"
 
 #include <QPoint>
 #include <QPointF>
 
 #include <optional>
+#include <vector>
 
 class CCanvasTool {
 public:
@@ -32,6 +35,7 @@ public:
     {
         m_bPressed = false;
         m_bDragMoved = false;
+        m_Drag = {};
     }
     // The left button went down at position.
     void Press(const QPointF& position);
@@ -57,6 +61,8 @@ private:
     static NonTouchKind NonTouchKindOf(int value);
     // Family 0, after the release: the strip and the property pane show what the click chose.
     void ShowReleasedSelection();
+    // Family 0, after a drag that moved the element: the whole drag as one "Position" step.
+    void CommitDrag();
 
     CProjectModel& m_model;
     CCanvasScreens& m_screens;
@@ -66,9 +72,24 @@ private:
     IViewPanes& m_panes;
     ICanvasSurface& m_surface;
 
+    // One move of a drag, in LCD pixels, as the mouse made it.
+    struct DragMove {
+        int dx = 0;
+        int dy = 0;
+    };
+    // The drag of the left button: what the press hit, where the mouse was last, the records at
+    // the press (kept at the first move) and the moves made since.
+    struct Drag {
+        ScreenHit element;
+        ThemePoint last;
+        std::optional<CRecordSnapshot> before;
+        std::vector<DragMove> moves;
+    };
+
     bool m_bPressed = false;
     bool m_bDragMoved = false;
     ThemePoint m_PressPoint;
+    Drag m_Drag;
     // Where the LCD stood in the window while the left button is down.
     std::optional<ThemePoint> m_PressOrigin;
 };
