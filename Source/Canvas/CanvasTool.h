@@ -79,7 +79,7 @@ private:
     };
     // The drag of the left button: what the press hit, where the mouse was last, the records at
     // the press (kept at the first move) and the moves made since.
-    struct Drag {
+    struct DragState {
         ScreenHit element;
         ThemePoint last;
         std::optional<CRecordSnapshot> before;
@@ -89,7 +89,7 @@ private:
     bool m_bPressed = false;
     bool m_bDragMoved = false;
     ThemePoint m_PressPoint;
-    Drag m_Drag;
+    DragState m_Drag;
     // Where the LCD stood in the window while the left button is down.
     std::optional<ThemePoint> m_PressOrigin;
 };
