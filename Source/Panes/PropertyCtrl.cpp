@@ -230,7 +230,7 @@ SSelectionTarget NonTouchTarget(int code, const CPropertyRow& row)
 {
     SSelectionTarget target;
     const std::string groupValue = FirstSubRowValue(TopLevel(row));
-    target.menuItem = static_cast<int>(LeadingDecimal(groupValue));
+    target.menuItem = LeadingInt(groupValue);
     for (const SNonTouchKindRow& entry : kNonTouchKinds) {
         if (entry.code != code || (entry.nameId != 0 && !Named(row, entry.nameId)))
             continue;

@@ -497,8 +497,8 @@ void CPropertyPane::FindReferenceFrame(const AnimObjectHeader& header, int skipp
         if (i == skippedIndex || image.src.Empty())
             continue;
         m_strRefFrameType = image.type.Str();
-        m_nRefFrameWidth = static_cast<int>(LeadingDecimal(image.width.Text()));
-        m_nRefFrameHeight = static_cast<int>(LeadingDecimal(image.height.Text()));
+        m_nRefFrameWidth = LeadingInt(image.width.Text());
+        m_nRefFrameHeight = LeadingInt(image.height.Text());
         return;
     }
 }
