@@ -101,7 +101,7 @@ void CCanvasTool::PressPallatix(ThemePoint point)
         // The screen in front is the one the author sees, whichever part was clicked.
         m_sel.nElementCode = scene == Scene::Idle ? Pallatix4Code::IdleWallpaper : Pallatix4Code::LockScreen;
     } else if (IScreenRenderer* renderer = m_screens.SceneRenderer()) {
-        const int code = renderer->Choose(renderer->QueryPoint(HitMode::Press, point, Zoom()));
+        const int code = renderer->HitTest(HitMode::Press, point, Zoom());
         if (code != kNoElement)
             m_sel.nElementCode = code;
         if (scene != Scene::Idle)
@@ -196,8 +196,7 @@ void CCanvasTool::RightClick(QPoint position)
     if (m_model.Type() == PROJECT_NONTOUCH) {
         // Selects like the left button, without starting a drag.
         if (IScreenRenderer* renderer = m_screens.SceneRenderer()) {
-            const NonTouchKind kind =
-                ClickKind(NonTouchKindOf(renderer->Choose(renderer->QueryPoint(HitMode::Press, point, Zoom()))));
+            const NonTouchKind kind = ClickKind(NonTouchKindOf(renderer->HitTest(HitMode::Press, point, Zoom())));
             m_sel.nSubItem = ToInt(kind);
             m_sel.nElementCode = ElementKindToCode(kind);
             const bool itemChanged =

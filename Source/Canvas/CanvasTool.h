@@ -2,8 +2,10 @@
 
 // The canvas's tool: turns a press, a drag and a release of the left button, the right button
 // and the keys on the canvas into a choice of element (the renderer answers what lies under the
-// point), and a drag or an arrow key into a move of the element, an edit made through the model's
-// door as one "Position" step. Points are device pixels of the viewport; the tool subtracts the
+// point, the tool has it chosen), and a drag or an arrow key into a move of the element, an edit
+// made through the model's door as one "Position" step. During a drag the element follows the
+// mouse in the live records; the release starts again from the press's records and makes the
+// whole move inside the door. Points are device pixels of the viewport; the tool subtracts the
 // screen's origin. UI thread only.
 
 #include "Canvas/CanvasMainMenu.h"

@@ -58,7 +58,8 @@ public:
     // page to the front) and returns the number the author's selection becomes (a screen
     // element kind, or an element code), -1 when nothing selectable was hit.
     virtual int Choose(const ScreenHit& hit) = 0;
-    // The query and the choice in one, for callers that choose whatever the point hits.
+    // The query and the choice in one, for a click that chooses whatever lies under it (a drag
+    // keeps the query's answer to move what the press hit).
     int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) { return Choose(QueryPoint(mode, point, zoom)); }
     // A selection made in the panes; returns the number now selected (-1 for none).
     virtual int SelectComponent(const ElementChoice& choice) = 0;
