@@ -13,6 +13,7 @@
 // KivViewCommands.cpp the commands, zoom and undo.
 
 #include "Canvas/CanvasLayout.h"
+#include "Canvas/CanvasPaintCache.h"
 #include "Canvas/ViewRenderers.h"
 #include "Data/NonTouchElementKind.h"
 #include "Data/NonTouchProjectRecord.h"
@@ -100,7 +101,12 @@ public:
 
     // ---- Paint (KivView.cpp)
     // The canvas as the next paint shows it, at the viewport's size: background, screen, rulers.
+    // Only the exposed rectangle (viewport pixels) is drawn; the rest of the image is background.
     QImage RenderCanvas();
+    QImage RenderCanvas(const QRect& exposed);
+    // The scaled screen kept between paints; without it every paint draws the screen anew.
+    void SetPaintCacheEnabled(bool enabled);
+    CCanvasPaintCache& PaintCache() { return m_PaintCache; }
     // Where the last layout put the screen and how far the canvas scrolls.
     const CanvasLayoutResult& Layout() const { return m_Layout; }
     ThemePoint Origin() const { return m_Layout.origin; }
@@ -191,7 +197,12 @@ private:
     void LayoutCanvas();
     void UpdateScrollBars();
     void DrawBackground(QImage& canvas);
-    void DrawCornerMarks(QImage& canvas) const;
+    // The pictures at the client's lower corners, and where they lie (viewport pixels).
+    void DrawBackgroundPictures(QPainter& painter, QSize client);
+    std::vector<QRect> BackgroundPictureRects(QSize client);
+    void DrawCornerMarks(QPainter& painter) const;
+    // The scene's screen over what lies under it, within exposed, through the paint cache.
+    void DrawScreenCached(QImage& canvas, const QRect& exposed, IScreenRenderer& renderer);
     const QImage& ResourceImage(int nameString);
     void RunDeferredPaneRefreshes();
     void ResetScroll();
@@ -300,6 +311,8 @@ private:
     CanvasLayoutResult m_Layout;
     bool m_bSettingScrollBars = false;
     std::map<int, QImage> m_ResourceImages;
+    CCanvasPaintCache m_PaintCache;
+    bool m_bPaintCache = true;
 
     // Mouse and keys (family 0).
     bool m_bPressed = false;

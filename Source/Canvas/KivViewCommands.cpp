@@ -434,6 +434,9 @@ void CKivView::OnRedo()
 
 void CKivView::OnModelChange(const ModelChange& change)
 {
+    // A file written again under its old name may keep the paints' hashes: the kept screen goes.
+    if (change.cause != ModelChange::Cause::Select)
+        m_PaintCache.Invalidate();
     switch (change.cause) {
     case ModelChange::Cause::Undo:
     case ModelChange::Cause::Redo:

@@ -50,6 +50,9 @@ public:
     // The screen on the canvas with its LCD top-left corner at device pixel origin of the target,
     // at the zoom, with the selection framed. Draws nothing while unbound or for an empty screen.
     virtual void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) = 0;
+    // True when Draw puts every pixel through painters built on the target (Data/Painter.h), so a
+    // paint list can capture it; a renderer that writes the target itself answers false.
+    virtual bool DrawsThroughPainters() const { return false; }
     // Selects what the point hits and returns its number (a screen element kind on feature
     // phones, an element code on the Pallatix screens), or -1 when nothing selectable is hit.
     virtual int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) = 0;
