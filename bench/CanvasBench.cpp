@@ -93,12 +93,12 @@ void BM_RepaintScrolling(benchmark::State& state, int family)
     if (canvas == nullptr)
         return;
     CKivView& view = canvas->View();
-    int direction = 1;
+    // Ten lines stay inside the canvas, which scrolls over three client heights.
+    constexpr int kLines = 10;
+    int line = 0;
     for (auto _ : state) {
-        const int before = view.Layout().vertical.position;
-        view.ScrollBy(Qt::Vertical, direction > 0 ? ScrollRequest::LineForward : ScrollRequest::LineBack);
-        if (view.Layout().vertical.position == before)
-            direction = -direction;
+        const bool forward = line++ % (2 * kLines) < kLines;
+        view.ScrollBy(Qt::Vertical, forward ? ScrollRequest::LineForward : ScrollRequest::LineBack);
         benchmark::DoNotOptimize(view.RenderCanvas().constBits());
     }
 }

@@ -201,6 +201,52 @@ void ApplyColorMatrix(QImage& image, const ColorMatrix& m)
     }
 }
 
+// Images after their colour matrix, by the identity of the pixels they were made from: a theme
+// tints the same large images on every paint, and the transform costs more than drawing them.
+class CTransformedImages {
+public:
+    QImage Get(std::size_t identity, const std::function<QImage()>& pixels, const ColorMatrix& matrix)
+    {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            for (const Entry& entry : m_entries)
+                if (entry.identity == identity && entry.matrix == matrix)
+                    return entry.image;
+        }
+        QImage image = pixels();
+        ApplyColorMatrix(image, matrix);
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_nBytes += image.sizeInBytes();
+        m_entries.push_back({identity, matrix, image});
+        while (m_nBytes > kMaxBytes && m_entries.size() > 1) {
+            m_nBytes -= m_entries.front().image.sizeInBytes();
+            m_entries.erase(m_entries.begin());
+        }
+        return image;
+    }
+
+private:
+    static constexpr qsizetype kMaxBytes = qsizetype {32} << 20;
+    struct Entry {
+        std::size_t identity;
+        ColorMatrix matrix;
+        QImage image;
+    };
+    std::mutex m_lock;
+    std::vector<Entry> m_entries;
+    qsizetype m_nBytes = 0;
+};
+
+// The pixels to draw: made, and transformed when the matrix is not the identity.
+QImage PreparedImage(std::size_t identity, const std::function<QImage()>& pixels, bool transformed,
+                     const ColorMatrix& matrix)
+{
+    if (!transformed)
+        return pixels();
+    static CTransformedImages transformedImages;
+    return transformedImages.Get(identity, pixels, matrix);
+}
+
 // Where a text is drawn and how, in target pixels: all that its pixels depend on.
 struct TextPaint {
     QString text;
@@ -374,18 +420,14 @@ void CPainter::DrawLoaded(std::string_view name, std::size_t identity, const std
         if (transformed)
             HashMatrix(hash, m_colorMatrix);
         const ColorMatrix matrix = m_colorMatrix;
-        m_pList->Add({hash, rect, [pixels, transformed, matrix, rect](QImage&, QPainter& painter) {
-                          QImage image = pixels();
-                          if (transformed)
-                              ApplyColorMatrix(image, matrix);
+        m_pList->Add({hash, rect, [identity, pixels, transformed, matrix, rect](QImage&, QPainter& painter) {
+                          const QImage image = PreparedImage(identity, pixels, transformed, matrix);
                           if (!image.isNull())
                               painter.drawImage(rect, image);
                       }});
         return;
     }
-    QImage image = pixels();
-    if (transformed)
-        ApplyColorMatrix(image, m_colorMatrix);
+    const QImage image = PreparedImage(identity, pixels, transformed, m_colorMatrix);
     if (!m_pTarget || m_pTarget->isNull() || image.isNull())
         return;
     QPainter painter(m_pTarget);
