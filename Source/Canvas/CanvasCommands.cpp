@@ -4,7 +4,6 @@
 #include "Canvas/CanvasLayout.h"
 #include "Canvas/ElementCodes.h"
 #include "Canvas/NoProjectRefusal.h"
-#include "Canvas/RecordNumber.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/ThemeCommon.h"
@@ -15,6 +14,7 @@
 #include "Panes/PropertyWnd.h"
 #include "Panes/TreeViewWnd.h"
 #include "Platform/CommandIds.h"
+#include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
@@ -239,7 +239,7 @@ std::optional<int> CCanvasCommands::AddImageFrameCount() const
     if (!m_model.Records().pNonTouchProject)
         return std::nullopt;
     const NonTouchAnimObjectInfo& animations = m_model.Records().pNonTouchProject->AnimObjectInfo;
-    const auto frames = [](const AnimObjectHeader& header) { return RecordNumber(header.frame.Text()); };
+    const auto frames = [](const AnimObjectHeader& header) { return LeadingInt(header.frame.Text()); };
     if (m_sel.nScene == static_cast<int>(Scene::Idle))
         return frames(animations.IdleBgAnimObj);
     if (m_sel.nScene != static_cast<int>(Scene::MainMenu))
@@ -253,7 +253,7 @@ std::optional<int> CCanvasCommands::AddImageFrameCount() const
     if (!IsNonTouchMenuLookCode(code))
         return std::nullopt;
     // The item index comes from the selection and is -1 when nothing is selected.
-    const std::optional<int> entry = MenuAnimationEntry(m_sel.nItemIndex, RecordNumber(menu.MainMenuNum.Text()));
+    const std::optional<int> entry = MenuAnimationEntry(m_sel.nItemIndex, LeadingInt(menu.MainMenuNum.Text()));
     if (!entry)
         return std::nullopt;
     const MenuAnimRecord& animation =

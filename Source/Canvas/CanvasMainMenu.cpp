@@ -1,12 +1,12 @@
 #include "Canvas/CanvasMainMenu.h"
 
 #include "Canvas/ElementCodes.h"
-#include "Canvas/RecordNumber.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/OpenProjectRecords.h"
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
+#include "Platform/FixedField.h"
 #include "Screens/NonTouchMainMenuControls.h"
 
 #include <QImage>
@@ -30,7 +30,7 @@ int CCanvasMainMenu::Count(const OpenProjectRecords& records)
 {
     if (!records.pNonTouchTheme)
         return 0;
-    return std::clamp(RecordNumber(records.pNonTouchTheme->MainMenuNum.Text()), 0, kMenuAnimListSize);
+    return std::clamp(LeadingInt(records.pNonTouchTheme->MainMenuNum.Text()), 0, kMenuAnimListSize);
 }
 
 bool CCanvasMainMenu::IsOrderedByApp(const OpenProjectRecords& records)

@@ -2,7 +2,6 @@
 
 #include "Canvas/ElementCodes.h"
 #include "Canvas/NoProjectRefusal.h"
-#include "Canvas/RecordNumber.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
@@ -134,7 +133,7 @@ void CElementSelector::SelectElementNonTouch(int code, int sceneAtEntry)
     m_panes.SetCurrentFrame(0);
 
     const int menuItems =
-        m_model.Records().pNonTouchTheme ? RecordNumber(m_model.Records().pNonTouchTheme->MainMenuNum.Text()) : 0;
+        m_model.Records().pNonTouchTheme ? LeadingInt(m_model.Records().pNonTouchTheme->MainMenuNum.Text()) : 0;
     const int contentCode = AnimationContentCode(code, m_sel.nMainMenuType);
     if (menuItems < 1)
         m_panes.ShowStripElement(PROJECT_NONTOUCH, contentCode, 0);
@@ -366,7 +365,7 @@ int FrameNumberOfRow(std::string text)
         text.erase(at, animation.size());
         found = true;
     }
-    return found ? static_cast<int>(LeadingDecimal(text)) : 1;
+    return found ? LeadingInt(text) : 1;
 }
 
 } // namespace
@@ -390,7 +389,7 @@ void CElementSelector::SelectByPropertyNameNonTouch(const std::string& rowText, 
         if (kind == NonTouchKind::MenuFocusedLookFirst || kind == NonTouchKind::MenuUnfocusedLookFirst)
             m_sel.nItemIndex = m_panes.SelectedMenuPosition();
         else if (kind != NonTouchKind::MenuFocusAnimationFirst)
-            m_sel.nItemIndex = static_cast<int>(LeadingDecimal(rowText));
+            m_sel.nItemIndex = LeadingInt(rowText);
     }
     if (std::ranges::find(kFrameRowKinds, kind) != std::end(kFrameRowKinds)) {
         SelectFrameNonTouch(FrameNumberOfRow(rowText) - 1);
@@ -505,7 +504,7 @@ void CElementSelector::ShowRestoredStep()
         m_sel.nItemIndex = selection.nSubItem;
         // The restored records may hold another item count.
         m_mainMenu.BindItems(m_model.Records());
-        m_panes.BindProject(m_model.Records());
+        m_panes.BindProject(m_model);
         m_surface.SaveAllPreviews();
         m_panes.RepaintPreviews();
         m_panes.ShowElement(m_sel.nElementCode);
@@ -513,7 +512,7 @@ void CElementSelector::ShowRestoredStep()
                                  m_sel.nItemIndex);
     } else {
         m_sel.nSubItem = selection.nSubItem;
-        m_panes.BindProject(m_model.Records());
+        m_panes.BindProject(m_model);
         m_surface.SaveAllPreviews();
         SelectComponentPallatix(m_sel.nElementCode, m_sel.nSubItem);
         if (m_sel.nElementCode != m_sel.nPrevElementCode)

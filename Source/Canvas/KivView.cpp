@@ -1,6 +1,5 @@
 #include "Canvas/KivView.h"
 
-#include "Canvas/RecordNumber.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/PaintList.h"
 #include "Data/PainterRecording.h"
@@ -107,7 +106,7 @@ void CKivView::BindProject(const OpenProjectRecords& project)
         renderer->SetImageFolder(project.imageFolder);
         renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());
     }
-    m_pPanes->BindProject(Records());
+    m_pPanes->BindProject(m_model);
     SetInitialZoom();
     SaveAllPreviews();
     m_pPanes->RepaintPreviews();
@@ -164,17 +163,7 @@ bool CKivView::OpenProject(const std::string& path)
 
 PixelSize CKivView::LcdSize() const
 {
-    if (m_model.Type() == PROJECT_NONTOUCH && Records().pNonTouchProject) {
-        const NonTouchScreenInfo& screen = Records().pNonTouchProject->TargetInfo.ScreenInfo;
-        return {RecordNumber(screen.width.Text()), RecordNumber(screen.height.Text())};
-    }
-    if (m_model.Type() == PROJECT_ORMO_2X && Records().pPallatix4Theme)
-        return {RecordNumber(Records().pPallatix4Theme->Lcd.width.Text()),
-                RecordNumber(Records().pPallatix4Theme->Lcd.height.Text())};
-    if (Records().pPallatix3Theme)
-        return {RecordNumber(Records().pPallatix3Theme->Lcd.width.Text()),
-                RecordNumber(Records().pPallatix3Theme->Lcd.height.Text())};
-    return {};
+    return ::LcdSize(Records());
 }
 
 ThemeBounds CKivView::ContentLcd() const

@@ -47,8 +47,7 @@ struct SMainMenuApplications {
 
 int LcdClass(const Pallatix4ThemeRecord& theme)
 {
-    return CThemeCommon::GetScreenClass(static_cast<int>(LeadingDecimal(theme.Lcd.width.Text())),
-                                        static_cast<int>(LeadingDecimal(theme.Lcd.height.Text())));
+    return CThemeCommon::GetScreenClass(LeadingInt(theme.Lcd.width.Text()), LeadingInt(theme.Lcd.height.Text()));
 }
 
 SMainMenuApplications MainMenuApplicationsOf(const Pallatix4ThemeRecord& theme, const Pallatix4ProjectRecord& project)
@@ -121,11 +120,10 @@ void BuildPallatix4ThemePage(CPropertyPane& pane)
     rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringThemeName),
                                                ToQString(theme->Name.Text()),
                                                ResourceText(kStringImageFileDescription)));
-    CPropertyRow* lcd = rows.AddRow(
-        std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringLcd) + QStringLiteral("(width, height)"),
-                                       SlotSizeText(static_cast<int>(LeadingDecimal(theme->Lcd.width.Text())),
-                                                    static_cast<int>(LeadingDecimal(theme->Lcd.height.Text()))),
-                                       ResourceText(kStringLcdDescription)));
+    CPropertyRow* lcd = rows.AddRow(std::make_unique<CPropertyRow>(
+        PropertyKind::Text, ResourceText(kStringLcd) + QStringLiteral("(width, height)"),
+        SlotSizeText(LeadingInt(theme->Lcd.width.Text()), LeadingInt(theme->Lcd.height.Text())),
+        ResourceText(kStringLcdDescription)));
     rows.Enable(*lcd, false);
 }
 

@@ -1,16 +1,5 @@
 #include "Project/LoadedProject.h"
 
-#include "Platform/FixedField.h"
-
-namespace {
-
-int Number(std::string_view text)
-{
-    return static_cast<int>(LeadingDecimal(text));
-}
-
-} // namespace
-
 OpenProjectRecords LoadedProject::Records() const
 {
     OpenProjectRecords records;
@@ -30,14 +19,8 @@ OpenProjectRecords LoadedProject::Records() const
 
 DataFolderNames::ScreenSize LoadedProject::Lcd() const
 {
-    if (const auto* project = projectXml->NonTouchRecord())
-        return {Number(project->TargetInfo.ScreenInfo.width.Text()),
-                Number(project->TargetInfo.ScreenInfo.height.Text())};
-    if (const auto* theme = themeXml->Pallatix3Record())
-        return {Number(theme->Lcd.width.Text()), Number(theme->Lcd.height.Text())};
-    if (const auto* theme = themeXml->Pallatix4Record())
-        return {Number(theme->Lcd.width.Text()), Number(theme->Lcd.height.Text())};
-    return {0, 0};
+    const PixelSize lcd = LcdSize(Records());
+    return {lcd.width, lcd.height};
 }
 
 SkinResult LoadedProject::ApplyColourSkin(const std::filesystem::path& resourcesFolder, std::string_view name)

@@ -23,11 +23,6 @@ namespace {
 constexpr std::string_view kFlashType = "flash";
 constexpr int kFlashRefusedWidth = 240;
 
-int Number(std::string_view text)
-{
-    return static_cast<int>(LeadingDecimal(text));
-}
-
 bool IsTemplateFile(std::string_view file)
 {
     const std::size_t dot = file.rfind('.');
@@ -60,7 +55,7 @@ std::optional<ProjectType> CProjectReader::PreRead(const ProjectLocation& locati
         !probe.Load(location.projectFile))
         return std::nullopt;
     if (const Pallatix4ProjectRecord* record = probe.Pallatix4Record()) {
-        if (Number(record->TargetInfo.IndicatorInfo.width.Text()) == kFlashRefusedWidth &&
+        if (LeadingInt(record->TargetInfo.IndicatorInfo.width.Text()) == kFlashRefusedWidth &&
             EqualsNoCase(record->TargetInfo.IdleWallpaperInfo.type.Text(), kFlashType))
             return std::nullopt;
     }
@@ -119,7 +114,7 @@ bool CProjectReader::LoadThemeFile(LoadedProject& project, LoadKind kind, const 
         const int screenClass =
             model ? CThemeCommon::GetScreenClass(model->ScreenWidth, model->ScreenHeight)
                   : ScreenClassFromIndicatorWidth(
-                        Number(project.projectXml->Pallatix4Record()->TargetInfo.IndicatorInfo.width.Text()));
+                        LeadingInt(project.projectXml->Pallatix4Record()->TargetInfo.IndicatorInfo.width.Text()));
         shared.SetMainMenuLayout(screenClass);
     } else if (type == PROJECT_ORMO_1X) {
         shared.SetLastMainMenuItem(33);
@@ -143,21 +138,21 @@ void CProjectReader::NormalizeNonTouchTheme(LoadedProject& project)
     QImage surface(1, 1, QImage::Format_ARGB32_Premultiplied);
     const CPainter painter(&surface, project.location.ThemeDataFolder(), 0, 0);
     const auto& idle = record.TargetInfo.IdleInfo;
-    if (Number(theme.DateObject.width.Text()) == 0 || Number(theme.DateObject.height.Text()) == 0)
+    if (LeadingInt(theme.DateObject.width.Text()) == 0 || LeadingInt(theme.DateObject.height.Text()) == 0)
         CThemeCommon::UpdateIdleDateTextSize(&idle.DateFont.font, theme.DateObject.width, theme.DateObject.height,
                                              painter);
     if (CThemeCommon::IsIdleTimeImage(theme.TimeInfoType.Text())) {
         theme.TimeObject.width.Assign("0");
         theme.TimeObject.height.Assign("0");
-    } else if (Number(theme.TimeObject.width.Text()) == 0 || Number(theme.TimeObject.height.Text()) == 0) {
+    } else if (LeadingInt(theme.TimeObject.width.Text()) == 0 || LeadingInt(theme.TimeObject.height.Text()) == 0) {
         CThemeCommon::UpdateIdleTimeTextSize(&idle.TimeFont.font, theme.TimeInfoType.Text(), theme.TimeObject.width,
                                              theme.TimeObject.height, painter);
     }
     // The file's count may exceed the slots; positions beyond them have no key to measure.
-    const int positions = std::clamp(Number(theme.MainMenuNum.Text()), 0, project.textSlots.Count());
+    const int positions = std::clamp(LeadingInt(theme.MainMenuNum.Text()), 0, project.textSlots.Count());
     for (int i = 0; i < positions; ++i) {
         NonTouchMenuTextPosition& text = theme.MenuTextPos[i];
-        if (Number(text.width.Text()) == 0 || Number(text.height.Text()) == 0)
+        if (LeadingInt(text.width.Text()) == 0 || LeadingInt(text.height.Text()) == 0)
             CThemeCommon::UpdateMainMenuTitleSize(&record.TargetInfo.MainmenuInfo.FocusIconFont.font,
                                                   project.textSlots.Slot(i), text.width, text.height, painter);
         if (text.align_h.Empty())
