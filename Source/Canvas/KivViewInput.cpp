@@ -200,7 +200,7 @@ void CKivView::ReleaseNonTouch(ThemePoint point)
                 m_nSubItem = ToInt(kind);
                 m_nElementCode = ElementKindToCode(kind);
             }
-            (void)renderer->SavePreview();
+            SaveScenePreview();
         }
         m_pPanes->RepaintPreviews();
         ShowReleasedSelection();
