@@ -1,22 +1,18 @@
 // The designer's entry point.
 #include "App/ApplicationLog.h"
+#include "App/DesignViewAssembly.h"
 #include "App/KivApp.h"
 #include "App/WorkflowShell.h"
 #include "Canvas/KivRenderers.h"
-#include "Canvas/KivView.h"
-#include "Canvas/ViewPropertyHost.h"
 #include "Canvas/ViewStripHost.h"
 #include "Data/DataFolder.h"
 #include "Emulation/EmulatorLauncher.h"
 #include "ExportShell/ThemeExportParts.h"
-#include "Frame/FramePanes.h"
 #include "Frame/KivDoc.h"
 #include "Frame/MainFrm.h"
 #include "Intro/IntroCommands.h"
 #include "Intro/NewReleaseCheck.h"
 #include "Intro/TutorialPlayer.h"
-#include "Panes/AnimationCtrl.h"
-#include "Panes/AnimationWnd.h"
 #include "Panes/FlashSettingProperty.h"
 #include "Panes/PropertyWnd.h"
 #include "Platform/Profile.h"
@@ -56,34 +52,22 @@ int main(int argc, char** argv)
     std::unique_ptr<CWorkflowShell> workflow;
     std::unique_ptr<CIntroCommands> intro;
     std::unique_ptr<CEmulatorLauncher> emulators;
-    std::unique_ptr<CViewPropertyHost> propertyHost;
-    std::unique_ptr<CViewStripHost> stripHost;
-    CMainFrame* mainFrame = nullptr;
-    documentTemplate.createView = [&workflow, &intro, &emulators, &updateCheck, &log, &propertyHost, &stripHost,
-                                   &mainFrame](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
-        CKivView::Parts parts;
-        auto renderers = std::make_unique<CKivRenderers>();
-        renderers->SetFrameValues(&frame.SharedValues());
-        CKivRenderers& screens = *renderers;
-        parts.renderers = std::move(renderers);
-        auto panes = std::make_unique<CFramePanes>(frame);
-        CFramePanes& framePanes = *panes;
-        parts.panes = std::move(panes);
-        parts.showIntro = [&intro] {
+    std::unique_ptr<CDesignViewAssembly> designView;
+    documentTemplate.createView = [&workflow, &intro, &emulators, &updateCheck, &log,
+                                   &designView](CMainFrame& frame, IFrameDocument& document) -> IFrameView* {
+        DesignViewOptions options;
+        options.showIntro = [&intro] {
             if (intro)
                 intro->ShowIntro();
         };
         auto* kivDocument = dynamic_cast<CKivDoc*>(&document);
         if (kivDocument)
-            parts.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
-        auto* view = new CKivView(frame, std::move(parts));
-        propertyHost = std::make_unique<CViewPropertyHost>(*view, frame, screens, framePanes);
-        frame.PropertyPane().SetHost(*propertyHost);
-        stripHost = std::make_unique<CViewStripHost>(*view, framePanes, frame.Commands());
-        stripHost->SetFlashSettingRunner(
+            options.isBusy = [kivDocument] { return kivDocument->IsBusy(); };
+        designView = AssembleDesignView(frame, std::move(options));
+        CKivView* view = &designView->View();
+        CKivRenderers& screens = designView->Screens();
+        designView->StripHost().SetFlashSettingRunner(
             [&frame](FlashSettingKind kind) { return RunFlashSettingDialogFor(frame.PropertyPane().Pane(), kind); });
-        frame.AnimationPane().Strip().SetHost(stripHost.get());
-        mainFrame = &frame;
         workflow = std::make_unique<CWorkflowShell>(frame, *view, kivDocument, &log);
         workflow->SetNewProjectDialog([&frame](const NewProjectChoice& preset) {
             const std::filesystem::path data = frame.SharedValues().GetProgramPath();
@@ -108,12 +92,7 @@ int main(int argc, char** argv)
         intro.reset();
         emulators.reset();
         workflow.reset();
-        if (mainFrame != nullptr) {
-            mainFrame->PropertyPane().ClearHost();
-            mainFrame->AnimationPane().Strip().SetHost(nullptr);
-        }
-        propertyHost.reset();
-        stripHost.reset();
+        designView.reset();
     };
     if (!app.InitInstance(QApplication::arguments())) {
         release();

@@ -4,7 +4,9 @@
 # nine-patch pictures, imported images, Flash movies, the update check's version page) with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, and runs each for about 25
 # seconds (FUZZ_SECONDS overrides), seeded from the generated data folder (FUZZ_DATA, build/Data by
-# default). Fails on a crash; skips when clang is missing.
+# default). The fuzzer's random seed is fixed (FUZZ_SEED, 1 by default), so a run that passed on a
+# developer's machine takes the same mutations in CI; set another seed to explore further. Fails on
+# a crash; skips when clang is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -159,6 +161,6 @@ for target in "${targets[@]}"; do
   if [ -d "$kept" ] && [ -n "$(ls -A "$kept")" ]; then
     "$binary" -rss_limit_mb=2048 -timeout=60 "$kept"/*
   fi
-  "$binary" -max_total_time="${FUZZ_SECONDS:-25}" -rss_limit_mb=2048 -timeout=60 -print_final_stats=1 \
+  "$binary" -seed="${FUZZ_SEED:-1}" -max_total_time="${FUZZ_SECONDS:-25}" -rss_limit_mb=2048 -timeout=60 -print_final_stats=1 \
     -artifact_prefix="$folder/$target-" "$folder/corpus/$target"
 done

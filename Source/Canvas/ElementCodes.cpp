@@ -5,7 +5,6 @@
 #include "Platform/StringTable.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 
@@ -21,36 +20,36 @@ struct KindRow {
 };
 
 constexpr KindRow kKindRows[] = {
-    {6, 6, 2, kStringIdleComponent},
+    {6, 6, NonTouchCode::IdleComponent, kStringIdleComponent},
     {7, 7, kNoElement, 0},
-    {8, 11, 4, kStringIdleBackground},
+    {8, 11, NonTouchCode::IdleBackground, kStringIdleBackground},
     {12, 12, kNoElement, 0},
-    {13, 20, 5, kStringIdleObject},
-    {21, 21, 6, kStringMainmenuComponent},
-    {22, 22, 7, kStringMainmenuType},
-    {23, 26, 8, kStringMainmenuBackground},
-    {27, 27, 10, kStringMainmenuIconPosition},
-    {28, 28, 11, kStringMainmenuIconTitlePosition},
-    {29, 29, 12, kStringFocusBgAnimationPosition},
-    {30, 31, 14, kStringFocusBgAnimation},
-    {32, 33, 15, kStringFocusMenuAnimation},
-    {34, 35, 16, kStringUnfocusMenuAnimation},
-    {36, 36, 17, kStringStyle},
-    {37, 40, 18, kStringPopupTitle},
-    {41, 45, 19, kStringPopupSoftkey},
-    {46, 51, 20, kStringPopupList},
-    {52, 54, 28, kStringAnimationElement},
-    {55, 58, 22, kStringPopup},
-    {59, 63, 23, kStringTitle},
-    {64, 68, 24, kStringSoftkey},
-    {69, 72, 25, kStringIndicator},
-    {73, 80, 26, kStringList},
-    {81, 83, 27, kStringMainmenu},
-    {84, 86, 28, kStringAnimationElement},
-    {87, 87, 29, kStringDialing},
-    {88, 88, 1, kStringDialing},
-    {89, 89, 29, kStringDialing},
-    {90, 94, 30, kStringStyle},
+    {13, 20, NonTouchCode::IdleObject, kStringIdleObject},
+    {21, 21, NonTouchCode::MainmenuComponent, kStringMainmenuComponent},
+    {22, 22, NonTouchCode::MainmenuType, kStringMainmenuType},
+    {23, 26, NonTouchCode::MainmenuBackground, kStringMainmenuBackground},
+    {27, 27, NonTouchCode::MainmenuIconPosition, kStringMainmenuIconPosition},
+    {28, 28, NonTouchCode::MainmenuIconTitlePosition, kStringMainmenuIconTitlePosition},
+    {29, 29, NonTouchCode::FocusBackgroundAnimationPosition, kStringFocusBgAnimationPosition},
+    {30, 31, NonTouchCode::FocusBackgroundAnimation, kStringFocusBgAnimation},
+    {32, 33, NonTouchCode::FocusMenuAnimation, kStringFocusMenuAnimation},
+    {34, 35, NonTouchCode::UnfocusMenuAnimation, kStringUnfocusMenuAnimation},
+    {36, 36, NonTouchCode::Style, kStringStyle},
+    {37, 40, NonTouchCode::PopupTitle, kStringPopupTitle},
+    {41, 45, NonTouchCode::PopupSoftkey, kStringPopupSoftkey},
+    {46, 51, NonTouchCode::PopupList, kStringPopupList},
+    {52, 54, NonTouchCode::Animation, kStringAnimationElement},
+    {55, 58, NonTouchCode::PopupMisc, kStringPopup},
+    {59, 63, NonTouchCode::Title, kStringTitle},
+    {64, 68, NonTouchCode::Softkey, kStringSoftkey},
+    {69, 72, NonTouchCode::Indicator, kStringIndicator},
+    {73, 80, NonTouchCode::List, kStringList},
+    {81, 83, NonTouchCode::Mainmenu, kStringMainmenu},
+    {84, 86, NonTouchCode::Animation, kStringAnimationElement},
+    {87, 87, NonTouchCode::Dialing, kStringDialing},
+    {88, 88, NonTouchCode::BasicComponent, kStringDialing},
+    {89, 89, NonTouchCode::Dialing, kStringDialing},
+    {90, 94, NonTouchCode::Misc, kStringStyle},
 };
 
 const KindRow* FindKind(NonTouchKind kind)
@@ -74,27 +73,94 @@ constexpr int kMain = static_cast<int>(Scene::MainMenu);
 constexpr int kDial = static_cast<int>(Scene::Dial);
 constexpr int kListScene = static_cast<int>(Scene::Submenu);
 
-constexpr PlaceRow kNonTouchPlaces[] = {
-    {0, kKeep, 0},       {1, kKeep, 0},       {2, kIdle, 0},       {3, kIdle, 0},       {4, kIdle, 0},
-    {5, kIdle, 0},       {6, kMain, 0},       {7, kMain, 0},       {8, kMain, 0},       {9, kMain, 0},
-    {10, kMain, 0},      {11, kMain, 0},      {12, kMain, 0},      {13, kMain, 0},      {14, kMain, 0},
-    {15, kMain, 0},      {16, kMain, 0},      {17, kListScene, 0}, {18, kListScene, 1}, {19, kListScene, 2},
-    {20, kListScene, 2}, {21, kListScene, 1}, {22, kListScene, 2}, {23, kListScene, 0}, {24, kKeep, 0},
-    {25, kKeep, 0},      {26, kListScene, 0}, {27, kMain, 0},      {28, kListScene, 0}, {29, kDial, 0},
-    {30, kListScene, 0},
-};
-
-// Tree texts of the Pallatix element codes, by code; 0 where the family's fallback applies.
 // clang-format off
-constexpr std::array<int, 19> kPallatix3TreeTexts = {
-    kStringVersion, kStringIdleWallpaper, kStringIdleWallpaper, 4510, 4503, kStringMainmenuPages, kStringMainmenuPages,
-    4565, 4566, 4567, 4568, 4569, kStringSubmenu, 4570, 4602, kStringList, 4552, 4603, 4599,
-};
-constexpr std::array<int, 16> kPallatix4TreeTexts = {
-    kStringVersion, kStringLockScreen, kStringLockScreen, kStringIdleWallpaper, kStringIdleWallpaper,
-    kStringMainmenuPages, kStringMainmenuPages, 4565, 4566, 4567, 4568, 4569, kStringSubmenu, 4802, 4803, 4808,
+constexpr PlaceRow kNonTouchPlaces[] = {
+    {NonTouchCode::Name, kKeep, 0},
+    {NonTouchCode::BasicComponent, kKeep, 0},
+    {NonTouchCode::IdleComponent, kIdle, 0},
+    {NonTouchCode::IdleType, kIdle, 0},
+    {NonTouchCode::IdleBackground, kIdle, 0},
+    {NonTouchCode::IdleObject, kIdle, 0},
+    {NonTouchCode::MainmenuComponent, kMain, 0},
+    {NonTouchCode::MainmenuType, kMain, 0},
+    {NonTouchCode::MainmenuBackground, kMain, 0},
+    {NonTouchCode::MainmenuPosition, kMain, 0},
+    {NonTouchCode::MainmenuIconPosition, kMain, 0},
+    {NonTouchCode::MainmenuIconTitlePosition, kMain, 0},
+    {NonTouchCode::FocusBackgroundAnimationPosition, kMain, 0},
+    {NonTouchCode::MainmenuObject, kMain, 0},
+    {NonTouchCode::FocusBackgroundAnimation, kMain, 0},
+    {NonTouchCode::FocusMenuAnimation, kMain, 0},
+    {NonTouchCode::UnfocusMenuAnimation, kMain, 0},
+    {NonTouchCode::Style, kListScene, 0},
+    {NonTouchCode::PopupTitle, kListScene, 1},
+    {NonTouchCode::PopupSoftkey, kListScene, 2},
+    {NonTouchCode::PopupList, kListScene, 2},
+    {NonTouchCode::PopupAnimation, kListScene, 1},
+    {NonTouchCode::PopupMisc, kListScene, 2},
+    {NonTouchCode::Title, kListScene, 0},
+    {NonTouchCode::Softkey, kKeep, 0},
+    {NonTouchCode::Indicator, kKeep, 0},
+    {NonTouchCode::List, kListScene, 0},
+    {NonTouchCode::Mainmenu, kMain, 0},
+    {NonTouchCode::Animation, kListScene, 0},
+    {NonTouchCode::Dialing, kDial, 0},
+    {NonTouchCode::Misc, kListScene, 0},
 };
 // clang-format on
+
+// Tree texts of the Pallatix element codes; a code without a row gives the family's fallback.
+struct CodeText {
+    int code;
+    int text;
+};
+
+constexpr CodeText kPallatix3TreeTexts[] = {
+    {Pallatix3Code::Name, kStringVersion},
+    {Pallatix3Code::Idle, kStringIdleWallpaper},
+    {Pallatix3Code::IdleWallpaper, kStringIdleWallpaper},
+    {Pallatix3Code::RssiIcon, 4510},
+    {Pallatix3Code::BatteryIcon, 4503},
+    {Pallatix3Code::MainmenuFirst, kStringMainmenuPages},
+    {Pallatix3Code::Mainmenu, kStringMainmenuPages},
+    {Pallatix3Code::Mainmenu + 1, 4565},
+    {Pallatix3Code::Mainmenu + 2, 4566},
+    {Pallatix3Code::Mainmenu + 3, 4567},
+    {Pallatix3Code::Mainmenu + 4, 4568},
+    {Pallatix3Code::MainmenuLast, 4569},
+    {Pallatix3Code::Submenu, kStringSubmenu},
+    {Pallatix3Code::Tab, 4570},
+    {Pallatix3Code::QuickPanel, 4602},
+    {Pallatix3Code::List, kStringList},
+    {Pallatix3Code::MorePanel, 4552},
+    {Pallatix3Code::Input, 4603},
+    {Pallatix3Code::Etc, 4599},
+};
+constexpr CodeText kPallatix4TreeTexts[] = {
+    {Pallatix4Code::Name, kStringVersion},
+    {Pallatix4Code::Lock, kStringLockScreen},
+    {Pallatix4Code::LockScreen, kStringLockScreen},
+    {Pallatix4Code::Idle, kStringIdleWallpaper},
+    {Pallatix4Code::IdleWallpaper, kStringIdleWallpaper},
+    {Pallatix4Code::MainmenuFirst, kStringMainmenuPages},
+    {Pallatix4Code::Mainmenu, kStringMainmenuPages},
+    {Pallatix4Code::Mainmenu + 1, 4565},
+    {Pallatix4Code::Mainmenu + 2, 4566},
+    {Pallatix4Code::Mainmenu + 3, 4567},
+    {Pallatix4Code::Mainmenu + 4, 4568},
+    {Pallatix4Code::MainmenuLast, 4569},
+    {Pallatix4Code::Submenu, kStringSubmenu},
+    {Pallatix4Code::Contacts, 4802},
+    {Pallatix4Code::Messages, 4803},
+    {Pallatix4Code::MyFiles, 4808},
+};
+
+template <std::size_t N>
+std::string_view TreeTextOf(const CodeText (&table)[N], int code)
+{
+    const auto row = std::ranges::find(table, code, &CodeText::code);
+    return ResourceString(row != std::end(table) ? row->text : kStringVersion);
+}
 
 constexpr bool IsPallatix4(ProjectType type)
 {
@@ -126,14 +192,12 @@ std::string_view TreeTextNonTouch(NonTouchKind kind)
 
 std::string_view TreeTextPallatix3(int code)
 {
-    const bool known = code >= 0 && code < static_cast<int>(kPallatix3TreeTexts.size());
-    return ResourceString(known ? kPallatix3TreeTexts[code] : kStringVersion);
+    return TreeTextOf(kPallatix3TreeTexts, code);
 }
 
 std::string_view TreeTextPallatix4(int code)
 {
-    const bool known = code >= 0 && code < static_cast<int>(kPallatix4TreeTexts.size());
-    return ResourceString(known ? kPallatix4TreeTexts[code] : kStringVersion);
+    return TreeTextOf(kPallatix4TreeTexts, code);
 }
 
 NonTouchElementPlace NonTouchPlaceOfCode(int code)
@@ -153,14 +217,14 @@ NonTouchElementPlace NonTouchPlaceOfCode(int code)
 std::optional<Scene> PallatixSceneOfCode(ProjectType type, int code)
 {
     if (IsPallatix4(type)) {
-        if (code == 1 || code == 2)
+        if (IsPallatix4LockCode(code))
             return Scene::Lock;
-        if (code == 3 || code == 4)
+        if (IsPallatix4IdleCode(code))
             return Scene::Idle;
-    } else if (code >= 1 && code <= 4) {
+    } else if (IsPallatix3IdleCode(code)) {
         return Scene::Idle;
     }
-    if (code >= 5 && code <= 11)
+    if (IsPallatixMainmenuCode(code))
         return Scene::MainMenu;
     if (IsPallatixSubmenuCode(type, code))
         return Scene::Submenu;
@@ -169,23 +233,24 @@ std::optional<Scene> PallatixSceneOfCode(ProjectType type, int code)
 
 bool IsPallatixSubmenuCode(ProjectType type, int code)
 {
-    return code >= 12 && code <= (IsPallatix4(type) ? 15 : 17);
+    return code >= Pallatix3Code::Submenu &&
+           code <= (IsPallatix4(type) ? Pallatix4Code::MyFiles : Pallatix3Code::Input);
 }
 
 int AnimationContentCode(int code, int mainMenuType)
 {
-    if (code == 10)
-        return mainMenuType == 1 ? 16 : 15;
-    if (code == 12)
-        return 14;
+    if (code == NonTouchCode::MainmenuIconPosition)
+        return mainMenuType == 1 ? NonTouchCode::UnfocusMenuAnimation : NonTouchCode::FocusMenuAnimation;
+    if (code == NonTouchCode::FocusBackgroundAnimationPosition)
+        return NonTouchCode::FocusBackgroundAnimation;
     return code;
 }
 
 int MainMenuTypeOfElement(int code)
 {
-    if (code == 15)
+    if (code == NonTouchCode::FocusMenuAnimation)
         return 2;
-    if (code == 16)
+    if (code == NonTouchCode::UnfocusMenuAnimation)
         return 1;
     return 0;
 }
@@ -193,14 +258,14 @@ int MainMenuTypeOfElement(int code)
 std::optional<NonTouchKind> MainMenuKindOfCode(int code)
 {
     switch (code) {
-    case 10:
-    case 15:
-    case 16:
+    case NonTouchCode::MainmenuIconPosition:
+    case NonTouchCode::FocusMenuAnimation:
+    case NonTouchCode::UnfocusMenuAnimation:
         return NonTouchKind::MenuIcon;
-    case 11:
+    case NonTouchCode::MainmenuIconTitlePosition:
         return NonTouchKind::MenuTitle;
-    case 12:
-    case 14:
+    case NonTouchCode::FocusBackgroundAnimationPosition:
+    case NonTouchCode::FocusBackgroundAnimation:
         return NonTouchKind::MenuFocusBackground;
     default:
         return std::nullopt;
@@ -216,12 +281,12 @@ NonTouchKind MainMenuClickKind(NonTouchKind hitKind, int currentCode)
     };
     using enum NonTouchKind;
     static constexpr Row kRows[] = {
-        {MenuIcon, 14, MenuFocusedLook},
-        {MenuIcon, 15, MenuFocusedLook},
-        {MenuIcon, 16, MenuUnfocusedLook},
-        {MenuFocusBackground, 14, MenuFocusAnimation},
-        {MenuFocusBackground, 15, MenuFocusAnimation},
-        {MenuFocusBackground, 16, MenuFocusAnimation},
+        {MenuIcon, NonTouchCode::FocusBackgroundAnimation, MenuFocusedLook},
+        {MenuIcon, NonTouchCode::FocusMenuAnimation, MenuFocusedLook},
+        {MenuIcon, NonTouchCode::UnfocusMenuAnimation, MenuUnfocusedLook},
+        {MenuFocusBackground, NonTouchCode::FocusBackgroundAnimation, MenuFocusAnimation},
+        {MenuFocusBackground, NonTouchCode::FocusMenuAnimation, MenuFocusAnimation},
+        {MenuFocusBackground, NonTouchCode::UnfocusMenuAnimation, MenuFocusAnimation},
     };
     for (const Row& row : kRows)
         if (row.hitKind == hitKind && row.currentCode == currentCode)

@@ -7,6 +7,7 @@
 
 #include "Data/NonTouchElementKind.h"
 #include "Data/ProjectType.h"
+#include "Data/ThemeElementCode.h"
 #include "Screens/Scene.h"
 
 #include <optional>

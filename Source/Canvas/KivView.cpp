@@ -1,7 +1,8 @@
 #include "Canvas/KivView.h"
 
+#include "Data/NonTouchProjectRecord.h"
+#include "Data/PallatixThemeRecords.h"
 #include "Frame/MainFrm.h"
-#include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
@@ -15,7 +16,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -24,14 +24,14 @@ constexpr int kCornerMarkHalf = 20;
 } // namespace
 
 CKivView::CKivView(CMainFrame& frame, Parts parts)
-    : m_frame(frame), m_pRenderers(std::move(parts.renderers)), m_pPanes(std::move(parts.panes)),
-      m_isBusy(std::move(parts.isBusy)), m_chooseImageFile(std::move(parts.chooseImageFile)),
-      m_showIntro(std::move(parts.showIntro))
+    : m_frame(frame), m_pRenderers(parts.renderers ? std::move(parts.renderers) : std::make_unique<CRendererTable>()),
+      m_pPanes(parts.panes ? std::move(parts.panes) : std::make_unique<CNoViewPanes>()),
+      m_isBusy(std::move(parts.isBusy)), m_showIntro(std::move(parts.showIntro)),
+      m_screens(*m_pRenderers, m_model, m_selection), m_mainMenu(m_screens, m_selection),
+      m_selector(m_selection, m_model, m_screens, m_mainMenu, *m_pPanes, *this),
+      m_tool(m_model, m_screens, m_mainMenu, m_selector, *m_pPanes, *this),
+      m_commands(frame, m_model, m_screens, m_selector, *m_pPanes, *this, std::move(parts.chooseImageFile))
 {
-    if (!m_pRenderers)
-        m_pRenderers = std::make_unique<CRendererTable>();
-    if (!m_pPanes)
-        m_pPanes = std::make_unique<CNoViewPanes>();
     // The paint covers every pixel, so Qt need not clear the viewport first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(false);
@@ -49,24 +49,29 @@ CKivView::CKivView(CMainFrame& frame, Parts parts)
             ScrollBy(orientation, ScrollRequest::Thumb, value);
         });
     }
-    RegisterCommands();
+    m_commands.RegisterCommands();
     m_model.Listen([this](const ModelChange& change) { OnModelChange(change); });
+    BindMessages();
+}
+
+void CKivView::BindMessages()
+{
     m_messages.Bind(WM_SELECT_ELEMENT, [this](MessageParam code, MessageParam) {
-        OnSelectElement(static_cast<int>(code));
+        m_selector.OnSelectElement(static_cast<int>(code));
         return MessageResult {0};
     });
     m_messages.Bind(WM_ELEMENT_DBLCLK, [](MessageParam, MessageParam) { return MessageResult {0}; });
     m_messages.Bind(WM_SHOW_SCREEN, [this](MessageParam scene, MessageParam) {
-        OnShowScreen(static_cast<int>(scene));
+        m_selector.OnShowScreen(static_cast<int>(scene));
         return MessageResult {0};
     });
     m_messages.Bind(WM_PROPERTY_APPLIED, [this](MessageParam, MessageParam) {
-        OnPropertyApplied();
+        m_selector.OnPropertyApplied();
         return MessageResult {0};
     });
     m_messages.Bind(WM_FRAME_SELECTED, [this](MessageParam frame, MessageParam) {
         if (m_model.IsOpen() && m_model.Type() == PROJECT_NONTOUCH)
-            SelectFrameNonTouch(static_cast<int>(frame));
+            m_selector.SelectFrameNonTouch(static_cast<int>(frame));
         return MessageResult {0};
     });
 }
@@ -78,37 +83,23 @@ CKivView::~CKivView() = default;
 void CKivView::BindProject(const OpenProjectRecords& project)
 {
     OpenProjectRecords records = project;
-    // The view's own slots, so that a property edit can give an added main-menu position its key.
-    const int givenSlots = project.pMenuTextSlots ? static_cast<int>(project.pMenuTextSlots->size()) : 0;
-    m_TextSlots.Alloc(std::max(givenSlots, CMenuTextSlots::CountForType(project.type)));
-    for (int i = 0; i < givenSlots; ++i)
-        m_TextSlots.SetSlot(i, (*project.pMenuTextSlots)[static_cast<std::size_t>(i)]);
-    records.pMenuTextSlots = &m_TextSlots.Slots();
-    m_nScene = static_cast<int>(project.type == PROJECT_ORMO_2X ? Scene::Lock : Scene::Idle);
-    m_nElementCode = 0;
-    m_nPrevElementCode = 0;
-    m_nSubItem = 0;
-    m_nPrevSubItem = 0;
-    m_nItemIndex = 5;
-    m_nPrevItemIndex = 5;
-    m_nPaneMenuItem = 5;
-    m_nMainMenuType = 0;
-    m_bPressed = false;
-    m_bDragMoved = false;
+    m_mainMenu.TakeSlots(records);
+    m_selector.Bind(project.type);
+    m_tool.Reset();
     ResetScroll();
     // Without memory for the base step the project opens without undo.
-    (void)m_model.Bind(records, ModelSelection {.nScene = m_nScene});
+    (void)m_model.Bind(records, ModelSelection {.nScene = m_selection.nScene});
 
     m_pRenderers->BindRecords(Records());
-    SetStyleSample(StyleSample::None);
-    BindMainMenuItems();
-    if (INonTouchMainMenu* menu = NonTouchMainMenu()) {
+    m_screens.SetStyleSample(StyleSample::None);
+    m_mainMenu.BindItems(Records());
+    if (INonTouchMainMenu* menu = m_screens.NonTouchMainMenu()) {
         menu->SetDisplayMode(INonTouchMainMenu::DisplayMode::Normal);
         menu->ResetItems();
     }
     // The data folder is known by now, also when the view was made before it was set up.
     m_Ruler.SetImageFolder(m_frame.SharedValues().GetResourcesPath());
-    for (IScreenRenderer* renderer : FamilyRenderers()) {
+    for (IScreenRenderer* renderer : m_screens.FamilyRenderers()) {
         renderer->SetImageFolder(project.imageFolder);
         renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());
     }
@@ -167,61 +158,14 @@ bool CKivView::OpenProject(const std::string& path)
     return m_pProjectFiles->OpenProject(path);
 }
 
-bool CKivView::RefuseWithoutProject() const
-{
-    if (m_model.IsOpen())
-        return false;
-    Prompt(ResourceString(kStringNoProject));
-    return true;
-}
-
-int CKivView::RecordNumber(std::string_view text)
-{
-    return static_cast<int>(std::clamp<long>(LeadingDecimal(text), INT_MIN, INT_MAX));
-}
-
-// ---- Renderers
-
-IScreenRenderer* CKivView::RendererOf(::Scene scene) const
-{
-    return m_pRenderers->Renderer(m_model.Type(), scene);
-}
-
-IScreenRenderer* CKivView::SceneRenderer() const
-{
-    return RendererOf(static_cast<::Scene>(m_nScene));
-}
-
-std::vector<IScreenRenderer*> CKivView::FamilyRenderers() const
-{
-    std::vector<IScreenRenderer*> renderers;
-    for (int scene = 0; scene < kSceneCount; ++scene) {
-        IScreenRenderer* renderer = RendererOf(static_cast<::Scene>(scene));
-        // The lock screen is drawn by the idle renderer: each renderer once.
-        if (renderer && std::ranges::find(renderers, renderer) == renderers.end())
-            renderers.push_back(renderer);
-    }
-    return renderers;
-}
-
 PixelSize CKivView::LcdSize() const
 {
-    if (m_model.Type() == PROJECT_NONTOUCH && Records().pNonTouchProject) {
-        const NonTouchScreenInfo& screen = Records().pNonTouchProject->TargetInfo.ScreenInfo;
-        return {RecordNumber(screen.width.Text()), RecordNumber(screen.height.Text())};
-    }
-    if (m_model.Type() == PROJECT_ORMO_2X && Records().pPallatix4Theme)
-        return {RecordNumber(Records().pPallatix4Theme->Lcd.width.Text()),
-                RecordNumber(Records().pPallatix4Theme->Lcd.height.Text())};
-    if (Records().pPallatix3Theme)
-        return {RecordNumber(Records().pPallatix3Theme->Lcd.width.Text()),
-                RecordNumber(Records().pPallatix3Theme->Lcd.height.Text())};
-    return {};
+    return ::LcdSize(Records());
 }
 
 ThemeBounds CKivView::ContentLcd() const
 {
-    if (IScreenRenderer* renderer = SceneRenderer(); renderer && renderer->IsBound())
+    if (IScreenRenderer* renderer = m_screens.SceneRenderer(); renderer && renderer->IsBound())
         return renderer->ContentExtent();
     const PixelSize lcd = LcdSize();
     return {0, 0, lcd.width, lcd.height};
@@ -260,13 +204,23 @@ void CKivView::ResetScroll()
     m_Layout.vertical.position = kNoScroll;
 }
 
+void CKivView::ZoomTo(float zoom)
+{
+    m_fPrevZoom = m_fZoom;
+    m_fZoom = zoom;
+    m_bLayoutDirty = true;
+    m_frame.SyncZoomControls(ZoomPercent(m_fZoom));
+    PropagateZoom();
+    Repaint();
+}
+
 // ---- Previews
 
 void CKivView::SaveScenePreview()
 {
     if (!m_model.IsOpen())
         return;
-    if (IScreenRenderer* renderer = SceneRenderer())
+    if (IScreenRenderer* renderer = m_screens.SceneRenderer())
         (void)m_model.WriteDerivedFiles([renderer] { (void)renderer->SavePreview(); });
 }
 
@@ -279,7 +233,7 @@ bool CKivView::SaveExportImages()
     // current pictures as could be made.
     bool saved = true;
     (void)m_model.WriteDerivedFiles([&] {
-        for (IScreenRenderer* renderer : FamilyRenderers())
+        for (IScreenRenderer* renderer : m_screens.FamilyRenderers())
             saved = renderer->SavePreview() && saved;
     });
     return saved;
@@ -344,7 +298,7 @@ QImage CKivView::RenderCanvas()
                                  std::max(client.height(), m_Layout.vertical.extent)};
     // A ruler image that cannot be written is drawn again from memory next time.
     (void)m_Ruler.UpdateImages(m_Layout.origin.x, m_Layout.origin.y, rulerArea);
-    if (IScreenRenderer* renderer = SceneRenderer())
+    if (IScreenRenderer* renderer = m_screens.SceneRenderer())
         renderer->Draw(canvas, m_Layout.origin, CanvasZoomOf(m_fZoom));
     m_Ruler.Draw(canvas);
     return canvas;
@@ -360,7 +314,7 @@ void CKivView::paintEvent(QPaintEvent*)
     if (!CanPaint())
         return;
     UpdateScrollBars();
-    RunDeferredPaneRefreshes();
+    m_selector.RunDeferredPaneRefreshes();
 }
 
 void CKivView::DrawBackground(QImage& canvas)
@@ -430,23 +384,6 @@ void CKivView::UpdateScrollBars()
     m_bSettingScrollBars = false;
 }
 
-void CKivView::RunDeferredPaneRefreshes()
-{
-    if (m_model.Type() == PROJECT_NONTOUCH)
-        return;
-    if (std::exchange(m_bUpdatePropertyPage, false))
-        m_pPanes->ShowElement(m_nElementCode);
-    if (std::exchange(m_bUpdateStrip, false))
-        m_pPanes->ShowStripElement(m_model.Type(), m_nElementCode, m_nSubItem);
-    if (std::exchange(m_bUpdateStripSlot, false))
-        m_pPanes->SelectStripSlot(m_model.Type(), m_nSubItem, m_nElementCode);
-    if (std::exchange(m_bUpdatePropertySelection, false)) {
-        const bool mainMenuPage =
-            m_model.Type() == PROJECT_FEATURE_TOUCH && m_nScene == static_cast<int>(Scene::MainMenu);
-        m_pPanes->SelectElementRow(m_nElementCode, mainMenuPage ? m_nSubItem - 3 : m_nSubItem);
-    }
-}
-
 void CKivView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -462,4 +399,26 @@ void CKivView::OnFrameSized()
 void CKivView::Repaint()
 {
     viewport()->update();
+}
+
+void CKivView::OnModelChange(const ModelChange& change)
+{
+    switch (change.cause) {
+    case ModelChange::Cause::Undo:
+    case ModelChange::Cause::Redo:
+        m_selector.ShowRestoredStep();
+        break;
+    case ModelChange::Cause::Edit:
+        // Every scene that reads a changed record shows it, not only the one in front.
+        SaveAllPreviews();
+        m_pPanes->RepaintPreviews();
+        m_pPanes->RefreshProperties();
+        Repaint();
+        break;
+    case ModelChange::Cause::Bind:
+    case ModelChange::Cause::Unbind:
+    case ModelChange::Cause::Select:
+    case ModelChange::Cause::Saved:
+        break;
+    }
 }

@@ -1,29 +1,27 @@
 #pragma once
 
-// The design view: the frame's canvas and the controller of the open project. It shows the
-// current scene's screen true to size at the zoom, centred in a canvas that scrolls by its own
-// positions and extents, with corner marks and rulers; it keeps the selection in step with the
-// panes, moves elements with the mouse and the arrow keys, keeps the undo history of whole-record
-// snapshots and answers the view commands. The project workflow binds a loaded project through
-// IProjectCanvas; the frame, the document and the panes talk to it through IFrameView, the
-// window messages 2000 to 2007 and its public operations. UI thread only.
-//
-// The members are split by job: KivView.cpp structure, binding and paint; KivViewSelection.cpp
-// selection and the window messages; KivViewInput.cpp mouse, keys, wheel, scrolling and drops;
-// KivViewCommands.cpp the commands, zoom and undo.
+// The design view: the frame's canvas over the open project. It shows the current scene's screen
+// true to size at the zoom, centred in a canvas that scrolls by its own positions and extents,
+// with corner marks and rulers, and hands the mouse and the keys to its tool. It owns the
+// project model; the element selector keeps the selection in step with the panes, the tool
+// chooses and moves elements and the commands answer the view's commands, each editing through
+// the model's door. The project workflow binds a loaded project through IProjectCanvas; the
+// frame, the document and the panes talk to it through IFrameView, the window messages 2000 to
+// 2007 and its public operations. UI thread only.
 
+#include "Canvas/CanvasCommands.h"
 #include "Canvas/CanvasLayout.h"
+#include "Canvas/CanvasMainMenu.h"
+#include "Canvas/CanvasScreens.h"
+#include "Canvas/CanvasSelection.h"
+#include "Canvas/CanvasSurface.h"
+#include "Canvas/CanvasTool.h"
+#include "Canvas/ElementSelector.h"
 #include "Canvas/ViewRenderers.h"
-#include "Data/NonTouchElementKind.h"
-#include "Data/NonTouchProjectRecord.h"
-#include "Data/NonTouchThemeRecord.h"
-#include "Data/PallatixProjectRecords.h"
-#include "Data/PallatixThemeRecords.h"
 #include "Frame/FrameView.h"
 #include "Frame/ViewPanes.h"
 #include "Model/ProjectModel.h"
 #include "Platform/WindowMessage.h"
-#include "Project/MenuTextSlots.h"
 #include "Project/OpenProject.h"
 #include "Screens/CanvasRuler.h"
 
@@ -34,16 +32,14 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 class CMainFrame;
-class INonTouchMainMenu;
 class IProjectFiles;
 class QMenu;
 
-class CKivView : public QAbstractScrollArea, public IFrameView, public IProjectCanvas {
+class CKivView : public QAbstractScrollArea, public IFrameView, public IProjectCanvas, public ICanvasSurface {
     Q_OBJECT
 public:
     // What the view is built from. Missing renderers draw nothing; missing panes ignore requests.
@@ -98,72 +94,63 @@ public:
     // listen to it.
     CProjectModel& Model() { return m_model; }
 
-    // ---- Paint (KivView.cpp)
+    // ---- Paint and zoom
     // The canvas as the next paint shows it, at the viewport's size: background, screen, rulers.
     QImage RenderCanvas();
-    // Where the last layout put the screen and how far the canvas scrolls.
-    const CanvasLayoutResult& Layout() const { return m_Layout; }
-    ThemePoint Origin() const { return m_Layout.origin; }
+    ThemePoint Origin() const override { return m_Layout.origin; }
     // The zoom for the handset after a load: by the LCD size of the project's family.
     void SetInitialZoom();
     // Writes the zoom into the ruler; the renderers take it with every call.
-    void PropagateZoom();
-    float Zoom() const { return m_fZoom; }
-    // The preview files of the current scene's screens, and of every screen of the family.
-    void SaveScenePreview();
-    void SaveAllPreviews();
-
-    // ---- Selection and messages (KivViewSelection.cpp)
-    int Scene() const { return m_nScene; }
-    int ElementCode() const { return m_nElementCode; }
-    int SubItem() const { return m_nSubItem; }
-    int ItemIndex() const { return m_nItemIndex; }
-    // Family 0: the main-menu item layout the canvas shows (MainMenuTypeOfElement).
-    int MainMenuType() const { return m_nMainMenuType; }
-    void OnSelectElement(int code);
-    void OnShowScreen(int scene);
-    void OnPropertyApplied();
-    void SelectFrameNonTouch(int frame);
-    // A pane is about to select a tree item itself: the next WM_SELECT_ELEMENT only records it.
-    void SetSilentTreeSelect() { m_bSilentTreeSelect = true; }
-    void SelectComponentPallatix(int code, int item);
-    // A property row was chosen: selects on the canvas what its text and number name (family 0:
-    // a screen element kind; the others: the item within the element).
-    void SelectByPropertyName(const std::string& rowText, int number);
-    void ShowElementInPanes(int code);
-
-    // ---- Undo (KivViewCommands.cpp)
-    // Takes the step of an edit that already changed the records or files, through the model's
-    // door, with the canvas's selection.
-    bool SaveUndo(std::string actionName);
-    void OnUndo();
-    void OnRedo();
-    bool CanUndo() const;
-    bool CanRedo() const;
-
-    // ---- Commands (KivViewCommands.cpp)
-    void OnZoomIn();
-    void OnZoomOut();
-    void SetFixedZoom(float zoom);
-    void OnSceneCommand(::Scene scene);
-    void OnImageCommand(StripImageCommand command);
-    bool IsImageCommandEnabled(StripImageCommand command) const;
-    bool IsImageClipboardFilled() const { return m_bImageClipboardFilled; }
-    // Family 0: the selected image element takes the file (imported, or the strip's frame).
-    void ChangeImageWithUndo(const std::filesystem::path& file);
-    // Family 0, the context menus: select an element by its screen element kind.
-    void SelectMainMenuElement(NonTouchKind kind);
-    void SelectIdleElement(NonTouchKind kind);
-
-    // ---- Input (KivViewInput.cpp)
-    // Files dropped on the canvas or handed over by the frame.
-    void DropFiles(const std::vector<std::filesystem::path>& files);
+    void PropagateZoom() override;
+    float Zoom() const override { return m_fZoom; }
+    void ZoomTo(float zoom) override;
+    void SetFixedZoom(float zoom) { ZoomTo(zoom); }
+    void OnZoomIn() { m_commands.ZoomIn(); }
+    void OnZoomOut() { m_commands.ZoomOut(); }
+    void ResetScroll() override;
     void ScrollBy(Qt::Orientation orientation, ScrollRequest request, int thumb = 0);
+    // The preview files of the current scene's screens, and of every screen of the family.
+    void SaveScenePreview() override;
+    void SaveAllPreviews() override;
+
+    // ---- The selection, the tool and the commands
+    int Scene() const { return m_selection.nScene; }
+    int ElementCode() const { return m_selection.nElementCode; }
+    int SubItem() const { return m_selection.nSubItem; }
+    int ItemIndex() const { return m_selection.nItemIndex; }
+    int MainMenuType() const { return m_selection.nMainMenuType; }
+    CElementSelector& Selector() { return m_selector; }
+    CCanvasCommands& Commands() { return m_commands; }
+    void OnSelectElement(int code) { m_selector.OnSelectElement(code); }
+    void OnShowScreen(int scene) { m_selector.OnShowScreen(scene); }
+    void SetSilentTreeSelect() { m_selection.bSilentTreeSelect = true; }
+    void SelectComponentPallatix(int code, int item) { m_selector.SelectComponentPallatix(code, item); }
+    void SelectByPropertyName(const std::string& rowText, int number)
+    {
+        m_selector.SelectByPropertyName(rowText, number);
+    }
+    void SelectIdleElement(NonTouchKind kind) { m_selector.SelectIdleElement(kind); }
+    // Runs change through the model's door as the step stepName, with the canvas's selection as
+    // the step's; a change that fails is put back. False when no step was taken.
+    bool Edit(std::string stepName, const CProjectModel::Change& change)
+    {
+        return m_selector.Edit(std::move(stepName), change);
+    }
+    // The step of an edit that already changed the records or files (the model diffs them).
+    bool SaveUndo(std::string actionName) { return Edit(std::move(actionName), {}); }
+    void OnUndo() { m_commands.OnUndo(); }
+    void OnRedo() { m_commands.OnRedo(); }
+    bool CanUndo() const { return m_model.CanUndo(); }
+    bool CanRedo() const { return m_model.CanRedo(); }
+    void OnSceneCommand(::Scene scene) { m_commands.OnSceneCommand(scene); }
+    void OnImageCommand(StripImageCommand command) { m_commands.OnImageCommand(command); }
+    bool IsImageCommandEnabled(StripImageCommand command) const { return m_commands.IsImageCommandEnabled(command); }
+    bool IsImageClipboardFilled() const { return m_commands.IsImageClipboardFilled(); }
+    void DropFiles(const std::vector<std::filesystem::path>& files) { m_commands.DropFiles(files); }
     // The right button at a point of the canvas: selects like the left, then shows the scene's
-    // context menu (KivViewContextMenu.cpp).
+    // context menu.
     void RightClick(QPoint position);
-    // Pops up the context menu of the family and scene; nullptr for a scene without one.
-    QMenu* ShowContextMenu(QPoint globalPosition);
+    QMenu* ShowContextMenu(QPoint globalPosition) { return m_commands.ShowContextMenu(globalPosition); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -178,14 +165,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // KivView.cpp
-    // A record number: the field's leading decimal integer, 0 when there is none.
-    static int RecordNumber(std::string_view text);
+    void FocusCanvas() override { setFocus(); }
     bool CanPaint() const;
     bool TakesInput() const;
-    IScreenRenderer* SceneRenderer() const;
-    IScreenRenderer* RendererOf(::Scene scene) const;
-    std::vector<IScreenRenderer*> FamilyRenderers() const;
     PixelSize LcdSize() const;
     ThemeBounds ContentLcd() const;
     void LayoutCanvas();
@@ -193,76 +175,15 @@ private:
     void DrawBackground(QImage& canvas);
     void DrawCornerMarks(QImage& canvas) const;
     const QImage& ResourceImage(int nameString);
-    void RunDeferredPaneRefreshes();
-    void ResetScroll();
-    // Tells the user that the command needs an open project; true when none is open.
-    bool RefuseWithoutProject() const;
-
-    // KivViewSelection.cpp
-    void SelectElementNonTouch(int code, int sceneAtEntry);
-    void SelectElementPallatix(int code, int sceneAtEntry);
-    void ShowScreenNonTouch(int scene);
-    void ShowScreenPallatix(int scene);
-    void ClearSelections(::Scene keep);
-    void SelectTreeItemOfCode(int code);
-    void SetUndoScene(int scene);
-    void SelectByPropertyNameNonTouch(const std::string& rowText, int number);
-    void SelectByPropertyNamePallatix(const std::string& rowText, int item);
-    // Family 0: what every screen draws over itself and how the main menu shows its items.
-    void SetStyleSample(StyleSample sample);
-    void SetMainMenuTypeFromElement(int code);
-    void SetPaneMenuItem(int index);
-    bool IsMainMenuOrderedByApp() const;
-
-    // The feature-phone main menu (KivViewMainMenu.cpp).
-    INonTouchMainMenu* NonTouchMainMenu() const;
-    // The theme's MainMenuNum, held to the 47-entry lists.
-    int MainMenuCount() const;
-    // Hands the main menu the text slots and the item count of the records.
-    void BindMainMenuItems();
-    // After a property edit: a changed item count gives the added positions their keys and title
-    // sizes, and the main menu draws the new count.
-    void FollowMainMenuCount();
-    // A click on the main menu hit hitKind: the selected item goes into m_nItemIndex and the kind
-    // the click selects is returned (MainMenuClickKind).
-    NonTouchKind TakeMainMenuClick(NonTouchKind hitKind);
-
-    // KivViewCommands.cpp
-    void RegisterCommands();
-    void ZoomTo(float zoom);
+    void BindMessages();
     // The model's notices: previews, panes and canvas follow every change.
     void OnModelChange(const ModelChange& change);
-    // After undo or redo: the canvas and panes show the step the model landed on.
-    void ShowRestoredStep();
-    // The selection the canvas shows, as the model keeps it.
-    ModelSelection CurrentSelection() const;
     const OpenProjectRecords& Records() const { return m_model.Records(); }
-    void AddImageNonTouch();
-    // Family 0: the frame count of the animation that Add Image appends to; nullopt when the
-    // selection names none.
-    std::optional<int> AddImageFrameCount() const;
-    std::filesystem::path ChooseImageFile();
-
-    // KivViewInput.cpp
-    ThemePoint CanvasPoint(const QPointF& position) const;
-    void PressNonTouch(ThemePoint point);
-    void PressPallatix(ThemePoint point);
-    void ReleaseNonTouch(ThemePoint point);
-    // Family 0: the kind a click that hit hitKind selects in the current scene.
-    NonTouchKind ClickKind(NonTouchKind hitKind);
-    // The feature-phone kind that a renderer answered or m_nSubItem holds; None for a number that
-    // is no kind (m_nSubItem's 0 before the first selection).
-    static NonTouchKind NonTouchKindOf(int value);
-    NonTouchKind SubItemKind() const { return NonTouchKindOf(m_nSubItem); }
-    // Family 0, after the release: the strip and the property pane show what the click chose.
-    void ShowReleasedSelection();
-    void DropFilesNonTouch(const std::vector<std::filesystem::path>& files);
 
     CMainFrame& m_frame;
     std::unique_ptr<IViewRenderers> m_pRenderers;
     std::unique_ptr<IViewPanes> m_pPanes;
     std::function<bool()> m_isBusy;
-    std::function<std::filesystem::path()> m_chooseImageFile;
     std::function<void()> m_showIntro;
     IProjectFiles* m_pProjectFiles = nullptr;
     CMessageTarget m_messages;
@@ -271,27 +192,12 @@ private:
     // The open project; the records belong to the workflow's file objects.
     CProjectModel m_model;
     bool m_bStartup = true;
-
-    // The key of each main-menu position (family 0) or the application names (the others), which
-    // the renderers and panes read; a copy of the workflow's, since property edits add keys.
-    CMenuTextSlots m_TextSlots;
-
-    // Selection.
-    int m_nScene = 0;
-    int m_nElementCode = 0;
-    int m_nPrevElementCode = 0;
-    int m_nSubItem = 0;
-    int m_nPrevSubItem = 0;
-    int m_nItemIndex = 5;
-    int m_nPrevItemIndex = 5;
-    int m_nMainMenuType = 0;
-    // The main-menu item that the property pane was last told to show.
-    int m_nPaneMenuItem = 5;
-    bool m_bElementSelected = false;
-    bool m_bKeepStripSelection = false;
-    bool m_bSilentTreeSelect = false;
-    bool m_bSelectFromPreview = false;
-    bool m_bImageClipboardFilled = false;
+    CanvasSelection m_selection;
+    CCanvasScreens m_screens;
+    CCanvasMainMenu m_mainMenu;
+    CElementSelector m_selector;
+    CCanvasTool m_tool;
+    CCanvasCommands m_commands;
 
     // Canvas.
     float m_fZoom = 1.0f;
@@ -300,18 +206,4 @@ private:
     CanvasLayoutResult m_Layout;
     bool m_bSettingScrollBars = false;
     std::map<int, QImage> m_ResourceImages;
-
-    // Mouse and keys (family 0).
-    bool m_bPressed = false;
-    bool m_bDragMoved = false;
-    ThemePoint m_PressPoint;
-    // Where the LCD stood in the window while the left button is down.
-    std::optional<ThemePoint> m_PressOrigin;
-
-    // Pane refreshes that wait for the next paint, because the renderers compute the selected
-    // item while they draw.
-    bool m_bUpdatePropertyPage = false;
-    bool m_bUpdateStrip = false;
-    bool m_bUpdateStripSlot = false;
-    bool m_bUpdatePropertySelection = false;
 };

@@ -5,6 +5,7 @@
 // or unbind.
 
 #include "Data/ProjectType.h"
+#include "Data/ThemeValues.h"
 
 #include <filesystem>
 #include <string>
@@ -34,3 +35,7 @@ struct OpenProjectRecords {
     // the main-menu renderers; owned by the workflow, valid as long as the records.
     const std::vector<std::string>* pMenuTextSlots = nullptr;
 };
+
+// The screen size of the open project in LCD pixels, as its family's records give it; 0 x 0 when
+// no record of the family is bound.
+PixelSize LcdSize(const OpenProjectRecords& records);

@@ -122,7 +122,7 @@ void CEmulatorLauncher::RunNonTouch()
     if (problem.bFailed)
         Prompt(problem.strMessage);
     m_pNonTouch->ShowEmulator();
-    Place(*m_pNonTouch, std::max(0, static_cast<int>(LeadingDecimal(project->TargetInfo.ScreenInfo.width.Text()))));
+    Place(*m_pNonTouch, std::max(0, LeadingInt(project->TargetInfo.ScreenInfo.width.Text())));
 }
 
 void CEmulatorLauncher::RunTouch(bool applicationMode)

@@ -79,7 +79,7 @@ void CFramePanes::SetCurrentFrame(int frame)
 int CFramePanes::SelectedMenuPosition() const
 {
     const std::string menuPos = m_frame.PropertyPane().GetSelectedMenuPos();
-    return menuPos.empty() ? -1 : static_cast<int>(LeadingDecimal(menuPos));
+    return menuPos.empty() ? -1 : LeadingInt(menuPos);
 }
 
 std::string CFramePanes::Caption() const

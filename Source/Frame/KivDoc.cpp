@@ -42,8 +42,7 @@ bool WriteBoth(CDeviceThemeXml& themeXml, const ThemeRecord* theme, const std::s
 
 int ScreenClassOf(const SizeRecord& lcd)
 {
-    return CThemeCommon::GetScreenClass(static_cast<int>(LeadingDecimal(lcd.width.Text())),
-                                        static_cast<int>(LeadingDecimal(lcd.height.Text())));
+    return CThemeCommon::GetScreenClass(LeadingInt(lcd.width.Text()), LeadingInt(lcd.height.Text()));
 }
 
 // The message that refuses path as a project to open; 0 for a project file that can be read. Only

@@ -132,7 +132,7 @@ void CZoomDlg::StepPercent(int delta)
 
 int CZoomDlg::EditValue() const
 {
-    return static_cast<int>(LeadingDecimal(m_edit->text().toStdString()));
+    return LeadingInt(m_edit->text().toStdString());
 }
 
 bool CZoomDlg::eventFilter(QObject* watched, QEvent* event)

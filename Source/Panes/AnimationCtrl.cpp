@@ -2,6 +2,7 @@
 #include "Panes/AnimationCtrl.h"
 
 #include "Data/Painter.h"
+#include "Data/ThemeElementCode.h"
 #include "Data/ThemeValues.h"
 #include "Panes/AnimationStripHost.h"
 #include "Platform/StringIds.h"
@@ -175,7 +176,9 @@ void CAnimationCtrl::DrawSlots(CPainter& painter) const
     for (int separator : m_model.Separators())
         painter.DrawRect(CAnimationStripModel::kCellPitch * separator + 4 - scroll, 16, 2, 128);
     // The idle wallpaper's one cell stands for the group: only it shows the selection then.
-    const bool wallpaperOnly = (m_model.ElementCode() == 1 || m_model.ElementCode() == 2) && m_model.Current() == 1;
+    const bool wallpaperOnly =
+        (m_model.ElementCode() == Pallatix3Code::Idle || m_model.ElementCode() == Pallatix3Code::IdleWallpaper) &&
+        m_model.Current() == 1;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const SStripCell& cell = cells[static_cast<std::size_t>(i)];
         const int x = CellX(i, scroll);

@@ -1,4 +1,5 @@
 // The strip's mouse, keys and context menu.
+#include "Data/ThemeElementCode.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationStripHost.h"
 #include "Platform/CommandIds.h"
@@ -101,14 +102,15 @@ void CAnimationCtrl::PressFrames(QPoint point, Qt::KeyboardModifiers modifiers)
 void CAnimationCtrl::PressSlots(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     const int code = m_model.ElementCode();
-    if (code == 12)
+    if (code == Pallatix3Code::Submenu)
         return;
     const int cell = m_model.CellAt(point.x(), point.y());
     if (cell < 0) {
         m_bPressOnItem = false;
         return;
     }
-    const bool takesSlots = IsPallatix3Family(m_model.Type()) ? code != 18 : code >= 5 && code <= 11;
+    const bool takesSlots =
+        IsPallatix3Family(m_model.Type()) ? code != Pallatix3Code::Etc : IsPallatixMainmenuCode(code);
     if (takesSlots) {
         m_bPressOnItem = true;
         m_model.SetMultiSlot(true);
@@ -130,8 +132,8 @@ bool CAnimationCtrl::CanDragCurrent() const
     if (m_model.Type() == PROJECT_NONTOUCH)
         return !m_bRightPressed;
     const int slotElement = m_model.SlotElement();
-    const int first = m_model.Type() == PROJECT_ORMO_2X ? 5 : 3;
-    return slotElement >= first && slotElement <= 11;
+    const int first = m_model.Type() == PROJECT_ORMO_2X ? Pallatix4Code::MainmenuFirst : Pallatix3Code::RssiIcon;
+    return slotElement >= first && slotElement <= PallatixMainmenuCode::Last;
 }
 
 void CAnimationCtrl::mouseMoveEvent(QMouseEvent* event)
@@ -220,7 +222,7 @@ void CAnimationCtrl::ReleaseFrames(QPoint point, Qt::KeyboardModifiers modifiers
 
 void CAnimationCtrl::ReleaseSlots(QPoint point)
 {
-    if (m_model.ElementCode() == 12)
+    if (m_model.ElementCode() == Pallatix3Code::Submenu)
         return;
     const int cell = m_model.CellAt(point.x(), point.y());
     if (m_bDragging && cell >= 0 && cell != m_model.Current())
@@ -238,9 +240,9 @@ void CAnimationCtrl::TargetReleasedSlot()
         return;
     const int code = m_model.ElementCode();
     const int current = m_model.Current();
-    const bool page = code >= 5 && code <= 11;
+    const bool page = IsPallatixMainmenuCode(code);
     if (IsPallatix3Family(m_model.Type())) {
-        if (code >= 1 && code <= 4) {
+        if (IsPallatix3IdleCode(code)) {
             m_model.RetargetIdleGroup(current);
             m_pHost->SelectPropertyElement(m_model.SlotElement(), m_model.SubItem());
             m_pHost->SelectComponent(m_model.SlotElement(), m_model.SubItem());
@@ -252,16 +254,16 @@ void CAnimationCtrl::TargetReleasedSlot()
             m_pHost->SelectPropertyElement(code, row);
             m_pHost->SelectComponent(code, item);
             m_pHost->RepaintView();
-        } else if (code == 18 || code == 21 || code == 23) {
+        } else if (code == Pallatix3Code::Etc || code == Pallatix3Code::OrmoExport || code == Pallatix3Code::Images) {
             m_model.SetMultiSlot(false);
             m_pHost->SelectPropertyElement(code, current);
             m_pHost->SelectComponent(code, current);
         }
         return;
     }
-    if (code >= 1 && code <= 4) {
+    if (IsPallatix4LockCode(code) || IsPallatix4IdleCode(code)) {
         // The lock screen's and the idle wallpaper's cells are their element's one item.
-        const int element = code <= 2 ? 2 : 4;
+        const int element = IsPallatix4LockCode(code) ? Pallatix4Code::LockScreen : Pallatix4Code::IdleWallpaper;
         m_model.SetElementCode(element);
         m_model.SetSlotElement(element);
         m_model.SetSubItem(current);
@@ -272,7 +274,7 @@ void CAnimationCtrl::TargetReleasedSlot()
         m_pHost->SelectPropertyElement(code, current);
         m_pHost->SelectComponent(code, current);
         m_pHost->RepaintView();
-    } else if (code == 16) {
+    } else if (code == Pallatix4Code::OrmoExport) {
         m_model.SetMultiSlot(false);
         m_pHost->SelectPropertyElement(code, current);
         m_pHost->SelectComponent(code, current);

@@ -5,6 +5,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
@@ -202,19 +203,19 @@ void CAnimationStripModel::ShowNonTouchElement(int item, int code)
             m_bNotAnimated = true;
     };
     switch (code) {
-    case 4:
+    case NonTouchCode::IdleBackground:
         background(theme->IdleBgType, animations.IdleBgAnimObj);
         break;
-    case 8:
+    case NonTouchCode::MainmenuBackground:
         background(theme->MainMenuBgType, animations.MainMenuBgAnimObj);
         break;
-    case 14:
+    case NonTouchCode::FocusBackgroundAnimation:
         m_pAnimObject = &menu.FocusBgAnimObj;
         break;
-    case 15:
+    case NonTouchCode::FocusMenuAnimation:
         m_pAnimObject = menuItem ? &menu.FocusMenuAnimObj[item - 1].anim : nullptr;
         break;
-    case 16:
+    case NonTouchCode::UnfocusMenuAnimation:
         m_pAnimObject = menuItem ? &menu.UnfocusMenuAnimObj[item - 1].anim : nullptr;
         break;
     default:
@@ -244,13 +245,14 @@ void CAnimationStripModel::ShowPallatix4Element(int code)
 
 void CAnimationStripModel::SelectSlotPallatix3(int item, int code)
 {
-    const bool page = code >= 5 && code <= 11;
+    const bool page = IsPallatixMainmenuCode(code);
     int cell = -1;
-    if (code == 1 || code == 2 || code == 18 || code == 21 || code == 23)
+    if (code == Pallatix3Code::Idle || code == Pallatix3Code::IdleWallpaper || code == Pallatix3Code::Etc ||
+        code == Pallatix3Code::OrmoExport || code == Pallatix3Code::Images)
         cell = item;
-    else if (code == 3)
+    else if (code == Pallatix3Code::RssiIcon)
         cell = item + kFirstRssiCell;
-    else if (code == 4)
+    else if (code == Pallatix3Code::BatteryIcon)
         cell = item + kFirstBatteryCell;
     else if (page)
         cell = IsKel3() ? item - kPallatix3ShortcutCells : item;
@@ -262,7 +264,9 @@ void CAnimationStripModel::SelectSlotPallatix3(int item, int code)
 
 void CAnimationStripModel::SelectSlotPallatix4(int item, int code)
 {
-    const int cell = (code >= 1 && code <= 11) || code == 16 ? item : -1;
+    const bool itemCell =
+        (code >= Pallatix4Code::Lock && code <= Pallatix4Code::MainmenuLast) || code == Pallatix4Code::OrmoExport;
+    const int cell = itemCell ? item : -1;
     m_nCurrent = cell;
     ScrollToCell(cell);
     m_nSubItem = item;
@@ -472,7 +476,7 @@ bool CAnimationStripModel::IsKel3() const
 
 int CAnimationStripModel::ItemOfCell(int cell) const
 {
-    const bool page = m_nElementCode >= 5 && m_nElementCode <= 11;
+    const bool page = IsPallatixMainmenuCode(m_nElementCode);
     return page && IsKel3() ? cell + kPallatix3ShortcutCells : cell;
 }
 
@@ -498,7 +502,7 @@ bool CAnimationStripModel::AcceptsDrops() const
 {
     if (m_records.type == PROJECT_NONTOUCH)
         return m_bEditable || m_bNotAnimated;
-    return m_records.type == PROJECT_ORMO_2X || m_nElementCode != 18;
+    return m_records.type == PROJECT_ORMO_2X || m_nElementCode != Pallatix3Code::Etc;
 }
 
 bool CAnimationStripModel::IsFlashBackground() const
@@ -506,9 +510,9 @@ bool CAnimationStripModel::IsFlashBackground() const
     const Pallatix4ProjectRecord* project = m_records.pPallatix4Project;
     if (m_records.type != PROJECT_ORMO_2X || !project)
         return false;
-    if (m_nSlotElement == 1 || m_nSlotElement == 2)
+    if (IsPallatix4LockCode(m_nSlotElement))
         return EqualsNoCase(project->TargetInfo.LockScreenInfo.type.Text(), "flash");
-    if (m_nSlotElement == 3 || m_nSlotElement == 4)
+    if (IsPallatix4IdleCode(m_nSlotElement))
         return EqualsNoCase(project->TargetInfo.IdleWallpaperInfo.type.Text(), "flash");
     return false;
 }
@@ -530,20 +534,20 @@ ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix3() const
         return nullptr;
     const int item = m_nSubItem;
     switch (m_nSlotElement) {
-    case 1:
-    case 2:
+    case Pallatix3Code::Idle:
+    case Pallatix3Code::IdleWallpaper:
         return item == 0 ? &theme->IdleWallpaper : nullptr;
-    case 3:
+    case Pallatix3Code::RssiIcon:
         return item >= 0 && item < kRssiCells ? &(theme->*kPallatix3RssiIcons[static_cast<std::size_t>(item)])
                                               : nullptr;
-    case 4:
+    case Pallatix3Code::BatteryIcon:
         return item >= 0 && item < kBatteryIconCount ? &theme->BatteryIcon[item] : nullptr;
-    case 5:
+    case Pallatix3Code::MainmenuFirst:
         // The first page's cells show the slots from the first on (after the shortcuts on
         // "KEL3", whose pages hide them): the selected cell's own slot.
         return GetCellSlot(m_nCurrent);
     default:
-        return m_nSlotElement >= 6 && m_nSlotElement <= 11 ? GetCellSlot(m_nCurrent) : nullptr;
+        return IsPallatixMainmenuPageCode(m_nSlotElement) ? GetCellSlot(m_nCurrent) : nullptr;
     }
 }
 
@@ -554,13 +558,13 @@ ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix4() const
     if (!theme || !project)
         return nullptr;
     switch (m_nSlotElement) {
-    case 1:
-    case 2:
+    case Pallatix4Code::Lock:
+    case Pallatix4Code::LockScreen:
         return IsFlashBackground() ? &theme->LockScreen : &theme->LockWallpaper;
-    case 3:
-    case 4:
+    case Pallatix4Code::Idle:
+    case Pallatix4Code::IdleWallpaper:
         return &theme->IdleWallpaper;
-    case 5: {
+    case Pallatix4Code::MainmenuFirst: {
         const int pageSize = std::min(Number(project->TargetInfo.MainmenuInfo.MainmenuNum.Text()), kMainMenuIconCount);
         for (int i = 0; i < pageSize; ++i) {
             if (theme->MainMenuIcon[i].src.Empty())
@@ -569,7 +573,7 @@ ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix4() const
         return nullptr;
     }
     default:
-        return m_nSlotElement >= 6 && m_nSlotElement <= 11 ? GetCellSlot(m_nCurrent) : nullptr;
+        return IsPallatixMainmenuPageCode(m_nSlotElement) ? GetCellSlot(m_nCurrent) : nullptr;
     }
 }
 

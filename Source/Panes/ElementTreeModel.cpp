@@ -2,6 +2,7 @@
 
 #include "Data/FrameSharedValues.h"
 #include "Data/PallatixProjectRecords.h"
+#include "Data/ThemeElementCode.h"
 #include "Platform/FixedField.h"
 #include "Platform/StringTable.h"
 
@@ -23,94 +24,94 @@ struct TreeRow {
 };
 
 constexpr TreeRow kNonTouchRows[] = {
-    {1, 4003, 0},     // Name
-    {1, 4004, 1},     // Basic Component
-    {1, 4005, 2},     // Idle Component
-    {2, 4006, 3},     // Idle Type
-    {2, 4007, 4},     // Idle Background
-    {2, 4008, 5},     // Idle Object
-    {1, 4009, 6},     // Mainmenu Component
-    {2, 4010, 7},     // Mainmenu Type
-    {2, 4011, 8},     // Mainmenu Background
-    {2, 4205, 9},     // Mainmenu Position
-    {3, 4206, 10},    // Mainmenu Icon Position
-    {3, 4207, 11},    // Mainmenu Icon Title Postion
-    {3, 4208, 12},    // Focus Background Animation Position
-    {2, 4012, 13},    // Mainmenu Object
-    {3, 4013, 14},    // Focus Background Animation
-    {3, 4014, 15},    // Focus Menu Animation
-    {3, 4015, 16},    // Unfocus Menu Animation
-    {1, 4016, 17},    // Style
-    {2, 4017, kNone}, // Popup
-    {3, 4018, 18},    // Popup Title
-    {3, 4019, 19},    // Popup Softkey
-    {3, 4020, 20},    // Popup List
-    {3, 4021, 21},    // Popup Animation
-    {3, 4022, 22},    // Popup Misc.
-    {2, 4023, 23},    // Title
-    {2, 4024, 24},    // Softkey
-    {2, 4025, 25},    // Indicator
-    {2, 4026, 26},    // List
-    {2, 4027, 27},    // Mainmenu
-    {2, 4028, 28},    // Animation
-    {2, 4029, 29},    // Dialing
-    {2, 4050, 30},    // Misc.
+    {1, 4003, NonTouchCode::Name},                             // Name
+    {1, 4004, NonTouchCode::BasicComponent},                   // Basic Component
+    {1, 4005, NonTouchCode::IdleComponent},                    // Idle Component
+    {2, 4006, NonTouchCode::IdleType},                         // Idle Type
+    {2, 4007, NonTouchCode::IdleBackground},                   // Idle Background
+    {2, 4008, NonTouchCode::IdleObject},                       // Idle Object
+    {1, 4009, NonTouchCode::MainmenuComponent},                // Mainmenu Component
+    {2, 4010, NonTouchCode::MainmenuType},                     // Mainmenu Type
+    {2, 4011, NonTouchCode::MainmenuBackground},               // Mainmenu Background
+    {2, 4205, NonTouchCode::MainmenuPosition},                 // Mainmenu Position
+    {3, 4206, NonTouchCode::MainmenuIconPosition},             // Mainmenu Icon Position
+    {3, 4207, NonTouchCode::MainmenuIconTitlePosition},        // Mainmenu Icon Title Postion
+    {3, 4208, NonTouchCode::FocusBackgroundAnimationPosition}, // Focus Background Animation Position
+    {2, 4012, NonTouchCode::MainmenuObject},                   // Mainmenu Object
+    {3, 4013, NonTouchCode::FocusBackgroundAnimation},         // Focus Background Animation
+    {3, 4014, NonTouchCode::FocusMenuAnimation},               // Focus Menu Animation
+    {3, 4015, NonTouchCode::UnfocusMenuAnimation},             // Unfocus Menu Animation
+    {1, 4016, NonTouchCode::Style},                            // Style
+    {2, 4017, kNone},                                          // Popup
+    {3, 4018, NonTouchCode::PopupTitle},                       // Popup Title
+    {3, 4019, NonTouchCode::PopupSoftkey},                     // Popup Softkey
+    {3, 4020, NonTouchCode::PopupList},                        // Popup List
+    {3, 4021, NonTouchCode::PopupAnimation},                   // Popup Animation
+    {3, 4022, NonTouchCode::PopupMisc},                        // Popup Misc.
+    {2, 4023, NonTouchCode::Title},                            // Title
+    {2, 4024, NonTouchCode::Softkey},                          // Softkey
+    {2, 4025, NonTouchCode::Indicator},                        // Indicator
+    {2, 4026, NonTouchCode::List},                             // List
+    {2, 4027, NonTouchCode::Mainmenu},                         // Mainmenu
+    {2, 4028, NonTouchCode::Animation},                        // Animation
+    {2, 4029, NonTouchCode::Dialing},                          // Dialing
+    {2, 4050, NonTouchCode::Misc},                             // Misc.
 };
 
 // Families 1 and 2; family 2 adds its ormo export rows.
 constexpr TreeRow kPallatix3Rows[] = {
-    {1, 4003, 0},       // Name
-    {1, 4502, 0},       // LCD
-    {1, 4597, 1},       // Idle
-    {2, 4551, 2},       // Idle Wallpaper
-    {2, 4510, 3},       // RSSI Icon
-    {2, 4503, 4},       // Battery Icon
-    {1, 4562, 6},       // Mainmenu
-    {2, 4564, 6, true}, // Mainmenu Page 1 to the last page
-    {1, 4598, 12},      // Submenu
-    {2, 4570, 13},      // Tab
-    {2, 4602, 14},      // Quick Panel
-    {2, 4026, 15},      // List
-    {2, 4552, 16},      // More Panel
-    {2, 4603, 17},      // Input
+    {1, 4003, Pallatix3Code::Name},           // Name
+    {1, 4502, Pallatix3Code::Name},           // LCD
+    {1, 4597, Pallatix3Code::Idle},           // Idle
+    {2, 4551, Pallatix3Code::IdleWallpaper},  // Idle Wallpaper
+    {2, 4510, Pallatix3Code::RssiIcon},       // RSSI Icon
+    {2, 4503, Pallatix3Code::BatteryIcon},    // Battery Icon
+    {1, 4562, Pallatix3Code::Mainmenu},       // Mainmenu
+    {2, 4564, Pallatix3Code::Mainmenu, true}, // Mainmenu Page 1 to the last page
+    {1, 4598, Pallatix3Code::Submenu},        // Submenu
+    {2, 4570, Pallatix3Code::Tab},            // Tab
+    {2, 4602, Pallatix3Code::QuickPanel},     // Quick Panel
+    {2, 4026, Pallatix3Code::List},           // List
+    {2, 4552, Pallatix3Code::MorePanel},      // More Panel
+    {2, 4603, Pallatix3Code::Input},          // Input
 };
 constexpr TreeRow kOrmo1ExportRows[] = {
-    {1, 4246, 21}, // ormo Export
-    {2, 4267, 22}, // Manifest
-    {2, 4319, 23}, // Images
+    {1, 4246, Pallatix3Code::OrmoExport}, // ormo Export
+    {2, 4267, Pallatix3Code::Manifest},   // Manifest
+    {2, 4319, Pallatix3Code::Images},     // Images
 };
 
 constexpr TreeRow kPallatix4Rows[] = {
-    {1, 4003, 0},       // Name
-    {1, 4502, 0},       // LCD
-    {1, 4421, 1},       // Lock
-    {2, 4422, 2},       // Lock Screen
-    {1, 4597, 3},       // Idle
-    {2, 4551, 4},       // Idle Wallpaper
-    {1, 4562, 6},       // Mainmenu
-    {2, 4564, 6, true}, // Mainmenu Page 1 to the last page
-    {1, 4598, 12},      // Submenu
-    {2, 7057, 13},      // Contacts
-    {2, 7058, 14},      // Messages
-    {2, 7059, 15},      // My files
-    {1, 4246, 16},      // ormo Export
-    {2, 4267, 17},      // Manifest
+    {1, 4003, Pallatix4Code::Name},           // Name
+    {1, 4502, Pallatix4Code::Name},           // LCD
+    {1, 4421, Pallatix4Code::Lock},           // Lock
+    {2, 4422, Pallatix4Code::LockScreen},     // Lock Screen
+    {1, 4597, Pallatix4Code::Idle},           // Idle
+    {2, 4551, Pallatix4Code::IdleWallpaper},  // Idle Wallpaper
+    {1, 4562, Pallatix4Code::Mainmenu},       // Mainmenu
+    {2, 4564, Pallatix4Code::Mainmenu, true}, // Mainmenu Page 1 to the last page
+    {1, 4598, Pallatix4Code::Submenu},        // Submenu
+    {2, 7057, Pallatix4Code::Contacts},       // Contacts
+    {2, 7058, Pallatix4Code::Messages},       // Messages
+    {2, 7059, Pallatix4Code::MyFiles},        // My files
+    {1, 4246, Pallatix4Code::OrmoExport},     // ormo Export
+    {2, 4267, Pallatix4Code::Manifest},       // Manifest
 };
 
 // Texts that the lookup accepts beyond the items of the family's tree.
 constexpr TreeRow kFeatureTouchExtraTexts[] = {
-    {0, 4002, 0},  // Version
-    {0, 4599, 18}, // Etc.
-    {0, 4246, 21}, // ormo Export
-    {0, 4267, 22}, // Manifest
-    {0, 4319, 23}, // Images
+    {0, 4002, Pallatix3Code::Name},       // Version
+    {0, 4599, Pallatix3Code::Etc},        // Etc.
+    {0, 4246, Pallatix3Code::OrmoExport}, // ormo Export
+    {0, 4267, Pallatix3Code::Manifest},   // Manifest
+    {0, 4319, Pallatix3Code::Images},     // Images
 };
 constexpr TreeRow kOrmo1ExtraTexts[] = {
-    {0, 4002, 0},  // Version
-    {0, 4599, 18}, // Etc.
+    {0, 4002, Pallatix3Code::Name}, // Version
+    {0, 4599, Pallatix3Code::Etc},  // Etc.
 };
 constexpr TreeRow kOrmo2ExtraTexts[] = {
-    {0, 4002, 0}, // Version
+    {0, 4002, Pallatix4Code::Name}, // Version
 };
 
 struct FamilyTree {

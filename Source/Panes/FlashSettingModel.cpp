@@ -273,8 +273,8 @@ void CFlashSettingModel::SaveSnapshot(const QImage& snapshot) const
     const QImage image = snapshot.convertToFormat(QImage::Format_ARGB32);
     if (!CThemeCommon::SaveBitmapAsPng(image, shotPath))
         return;
-    const int width = static_cast<int>(LeadingDecimal(m_theme.Lcd.width.Text()));
-    const int height = static_cast<int>(LeadingDecimal(m_theme.Lcd.height.Text()));
+    const int width = LeadingInt(m_theme.Lcd.width.Text());
+    const int height = LeadingInt(m_theme.Lcd.height.Text());
     // A snapshot that cannot be scaled to the LCD is published at player size.
     if (CThemeCommon::SaveThumbnail(m_strThemeDataFolder, shot, m_strThemeDataFolder, scaled, width, height)) {
         std::error_code error;

@@ -13,8 +13,8 @@ bool RunFlashSettingDialogFor(CPropertyPane& pane, FlashSettingKind kind)
     const Pallatix4ThemeRecord* theme = pane.Pallatix4Theme();
     if (project == nullptr || theme == nullptr)
         return false;
-    const int screenType = CThemeCommon::GetScreenClass(static_cast<int>(LeadingDecimal(theme->Lcd.width.Text())),
-                                                        static_cast<int>(LeadingDecimal(theme->Lcd.height.Text())));
+    const int screenType =
+        CThemeCommon::GetScreenClass(LeadingInt(theme->Lcd.width.Text()), LeadingInt(theme->Lcd.height.Text()));
     return RunFlashSettingDialog(kind, screenType, *project, *theme, pane.ThemeDataFolder());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Data/PallatixProjectRecords.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/ImageImportPrompts.h"
 #include "Panes/StripImageImport.h"
 #include "Platform/Prompter.h"
@@ -155,9 +156,9 @@ SStripEditResult SlotsChanged(std::string_view undoAction)
 // The item of a cell within the element that a swap stays in.
 int SwapItemOfCell(ProjectType type, int slotElement, int cell)
 {
-    if (!IsPallatix4(type) && slotElement == 3)
+    if (!IsPallatix4(type) && slotElement == Pallatix3Code::RssiIcon)
         return cell - kRssiFirstCell;
-    if (!IsPallatix4(type) && slotElement == 4)
+    if (!IsPallatix4(type) && slotElement == Pallatix3Code::BatteryIcon)
         return cell - kBatteryFirstCell;
     return cell;
 }
@@ -239,14 +240,14 @@ int SlotDropRange(ProjectType type, int slotElement, const SSlotPaging& paging)
 bool IsSwapAllowed(ProjectType type, int slotElement, int target)
 {
     if (IsPallatix4(type))
-        return slotElement < 1 || slotElement > 4;
+        return slotElement < Pallatix4Code::Lock || slotElement > Pallatix4Code::IdleWallpaper;
     switch (slotElement) {
-    case 1:
-    case 2:
+    case Pallatix3Code::Idle:
+    case Pallatix3Code::IdleWallpaper:
         return false;
-    case 3:
+    case Pallatix3Code::RssiIcon:
         return target >= kRssiFirstCell && target <= kRssiLastCell;
-    case 4:
+    case Pallatix3Code::BatteryIcon:
         return target >= kBatteryFirstCell && target <= kBatteryLastCell;
     default:
         return true;
@@ -405,9 +406,9 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
 
 std::optional<FlashSettingKind> FlashSettingKindOf(int slotElement)
 {
-    if (slotElement == 1 || slotElement == 2)
+    if (IsPallatix4LockCode(slotElement))
         return FlashSettingKind::LockScreen;
-    if (slotElement == 3 || slotElement == 4)
+    if (IsPallatix4IdleCode(slotElement))
         return FlashSettingKind::IdleWallpaper;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // frames, the animation of a main-menu position, and their applier.
 
 #include "Data/RecordParts.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/PropertyPane.h"
 #include "Platform/StringIds.h"
@@ -27,7 +28,7 @@ QString FrameName(int number)
 // The frames of the main-menu animations are placed by the main-menu positions.
 bool FramesArePlaced(int elementCode)
 {
-    return elementCode < 14 || elementCode > 16;
+    return !IsNonTouchMenuAnimationCode(elementCode);
 }
 
 void AddAnimationRows(CPropertyRows& rows, CPropertyRow& group, const AnimObjectHeader& header)

@@ -1,25 +1,27 @@
 #include "Panes/NonTouchElementPages.h"
 
+#include "Data/ThemeElementCode.h"
+
 namespace {
 
 struct SElementPage {
-    NonTouchElement code;
+    int code;
     SPropertyPage page;
 };
 
 constexpr SElementPage kElementPages[] = {
-    {NonTouchElement::BasicComponent, {BuildBasicComponentPage, ApplyBasicComponent}},
-    {NonTouchElement::IdleType, {BuildIdleTypePage, ApplyIdleType}},
-    {NonTouchElement::IdleBackground, {BuildIdleBackgroundPage, ApplyIdleBackground}},
-    {NonTouchElement::IdleObject, {BuildIdleObjectPage, ApplyIdleObject}},
-    {NonTouchElement::MainmenuType, {BuildMainmenuTypePage, ApplyMainmenuType}},
-    {NonTouchElement::MainmenuBackground, {BuildMainmenuBackgroundPage, ApplyMainmenuBackground}},
-    {NonTouchElement::MainmenuIconPosition, {BuildIconPositionPage, ApplyIconPosition}},
-    {NonTouchElement::MainmenuIconTitlePosition, {BuildIconTitlePositionPage, ApplyIconTitlePosition}},
-    {NonTouchElement::FocusBgAnimationPosition, {BuildFocusBgAnimPositionPage, ApplyFocusBgAnimPosition}},
-    {NonTouchElement::FocusBgAnimation, {BuildFocusBgAnimationPage, ApplyFocusBgAnimation}},
-    {NonTouchElement::FocusMenuAnimation, {BuildFocusMenuAnimationPage, ApplyFocusMenuAnimation}},
-    {NonTouchElement::UnfocusMenuAnimation, {BuildUnfocusMenuAnimationPage, ApplyUnfocusMenuAnimation}},
+    {NonTouchCode::BasicComponent, {BuildBasicComponentPage, ApplyBasicComponent}},
+    {NonTouchCode::IdleType, {BuildIdleTypePage, ApplyIdleType}},
+    {NonTouchCode::IdleBackground, {BuildIdleBackgroundPage, ApplyIdleBackground}},
+    {NonTouchCode::IdleObject, {BuildIdleObjectPage, ApplyIdleObject}},
+    {NonTouchCode::MainmenuType, {BuildMainmenuTypePage, ApplyMainmenuType}},
+    {NonTouchCode::MainmenuBackground, {BuildMainmenuBackgroundPage, ApplyMainmenuBackground}},
+    {NonTouchCode::MainmenuIconPosition, {BuildIconPositionPage, ApplyIconPosition}},
+    {NonTouchCode::MainmenuIconTitlePosition, {BuildIconTitlePositionPage, ApplyIconTitlePosition}},
+    {NonTouchCode::FocusBackgroundAnimationPosition, {BuildFocusBgAnimPositionPage, ApplyFocusBgAnimPosition}},
+    {NonTouchCode::FocusBackgroundAnimation, {BuildFocusBgAnimationPage, ApplyFocusBgAnimation}},
+    {NonTouchCode::FocusMenuAnimation, {BuildFocusMenuAnimationPage, ApplyFocusMenuAnimation}},
+    {NonTouchCode::UnfocusMenuAnimation, {BuildUnfocusMenuAnimationPage, ApplyUnfocusMenuAnimation}},
 };
 
 } // namespace
@@ -27,7 +29,7 @@ constexpr SElementPage kElementPages[] = {
 std::optional<SPropertyPage> NonTouchElementPage(int code)
 {
     for (const SElementPage& entry : kElementPages) {
-        if (static_cast<int>(entry.code) == code)
+        if (entry.code == code)
             return entry.page;
     }
     return std::nullopt;

@@ -14,23 +14,7 @@ class CPropertyRow;
 struct NonTouchProjectRecord;
 struct NonTouchThemeRecord;
 
-// The element codes of these pages.
-enum class NonTouchElement : int {
-    BasicComponent = 1,
-    IdleType = 3,
-    IdleBackground = 4,
-    IdleObject = 5,
-    MainmenuType = 7,
-    MainmenuBackground = 8,
-    MainmenuIconPosition = 10,
-    MainmenuIconTitlePosition = 11,
-    FocusBgAnimationPosition = 12,
-    FocusBgAnimation = 14,
-    FocusMenuAnimation = 15,
-    UnfocusMenuAnimation = 16,
-};
-
-// The page of an element code above; nullopt for any other code.
+// The page of a basic-image, idle or main-menu element code; nullopt for any other code.
 std::optional<SPropertyPage> NonTouchElementPage(int code);
 
 // The idle pages.

@@ -2,6 +2,7 @@
 
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/NonTouchStyleRows.h"
 #include "Panes/PropertyPane.h"
 #include "Platform/PropertyRows.h"
@@ -144,17 +145,31 @@ struct SStylePage {
     std::span<const SStyleItem> items;
 };
 
+// clang-format off
 constexpr SStylePage kStylePages[] = {
-    {18, 4018, kPopupTitle}, // "Popup Title"
-    {19, 4019, kPopupSoftkey}, {20, 4020, kPopupList}, {21, 4021, kPopupAnimation},
-    {22, 4187, kPopupMisc}, // "Popup Misc."
-    {23, 4023, kTitle},        {24, 4024, kSoftkey},   {25, 4025, kIndicator},
-    {26, 4026, kList},         {27, 4027, kMainmenu},  {28, 4028, kAnimation},
-    {29, 4029, kDialing},      {30, 4050, kMisc}, // "Misc."
+    {NonTouchCode::PopupTitle, 4018, kPopupTitle},
+    {NonTouchCode::PopupSoftkey, 4019, kPopupSoftkey},
+    {NonTouchCode::PopupList, 4020, kPopupList},
+    {NonTouchCode::PopupAnimation, 4021, kPopupAnimation},
+    {NonTouchCode::PopupMisc, 4187, kPopupMisc}, // "Popup Misc."
+    {NonTouchCode::Title, 4023, kTitle},
+    {NonTouchCode::Softkey, 4024, kSoftkey},
+    {NonTouchCode::Indicator, 4025, kIndicator},
+    {NonTouchCode::List, 4026, kList},
+    {NonTouchCode::Mainmenu, 4027, kMainmenu},
+    {NonTouchCode::Animation, 4028, kAnimation},
+    {NonTouchCode::Dialing, 4029, kDialing},
+    {NonTouchCode::Misc, 4050, kMisc}, // "Misc."
 };
+// clang-format on
 
 // The element tree's group items show the root page too.
-constexpr int kRootPageCodes[] = {0, 2, 6, 9, 13, 17};
+constexpr int kRootPageCodes[] = {NonTouchCode::Name,
+                                  NonTouchCode::IdleComponent,
+                                  NonTouchCode::MainmenuComponent,
+                                  NonTouchCode::MainmenuPosition,
+                                  NonTouchCode::MainmenuObject,
+                                  NonTouchCode::Style};
 
 void BuildItem(CPropertyPane& pane, const NonTouchThemeRecord& theme, const SStyleItem& item)
 {

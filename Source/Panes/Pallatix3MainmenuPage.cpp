@@ -4,6 +4,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneHost.h"
 #include "Panes/TouchSharedItems.h"
@@ -27,13 +28,10 @@ static_assert(kFirstMenuColourStyle + kMenuColourCount <= kPallatix3StyleCount);
 constexpr int kFirstReservedAppFeatureTouch = 34;
 constexpr int kFirstReservedAppOrmo = 33;
 
-constexpr int kFirstMainmenuCode = 5;
-constexpr int kLastMainmenuCode = 11;
-
 // Codes 5 and 6 both show the first page.
 int PageIndexOf(int code)
 {
-    return std::clamp(code, kFirstMainmenuCode + 1, kLastMainmenuCode) - (kFirstMainmenuCode + 1);
+    return PallatixMainmenuPageOfCode(std::min(code, PallatixMainmenuCode::Last));
 }
 
 QString AppName(int app)

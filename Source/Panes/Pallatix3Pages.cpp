@@ -4,6 +4,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/Ormo1ExportPages.h"
 #include "Panes/Pallatix3MainmenuPage.h"
 #include "Panes/PropertyPane.h"
@@ -232,18 +233,25 @@ struct SPageRange {
 
 constexpr SPropertyPage kThemePage = {BuildThemePage, ApplyThemePage};
 
+constexpr SPropertyPage kIdleWallpaperPage = {BuildImageListPage<kIdleWallpaper>, ApplyImageListPage<kIdleWallpaper>};
+constexpr SPropertyPage kRssiIconsPage = {BuildImageListPage<kRssiIcons>, ApplyImageListPage<kRssiIcons>};
+constexpr SPropertyPage kBatteryIconsPage = {BuildImageListPage<kBatteryIcons>, ApplyImageListPage<kBatteryIcons>};
+constexpr SPropertyPage kMainmenuPage = {BuildPallatix3MainmenuPage, ApplyPallatix3MainmenuPage};
+
+// clang-format off
 constexpr SPageRange kPages[] = {
-    {0, 0, kThemePage},
-    {1, 2, {BuildImageListPage<kIdleWallpaper>, ApplyImageListPage<kIdleWallpaper>}},
-    {3, 3, {BuildImageListPage<kRssiIcons>, ApplyImageListPage<kRssiIcons>}},
-    {4, 4, {BuildImageListPage<kBatteryIcons>, ApplyImageListPage<kBatteryIcons>}},
-    {5, 11, {BuildPallatix3MainmenuPage, ApplyPallatix3MainmenuPage}},
-    {12, 17, {BuildSubmenuPage, ApplySubmenuPage}},
-    {18, 18, {BuildEtcPage, nullptr}},
-    {19, 20, kThemePage},
-    {21, 22, {BuildOrmoManifestPage, ApplyOrmo1Export}},
-    {23, 23, {BuildOrmoExportImagesPage, ApplyOrmo1Export}},
+    {Pallatix3Code::Name, Pallatix3Code::Name, kThemePage},
+    {Pallatix3Code::Idle, Pallatix3Code::IdleWallpaper, kIdleWallpaperPage},
+    {Pallatix3Code::RssiIcon, Pallatix3Code::RssiIcon, kRssiIconsPage},
+    {Pallatix3Code::BatteryIcon, Pallatix3Code::BatteryIcon, kBatteryIconsPage},
+    {Pallatix3Code::MainmenuFirst, Pallatix3Code::MainmenuLast, kMainmenuPage},
+    {Pallatix3Code::Submenu, Pallatix3Code::Input, {BuildSubmenuPage, ApplySubmenuPage}},
+    {Pallatix3Code::Etc, Pallatix3Code::Etc, {BuildEtcPage, nullptr}},
+    {Pallatix3Code::Etc + 1, Pallatix3Code::OrmoExport - 1, kThemePage},
+    {Pallatix3Code::OrmoExport, Pallatix3Code::Manifest, {BuildOrmoManifestPage, ApplyOrmo1Export}},
+    {Pallatix3Code::Images, Pallatix3Code::Images, {BuildOrmoExportImagesPage, ApplyOrmo1Export}},
 };
+// clang-format on
 
 } // namespace
 

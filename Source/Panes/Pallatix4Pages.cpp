@@ -4,6 +4,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/OrmoExportPages.h"
 #include "Panes/Pallatix4WallpaperPages.h"
 #include "Panes/PropertyPane.h"
@@ -46,8 +47,7 @@ struct SMainMenuApplications {
 
 int LcdClass(const Pallatix4ThemeRecord& theme)
 {
-    return CThemeCommon::GetScreenClass(static_cast<int>(LeadingDecimal(theme.Lcd.width.Text())),
-                                        static_cast<int>(LeadingDecimal(theme.Lcd.height.Text())));
+    return CThemeCommon::GetScreenClass(LeadingInt(theme.Lcd.width.Text()), LeadingInt(theme.Lcd.height.Text()));
 }
 
 SMainMenuApplications MainMenuApplicationsOf(const Pallatix4ThemeRecord& theme, const Pallatix4ProjectRecord& project)
@@ -68,7 +68,7 @@ SMainMenuApplications MainMenuApplicationsOf(const Pallatix4ThemeRecord& theme, 
 // Codes 5 and 6 show page 1, 7 to 11 pages 2 to 6.
 int MainMenuPageIndex(int code)
 {
-    return code <= 6 ? 0 : code - 6;
+    return PallatixMainmenuPageOfCode(code);
 }
 
 QString ApplicationName(int index)
@@ -89,12 +89,14 @@ struct CodeRange {
 };
 
 constexpr CodeRange kPages[] = {
-    {0, 0, {BuildPallatix4ThemePage, ApplyPallatix4Theme}},
-    {1, 2, {BuildPallatix4LockScreenPage, ApplyPallatix4LockScreen}},
-    {3, 4, {BuildPallatix4IdleWallpaperPage, ApplyPallatix4IdleWallpaper}},
-    {5, 11, {BuildPallatix4MainmenuPage, ApplyPallatix4MainmenuPage}},
-    {12, 15, {BuildPallatix4SubmenuPage, ApplyPallatix4Submenu}},
-    {16, 17, {BuildPallatix4ManifestPage, ApplyOrmo2Export}},
+    {Pallatix4Code::Name, Pallatix4Code::Name, {BuildPallatix4ThemePage, ApplyPallatix4Theme}},
+    {Pallatix4Code::Lock, Pallatix4Code::LockScreen, {BuildPallatix4LockScreenPage, ApplyPallatix4LockScreen}},
+    {Pallatix4Code::Idle, Pallatix4Code::IdleWallpaper, {BuildPallatix4IdleWallpaperPage, ApplyPallatix4IdleWallpaper}},
+    {Pallatix4Code::MainmenuFirst,
+     Pallatix4Code::MainmenuLast,
+     {BuildPallatix4MainmenuPage, ApplyPallatix4MainmenuPage}},
+    {Pallatix4Code::Submenu, Pallatix4Code::MyFiles, {BuildPallatix4SubmenuPage, ApplyPallatix4Submenu}},
+    {Pallatix4Code::OrmoExport, Pallatix4Code::Manifest, {BuildPallatix4ManifestPage, ApplyOrmo2Export}},
 };
 
 } // namespace
@@ -118,11 +120,10 @@ void BuildPallatix4ThemePage(CPropertyPane& pane)
     rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringThemeName),
                                                ToQString(theme->Name.Text()),
                                                ResourceText(kStringImageFileDescription)));
-    CPropertyRow* lcd = rows.AddRow(
-        std::make_unique<CPropertyRow>(PropertyKind::Text, ResourceText(kStringLcd) + QStringLiteral("(width, height)"),
-                                       SlotSizeText(static_cast<int>(LeadingDecimal(theme->Lcd.width.Text())),
-                                                    static_cast<int>(LeadingDecimal(theme->Lcd.height.Text()))),
-                                       ResourceText(kStringLcdDescription)));
+    CPropertyRow* lcd = rows.AddRow(std::make_unique<CPropertyRow>(
+        PropertyKind::Text, ResourceText(kStringLcd) + QStringLiteral("(width, height)"),
+        SlotSizeText(LeadingInt(theme->Lcd.width.Text()), LeadingInt(theme->Lcd.height.Text())),
+        ResourceText(kStringLcdDescription)));
     rows.Enable(*lcd, false);
 }
 

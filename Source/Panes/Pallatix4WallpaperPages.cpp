@@ -138,8 +138,7 @@ void BuildWallpaperPage(CPropertyPane& pane, Wallpaper wallpaper)
     type->AllowEdit(false);
     CPropertyRow* typeRow = rows.AddRow(std::move(type));
     if (wallpaper == Wallpaper::IdleWallpaper &&
-        CThemeCommon::GetScreenClass(static_cast<int>(LeadingDecimal(theme->Lcd.width.Text())),
-                                     static_cast<int>(LeadingDecimal(theme->Lcd.height.Text()))) ==
+        CThemeCommon::GetScreenClass(LeadingInt(theme->Lcd.width.Text()), LeadingInt(theme->Lcd.height.Text())) ==
             kImageOnlyIdleScreenClass)
         rows.Enable(*typeRow, false);
 

@@ -101,8 +101,7 @@ PixelSize CPreviewCtrl::ScreenSize() const
         if (m_pNonTouchProject) {
             const NonTouchScreenInfo& screen = m_pNonTouchProject->TargetInfo.ScreenInfo;
             // Four digits at most: no overflow; a size that is not positive lays out nothing.
-            return {static_cast<int>(LeadingDecimal(screen.width.Text())),
-                    static_cast<int>(LeadingDecimal(screen.height.Text()))};
+            return {LeadingInt(screen.width.Text()), LeadingInt(screen.height.Text())};
         }
         return {};
     case PROJECT_FEATURE_TOUCH:

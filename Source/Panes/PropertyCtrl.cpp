@@ -2,6 +2,7 @@
 
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneHost.h"
 #include "Platform/Prompter.h"
@@ -36,90 +37,90 @@ struct SNonTouchKindRow {
 };
 
 constexpr SNonTouchKindRow kNonTouchKinds[] = {
-    {1, 4051, 2}, // Basic Component: "Base Image"
-    {1, 4053, 3}, // "Dialing Image"
-    {1, 4054, 4}, // "Popup Image"
-    {1, 4055, 5}, // "Preview Image"
-    {1, 0, 7},
-    {3, 0, 6},                     // Idle Type
-    {4, 4063, 9},                  // Idle Background: "Background Image"
-    {4, 4064, 10, SelText::Frame}, // "Background Animation"
-    {4, 0, 8},
-    {5, 4065, 13},                      // Idle Object: "Plmn Object"
-    {5, 4066, 14},                      // "Date Object"
-    {5, 4067, 15, SelText::TimeDigits}, // "Time Object"
-    {5, 0, 12},
-    {7, 4188, 22}, // Mainmenu Type: "Mainmenu Layout"
-    {7, 0, 21},
-    {8, 4072, 24},                 // Mainmenu Background: "Background Image"
-    {8, 4073, 25, SelText::Frame}, // "Background Animation"
-    {8, 0, 23},
-    {10, 0, 27, SelText::MenuItem},        // Mainmenu Icon Position
-    {11, 0, 28, SelText::MenuItem},        // Mainmenu Icon Title Postion
-    {12, 0, 29, SelText::MenuItem},        // Focus Background Animation Position
-    {14, 0, 30, SelText::Frame},           // Focus Background Animation
-    {15, 0, 32, SelText::FrameAndMenuPos}, // Focus Menu Animation
-    {16, 0, 34, SelText::FrameAndMenuPos}, // Unfocus Menu Animation
-    {18, 4076, 40},                        // Popup Title: "Popup Title Font"
-    {18, 4077, 38},                        // "Popup Title Background"
-    {18, 4078, 39},                        // "Popup Title Background Effect"
-    {18, 0, 37},
-    {19, 4084, 45}, // Popup Softkey: "Popup Softkey Font"
-    {19, 4085, 42}, // "Popup Softkey Background"
-    {19, 4086, 43}, // "Popup Softkey Background Effect"
-    {19, 4087, 44}, // "Popup Softkey Icon"
-    {19, 0, 41},
-    {20, 4089, 50}, // Popup List: "Popup List Font"
-    {20, 4090, 51}, // "Popup Focus List Font"
-    {20, 4091, 47}, // "Popup List Icon"
-    {20, 4092, 48}, // "Popup Focus List Icon"
-    {20, 4093, 49}, // "Popup List Line"
-    {20, 0, 46},
-    {21, 4094, 52}, // Popup Animation: "Popup Animation"
-    {21, 4095, 53}, // "Popup Animation Effect"
-    {21, 4096, 54}, // "Popup Animation Shadow"
-    {21, 0, 52},
-    {22, 4097, 56}, // Popup Misc.: "Popup Background"
-    {22, 4098, 57}, // "Popup Focus"
-    {22, 4099, 58}, // "Popup Scrollbar"
-    {22, 0, 55},
-    {23, 4100, 62}, // Title: "Title Background"
-    {23, 4101, 63}, // "Title Background Effect"
-    {23, 4102, 60}, // "Title Softkey Line"
-    {23, 4103, 59}, // "Title Font"
-    {23, 0, 61},
-    {24, 4108, 64}, // Softkey: "Softkey Font"
-    {24, 4105, 67}, // "Softkey Background"
-    {24, 4106, 68}, // "Softkey Background Effect"
-    {24, 4107, 65}, // "Softkey Icon"
-    {24, 0, 66},
-    {25, 4110, 70}, // Indicator: "Indicator Background"
-    {25, 4111, 71}, // "Indicator Background Effect"
-    {25, 4112, 72}, // "Indicator Icon"
-    {25, 0, 69},
-    {26, 4114, 78}, // List: "List Focus"
-    {26, 4115, 79}, // "List Effect"
-    {26, 4116, 75}, // "List Icon"
-    {26, 4117, 76}, // "Focus List Icon"
-    {26, 4118, 73}, // "List Font"
-    {26, 4119, 74}, // "Focus List Font"
-    {26, 4120, 77}, // "List Line"
-    {26, 0, 80},
-    {27, 4125, 82}, // Mainmenu (style): "Focus Mainmenu Icon"
-    {27, 4126, 83}, // "Unfocus Mainmenu Icon"
-    {27, 0, 81},
-    {28, 4130, 84}, // Animation (style): "Animation"
-    {28, 4131, 85}, // "Animation Effect"
-    {28, 4132, 86}, // "Animation Shadow"
-    {28, 0, 84},
-    {29, 4133, 89}, // Dialing: "Dialing Font"
-    {29, 4134, 88}, // "Dialing Font Background"
-    {29, 0, 87},
-    {30, 4135, 91}, // Misc.: "Background Overlay"
-    {30, 4136, 92}, // "Pattern Background"
-    {30, 4137, 93}, // "Pattern Color"
-    {30, 4138, 94}, // "Scroll bar"
-    {30, 0, 90},
+    {NonTouchCode::BasicComponent, 4051, 2}, // Basic Component: "Base Image"
+    {NonTouchCode::BasicComponent, 4053, 3}, // "Dialing Image"
+    {NonTouchCode::BasicComponent, 4054, 4}, // "Popup Image"
+    {NonTouchCode::BasicComponent, 4055, 5}, // "Preview Image"
+    {NonTouchCode::BasicComponent, 0, 7},
+    {NonTouchCode::IdleType, 0, 6},                           // Idle Type
+    {NonTouchCode::IdleBackground, 4063, 9},                  // Idle Background: "Background Image"
+    {NonTouchCode::IdleBackground, 4064, 10, SelText::Frame}, // "Background Animation"
+    {NonTouchCode::IdleBackground, 0, 8},
+    {NonTouchCode::IdleObject, 4065, 13},                      // Idle Object: "Plmn Object"
+    {NonTouchCode::IdleObject, 4066, 14},                      // "Date Object"
+    {NonTouchCode::IdleObject, 4067, 15, SelText::TimeDigits}, // "Time Object"
+    {NonTouchCode::IdleObject, 0, 12},
+    {NonTouchCode::MainmenuType, 4188, 22}, // Mainmenu Type: "Mainmenu Layout"
+    {NonTouchCode::MainmenuType, 0, 21},
+    {NonTouchCode::MainmenuBackground, 4072, 24},                 // Mainmenu Background: "Background Image"
+    {NonTouchCode::MainmenuBackground, 4073, 25, SelText::Frame}, // "Background Animation"
+    {NonTouchCode::MainmenuBackground, 0, 23},
+    {NonTouchCode::MainmenuIconPosition, 0, 27, SelText::MenuItem},             // Mainmenu Icon Position
+    {NonTouchCode::MainmenuIconTitlePosition, 0, 28, SelText::MenuItem},        // Mainmenu Icon Title Postion
+    {NonTouchCode::FocusBackgroundAnimationPosition, 0, 29, SelText::MenuItem}, // Focus Background Animation Position
+    {NonTouchCode::FocusBackgroundAnimation, 0, 30, SelText::Frame},            // Focus Background Animation
+    {NonTouchCode::FocusMenuAnimation, 0, 32, SelText::FrameAndMenuPos},        // Focus Menu Animation
+    {NonTouchCode::UnfocusMenuAnimation, 0, 34, SelText::FrameAndMenuPos},      // Unfocus Menu Animation
+    {NonTouchCode::PopupTitle, 4076, 40},                                       // Popup Title: "Popup Title Font"
+    {NonTouchCode::PopupTitle, 4077, 38},                                       // "Popup Title Background"
+    {NonTouchCode::PopupTitle, 4078, 39},                                       // "Popup Title Background Effect"
+    {NonTouchCode::PopupTitle, 0, 37},
+    {NonTouchCode::PopupSoftkey, 4084, 45}, // Popup Softkey: "Popup Softkey Font"
+    {NonTouchCode::PopupSoftkey, 4085, 42}, // "Popup Softkey Background"
+    {NonTouchCode::PopupSoftkey, 4086, 43}, // "Popup Softkey Background Effect"
+    {NonTouchCode::PopupSoftkey, 4087, 44}, // "Popup Softkey Icon"
+    {NonTouchCode::PopupSoftkey, 0, 41},
+    {NonTouchCode::PopupList, 4089, 50}, // Popup List: "Popup List Font"
+    {NonTouchCode::PopupList, 4090, 51}, // "Popup Focus List Font"
+    {NonTouchCode::PopupList, 4091, 47}, // "Popup List Icon"
+    {NonTouchCode::PopupList, 4092, 48}, // "Popup Focus List Icon"
+    {NonTouchCode::PopupList, 4093, 49}, // "Popup List Line"
+    {NonTouchCode::PopupList, 0, 46},
+    {NonTouchCode::PopupAnimation, 4094, 52}, // Popup Animation: "Popup Animation"
+    {NonTouchCode::PopupAnimation, 4095, 53}, // "Popup Animation Effect"
+    {NonTouchCode::PopupAnimation, 4096, 54}, // "Popup Animation Shadow"
+    {NonTouchCode::PopupAnimation, 0, 52},
+    {NonTouchCode::PopupMisc, 4097, 56}, // Popup Misc.: "Popup Background"
+    {NonTouchCode::PopupMisc, 4098, 57}, // "Popup Focus"
+    {NonTouchCode::PopupMisc, 4099, 58}, // "Popup Scrollbar"
+    {NonTouchCode::PopupMisc, 0, 55},
+    {NonTouchCode::Title, 4100, 62}, // Title: "Title Background"
+    {NonTouchCode::Title, 4101, 63}, // "Title Background Effect"
+    {NonTouchCode::Title, 4102, 60}, // "Title Softkey Line"
+    {NonTouchCode::Title, 4103, 59}, // "Title Font"
+    {NonTouchCode::Title, 0, 61},
+    {NonTouchCode::Softkey, 4108, 64}, // Softkey: "Softkey Font"
+    {NonTouchCode::Softkey, 4105, 67}, // "Softkey Background"
+    {NonTouchCode::Softkey, 4106, 68}, // "Softkey Background Effect"
+    {NonTouchCode::Softkey, 4107, 65}, // "Softkey Icon"
+    {NonTouchCode::Softkey, 0, 66},
+    {NonTouchCode::Indicator, 4110, 70}, // Indicator: "Indicator Background"
+    {NonTouchCode::Indicator, 4111, 71}, // "Indicator Background Effect"
+    {NonTouchCode::Indicator, 4112, 72}, // "Indicator Icon"
+    {NonTouchCode::Indicator, 0, 69},
+    {NonTouchCode::List, 4114, 78}, // List: "List Focus"
+    {NonTouchCode::List, 4115, 79}, // "List Effect"
+    {NonTouchCode::List, 4116, 75}, // "List Icon"
+    {NonTouchCode::List, 4117, 76}, // "Focus List Icon"
+    {NonTouchCode::List, 4118, 73}, // "List Font"
+    {NonTouchCode::List, 4119, 74}, // "Focus List Font"
+    {NonTouchCode::List, 4120, 77}, // "List Line"
+    {NonTouchCode::List, 0, 80},
+    {NonTouchCode::Mainmenu, 4125, 82}, // Mainmenu (style): "Focus Mainmenu Icon"
+    {NonTouchCode::Mainmenu, 4126, 83}, // "Unfocus Mainmenu Icon"
+    {NonTouchCode::Mainmenu, 0, 81},
+    {NonTouchCode::Animation, 4130, 84}, // Animation (style): "Animation"
+    {NonTouchCode::Animation, 4131, 85}, // "Animation Effect"
+    {NonTouchCode::Animation, 4132, 86}, // "Animation Shadow"
+    {NonTouchCode::Animation, 0, 84},
+    {NonTouchCode::Dialing, 4133, 89}, // Dialing: "Dialing Font"
+    {NonTouchCode::Dialing, 4134, 88}, // "Dialing Font Background"
+    {NonTouchCode::Dialing, 0, 87},
+    {NonTouchCode::Misc, 4135, 91}, // Misc.: "Background Overlay"
+    {NonTouchCode::Misc, 4136, 92}, // "Pattern Background"
+    {NonTouchCode::Misc, 4137, 93}, // "Pattern Color"
+    {NonTouchCode::Misc, 4138, 94}, // "Scroll bar"
+    {NonTouchCode::Misc, 0, 90},
 };
 
 struct SNameKind {
@@ -152,28 +153,31 @@ struct SPallatixKindRow {
     int element = -1; // the row belongs to this element of the page
 };
 
+namespace P3 = Pallatix3Code;
+namespace P4 = Pallatix4Code;
+
 constexpr SPallatixKindRow kPallatix3Kinds[] = {
-    {1, 2, 0, 0, 0},    // idle wallpapers
-    {3, 3, 4511, 9, 0}, // "RSSI Level 1" ... "RSSI NoService Mode"
-    {3, 3, 0, 0, kUnchangedKind},
-    {4, 4, 4504, 6, 0}, // "Battery Level 1" ... "Battery Level 6"
-    {4, 4, 0, 0, kUnchangedKind},
-    {12, 17, 4525, 1, 0},     // "Style"
-    {12, 17, 4526, 1, 1, 14}, // "Quick Panel Focus Text"
-    {12, 17, 4527, 1, 2, 14}, // "Quick Panel Unfocus Text"
-    {12, 17, 4528, 1, 3, 15}, // "Softkey Normal Text"
-    {12, 17, 4529, 1, 4, 15}, // "Softkey Pressed Text"
-    {12, 17, 0, 0, -1},
-    {18, 18, 4600, 2, 0}, // "Thumbnail Image", "Preview Image"
-    {18, 18, 0, 0, kUnchangedKind},
-    {23, 23, 4262, 2, 0}, // "Mainmenu Icon", "Launch Image"
-    {23, 23, 0, 0, kUnchangedKind},
+    {P3::Idle, P3::IdleWallpaper, 0, 0, 0},
+    {P3::RssiIcon, P3::RssiIcon, 4511, 9, 0}, // "RSSI Level 1" ... "RSSI NoService Mode"
+    {P3::RssiIcon, P3::RssiIcon, 0, 0, kUnchangedKind},
+    {P3::BatteryIcon, P3::BatteryIcon, 4504, 6, 0}, // "Battery Level 1" ... "Battery Level 6"
+    {P3::BatteryIcon, P3::BatteryIcon, 0, 0, kUnchangedKind},
+    {P3::Submenu, P3::Input, 4525, 1, 0},                 // "Style"
+    {P3::Submenu, P3::Input, 4526, 1, 1, P3::QuickPanel}, // "Quick Panel Focus Text"
+    {P3::Submenu, P3::Input, 4527, 1, 2, P3::QuickPanel}, // "Quick Panel Unfocus Text"
+    {P3::Submenu, P3::Input, 4528, 1, 3, P3::List},       // "Softkey Normal Text"
+    {P3::Submenu, P3::Input, 4529, 1, 4, P3::List},       // "Softkey Pressed Text"
+    {P3::Submenu, P3::Input, 0, 0, -1},
+    {P3::Etc, P3::Etc, 4600, 2, 0}, // "Thumbnail Image", "Preview Image"
+    {P3::Etc, P3::Etc, 0, 0, kUnchangedKind},
+    {P3::Images, P3::Images, 4262, 2, 0}, // "Mainmenu Icon", "Launch Image"
+    {P3::Images, P3::Images, 0, 0, kUnchangedKind},
 };
 
 constexpr SPallatixKindRow kPallatix4Kinds[] = {
-    {1, 4, 0, 0, 0},      // lock screen and idle wallpapers
-    {12, 15, 7051, 6, 0}, // "Header & Footer Pressed BG Color" ... "Header & Footer Button BG Color"
-    {12, 15, 0, 0, -1},
+    {P4::Lock, P4::IdleWallpaper, 0, 0, 0},
+    {P4::Submenu, P4::MyFiles, 7051, 6, 0}, // "Header & Footer Pressed BG Color" ... "Header & Footer Button BG Color"
+    {P4::Submenu, P4::MyFiles, 0, 0, -1},
 };
 
 constexpr int kPallatix3FixedApplications = 3;
@@ -226,7 +230,7 @@ SSelectionTarget NonTouchTarget(int code, const CPropertyRow& row)
 {
     SSelectionTarget target;
     const std::string groupValue = FirstSubRowValue(TopLevel(row));
-    target.menuItem = static_cast<int>(LeadingDecimal(groupValue));
+    target.menuItem = LeadingInt(groupValue);
     for (const SNonTouchKindRow& entry : kNonTouchKinds) {
         if (entry.code != code || (entry.nameId != 0 && !Named(row, entry.nameId)))
             continue;
@@ -291,7 +295,7 @@ void PallatixTableTarget(const SPallatixKindRow (&table)[N], const SSelectionCon
 
 int MainMenuPageIndex(int code)
 {
-    return code <= 6 ? 0 : code - 6;
+    return PallatixMainmenuPageOfCode(code);
 }
 
 void Pallatix3MainMenuTarget(const SSelectionContext& context, const CPropertyRow& row, SSelectionTarget& target)
@@ -376,7 +380,6 @@ constexpr SDeleteCommandRow kDeleteCommands[] = {
 
 // The right-click menu of the feature-phone "Basic Component" page.
 constexpr int kBasicComponentMenu[] = {32832, 32833, 32834};
-constexpr int kBasicComponentCode = 1;
 
 const SDeleteCommandRow* DeleteCommandRow(int command)
 {
@@ -440,7 +443,7 @@ SSelectionTarget SelectionTarget(const SSelectionContext& context, const CProper
     SSelectionTarget target;
     target.text = TopLevel(row).Name().toStdString();
     const bool pallatix4 = context.family == PROJECT_ORMO_2X;
-    if (context.code >= 5 && context.code <= 11) {
+    if (IsPallatixMainmenuCode(context.code)) {
         target.kind = context.previousKind;
         if (pallatix4)
             Pallatix4MainMenuTarget(context, row, target);
@@ -514,7 +517,7 @@ void CPropertyCtrl::SyncSelection()
 std::vector<SDeleteMenuEntry> CPropertyCtrl::ContextMenu() const
 {
     std::vector<SDeleteMenuEntry> entries;
-    if (m_pane.Type() != PROJECT_NONTOUCH || m_pane.ElementCode() != kBasicComponentCode)
+    if (m_pane.Type() != PROJECT_NONTOUCH || m_pane.ElementCode() != NonTouchCode::BasicComponent)
         return entries;
     for (int command : kBasicComponentMenu)
         entries.push_back({command, DeleteCommandRow(command)->menuText, IsDeleteEnabled(command)});

@@ -5,6 +5,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/ImageImportPrompts.h"
 #include "Panes/PropertyPaneHost.h"
 #include "Platform/AtomicFile.h"
@@ -32,7 +33,8 @@ constexpr int kPallatix3FixedItems = 3;
 constexpr auto kChangeProperty = "Change Property";
 
 // Family 0 main-menu pages that show no main-menu item's values.
-constexpr int kNoMenuItemPages[] = {8, 24, 25, 27};
+constexpr int kNoMenuItemPages[] = {NonTouchCode::MainmenuBackground, NonTouchCode::Softkey, NonTouchCode::Indicator,
+                                    NonTouchCode::Mainmenu};
 
 // The row's text as a whole decimal number (sign, digits, spaces around); out-of-range numbers
 // saturate, so they are clamped like any other number past a limit.
@@ -269,7 +271,7 @@ void CPropertyPane::ApplyPallatix3(CPropertyRow& row)
     if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
         page->apply(*this, row);
     // The export images page shows the main-menu pages as images.
-    if (m_nElementCode == 23)
+    if (m_nElementCode == Pallatix3Code::Images)
         m_pHost->SaveMainMenuPageImages();
     m_pHost->InvalidateStrip();
     m_pHost->SaveUndo(kChangeProperty);
@@ -294,10 +296,10 @@ void CPropertyPane::SetMenuItemIndex(int index)
 
 SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
 {
-    if (code < 5 || code > 11)
+    if (!IsPallatixMainmenuCode(code))
         return {};
     SMainMenuPage page;
-    page.index = code <= 6 ? 0 : code - 6;
+    page.index = PallatixMainmenuPageOfCode(code);
     const int pageSize = MainMenuPageSize();
     const int pageItems = m_nProjectType == PROJECT_ORMO_2X ? m_pHost->LastMainMenuItem() - m_pHost->LastFixedMenuItem()
                                                             : m_pHost->LastMainMenuItem() - kPallatix3FixedItems;
@@ -495,8 +497,8 @@ void CPropertyPane::FindReferenceFrame(const AnimObjectHeader& header, int skipp
         if (i == skippedIndex || image.src.Empty())
             continue;
         m_strRefFrameType = image.type.Str();
-        m_nRefFrameWidth = static_cast<int>(LeadingDecimal(image.width.Text()));
-        m_nRefFrameHeight = static_cast<int>(LeadingDecimal(image.height.Text()));
+        m_nRefFrameWidth = LeadingInt(image.width.Text());
+        m_nRefFrameHeight = LeadingInt(image.height.Text());
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/TouchSharedItems.h"
 
@@ -10,8 +11,6 @@
 namespace {
 
 // The Pallatix 4.0 pages whose image or Flash group follows the "Graphic Type" row.
-constexpr int kLockScreenCode = 2;
-constexpr int kIdleWallpaperCode = 4;
 constexpr int kWallpaperGroupRow = 1;
 // Sizes are kept in four digits.
 constexpr int kLargestFieldNumber = 9999;
@@ -19,7 +18,7 @@ constexpr int kLargestFieldNumber = 9999;
 bool IsWallpaperPage(const CPropertyPane& pane)
 {
     return pane.Type() == PROJECT_ORMO_2X && pane.Pallatix4Project() && pane.Pallatix4Theme() &&
-           (pane.ElementCode() == kLockScreenCode || pane.ElementCode() == kIdleWallpaperCode);
+           (pane.ElementCode() == Pallatix4Code::LockScreen || pane.ElementCode() == Pallatix4Code::IdleWallpaper);
 }
 
 void SetGroupValues(CPropertyPane& pane, int n, const QString& first, const QString& second)
@@ -65,8 +64,9 @@ void SetImageItem(CPropertyPane& pane, int n, const QString& name, int width, in
 {
     if (IsWallpaperPage(pane)) {
         Pallatix4TargetInfo& target = pane.Pallatix4Project()->TargetInfo;
-        ImageSlotRecord& slot = pane.ElementCode() == kIdleWallpaperCode ? target.IdleWallpaperInfo.IdleWallpaperImage
-                                                                         : target.LockScreenInfo.LockWallpaperImage;
+        ImageSlotRecord& slot = pane.ElementCode() == Pallatix4Code::IdleWallpaper
+                                    ? target.IdleWallpaperInfo.IdleWallpaperImage
+                                    : target.LockScreenInfo.LockWallpaperImage;
         slot.src.Assign(name.toStdString());
         slot.width.AssignNumber(std::clamp(width, 0, kLargestFieldNumber));
         slot.height.AssignNumber(std::clamp(height, 0, kLargestFieldNumber));
@@ -79,7 +79,7 @@ void SetFlashItem(CPropertyPane& pane, int n, const QString& file, const QString
 {
     if (IsWallpaperPage(pane)) {
         Pallatix4TargetInfo& target = pane.Pallatix4Project()->TargetInfo;
-        const bool idle = pane.ElementCode() == kIdleWallpaperCode;
+        const bool idle = pane.ElementCode() == Pallatix4Code::IdleWallpaper;
         ImageSlotRecord& projectSlot =
             idle ? target.IdleWallpaperInfo.IdleWallpaperFlash : target.LockScreenInfo.LockScreenFlash;
         ImageSlotRecord& themeSlot = idle ? pane.Pallatix4Theme()->IdleWallpaper : pane.Pallatix4Theme()->LockScreen;

@@ -1,5 +1,6 @@
 #include "Platform/FixedField.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -39,4 +40,10 @@ long LeadingDecimal(std::string_view text)
         value = value * 10 + (text[i] - '0');
     }
     return negative ? -value : value;
+}
+
+int LeadingInt(std::string_view text)
+{
+    return static_cast<int>(
+        std::clamp<long>(LeadingDecimal(text), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -68,3 +68,5 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes);
 // The leading decimal integer of a text: optional white space, an optional sign and digits. An empty or
 // non-numeric text reads as 0; values beyond the range of long saturate.
 long LeadingDecimal(std::string_view text);
+// The same as an int: values beyond the range of int saturate (a file may hold any digits).
+int LeadingInt(std::string_view text);

@@ -60,8 +60,8 @@ SkinResult ApplySkin(const fs::path& resourceFolder, const fs::path& themeDataFo
 {
     if (!IsListedSkin(name))
         return SkinResult::NotListed;
-    const int width = static_cast<int>(LeadingDecimal(theme.Lcd.width.Text()));
-    const int height = static_cast<int>(LeadingDecimal(theme.Lcd.height.Text()));
+    const int width = LeadingInt(theme.Lcd.width.Text());
+    const int height = LeadingInt(theme.Lcd.height.Text());
     const fs::path folder = SkinFolder(resourceFolder, width, height, name);
 
     CDeviceThemeXml skinXml;

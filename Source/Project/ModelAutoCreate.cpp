@@ -50,6 +50,23 @@ void AssignSize(std::int32_t width, std::int32_t height, SizeRecord& size)
     size.height.AssignNumber(height);
 }
 
+// The columns that both touch families' rows and records have, under the same names.
+template <class Row, class Project>
+void AssignTouchTarget(const Row& row, Project& project)
+{
+    auto& target = project.TargetInfo;
+    project.ProjectInfo.AutoCreate.Assign(kAutoCreateMark);
+    target.TargetName.Assign(row.m_strDisplayName);
+    target.InputType.Assign(row.InputType);
+    target.Platform.Assign(row.Platform);
+    AssignRect(row.IndicatorInfo, target.IndicatorInfo);
+    AssignSize(row.MainmenuIconWidth, row.MainmenuIconHeight, target.MainmenuInfo.MenuIconSize);
+    AssignFont(row.MainmenuTitleFont, target.MainmenuInfo.MainmenuTitleFont);
+    AssignFont(row.ShortcutMenuTitleFont, target.ShortCutMenu.ShortCutMenuTitleFont);
+    AssignFont(row.ListFont, target.ListInfo.ListFontInfo);
+    AssignColorStyle(row.ListBackground, target.ListInfo.ListBackgroundColorInfo);
+}
+
 } // namespace
 
 std::string FormatModelColor(std::int32_t red, std::int32_t green, std::int32_t blue)
@@ -87,49 +104,30 @@ void AutoCreateNonTouch(const CZorvaneNonTouchModelDB& row, NonTouchProjectRecor
 
 void AutoCreatePallatix3(const CZorvanePallatix3ModelDB& row, Pallatix3ProjectRecord& project)
 {
+    AssignTouchTarget(row, project);
     Pallatix3TargetInfo& target = project.TargetInfo;
     Pallatix3ListInfo& list = target.ListInfo;
-    project.ProjectInfo.AutoCreate.Assign(kAutoCreateMark);
-    target.TargetName.Assign(row.m_strDisplayName);
-    target.InputType.Assign(row.InputType);
-    AssignRect(row.IndicatorInfo, target.IndicatorInfo);
     AssignColorStyle(row.Background, target.BackgroundColorInfo);
     AssignSize(row.RSSIIconWidth, row.RSSIIconHeight, target.IdleInfo.RSSIIconSize);
     AssignSize(row.BatteryIconWidth, row.BatteryIconHeight, target.IdleInfo.BatteryIconSize);
-    AssignSize(row.MainmenuIconWidth, row.MainmenuIconHeight, target.MainmenuInfo.MenuIconSize);
-    AssignFont(row.MainmenuTitleFont, target.MainmenuInfo.MainmenuTitleFont);
-    AssignFont(row.ShortcutMenuTitleFont, target.ShortCutMenu.ShortCutMenuTitleFont);
     AssignFont(row.FocusTabFont, list.FocusTabFontInfo);
     AssignFont(row.UnfocusTabFont, list.UnfocusTabFontInfo);
     AssignFont(row.PageTitleFont, list.PageTitleFontInfo);
     AssignFont(row.HeaderFont, list.HeaderFontInfo);
-    AssignFont(row.ListFont, list.ListFontInfo);
     AssignFont(row.MorePanelMenuFont, list.MorepanelMenuFontInfo);
     AssignFontFace(row.SoftkeyFont, list.SoftkeyFontInfo.font);
     list.SoftkeyFontInfo.color.red.AssignNumber(255);
     list.SoftkeyFontInfo.color.green.AssignNumber(255);
     list.SoftkeyFontInfo.color.blue.AssignNumber(255);
-    AssignColorStyle(row.ListBackground, list.ListBackgroundColorInfo);
-    target.Platform.Assign(row.Platform);
 }
 
 void AutoCreatePallatix4(const CZorvanePallatix4ModelDB& row, Pallatix4ProjectRecord& project)
 {
-    Pallatix4TargetInfo& target = project.TargetInfo;
-    Pallatix4ListInfo& list = target.ListInfo;
-    project.ProjectInfo.AutoCreate.Assign(kAutoCreateMark);
-    target.TargetName.Assign(row.m_strDisplayName);
-    target.InputType.Assign(row.InputType);
-    AssignRect(row.IndicatorInfo, target.IndicatorInfo);
-    AssignSize(row.MainmenuIconWidth, row.MainmenuIconHeight, target.MainmenuInfo.MenuIconSize);
-    AssignFont(row.MainmenuTitleFont, target.MainmenuInfo.MainmenuTitleFont);
-    AssignFont(row.ShortcutMenuTitleFont, target.ShortCutMenu.ShortCutMenuTitleFont);
+    AssignTouchTarget(row, project);
+    Pallatix4ListInfo& list = project.TargetInfo.ListInfo;
     AssignFontFace(row.HeaderFont, list.HeaderFontInfo.font);
     AssignFontFace(row.FooterFont, list.FooterFontInfo.font);
-    AssignFont(row.ListFont, list.ListFontInfo);
-    AssignColorStyle(row.ListBackground, list.ListBackgroundColorInfo);
     AssignColorStyle(row.BodyBackground, list.BodyBackgroundColorInfo);
-    target.Platform.Assign(row.Platform);
 }
 
 std::unique_ptr<CHandsetModelDB> ModelTableOfFamily(ProjectType family, const std::filesystem::path& dataBasePath)

@@ -26,11 +26,6 @@ constexpr std::string_view kNoHandset = "TBD";
 constexpr std::string_view kDefaultShowcase = "Default";
 constexpr std::string_view kBackupExtension = ".bak";
 
-int Number(std::string_view text)
-{
-    return static_cast<int>(LeadingDecimal(text));
-}
-
 // The first row whose display name contains the target.
 template <class Table>
 bool FindRowContaining(Table& table, std::string_view target)
@@ -126,12 +121,12 @@ MigrationResult MigrateProject(MigrationTarget& target, const fs::path& dataRoot
     std::string_view version;
     if (target.type == PROJECT_NONTOUCH && xml.NonTouchRecord()) {
         version = xml.NonTouchRecord()->Version.Text();
-        width = Number(xml.NonTouchRecord()->TargetInfo.ScreenInfo.width.Text());
-        height = Number(xml.NonTouchRecord()->TargetInfo.ScreenInfo.height.Text());
+        width = LeadingInt(xml.NonTouchRecord()->TargetInfo.ScreenInfo.width.Text());
+        height = LeadingInt(xml.NonTouchRecord()->TargetInfo.ScreenInfo.height.Text());
     } else if (IsPallatix3Family(target.type) && xml.Pallatix3Record() && target.pPallatix3Theme) {
         version = xml.Pallatix3Record()->Version.Text();
-        width = Number(target.pPallatix3Theme->Lcd.width.Text());
-        height = Number(target.pPallatix3Theme->Lcd.height.Text());
+        width = LeadingInt(target.pPallatix3Theme->Lcd.width.Text());
+        height = LeadingInt(target.pPallatix3Theme->Lcd.height.Text());
     } else {
         return MigrationResult::Current;
     }

@@ -61,8 +61,7 @@ QImage Pallatix3Preview(ProjectType family, CThemeProjectXml& project, const fs:
         AutoCreatePallatix3(table, *projectRecord);
     std::string error;
     const Pallatix3ThemeRecord& record = *theme.Pallatix3Record();
-    const names::ScreenSize lcd {static_cast<int>(LeadingDecimal(record.Lcd.width.Text())),
-                                 static_cast<int>(LeadingDecimal(record.Lcd.height.Text()))};
+    const names::ScreenSize lcd {LeadingInt(record.Lcd.width.Text()), LeadingInt(record.Lcd.height.Text())};
     (void)CopyHandsetFiles(resources, family, lcd, work, error);
 
     CPallatix3MainMenuScreen screen;

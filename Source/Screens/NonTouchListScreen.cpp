@@ -1,5 +1,6 @@
 #include "Screens/NonTouchListScreen.h"
 
+#include "Data/ThemeElementCode.h"
 #include "Platform/StoredPath.h"
 #include "Screens/VirtualKeys.h"
 
@@ -296,10 +297,9 @@ int CNonTouchListScreen::HitTest(HitMode /*mode*/, ThemePoint point, CanvasZoom 
 
 int CNonTouchListScreen::SelectComponent(const ElementChoice& choice)
 {
-    constexpr int kViewAnimationElement = 28;
     const NonTouchKind kind = NonTouchKindFromInt(choice.nKind).value_or(NonTouchKind::None);
     m_Chrome.SetNonTouchChromeSelection(choice.strName, kind);
-    m_nSelection = choice.nKind == kViewAnimationElement ? NonTouchKind::ListAnimationStyle : kind;
+    m_nSelection = choice.nKind == NonTouchCode::Animation ? NonTouchKind::ListAnimationStyle : kind;
     return ToInt(m_nSelection);
 }
 

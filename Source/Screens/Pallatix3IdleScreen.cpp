@@ -1,5 +1,7 @@
 #include "Screens/Pallatix3IdleScreen.h"
 
+#include "Data/ThemeElementCode.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -154,7 +156,7 @@ int CPallatix3IdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoo
     const int hit = m_Chrome.HitTestPallatix3IndicatorBar(zoom, point.x, point.y);
     if (hit == kPallatixSelectNone) {
         m_bWallpaperSelected = true;
-        return kIdleCodeIdle;
+        return Pallatix3Code::Idle;
     }
     // An icon takes the selection from the wallpaper, so only one of them is framed.
     m_bWallpaperSelected = false;
@@ -169,9 +171,9 @@ int CPallatix3IdleScreen::SelectComponent(const ElementChoice& choice)
     m_Chrome.m_nPageBarSelection = kPallatixSelectNone;
     if (choice.nCode == kPallatixSelectNone) {
         m_Chrome.SelectPallatix3Element(kPallatixSelectNone, 0);
-    } else if (choice.nCode == kIdleCodeSignal || choice.nCode == kIdleCodeBattery) {
+    } else if (choice.nCode == Pallatix3Code::RssiIcon || choice.nCode == Pallatix3Code::BatteryIcon) {
         m_Chrome.SelectPallatix3Element(choice.nCode, choice.nItem);
-    } else if (choice.nCode == kIdleCodeIdle || choice.nCode == kIdleCodeWallpaper) {
+    } else if (choice.nCode == Pallatix3Code::Idle || choice.nCode == Pallatix3Code::IdleWallpaper) {
         m_bWallpaperSelected = true;
     }
     return GetSelectedComponent();
@@ -179,7 +181,7 @@ int CPallatix3IdleScreen::SelectComponent(const ElementChoice& choice)
 
 int CPallatix3IdleScreen::GetSelectedComponent() const
 {
-    return m_bWallpaperSelected ? kIdleCodeIdle : m_Chrome.m_nIndicatorSelection;
+    return m_bWallpaperSelected ? Pallatix3Code::Idle : m_Chrome.m_nIndicatorSelection;
 }
 
 ThemeBounds CPallatix3IdleScreen::ContentExtent()

@@ -11,12 +11,6 @@
 #include <array>
 #include <string>
 
-// Element codes of the idle screen.
-inline constexpr int kIdleCodeIdle = 1;
-inline constexpr int kIdleCodeWallpaper = 2;
-inline constexpr int kIdleCodeSignal = 3;
-inline constexpr int kIdleCodeBattery = 4;
-
 inline constexpr int kPallatix3IdlePages = 5;
 inline constexpr int kPallatix3SwipeFrames = 6;
 

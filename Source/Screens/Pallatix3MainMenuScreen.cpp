@@ -1,5 +1,6 @@
 #include "Screens/Pallatix3MainMenuScreen.h"
 
+#include "Data/ThemeElementCode.h"
 #include "Platform/FixedField.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
@@ -346,17 +347,17 @@ int CPallatix3MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
     if (!IsBound())
         return kPallatixSelectNone;
     if (mode != HitMode::Press)
-        return m_nCurrentPage + kMainMenuFirstPageCode;
+        return m_nCurrentPage + Pallatix3Code::Mainmenu;
     Layout();
     if (CThemeCommon::HitTestRect(zoom, point.x, point.y, 0, 0, m_lcd.width, m_lcd.height)) {
         if (HitTestIcon(zoom, point.x, point.y))
-            return m_nCurrentPage + kMainMenuFirstPageCode;
+            return m_nCurrentPage + Pallatix3Code::Mainmenu;
         // The page-bar rectangles are tested unzoomed, so the point goes back to LCD pixels.
         const bool chromeHit = IsKel3() ? m_Chrome.HitTestPallatix3PageBar(zoom.ToLcd(point.x), zoom.ToLcd(point.y))
                                         : m_Chrome.HitTestPallatix3ShortcutMenu(zoom, point.x, point.y);
         if (chromeHit)
             m_nSelectedIcon = -1;
-        return m_nCurrentPage + kMainMenuFirstPageCode;
+        return m_nCurrentPage + Pallatix3Code::Mainmenu;
     }
     for (int i = 0; i < m_nPageCount; ++i) {
         const PageSlot& slot = m_Slots[i];
@@ -366,7 +367,7 @@ int CPallatix3MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
             break;
         }
     }
-    return m_nCurrentPage + kMainMenuFirstPageCode;
+    return m_nCurrentPage + Pallatix3Code::Mainmenu;
 }
 
 bool CPallatix3MainMenuScreen::SelectPageByImageName(std::string name)
@@ -394,8 +395,8 @@ bool CPallatix3MainMenuScreen::SelectPageByImageName(std::string name)
 
 void CPallatix3MainMenuScreen::SelectPageByComponent(int code)
 {
-    if (code >= kMainMenuFirstPageCode && code < kMainMenuFirstPageCode + kMainMenuPageSlots)
-        SelectPageByImageName(PageImageName(code - kMainMenuFirstPageCode + 1));
+    if (code >= Pallatix3Code::Mainmenu && code < Pallatix3Code::Mainmenu + kMainMenuPageSlots)
+        SelectPageByImageName(PageImageName(code - Pallatix3Code::Mainmenu + 1));
 }
 
 int CPallatix3MainMenuScreen::SelectComponent(const ElementChoice& choice)

@@ -13,7 +13,6 @@
 #include <string>
 
 inline constexpr int kMainMenuPageSlots = 6; // element codes 6 to 11
-inline constexpr int kMainMenuFirstPageCode = 6;
 inline constexpr int kMainMenuIconList = 31; // entries 4 to 34
 inline constexpr int kMainMenuShortcutEntries = 3;
 inline constexpr int kMainMenuMaxEntries = kMainMenuIconList + kMainMenuShortcutEntries;

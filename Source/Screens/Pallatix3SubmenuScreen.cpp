@@ -1,5 +1,6 @@
 #include "Screens/Pallatix3SubmenuScreen.h"
 
+#include "Data/ThemeElementCode.h"
 #include "Platform/FixedField.h"
 
 #include <QImage>
@@ -104,7 +105,7 @@ void CPallatix3SubmenuScreen::RefillSides()
 
 int CPallatix3SubmenuScreen::GetSelectedComponent() const
 {
-    return kSubmenuFirstScreenCode + FrontIndex();
+    return Pallatix3Code::Tab + FrontIndex();
 }
 
 int CPallatix3SubmenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
@@ -131,12 +132,12 @@ int CPallatix3SubmenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom 
     }
     RefillSides();
     const int code = GetSelectedComponent();
-    if (code == kSubmenuFirstScreenCode + static_cast<int>(SubScreen::QuickPanel)) {
+    if (code == Pallatix3Code::Tab + static_cast<int>(SubScreen::QuickPanel)) {
         if (holds(m_rcWifi))
             m_nQuickPanelPart = kPartWifi;
         else if (holds(m_rcBluetooth) || holds(m_rcSound))
             m_nQuickPanelPart = kPartBluetoothSound;
-    } else if (code == kSubmenuFirstScreenCode + static_cast<int>(SubScreen::List)) {
+    } else if (code == Pallatix3Code::Tab + static_cast<int>(SubScreen::List)) {
         if (holds(m_rcDelete))
             m_nListPart = kPartDelete;
         else if (holds(m_rcBack))
@@ -150,14 +151,14 @@ int CPallatix3SubmenuScreen::SelectComponent(const ElementChoice& choice)
     m_nQuickPanelPart = -1;
     m_nListPart = -1;
     const int code = choice.nCode;
-    if (code == kSubmenuCode)
-        return kSubmenuCode;
+    if (code == Pallatix3Code::Submenu)
+        return Pallatix3Code::Submenu;
     const auto front = [&](SubScreen screen) { m_Slots[kFront].image = SubScreenImage(screen); };
-    switch (code - kSubmenuFirstScreenCode) {
+    switch (code - Pallatix3Code::Tab) {
     case static_cast<int>(SubScreen::Tab):
     case static_cast<int>(SubScreen::MorePanel):
     case static_cast<int>(SubScreen::Input):
-        front(static_cast<SubScreen>(code - kSubmenuFirstScreenCode));
+        front(static_cast<SubScreen>(code - Pallatix3Code::Tab));
         break;
     case static_cast<int>(SubScreen::QuickPanel):
         // Only the parts the quick panel has: a wrong item selects none.

@@ -11,8 +11,6 @@
 #include <array>
 #include <string>
 
-inline constexpr int kSubmenuCode = 12;
-inline constexpr int kSubmenuFirstScreenCode = 13; // 13 Tab to 17 Input
 inline constexpr int kSubmenuScreens = 5;
 inline constexpr int kSubmenuListStyles = 21;
 

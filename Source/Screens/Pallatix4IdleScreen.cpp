@@ -1,6 +1,7 @@
 #include "Screens/Pallatix4IdleScreen.h"
 
 #include "Data/ImageFile.h"
+#include "Data/ThemeElementCode.h"
 
 #include <QImage>
 
@@ -166,16 +167,16 @@ int CPallatix4IdleScreen::HitTest(HitMode, ThemePoint, CanvasZoom)
 int CPallatix4IdleScreen::SelectComponent(const ElementChoice& choice)
 {
     m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
-    if (choice.nCode == 1 || choice.nCode == 2)
+    if (IsPallatix4LockCode(choice.nCode))
         m_eFront = Front::Lock;
-    else if (choice.nCode == 3 || choice.nCode == 4)
+    else if (IsPallatix4IdleCode(choice.nCode))
         m_eFront = Front::Idle;
     return GetSelectedComponent();
 }
 
 int CPallatix4IdleScreen::GetSelectedComponent() const
 {
-    return m_eFront == Front::Idle ? kCodeIdleScreen : kCodeLockScreen;
+    return m_eFront == Front::Idle ? Pallatix4Code::IdleWallpaper : Pallatix4Code::LockScreen;
 }
 
 ThemeBounds CPallatix4IdleScreen::ContentExtent()

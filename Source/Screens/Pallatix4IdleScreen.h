@@ -11,10 +11,6 @@
 
 #include <array>
 
-// Element codes of the two screens.
-inline constexpr int kCodeLockScreen = 2; // 1 and 2 select it
-inline constexpr int kCodeIdleScreen = 4; // 3 and 4 select it
-
 inline constexpr int kPallatix4IdlePages = 8;
 inline constexpr int kPallatix4SwipeFrames = 6;
 

@@ -1,6 +1,7 @@
 #include "Screens/Pallatix4MainMenuScreen.h"
 
 #include "Data/FrameSharedValues.h"
+#include "Data/ThemeElementCode.h"
 
 #include <QImage>
 
@@ -100,8 +101,8 @@ bool CPallatix4MainMenuScreen::SelectPageByImageName(std::string_view name)
 
 void CPallatix4MainMenuScreen::SelectPageByComponent(int code)
 {
-    if (code >= kCodeFirstPage && code <= kCodeMainMenuLast)
-        SelectPageByImageName(PageImageName(code - kCodeFirstPage));
+    if (code >= Pallatix4Code::Mainmenu && code <= Pallatix4Code::MainmenuLast)
+        SelectPageByImageName(PageImageName(code - Pallatix4Code::Mainmenu));
 }
 
 void CPallatix4MainMenuScreen::LoadScreen(CPainter&)
@@ -161,7 +162,7 @@ int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
     // The view tests both the press and the release; a strip click on the release would pick
     // the page that the press has just moved under the pointer.
     if (mode != HitMode::Press)
-        return m_nCurrentPage + kCodeFirstPage;
+        return m_nCurrentPage + Pallatix4Code::Mainmenu;
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
     };
@@ -173,7 +174,7 @@ int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
             if (holds(IconRect(icon - first))) {
                 m_nSelectedIcon = icon;
                 m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
-                return m_nCurrentPage + kCodeFirstPage;
+                return m_nCurrentPage + Pallatix4Code::Mainmenu;
             }
         }
         RecordDock();
@@ -188,7 +189,7 @@ int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom
             }
         }
     }
-    return m_nCurrentPage + kCodeFirstPage;
+    return m_nCurrentPage + Pallatix4Code::Mainmenu;
 }
 
 int CPallatix4MainMenuScreen::SelectComponent(const ElementChoice& choice)
@@ -203,7 +204,7 @@ int CPallatix4MainMenuScreen::SelectComponent(const ElementChoice& choice)
         m_nCurrentPage = 0;
         return GetSelectedComponent();
     }
-    if (code < kCodeMainMenuFirst || code > kCodeMainMenuLast)
+    if (code < Pallatix4Code::MainmenuFirst || code > Pallatix4Code::MainmenuLast)
         return GetSelectedComponent();
     SelectPageByComponent(code);
     if (choice.nItem == -1)

@@ -18,11 +18,6 @@
 #include <string>
 #include <vector>
 
-// Element codes of the main menu: 5 to 11, a page's code is the page + 6.
-inline constexpr int kCodeMainMenuFirst = 5;
-inline constexpr int kCodeMainMenuLast = 11;
-inline constexpr int kCodeFirstPage = 6;
-
 class CPallatix4MainMenuScreen : public CPallatix4Screen {
 public:
     CPallatix4MainMenuScreen();

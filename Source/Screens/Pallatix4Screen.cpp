@@ -67,7 +67,7 @@ bool CPallatix4Screen::NamesFile(const ImageSlotRecord& slot)
 
 int CPallatix4Screen::Number(const NumberField& field)
 {
-    return static_cast<int>(LeadingDecimal(field.Text()));
+    return LeadingInt(field.Text());
 }
 
 bool CPallatix4Screen::CopyImageFile(std::string_view from, const std::filesystem::path& to) const

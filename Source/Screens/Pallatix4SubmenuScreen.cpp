@@ -1,6 +1,7 @@
 #include "Screens/Pallatix4SubmenuScreen.h"
 
 #include "Data/ImageFile.h"
+#include "Data/ThemeElementCode.h"
 
 #include <QImage>
 
@@ -209,16 +210,16 @@ int CPallatix4SubmenuScreen::SelectComponent(const ElementChoice& choice)
     m_nSelectedPart = -1;
     const int part = choice.nItem >= 0 && choice.nItem < kListStyleCount ? choice.nItem : -1;
     switch (choice.nCode) {
-    case 12:
-    case kCodeContacts:
+    case Pallatix4Code::Submenu:
+    case Pallatix4Code::Contacts:
         m_eFront = ListSample::Contacts;
         m_nSelectedPart = part;
         break;
-    case kCodeMessages:
+    case Pallatix4Code::Messages:
         m_eFront = ListSample::Messages;
         m_nSelectedPart = part;
         break;
-    case kCodeMyFiles:
+    case Pallatix4Code::MyFiles:
         m_eFront = ListSample::MyFiles;
         m_nSelectedPart = part;
         break;
@@ -231,7 +232,7 @@ int CPallatix4SubmenuScreen::SelectComponent(const ElementChoice& choice)
 
 int CPallatix4SubmenuScreen::GetSelectedComponent() const
 {
-    return kCodeContacts + Index(m_eFront);
+    return Pallatix4Code::Contacts + Index(m_eFront);
 }
 
 ThemeBounds CPallatix4SubmenuScreen::ContentExtent()

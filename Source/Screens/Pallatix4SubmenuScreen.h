@@ -13,11 +13,6 @@
 #include <array>
 #include <string>
 
-// Element codes: 12 and 13 Contacts, 14 Messages, 15 My files.
-inline constexpr int kCodeContacts = 13;
-inline constexpr int kCodeMessages = 14;
-inline constexpr int kCodeMyFiles = 15;
-
 inline constexpr int kListStyleCount = 6; // Style_B051, B071, B072L1, B072L1P, B073L2, B074
 
 enum class ListSample : int {

@@ -1,5 +1,6 @@
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchPaneFixture.h"
 #include "Panes/NonTouchRowMakers.h"
@@ -8,10 +9,10 @@ namespace {
 
 using IdlePagesTest = NonTouchPaneTest;
 
-constexpr int kBasicComponent = static_cast<int>(NonTouchElement::BasicComponent);
-constexpr int kIdleType = static_cast<int>(NonTouchElement::IdleType);
-constexpr int kIdleBackground = static_cast<int>(NonTouchElement::IdleBackground);
-constexpr int kIdleObject = static_cast<int>(NonTouchElement::IdleObject);
+constexpr int kBasicComponent = NonTouchCode::BasicComponent;
+constexpr int kIdleType = NonTouchCode::IdleType;
+constexpr int kIdleBackground = NonTouchCode::IdleBackground;
+constexpr int kIdleObject = NonTouchCode::IdleObject;
 
 } // namespace
 

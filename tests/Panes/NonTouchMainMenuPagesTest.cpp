@@ -1,5 +1,6 @@
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/NonTouchPaneFixture.h"
@@ -9,14 +10,14 @@ namespace {
 
 using MainMenuPagesTest = NonTouchPaneTest;
 
-constexpr int kMainmenuType = static_cast<int>(NonTouchElement::MainmenuType);
-constexpr int kMainmenuBackground = static_cast<int>(NonTouchElement::MainmenuBackground);
-constexpr int kIconPosition = static_cast<int>(NonTouchElement::MainmenuIconPosition);
-constexpr int kIconTitlePosition = static_cast<int>(NonTouchElement::MainmenuIconTitlePosition);
-constexpr int kFocusBgPosition = static_cast<int>(NonTouchElement::FocusBgAnimationPosition);
-constexpr int kFocusBgAnimation = static_cast<int>(NonTouchElement::FocusBgAnimation);
-constexpr int kFocusMenuAnimation = static_cast<int>(NonTouchElement::FocusMenuAnimation);
-constexpr int kUnfocusMenuAnimation = static_cast<int>(NonTouchElement::UnfocusMenuAnimation);
+constexpr int kMainmenuType = NonTouchCode::MainmenuType;
+constexpr int kMainmenuBackground = NonTouchCode::MainmenuBackground;
+constexpr int kIconPosition = NonTouchCode::MainmenuIconPosition;
+constexpr int kIconTitlePosition = NonTouchCode::MainmenuIconTitlePosition;
+constexpr int kFocusBgPosition = static_cast<int>(NonTouchCode::FocusBackgroundAnimationPosition);
+constexpr int kFocusBgAnimation = static_cast<int>(NonTouchCode::FocusBackgroundAnimation);
+constexpr int kFocusMenuAnimation = NonTouchCode::FocusMenuAnimation;
+constexpr int kUnfocusMenuAnimation = NonTouchCode::UnfocusMenuAnimation;
 
 } // namespace
 

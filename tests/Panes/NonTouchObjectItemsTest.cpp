@@ -1,3 +1,4 @@
+#include "Data/ThemeElementCode.h"
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/NonTouchPaneFixture.h"
@@ -10,8 +11,8 @@ namespace {
 
 using ObjectItemsTest = NonTouchPaneTest;
 
-constexpr int kIdleBackground = static_cast<int>(NonTouchElement::IdleBackground);
-constexpr int kFocusMenuAnimation = static_cast<int>(NonTouchElement::FocusMenuAnimation);
+constexpr int kIdleBackground = NonTouchCode::IdleBackground;
+constexpr int kFocusMenuAnimation = NonTouchCode::FocusMenuAnimation;
 
 std::vector<QString> SubRowNames(const CPropertyRow& group)
 {
@@ -121,7 +122,7 @@ TEST_F(ObjectItemsTest, AnUnknownFormatIsRefusedForAnImageButTakenForTheIdleBack
 {
     const std::filesystem::path text = m_elsewhere.Write("notes.txt", "not an image");
     m_theme->BaseImage.src.Assign("base.png");
-    Show(static_cast<int>(NonTouchElement::BasicComponent));
+    Show(NonTouchCode::BasicComponent);
     Edit({"Base Image", "Image File"}, QString::fromStdString(text.string()));
     EXPECT_EQ(m_prompter.Texts(), std::vector<std::string> {"Unsupport Image format."});
     EXPECT_EQ(m_theme->BaseImage.src, "base.png");
@@ -146,7 +147,7 @@ TEST_F(ObjectItemsTest, ACancelledImportKeepsTheWholeOldImage)
     m_theme->BaseImage.src.Assign("base.png");
     m_theme->BaseImage.type.Assign("BMP");
     m_theme->BaseImage.width.Assign("240");
-    Show(static_cast<int>(NonTouchElement::BasicComponent));
+    Show(NonTouchCode::BasicComponent);
     m_prompter.Answer(PromptAnswer::Cancel);
     Edit({"Base Image", "Image File"}, QString::fromStdString(WritePng(m_elsewhere.Path(), "clash.png", 20, 20)));
     EXPECT_EQ(m_theme->BaseImage.src, "base.png");

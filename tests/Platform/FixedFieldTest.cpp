@@ -37,4 +37,7 @@ TEST(FixedFieldTest, LeadingDecimalReadsLikeTheRecordsExpect)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeadingDecimal(c.text), c.value) << c.text;
+    EXPECT_EQ(LeadingInt("99999999999"), 2147483647);
+    EXPECT_EQ(LeadingInt("-99999999999"), -2147483647 - 1);
+    EXPECT_EQ(LeadingInt(" -12x"), -12);
 }

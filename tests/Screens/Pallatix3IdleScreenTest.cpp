@@ -1,4 +1,5 @@
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Pallatix3ProjectFixture.h"
 #include "ScreenTestSupport.h"
 #include "Screens/Pallatix3IdleScreen.h"
@@ -142,13 +143,14 @@ TEST(Pallatix3IdleScreenTest, HitTestPicksIconsOrTheWallpaperAndLeavesOutsideAlo
                 const QPoint p = Hit(QPoint(x + idle.ChromeOffset(), y), zoom);
                 return idle.HitTest(HitMode::Press, {p.x(), p.y()}, zoom);
             };
-            EXPECT_EQ(at(signal.x + 12, signal.y + signal.height / 2), kIdleCodeSignal);
-            EXPECT_EQ(idle.GetSelectedComponent(), kIdleCodeSignal);
-            EXPECT_EQ(at(s.lcd.width / 2, s.lcd.height / 2), kIdleCodeIdle);
+            EXPECT_EQ(at(signal.x + 12, signal.y + signal.height / 2), Pallatix3Code::RssiIcon);
+            EXPECT_EQ(idle.GetSelectedComponent(), Pallatix3Code::RssiIcon);
+            EXPECT_EQ(at(s.lcd.width / 2, s.lcd.height / 2), Pallatix3Code::Idle);
             const QPoint outside = Hit(QPoint(-5000, 10), zoom);
-            EXPECT_EQ(idle.HitTest(HitMode::Press, {outside.x(), outside.y()}, zoom), kIdleCodeIdle);
-            EXPECT_EQ(idle.SelectComponent({kIdleCodeBattery, 2, {}, -1}), kIdleCodeBattery);
-            EXPECT_EQ(idle.SelectComponent({kIdleCodeBattery, 6, {}, -1}), kPallatixSelectNone); // no such image
+            EXPECT_EQ(idle.HitTest(HitMode::Press, {outside.x(), outside.y()}, zoom), Pallatix3Code::Idle);
+            EXPECT_EQ(idle.SelectComponent({Pallatix3Code::BatteryIcon, 2, {}, -1}), Pallatix3Code::BatteryIcon);
+            EXPECT_EQ(idle.SelectComponent({Pallatix3Code::BatteryIcon, 6, {}, -1}),
+                      kPallatixSelectNone); // no such image
             EXPECT_EQ(idle.SelectComponent({-1, 0, {}, -1}), kPallatixSelectNone);
         }
     }
@@ -179,7 +181,7 @@ TEST(Pallatix3IdleScreenTest, PreviewIsTheSameAtEveryZoomAndSelectionAndIsWritte
         f.Bind(selected);
         for (const CanvasZoom zoom : kZooms) {
             QImage canvas = Canvas(zoom, c.showcase.lcd.width * 3, c.showcase.lcd.height);
-            selected.SelectComponent({kIdleCodeSignal, 0, {}, -1});
+            selected.SelectComponent({Pallatix3Code::RssiIcon, 0, {}, -1});
             selected.Draw(canvas, {kOrigin.x(), kOrigin.y()}, zoom);
             EXPECT_EQ(selected.RenderPreview(), reference);
         }

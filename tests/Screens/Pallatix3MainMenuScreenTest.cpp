@@ -1,4 +1,5 @@
 #include "Data/ThemeCommon.h"
+#include "Data/ThemeElementCode.h"
 #include "Pallatix3ProjectFixture.h"
 #include "ScreenTestSupport.h"
 #include "Screens/Pallatix3MainMenuScreen.h"
@@ -102,9 +103,9 @@ TEST(Pallatix3MainMenuScreenTest, SelectionFromThePanesNamesCellsOnThePage)
         menu.SetEntryCount(c.entries);
         menu.Layout();
         EXPECT_EQ(menu.GetSelectedComponent(), 0);
-        menu.SelectPageByComponent(kMainMenuFirstPageCode + c.page);
+        menu.SelectPageByComponent(Pallatix3Code::Mainmenu + c.page);
         EXPECT_EQ(menu.GetCurrentPage(), c.page);
-        EXPECT_EQ(menu.SelectComponent({kMainMenuFirstPageCode + c.page, c.item, {}, -1}), c.reported);
+        EXPECT_EQ(menu.SelectComponent({Pallatix3Code::Mainmenu + c.page, c.item, {}, -1}), c.reported);
         EXPECT_EQ(menu.GetSelectedIcon(), c.selectedIcon);
         QImage canvas = Canvas(kUnitZoom, 240 * 5, 400);
         menu.Draw(canvas, {600, 0}, kUnitZoom); // the focus frames stay inside their tables
@@ -176,7 +177,7 @@ TEST(Pallatix3MainMenuScreenTest, PreviewIsTheSameAtEveryZoomAndWithASelection)
             QImage canvas = Canvas(zoom, 240 * 5, 400);
             menu.SelectComponent({kPallatixSelectSignal, 0, {}, -1});
             menu.Draw(canvas, {zoom.ToDevice(600), 0}, zoom);
-            menu.SelectComponent({kMainMenuFirstPageCode, 4, {}, -1});
+            menu.SelectComponent({Pallatix3Code::Mainmenu, 4, {}, -1});
             menu.Draw(canvas, {zoom.ToDevice(600), 0}, zoom);
             EXPECT_EQ(menu.RenderPreview(), reference);
         }

@@ -1,3 +1,4 @@
+#include "Data/ThemeElementCode.h"
 #include "Pallatix4ProjectFixture.h"
 #include "ScreenTestSupport.h"
 #include "Screens/Pallatix4IdleScreen.h"
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(Pallatix4IdleScreenTest, ElementCodesChooseTheFrontScreen)
 {
-    EXPECT_EQ(m_idle.GetSelectedComponent(), kCodeLockScreen);
+    EXPECT_EQ(m_idle.GetSelectedComponent(), Pallatix4Code::LockScreen);
     struct Case {
         int code;
         int front;
@@ -51,7 +52,7 @@ TEST_F(Pallatix4IdleScreenTest, ElementCodesChooseTheFrontScreen)
     const Case cases[] = {{3, 4}, {1, 2}, {4, 4}, {-1, 4}, {7, 4}, {2, 2}, {13, 2}};
     for (const Case& c : cases)
         EXPECT_EQ(m_idle.SelectComponent(Choice(c.code, 0)), c.front) << c.code;
-    EXPECT_EQ(m_idle.HitTest(HitMode::Press, {10, 10}, CanvasZoom(100)), kCodeLockScreen);
+    EXPECT_EQ(m_idle.HitTest(HitMode::Press, {10, 10}, CanvasZoom(100)), Pallatix4Code::LockScreen);
 }
 
 TEST_F(Pallatix4IdleScreenTest, LockExportEntryFollowsTheLockScreenKind)
@@ -147,7 +148,7 @@ TEST_F(Pallatix4IdleScreenTest, FlashStillsStandInForTheMovies)
     for (const Case& c : {Case {"movie.swf", true}, Case {"", false}}) {
         target.IdleWallpaperInfo.IdleWallpaperFlash.src.Assign(c.movie);
         m_project.Theme().LockScreen.src.Assign(c.movie);
-        for (const int code : {kCodeIdleScreen, kCodeLockScreen}) {
+        for (const int code : {Pallatix4Code::IdleWallpaper, Pallatix4Code::LockScreen}) {
             m_idle.SelectComponent(Choice(code, 0));
             const QImage preview = m_idle.RenderPreview();
             ASSERT_EQ(preview.size(), QSize(320, 480));
@@ -158,7 +159,7 @@ TEST_F(Pallatix4IdleScreenTest, FlashStillsStandInForTheMovies)
 
 TEST_F(Pallatix4IdleScreenTest, PreviewIsTheSameAtEveryZoom)
 {
-    for (const int code : {kCodeIdleScreen, kCodeLockScreen}) {
+    for (const int code : {Pallatix4Code::IdleWallpaper, Pallatix4Code::LockScreen}) {
         m_idle.SelectComponent(Choice(code, 0));
         const QImage first = m_idle.RenderPreview();
         for (const int percent : {50, 250}) {

@@ -1,3 +1,4 @@
+#include "Data/ThemeElementCode.h"
 #include "Pallatix4ProjectFixture.h"
 #include "ScreenTestSupport.h"
 #include "Screens/Pallatix4SubmenuScreen.h"
@@ -113,12 +114,12 @@ TEST_F(Pallatix4SubmenuScreenTest, SideClickBringsThatScreenWithoutAPart)
     const ThemeBounds extent = m_submenu.ContentExtent();
     ASSERT_LT(extent.left, 0);
     EXPECT_EQ(m_submenu.SlotScreen(1), ListSample::Messages);
-    EXPECT_EQ(m_submenu.HitTest(HitMode::Press, {extent.left + 20, 240}, CanvasZoom(100)), kCodeMessages);
+    EXPECT_EQ(m_submenu.HitTest(HitMode::Press, {extent.left + 20, 240}, CanvasZoom(100)), Pallatix4Code::Messages);
     EXPECT_EQ(m_submenu.GetSelectedPart(), -1);
     EXPECT_EQ(m_submenu.SlotScreen(1), ListSample::Contacts);
     EXPECT_EQ(m_submenu.SlotScreen(2), ListSample::MyFiles);
     // The release at the same point keeps that screen.
-    EXPECT_EQ(m_submenu.HitTest(HitMode::Release, {extent.left + 20, 240}, CanvasZoom(100)), kCodeMessages);
+    EXPECT_EQ(m_submenu.HitTest(HitMode::Release, {extent.left + 20, 240}, CanvasZoom(100)), Pallatix4Code::Messages);
 
     // The side click made the images stale: the next paint writes them again.
     fs::remove(m_project.ThemeData() / "Submenu-Messages.png");

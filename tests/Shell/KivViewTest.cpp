@@ -945,3 +945,57 @@ TEST_F(KivViewTest, NoPreviewIsWrittenThroughALinkedImageFolder)
     EXPECT_TRUE(view->SaveExportImages());
     EXPECT_GT(Idle().previews, before);
 }
+
+// An arrow key moves the selected element as one step of its own; a key whose move does not
+// finish leaves the element where it was, and the list's keys take no step.
+TEST_F(KivViewTest, ArrowKeysMoveThroughTheModelAndAFailedMoveIsPutBack)
+{
+    struct Case {
+        const char* what;
+        Scene scene;
+        bool keyAnswer;
+        std::size_t steps;
+        int moved;
+    };
+    const Case cases[] = {
+        {"a move on the idle screen", Scene::Idle, true, 2, 1},
+        {"a move that fails", Scene::Idle, false, 1, 0},
+        {"a key on the list", Scene::Submenu, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BindFixture();
+        MakePlmnDraggable();
+        FakeRenderer& screen = renderers->Screen(PROJECT_NONTOUCH, c.scene);
+        // The list's keys move its focus, no record.
+        if (c.scene != Scene::Submenu)
+            screen.onMove = Idle().onMove;
+        screen.keyAnswer = c.keyAnswer;
+        screen.selected = 13;
+        if (c.scene != Scene::Idle)
+            view->OnSceneCommand(c.scene);
+        const std::size_t stepsBefore = view->Model().StepCount();
+        const int x = FieldNumber(fixture.Theme().PlmnObject.posx);
+        QTest::keyClick(view, Qt::Key_Left);
+        EXPECT_EQ(view->Model().StepCount(), stepsBefore + c.steps - 1);
+        EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x + c.moved);
+        if (c.steps == 2) {
+            EXPECT_EQ(view->Model().StepName(view->Model().CurrentStep()), "Position");
+            view->OnUndo();
+            EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x);
+        }
+        view->UnbindProject();
+    }
+}
+
+TEST_F(KivViewTest, BindingTheBoundProjectAgainKeepsTheMainMenuKeys)
+{
+    BindFixture();
+    ASSERT_NE(MainMenu().menuKeys, nullptr);
+    const std::vector<std::string> keys = *MainMenu().menuKeys;
+    ASSERT_FALSE(keys.empty());
+    ASSERT_FALSE(keys.front().empty());
+    view->BindProject(view->BoundProject());
+    ASSERT_NE(MainMenu().menuKeys, nullptr);
+    EXPECT_EQ(*MainMenu().menuKeys, keys);
+}

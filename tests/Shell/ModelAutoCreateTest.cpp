@@ -59,4 +59,67 @@ TEST(ModelAutoCreateTest, Pallatix4ProjectKeepsHeaderAndFooterColours)
     EXPECT_EQ(project.TargetInfo.ListInfo.HeaderFontInfo.color.red, "7");
 }
 
+// A row whose shared columns all differ, so that a column landing in the wrong place shows.
+template <class Row>
+void SetSharedColumns(Row& row)
+{
+    row.m_strDisplayName = "QZ-2(Two)";
+    row.InputType = "touch";
+    row.Platform = "KEL2";
+    row.IndicatorInfo = {1, 2, 240, 24};
+    row.MainmenuIconWidth = 60;
+    row.MainmenuIconHeight = 61;
+    row.MainmenuTitleFont = {"Menu", 11, "bold", 10, 20, 30};
+    row.ShortcutMenuTitleFont = {"Short", 12, "normal", 40, 50, 60};
+    row.ListFont = {"List", 13, "italic", 70, 80, 90};
+    row.ListBackground = {5, 6, 7, 80};
+}
+
+template <class Project>
+void ExpectSharedColumns(const Project& project)
+{
+    const auto& target = project.TargetInfo;
+    EXPECT_EQ(project.ProjectInfo.AutoCreate, "AutoCreate");
+    EXPECT_EQ(target.TargetName, "QZ-2(Two)");
+    EXPECT_EQ(target.InputType, "touch");
+    EXPECT_EQ(target.Platform, "KEL2");
+    EXPECT_EQ(target.IndicatorInfo.posx, "1");
+    EXPECT_EQ(target.IndicatorInfo.posy, "2");
+    EXPECT_EQ(target.IndicatorInfo.width, "240");
+    EXPECT_EQ(target.IndicatorInfo.height, "24");
+    EXPECT_EQ(target.MainmenuInfo.MenuIconSize.width, "60");
+    EXPECT_EQ(target.MainmenuInfo.MenuIconSize.height, "61");
+    EXPECT_EQ(target.MainmenuInfo.MainmenuTitleFont.font.name, "Menu");
+    EXPECT_EQ(target.MainmenuInfo.MainmenuTitleFont.font.size, "11");
+    EXPECT_EQ(target.MainmenuInfo.MainmenuTitleFont.font.style, "bold");
+    EXPECT_EQ(target.MainmenuInfo.MainmenuTitleFont.color.blue, "30");
+    EXPECT_EQ(target.ShortCutMenu.ShortCutMenuTitleFont.font.name, "Short");
+    EXPECT_EQ(target.ShortCutMenu.ShortCutMenuTitleFont.color.red, "40");
+    EXPECT_EQ(target.ListInfo.ListFontInfo.font.name, "List");
+    EXPECT_EQ(target.ListInfo.ListFontInfo.font.style, "italic");
+    EXPECT_EQ(target.ListInfo.ListFontInfo.color.green, "80");
+    EXPECT_EQ(target.ListInfo.ListBackgroundColorInfo.color, "0X050607");
+    EXPECT_EQ(target.ListInfo.ListBackgroundColorInfo.opacity, "80");
+}
+
+TEST(ModelAutoCreateTest, BothTouchFamiliesTakeTheColumnsTheyShareIntoTheSamePlaces)
+{
+    {
+        SCOPED_TRACE("Pallatix 3.0");
+        CZorvanePallatix3ModelDB row {""};
+        SetSharedColumns(row);
+        Pallatix3ProjectRecord project;
+        AutoCreatePallatix3(row, project);
+        ExpectSharedColumns(project);
+    }
+    {
+        SCOPED_TRACE("Pallatix 4.0");
+        CZorvanePallatix4ModelDB row {""};
+        SetSharedColumns(row);
+        Pallatix4ProjectRecord project;
+        AutoCreatePallatix4(row, project);
+        ExpectSharedColumns(project);
+    }
+}
+
 } // namespace

@@ -59,7 +59,7 @@ public:
         keys.push_back(key);
         if (onMove)
             onMove(1, 0);
-        return true;
+        return keyAnswer;
     }
     ThemeBounds ContentExtent() override { return content; }
     QImage RenderPreview() override { return {}; }
@@ -79,6 +79,8 @@ public:
     StyleSample styleSample = StyleSample::None;
     int hitKind = -1;
     int selected = -1;
+    // What HandleKeyDown answers after it has moved the element.
+    bool keyAnswer = true;
     ThemeBounds content {0, 0, 240, 320};
     std::optional<QRgb> fill;
     std::function<void(int dx, int dy)> onMove;

@@ -1,10 +1,8 @@
-// The canvas's context menus: one per family and scene, each item a command of the registry.
-#include "Canvas/ElementCodes.h"
-#include "Canvas/KivView.h"
-#include "Frame/MainFrm.h"
-#include "Platform/CommandIds.h"
+#include "Canvas/CanvasContextMenu.h"
 
-#include <QContextMenuEvent>
+#include "Platform/CommandIds.h"
+#include "Platform/CommandRegistry.h"
+
 #include <QMenu>
 
 namespace {
@@ -67,61 +65,31 @@ constexpr MenuRow kMenus[] = {
 
 } // namespace
 
-QMenu* CKivView::ShowContextMenu(QPoint globalPosition)
+QMenu* PopUpCanvasMenu(QWidget* parent, CCommandRegistry& commands, ProjectType type, Scene scene, bool flashBackground,
+                       QPoint globalPosition)
 {
-    const ::Scene scene = static_cast<::Scene>(m_nScene);
-    const bool flash = m_model.Type() == PROJECT_ORMO_2X && (scene == Scene::Idle || scene == Scene::Lock) &&
-                       m_pPanes->Strip().bFlashBackground;
     const MenuItem* items = nullptr;
     int count = 0;
-    if (flash) {
+    if (flashBackground) {
         items = kFlashMenu;
         count = static_cast<int>(std::size(kFlashMenu));
     }
     for (const MenuRow& row : kMenus) {
-        if (!items && row.scene == scene && m_model.Type() >= row.firstType && m_model.Type() <= row.lastType) {
+        if (!items && row.scene == scene && type >= row.firstType && type <= row.lastType) {
             items = row.items;
             count = row.count;
         }
     }
     if (!items)
         return nullptr;
-    auto* menu = new QMenu(this);
+    auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    CCommandRegistry& commands = m_frame.Commands();
     for (int i = 0; i < count; ++i) {
         QAction* action = menu->addAction(QString::fromUtf8(items[i].text));
         action->setEnabled(commands.IsEnabled(items[i].id));
-        connect(action, &QAction::triggered, this, [&commands, id = items[i].id] { (void)commands.Execute(id); });
+        QObject::connect(action, &QAction::triggered, menu,
+                         [&commands, id = items[i].id] { (void)commands.Execute(id); });
     }
     menu->popup(globalPosition);
     return menu;
-}
-
-void CKivView::RightClick(QPoint position)
-{
-    const ThemePoint point = CanvasPoint(position);
-    if (m_model.Type() == PROJECT_NONTOUCH) {
-        // Selects like the left button, without starting a drag.
-        if (IScreenRenderer* renderer = SceneRenderer()) {
-            const NonTouchKind kind =
-                ClickKind(NonTouchKindOf(renderer->HitTest(HitMode::Press, point, CanvasZoomOf(m_fZoom))));
-            m_nSubItem = ToInt(kind);
-            m_nElementCode = ElementKindToCode(kind);
-            const bool itemChanged = m_nScene == static_cast<int>(Scene::MainMenu) && m_nItemIndex != m_nPrevItemIndex;
-            if (m_nElementCode != m_nPrevElementCode || m_nSubItem != m_nPrevSubItem || itemChanged) {
-                m_pPanes->ShowStripElement(PROJECT_NONTOUCH, AnimationContentCode(m_nElementCode, m_nMainMenuType),
-                                           m_nItemIndex);
-                m_pPanes->ShowElement(m_nElementCode);
-            }
-            m_pPanes->SelectTreeItemByText(TreeTextNonTouch(kind), false);
-        }
-        m_nPrevElementCode = m_nElementCode;
-        m_nPrevSubItem = m_nSubItem;
-        m_nPrevItemIndex = m_nItemIndex;
-    } else if (m_nScene != static_cast<int>(Scene::Submenu)) {
-        PressPallatix(point);
-    }
-    Repaint();
-    ShowContextMenu(mapToGlobal(position));
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+// Open of a project: through the file dialog, a recent-list entry or a path. A project is read
+// into fresh file objects and checked and migrated before it replaces the open one, so a file
+// that cannot be opened leaves the open project as it was. Every refusal is told the user and
+// followed in the log by what support needs to know.
+
+#include "Project/ProjectLocation.h"
+#include "Project/ProjectMigration.h"
+
+#include <filesystem>
+
+class CBoundProject;
+class CProjectReader;
+class CProjectSaver;
+class CWorkflowContext;
+struct LoadedProject;
+
+class CProjectOpener {
+public:
+    CProjectOpener(CWorkflowContext& context, CBoundProject& bound, CProjectReader& reader, CProjectSaver& saver)
+        : m_context(context), m_bound(bound), m_reader(reader), m_saver(saver)
+    {
+    }
+
+    // Open through the file dialog; the project already open is refused (6025).
+    bool OnThemeOpen();
+    // Open the project file at path (command line, drop, recent file); the open project is
+    // reloaded when it is the same file.
+    bool OpenProject(const std::filesystem::path& path);
+    // A recent-list entry: a file that is gone gives 6024 and false.
+    bool OpenRecentProject(const std::filesystem::path& path);
+
+private:
+    bool OpenLocation(const ProjectLocation& location);
+    MigrationResult Migrate(LoadedProject& project) const;
+
+    CWorkflowContext& m_context;
+    CBoundProject& m_bound;
+    CProjectReader& m_reader;
+    CProjectSaver& m_saver;
+};
