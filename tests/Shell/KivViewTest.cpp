@@ -576,20 +576,32 @@ TEST_F(KivViewTest, TheKeysOfLinuxEditorsRedoZoomAndDeleteToo)
     EXPECT_EQ(panes->commands.size(), 1u);
 }
 
-// The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
-TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
-{
+// The feature-phone showcase on a view over the program's own screens.
+struct RealScreensBench {
+    RealScreensBench()
+    {
+        frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+        CKivView::Parts parts;
+        parts.renderers = std::make_unique<CKivRenderers>();
+        view = AttachNewView(frame, std::move(parts));
+    }
+
     ScopedProfile scoped;
     CProfile profile;
     CScriptedPrompter prompter;
     CScopedPrompter prompts {prompter};
     NonTouchProjectFixture fixture;
-    ASSERT_TRUE(fixture.IsLoaded());
     CMainFrame frame {profile, nullptr};
-    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
-    CKivView::Parts parts;
-    parts.renderers = std::make_unique<CKivRenderers>();
-    CKivView* view = AttachNewView(frame, std::move(parts));
+    CKivView* view = nullptr;
+};
+
+// The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
+TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
+{
+    RealScreensBench bench;
+    ASSERT_TRUE(bench.fixture.IsLoaded());
+    NonTouchProjectFixture& fixture = bench.fixture;
+    CKivView* view = bench.view;
     view->BindProject(ShowcaseRecords(fixture));
     view->SetFixedZoom(2.0f);
     (void)view->RenderCanvas();
@@ -626,17 +638,10 @@ TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
 // and the click moves the focus that the preview shows.
 TEST(KivViewScreensTest, ThePreviewAClickDrawsIsNoEditOfThemeData)
 {
-    ScopedProfile scoped;
-    CProfile profile;
-    CScriptedPrompter prompter;
-    CScopedPrompter prompts {prompter};
-    NonTouchProjectFixture fixture;
-    ASSERT_TRUE(fixture.IsLoaded());
-    CMainFrame frame {profile, nullptr};
-    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
-    CKivView::Parts parts;
-    parts.renderers = std::make_unique<CKivRenderers>();
-    CKivView* view = AttachNewView(frame, std::move(parts));
+    RealScreensBench bench;
+    ASSERT_TRUE(bench.fixture.IsLoaded());
+    NonTouchProjectFixture& fixture = bench.fixture;
+    CKivView* view = bench.view;
     view->resize(800, 600);
     for (const Scene scene : {Scene::Idle, Scene::MainMenu, Scene::Dial}) {
         SCOPED_TRACE(static_cast<int>(scene));
