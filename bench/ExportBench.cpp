@@ -1,7 +1,8 @@
 // Theme export against its peer in the same run, for every family: the largest showcase of each
 // family in the generated data folder exported (every image to QMG on all the CPUs the process
 // may run on, the theme file zipped) against encoding exactly the images that export converts as
-// PNG with libpng at its default level on one thread, and zipping them the same way (stored).
+// PNG with libpng at its default level on one thread, and zipping them the same way (stored, from
+// memory).
 // Also the export on one encode thread, for the speed-up of the parallel encode.
 //
 // Warm: repetitions of one run each, interleaved in random order in this process after one
@@ -102,23 +103,8 @@ struct Project {
 
 std::vector<fs::path> ConvertedImages(CShowcaseProject& project, const ExportContext& context)
 {
-    CDeviceThemeXml& theme = project.ThemeXml();
-    std::vector<ExportStep> steps;
-    switch (project.Family()) {
-    case PROJECT_NONTOUCH:
-        steps = PlanNonTouchExport(*theme.NonTouchRecord(), *context.nonTouchProject);
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        steps = PlanPallatix3Export(*theme.Pallatix3Record(), *context.pallatix3Project, context.lastMainMenuItem);
-        break;
-    case PROJECT_ORMO_2X:
-        steps = PlanPallatix4Export(*theme.Pallatix4Record(), *context.pallatix4Project,
-                                    CThemeCommon::GetScreenClass(context.lcdWidth, context.lcdHeight));
-        break;
-    }
     std::vector<fs::path> images;
-    for (const ExportStep& step : steps)
+    for (const ExportStep& step : PlanShowcaseExport(project, context))
         for (const Conversion& c : step.conversions)
             for (const std::string_view name : SourceImageNames(c))
                 if (const std::optional<fs::path> file = ThemeDataFile(project.ThemeData(), name))
@@ -180,31 +166,21 @@ std::string EncodePng(const QImage& image)
     return out;
 }
 
-// The peer: the images the export converts decoded, encoded as PNG, written to a work folder and
-// zipped.
+// The peer: the images the export converts decoded, encoded as PNG and zipped (stored) from
+// memory, as the export packs its QMG files.
 bool RunPeer(int family)
 {
     Project& project = TheProject(family);
-    const fs::path work = project.project.OutputFolder() / "PngWork";
-    fs::create_directories(work);
-    bool ok = true;
+    ZipWriter zip;
+    bool ok = zip.Create(project.project.OutputFolder() / "Bench.zip");
     for (std::size_t i = 0; i < project.images.size(); ++i) {
         const fs::path& image = project.images[i];
         const QImage pixels = QImage(QString::fromStdString(image.string())).convertToFormat(QImage::Format_RGBA8888);
         const std::string png = EncodePng(pixels);
-        ok = ok && !png.empty();
-        std::FILE* file = std::fopen((work / (std::to_string(i) + "-" + image.filename().string())).c_str(), "wb");
-        ok = ok && file != nullptr && std::fwrite(png.data(), 1, png.size(), file) == png.size();
-        if (file)
-            std::fclose(file);
+        ok = ok && !png.empty() &&
+             zip.AddBytes(png, std::to_string(i) + "-" + image.filename().string(), ZipCompression::Store);
     }
-    ZipWriter zip;
-    ok = zip.Create(project.project.OutputFolder() / "Bench.zip") && ok;
-    for (const auto& entry : SortedEntries(work))
-        ok = ok && zip.AddWithOwnName(entry.path());
-    ok = zip.Close() && ok;
-    fs::remove_all(work);
-    return ok;
+    return zip.Close() && ok;
 }
 
 // ---- First runs, each in a child process of its own

@@ -504,7 +504,7 @@ void CElementSelector::ShowRestoredStep()
         m_sel.nItemIndex = selection.nSubItem;
         // The restored records may hold another item count.
         m_mainMenu.BindItems(m_model.Records());
-        m_panes.BindProject(m_model.Records());
+        m_panes.BindProject(m_model);
         m_surface.SaveAllPreviews();
         m_panes.RepaintPreviews();
         m_panes.ShowElement(m_sel.nElementCode);
@@ -512,7 +512,7 @@ void CElementSelector::ShowRestoredStep()
                                  m_sel.nItemIndex);
     } else {
         m_sel.nSubItem = selection.nSubItem;
-        m_panes.BindProject(m_model.Records());
+        m_panes.BindProject(m_model);
         m_surface.SaveAllPreviews();
         SelectComponentPallatix(m_sel.nElementCode, m_sel.nSubItem);
         if (m_sel.nElementCode != m_sel.nPrevElementCode)

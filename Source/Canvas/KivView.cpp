@@ -103,7 +103,7 @@ void CKivView::BindProject(const OpenProjectRecords& project)
         renderer->SetImageFolder(project.imageFolder);
         renderer->SetResourceFolder(m_frame.SharedValues().GetResourcesPath());
     }
-    m_pPanes->BindProject(Records());
+    m_pPanes->BindProject(m_model);
     SetInitialZoom();
     SaveAllPreviews();
     m_pPanes->RepaintPreviews();

@@ -20,9 +20,9 @@ void CViewPropertyHost::SelectByPropertyName(std::string_view text, int kind)
     m_view.SelectByPropertyName(std::string(text), kind);
 }
 
-void CViewPropertyHost::SaveUndo(std::string_view actionName)
+bool CViewPropertyHost::Edit(std::string_view stepName, const std::function<bool()>& change)
 {
-    (void)m_view.SaveUndo(std::string(actionName));
+    return m_view.Edit(std::string(stepName), [&](CProjectModel::EditScope&) { return change(); });
 }
 
 void CViewPropertyHost::PropertyApplied()

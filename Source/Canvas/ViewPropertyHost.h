@@ -1,7 +1,7 @@
 #pragma once
 
-// The property pane's host over the design view: the canvas selection, the undo step of the open
-// family, the modified flag and the view's messages, the strip through the view's panes, and the
+// The property pane's host over the design view: the canvas selection, the edit door of the open
+// project with the view's selection, the view's messages, the strip through the view's panes, and the
 // main-menu values the main frame keeps. UI thread only.
 
 #include "Panes/PropertyPaneHost.h"
@@ -17,7 +17,7 @@ public:
     CViewPropertyHost(CKivView& view, CMainFrame& frame, IViewRenderers& renderers, IViewPanes& panes);
 
     void SelectByPropertyName(std::string_view text, int kind) override;
-    void SaveUndo(std::string_view actionName) override;
+    bool Edit(std::string_view stepName, const std::function<bool()>& change) override;
     void PropertyApplied() override;
     void FrameSelected() override;
     void SaveMainMenuPageImages() override;

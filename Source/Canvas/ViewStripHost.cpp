@@ -13,9 +13,18 @@ CViewStripHost::CViewStripHost(CKivView& view, IViewPanes& panes, const CCommand
 {
 }
 
-void CViewStripHost::SaveUndo(std::string_view actionName)
+SStripEditResult CViewStripHost::Edit(const std::function<SStripEditResult()>& edit)
 {
-    (void)m_view.SaveUndo(std::string(actionName));
+    SStripEditResult result;
+    // The edit names its step only once it knows what it did (a drop stopped by a file it cannot
+    // use is a change, one that placed every file a drop).
+    const bool recorded = m_view.Edit({}, [&](CProjectModel::EditScope& scope) {
+        result = edit();
+        scope.Name(std::string(result.undoAction));
+        return result.bChanged && !result.undoAction.empty();
+    });
+    result.bChanged = recorded;
+    return result;
 }
 
 void CViewStripHost::FrameSelected(int frame)
@@ -23,19 +32,9 @@ void CViewStripHost::FrameSelected(int frame)
     m_view.Messages().Send(WM_FRAME_SELECTED, frame, 0);
 }
 
-void CViewStripHost::ShowPropertyElement(int code)
-{
-    m_panes.ShowElement(code);
-}
-
 void CViewStripHost::SelectPropertyElement(int code, int item)
 {
     m_panes.SelectElementRow(code, item);
-}
-
-void CViewStripHost::SetPropertyItemText(const SSlotItemText&)
-{
-    m_panes.ShowElement(m_view.ElementCode());
 }
 
 void CViewStripHost::SelectComponent(int code, int item)
@@ -70,11 +69,6 @@ void CViewStripHost::RepaintPreviews()
 bool CViewStripHost::OpenFlashSetting(FlashSettingKind kind)
 {
     return m_runFlashSetting && m_runFlashSetting(kind);
-}
-
-void CViewStripHost::SetFlashItem(int, const SFlashItemText&)
-{
-    m_panes.ShowElement(m_view.ElementCode());
 }
 
 void CViewStripHost::RunImageCommand(int commandId)

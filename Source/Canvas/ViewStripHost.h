@@ -22,20 +22,16 @@ public:
     // Without a runner the Flash setting is not offered (nothing happens).
     void SetFlashSettingRunner(FlashSettingRunner runner) { m_runFlashSetting = std::move(runner); }
 
-    void SaveUndo(std::string_view actionName) override;
+    // The step carries the canvas's selection.
+    SStripEditResult Edit(const std::function<SStripEditResult()>& edit) override;
     void FrameSelected(int frame) override;
-    void ShowPropertyElement(int code) override;
     void SelectPropertyElement(int code, int item) override;
-    // The page is built again, so that every row shows the records as they are now.
-    void SetPropertyItemText(const SSlotItemText& item) override;
     void SelectComponent(int code, int item) override;
     void SelectTreeItemSilently(int code) override;
     void SaveScenePreview() override;
     void RepaintView() override;
     void RepaintPreviews() override;
     bool OpenFlashSetting(FlashSettingKind kind) override;
-    // The page is built again, as for SetPropertyItemText.
-    void SetFlashItem(int item, const SFlashItemText& text) override;
     void RunImageCommand(int commandId) override;
     bool IsImageCommandEnabled(int commandId) const override;
 

@@ -234,6 +234,13 @@ public:
     // as above, for the still image of one frame.
     QmgConversionResult CompressAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
                                           const std::filesystem::path& target, int pixelType, int threads = 1) const;
+    // The two conversions above with the QMG file's bytes put into qmg instead of written to a
+    // target, for an export that packs them from memory; the same failures but those of writing.
+    // qmg is left as it was on failure.
+    QmgConversionResult EncodeImageToQmg(const std::filesystem::path& source, std::string& qmg, int pixelType,
+                                         int threads = 1) const;
+    QmgConversionResult EncodeAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
+                                        std::string& qmg, int pixelType, int threads = 1) const;
     // Brightness "-1" for a colour whose mean of red, green and blue is below 128, else "1".
     static void SetBrightnessFromColor(NonTouchStyleItem& item);
     // The brightness of every style item of the theme and of the style part of every font item.

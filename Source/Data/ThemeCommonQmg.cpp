@@ -67,6 +67,12 @@ std::optional<std::string> ReadFrame(const FrameFile& frame)
     return frame.safe ? ReadSource(frame.path) : std::nullopt;
 }
 
+// The frames an animation encodes: its count, bounded by its frame array.
+std::size_t AnimFrameCount(const AnimObjectHeader& anim, int count)
+{
+    return std::min<std::size_t>(std::max(count, 0), anim.frames.size());
+}
+
 } // namespace
 
 std::string QmgConversionResult::MessageText() const
@@ -93,9 +99,8 @@ QmgEncodeOptions CThemeCommon::MakeQmgOptions(int pixelType) const
     return options;
 }
 
-QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path& source,
-                                                     const std::filesystem::path& target, int pixelType,
-                                                     int threads) const
+QmgConversionResult CThemeCommon::EncodeImageToQmg(const std::filesystem::path& source, std::string& qmgBytes,
+                                                   int pixelType, int threads) const
 {
     const std::optional<std::string> bytes = ReadSource(source);
     if (!bytes)
@@ -109,17 +114,25 @@ QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path
         &std::free);
     if (qmg == nullptr || size <= 0)
         return Failed(kStringImageCompressionFailed);
-    const std::string_view data(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
-    if (!WriteRegeneratedFileAtomically(target, data))
-        return Failed(kStringImageCompressionFailed);
+    qmgBytes.assign(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
     return Succeeded();
 }
 
-QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
-                                                    const std::filesystem::path& target, int pixelType,
-                                                    int threads) const
+QmgConversionResult CThemeCommon::CompressImageToQmg(const std::filesystem::path& source,
+                                                     const std::filesystem::path& target, int pixelType,
+                                                     int threads) const
 {
-    const std::size_t frames = std::min<std::size_t>(std::max(Number(anim.frame.Text()), 0), anim.frames.size());
+    std::string qmg;
+    const QmgConversionResult encoded = EncodeImageToQmg(source, qmg, pixelType, threads);
+    if (encoded && !WriteRegeneratedFileAtomically(target, qmg))
+        return Failed(kStringImageCompressionFailed);
+    return encoded;
+}
+
+QmgConversionResult CThemeCommon::EncodeAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
+                                                  std::string& qmgBytes, int pixelType, int threads) const
+{
+    const std::size_t frames = AnimFrameCount(anim, Number(anim.frame.Text()));
     if (frames <= 1) {
         const std::string_view name = anim.frames.empty() ? std::string_view() : anim.frames.front().image.src.Text();
         if (name.empty())
@@ -127,7 +140,7 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
         const FrameFile first = ResolveFrame(folder, name);
         if (!first.safe)
             return Failed(kStringCannotFindImage, first.path.string());
-        return CompressImageToQmg(first.path, target, pixelType, threads);
+        return EncodeImageToQmg(first.path, qmgBytes, pixelType, threads);
     }
 
     const FrameFile first = ResolveFrame(folder, anim.frames.front().image.src.Text());
@@ -144,7 +157,6 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
     if (animation == nullptr)
         return Failed(kStringAnimCompressionFailed);
 
-    // The frames are gathered first and the file replaced in one step at the end.
     std::string file;
     const QmgEncodeOptions options = MakeQmgOptions(pixelType);
     for (std::size_t i = 0; i < frames; ++i) {
@@ -162,9 +174,21 @@ QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim
             return Failed(kStringAnimCompressionFailed);
         file.append(reinterpret_cast<const char*>(qmg.get()), std::size_t(size));
     }
-    if (!WriteRegeneratedFileAtomically(target, file))
-        return Failed(kStringAnimCompressionFailed);
+    qmgBytes = std::move(file);
     return Succeeded();
+}
+
+QmgConversionResult CThemeCommon::CompressAnimToQmg(const AnimObjectHeader& anim, const std::filesystem::path& folder,
+                                                    const std::filesystem::path& target, int pixelType,
+                                                    int threads) const
+{
+    // The frames are gathered first and the file replaced in one step at the end.
+    std::string qmg;
+    const QmgConversionResult encoded = EncodeAnimToQmg(anim, folder, qmg, pixelType, threads);
+    if (encoded && !WriteRegeneratedFileAtomically(target, qmg))
+        return Failed(AnimFrameCount(anim, Number(anim.frame.Text())) <= 1 ? kStringImageCompressionFailed
+                                                                           : kStringAnimCompressionFailed);
+    return encoded;
 }
 
 void CThemeCommon::SetBrightnessFromColor(NonTouchStyleItem& item)

@@ -46,6 +46,18 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
 {
     std::vector<std::shared_future<QmgConversionResult>> results;
     std::vector<Queued> queued;
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (m_bSubmitted) {
+            // The workers may have ended already.
+            for (std::size_t i = 0; i < jobs.size(); ++i) {
+                std::promise<QmgConversionResult> cancelled;
+                cancelled.set_value({});
+                results.push_back(cancelled.get_future().share());
+            }
+            return results;
+        }
+    }
     for (Job& job : jobs) {
         std::packaged_task<QmgConversionResult(unsigned)> task([this, run = std::move(job.run)](unsigned threads) {
             {
@@ -60,6 +72,7 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
     }
     {
         const std::lock_guard<std::mutex> guard(m_lock);
+        m_bSubmitted = true;
         for (Queued& job : queued) {
             m_nOutstandingPixels += job.pixels;
             m_jobs.push_back(std::move(job));
@@ -86,7 +99,7 @@ void CEncodePool::Run()
         unsigned threads = 1;
         {
             std::unique_lock<std::mutex> guard(m_lock);
-            m_wake.wait(guard, [this] { return m_bStopping || !m_jobs.empty(); });
+            m_wake.wait(guard, [this] { return m_bStopping || m_bSubmitted; });
             if (m_jobs.empty())
                 return;
             task = std::move(m_jobs.front().task);

@@ -7,9 +7,11 @@
 // not start last and keep the export waiting on one core; jobs of equal size start in the order
 // they were submitted. A job is told how many threads it may use: its share of the workers by
 // its pixels among those not yet done, so that the largest image, the export's critical path,
-// is searched on several cores while the others share the rest. Cancel makes jobs that have not started yet return at
-// once with their cancelled value; the destructor cancels and waits for the jobs that are running, so nothing writes
-// into the work folder after the pool is gone.
+// is searched on several cores while the others share the rest. A pool runs one batch of jobs:
+// a worker that finds none left ends, so that once the last jobs run no idle thread is left to
+// wake and join. Cancel makes jobs that have not started yet return at once with their cancelled
+// value; the destructor cancels and waits for the jobs that are running, so nothing a job writes
+// to is touched after the pool is gone.
 
 #include "Data/ThemeCommon.h"
 
@@ -36,7 +38,8 @@ public:
     CEncodePool& operator=(const CEncodePool&) = delete;
 
     // Queues the jobs all at once (so that a small one cannot start before a larger one it came
-    // with) and gives their results in the order of jobs.
+    // with) and gives their results in the order of jobs. Once only: the jobs of a later call are
+    // not run and give the cancelled value.
     std::vector<std::shared_future<QmgConversionResult>> Submit(std::vector<Job> jobs);
     void Cancel();
     unsigned ThreadCount() const { return unsigned(m_threads.size()); }
@@ -59,6 +62,7 @@ private:
     std::condition_variable m_wake;
     std::deque<Queued> m_jobs;              // largest first
     std::uint64_t m_nOutstandingPixels = 0; // of the jobs queued or running
+    bool m_bSubmitted = false;
     bool m_bStopping = false;
     bool m_bCancelled = false;
     std::vector<std::thread> m_threads;

@@ -82,14 +82,21 @@ std::vector<std::filesystem::directory_entry> SortedEntries(const std::filesyste
     return entries;
 }
 
+std::vector<std::filesystem::directory_entry> PlainFilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::directory_entry> files = SortedEntries(folder);
+    std::erase_if(files, [](const std::filesystem::directory_entry& entry) { return !IsPlainFile(entry); });
+    return files;
+}
+
 bool CopyFolderFiles(const std::filesystem::path& source, const std::filesystem::path& target)
 {
     std::error_code ec;
     std::filesystem::create_directories(target, ec);
     if (ec)
         return false;
-    for (const auto& entry : SortedEntries(source)) {
-        if (IsPlainFile(entry) && !CopyFileReplacing(entry.path(), target / entry.path().filename()))
+    for (const auto& entry : PlainFilesIn(source)) {
+        if (!CopyFileReplacing(entry.path(), target / entry.path().filename()))
             return false;
     }
     return true;

@@ -24,8 +24,12 @@ std::optional<std::filesystem::path> ThemeDataFile(const std::filesystem::path& 
 // Copies a file, replacing an existing target; false when it cannot be read or written.
 [[nodiscard]] bool CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Copies the regular files directly in source (not its folders, nor links that lead out of it)
-// into target, which is created; false at the first file that cannot be copied.
+// The regular files directly in folder (not its folders, nor links), sorted by name; empty when
+// the folder cannot be listed.
+std::vector<std::filesystem::directory_entry> PlainFilesIn(const std::filesystem::path& folder);
+
+// Copies the files PlainFilesIn(source) lists into target, which is created; false at the first
+// file that cannot be copied.
 [[nodiscard]] bool CopyFolderFiles(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // Copies a whole folder tree into target, creating it; files already in target are kept.

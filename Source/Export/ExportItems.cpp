@@ -10,6 +10,7 @@
 #include "Platform/StringTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 
@@ -209,32 +210,59 @@ int Pallatix4IconFirstName(int screenClass)
 
 } // namespace
 
-std::vector<std::string_view> SourceImageNames(const Conversion& c)
+namespace {
+
+// Calls visit(name, width, height) for each image a conversion encodes, in order, with the
+// record's fields of that image; the names point into the records.
+template <typename Visit>
+void VisitSourceImages(const Conversion& c, Visit visit)
 {
-    std::vector<std::string_view> names;
-    const auto add = [&names](std::string_view name) {
-        if (!name.empty())
-            names.push_back(name);
+    const auto visitImage = [&visit](const auto& image) {
+        if (!image.src.Empty())
+            visit(image.src.Text(), image.width.Text(), image.height.Text());
     };
     switch (c.kind) {
     case ConversionKind::Animation: {
         const std::size_t frames =
             std::min<std::size_t>(std::max<long>(LeadingDecimal(c.source->frame.Text()), 1), c.source->frames.size());
         for (std::size_t i = 0; i < frames; ++i)
-            add(c.source->frames[i].image.src.Text());
+            visitImage(c.source->frames[i].image);
         break;
     }
     case ConversionKind::StillImage:
-        add(c.image->src.Text());
+        visitImage(*c.image);
         break;
     case ConversionKind::ImageSlot:
-        add(c.slot->src.Text());
+        visitImage(*c.slot);
         break;
     case ConversionKind::FlashFile:
     case ConversionKind::PlainCopy:
         break;
     }
+}
+
+} // namespace
+
+std::vector<std::string_view> SourceImageNames(const Conversion& c)
+{
+    std::vector<std::string_view> names;
+    VisitSourceImages(c,
+                      [&names](std::string_view name, std::string_view, std::string_view) { names.push_back(name); });
     return names;
+}
+
+std::optional<std::uint64_t> RecordedPixels(const Conversion& c)
+{
+    std::uint64_t pixels = 0;
+    bool known = true;
+    VisitSourceImages(c, [&pixels, &known](std::string_view, std::string_view width, std::string_view height) {
+        const long w = LeadingDecimal(width);
+        const long h = LeadingDecimal(height);
+        known = known && w > 0 && h > 0;
+        if (known)
+            pixels += std::uint64_t(w) * std::uint64_t(h);
+    });
+    return known ? std::optional<std::uint64_t>(pixels) : std::nullopt;
 }
 
 int NonTouchPlatformPixelType(const NonTouchProjectRecord& project)

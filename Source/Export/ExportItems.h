@@ -6,6 +6,8 @@
 // A plan points into the export theme record (a private copy loaded from the theme file, which
 // the conversions rewrite) and into the live project record (read only); both must outlive it.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,9 @@ struct ExportStep {
 // of an animation that its frame count takes (at least the first), the image of a record or slot;
 // empty names are left out, and copies encode nothing. The names point into the records.
 std::vector<std::string_view> SourceImageNames(const Conversion& c);
+// The pixels those images have by the sizes their records give (the export check holds the files
+// to them); nullopt when a record gives no size.
+std::optional<std::uint64_t> RecordedPixels(const Conversion& c);
 
 // The family-0 pixel type from the project's platform: 0 (RGB565) for RIQ1, ZEB1 and unknown
 // codes, else 3 (RGB565 with alpha).

@@ -10,6 +10,7 @@
 #include "Export/OrmoPackage.h"
 #include "Export/ThemePackage.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/AtomicFileSet.h"
 #include "Platform/StaleTemporaries.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
@@ -28,6 +29,8 @@
 #include <system_error>
 
 namespace {
+
+constexpr std::size_t kNoJob = std::size_t(-1);
 
 constexpr const char* kThemeFileName = "theme.xml";
 constexpr const char* kWorkingCopyName = "theme1.xml";
@@ -75,34 +78,37 @@ bool IsEncoded(const Conversion& c)
     }
 }
 
-// Runs on a pool thread: everything it reads is its own copy.
+// Runs on a pool thread: everything it reads is its own copy; the QMG file goes into qmg, which
+// only this job writes.
 std::function<QmgConversionResult(unsigned)> EncodeJob(const Conversion& c, const CThemeCommon& services,
-                                                       const std::filesystem::path& themeData,
-                                                       const std::filesystem::path& target)
+                                                       const std::filesystem::path& themeData, std::string& qmg)
 {
     if (c.kind != ConversionKind::Animation) {
         const std::string name(SourceName(c));
-        return [&services, themeData, target, name, pixelType = c.pixelType](unsigned threads) {
+        return [&services, &qmg, themeData, name, pixelType = c.pixelType](unsigned threads) {
             const std::optional<std::filesystem::path> source = ThemeDataFile(themeData, name);
             if (!source)
                 return NotFound(themeData, name);
-            return services.CompressImageToQmg(*source, target, pixelType, int(threads));
+            return services.EncodeImageToQmg(*source, qmg, pixelType, int(threads));
         };
     }
     const std::vector<std::string_view> names = SourceImageNames(c);
-    return [&services, themeData, target, anim = *c.source,
-            frames = std::vector<std::string>(names.begin(), names.end()), pixelType = c.pixelType](unsigned threads) {
+    return [&services, &qmg, themeData, anim = *c.source, frames = std::vector<std::string>(names.begin(), names.end()),
+            pixelType = c.pixelType](unsigned threads) {
         // Frame files are checked here too, so that a link planted in the folder leads nowhere.
         for (const std::string& name : frames)
             if (!ThemeDataFile(themeData, name))
                 return NotFound(themeData, name);
-        return services.CompressAnimToQmg(anim, themeData, target, pixelType, int(threads));
+        return services.EncodeAnimToQmg(anim, themeData, qmg, pixelType, int(threads));
     };
 }
 
-// The pixels a conversion encodes, read from the files' headers: the order of the encode jobs.
+// The pixels a conversion encodes, the order of the encode jobs: by the record, which costs no
+// reading; by the files' headers where the record gives no size.
 std::uint64_t EncodedPixels(const Conversion& c, const std::filesystem::path& themeData)
 {
+    if (const std::optional<std::uint64_t> recorded = RecordedPixels(c))
+        return *recorded;
     std::uint64_t pixels = 0;
     for (const std::string_view name : SourceImageNames(c)) {
         const std::optional<std::filesystem::path> file = ThemeDataFile(themeData, name);
@@ -116,52 +122,6 @@ std::uint64_t EncodedPixels(const Conversion& c, const std::filesystem::path& th
     }
     return pixels;
 }
-
-// The encodes of one packaged name as one pool job: two items with one name run one after the
-// other in table order, so the later one wins as it would in order. Each item keeps its own
-// result; the job gives the last one's.
-class EncodeChain {
-public:
-    using Result = std::shared_future<QmgConversionResult>;
-
-    // result: where the item's result goes (the last item's once the job is submitted).
-    void Add(std::uint64_t pixels, std::function<QmgConversionResult(unsigned)> run, Result& result)
-    {
-        if (m_last) {
-            auto earlier = std::make_shared<std::promise<QmgConversionResult>>();
-            *m_last = earlier->get_future().share();
-            m_runs.back() = [earlier, run = std::move(m_runs.back())](unsigned threads) {
-                QmgConversionResult r = run(threads);
-                earlier->set_value(r);
-                return r;
-            };
-        }
-        m_pixels += pixels;
-        m_runs.push_back(std::move(run));
-        m_last = &result;
-    }
-
-    CEncodePool::Job TakeJob()
-    {
-        return {m_pixels, [runs = std::move(m_runs)](unsigned threads) {
-                    QmgConversionResult r;
-                    for (const auto& run : runs) {
-                        r = run(threads);
-                        // The walk stops at this item, before it would read a later one.
-                        if (!r)
-                            break;
-                    }
-                    return r;
-                }};
-    }
-
-    void SetLastResult(const Result& result) { *m_last = result; }
-
-private:
-    std::uint64_t m_pixels = 0;
-    std::vector<std::function<QmgConversionResult(unsigned)>> m_runs;
-    Result* m_last = nullptr;
-};
 
 AnimFrameRecord& FirstFrame(AnimObjectHeader& header)
 {
@@ -255,7 +215,6 @@ bool CThemeExporter::Fail(const std::vector<std::string>& messages, std::string_
         m_notifier.Notify(message);
     if (!messages.empty())
         m_log("Error: " + messages.back(), line);
-    (void)DeleteFolderTree(m_workFolder);
     std::error_code ec;
     std::filesystem::remove(m_workingCopy, ec);
     if (!m_stagedThemeFile.empty())
@@ -269,9 +228,9 @@ bool CThemeExporter::PrepareExportFolders()
     // Files reached through a linked folder are no project's: they are not packed.
     if (IsLinkedFolder(m_themeData))
         return Fail({Text(kStringLinkedThemeData)}, m_themeData.filename().string(), __LINE__);
-    // A work folder left by an interrupted export would put its files into this package.
-    std::error_code ec;
-    if (!DeleteFolderTree(m_workFolder) || !std::filesystem::create_directories(m_workFolder, ec))
+    // The package is put together in memory; a work folder on disk is only what an interrupted
+    // export of an earlier version left, which is removed.
+    if (!DeleteFolderTree(m_workFolder))
         return Fail({Text(kStringCannotCreateWorkFolder)}, m_workFolder.filename().string(), __LINE__);
     if (!CopyFileReplacing(m_themeData / kThemeFileName, m_workingCopy))
         return Fail({Text(kStringCopyFailed)}, kThemeFileName, __LINE__);
@@ -357,40 +316,36 @@ bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon
                 return Fail({Text(kStringCannotFindImage) + c.packagedName}, c.packagedName, __LINE__);
 
     // Every image goes to the pool at once, largest first; the walk below takes the results in
-    // table order.
-    std::vector<std::vector<std::shared_future<QmgConversionResult>>> results(steps.size());
-    std::vector<EncodeChain> chains;
-    std::map<std::string, std::size_t> chainOfName;
-    for (std::size_t s = 0; s < steps.size(); ++s) {
-        results[s].resize(steps[s].conversions.size());
+    // table order, so that of two items of one packaged name the later one's file is packed.
+    std::vector<std::size_t> firstOfStep;
+    std::vector<CEncodePool::Job> jobs;
+    std::vector<std::size_t> jobOf;
+    for (const ExportStep& step : steps) {
+        firstOfStep.push_back(jobOf.size());
+        jobOf.resize(jobOf.size() + step.conversions.size(), kNoJob);
+    }
+    m_encoded.assign(jobOf.size(), std::string());
+    for (std::size_t s = 0; s < steps.size(); ++s)
         for (std::size_t i = 0; i < steps[s].conversions.size(); ++i) {
             const Conversion& c = steps[s].conversions[i];
             if (!IsEncoded(c))
                 continue;
-            const auto [chain, added] = chainOfName.try_emplace(c.packagedName, chains.size());
-            if (added)
-                chains.emplace_back();
-            chains[chain->second].Add(EncodedPixels(c, m_themeData),
-                                      EncodeJob(c, services, m_themeData, m_workFolder / c.packagedName),
-                                      results[s][i]);
+            const std::size_t k = firstOfStep[s] + i;
+            jobOf[k] = jobs.size();
+            jobs.push_back({EncodedPixels(c, m_themeData), EncodeJob(c, services, m_themeData, m_encoded[k])});
         }
-    }
-    std::vector<CEncodePool::Job> jobs;
-    for (EncodeChain& chain : chains)
-        jobs.push_back(chain.TakeJob());
     m_pool = std::make_unique<CEncodePool>(m_context.encodeThreads);
-    const std::vector<std::shared_future<QmgConversionResult>> submitted = m_pool->Submit(std::move(jobs));
-    for (std::size_t i = 0; i < chains.size(); ++i)
-        chains[i].SetLastResult(submitted[i]);
+    const std::vector<std::shared_future<QmgConversionResult>> results = m_pool->Submit(std::move(jobs));
 
     for (std::size_t s = 0; s < steps.size(); ++s) {
         ExportStep& step = steps[s];
         if (!step.startLine.empty())
             Post(step.startLine);
         for (std::size_t i = 0; i < step.conversions.size(); ++i) {
-            const std::shared_future<QmgConversionResult>& result = results[s][i];
-            if (!FinishConversion(step.conversions[i],
-                                  result.valid() ? result.get() : QmgConversionResult {true, 0, {}}))
+            const std::size_t k = firstOfStep[s] + i;
+            const QmgConversionResult result =
+                jobOf[k] == kNoJob ? QmgConversionResult {true, 0, {}} : results[jobOf[k]].get();
+            if (!FinishConversion(step.conversions[i], result, m_encoded[k]))
                 return false;
             if (step.doneAfterEach)
                 Post(Text(kStringDone));
@@ -399,21 +354,28 @@ bool CThemeExporter::RunSteps(std::vector<ExportStep>& steps, const CThemeCommon
             Post(Text(kStringDone));
     }
     m_pool.reset();
+    m_encoded.clear();
     return true;
 }
 
-bool CThemeExporter::FinishConversion(Conversion& c, const QmgConversionResult& encoded)
+bool CThemeExporter::FinishConversion(Conversion& c, const QmgConversionResult& encoded, std::string& qmg)
 {
+    if (c.kind == ConversionKind::FlashFile)
+        return CopyFlashResource(c);
+    if (c.kind == ConversionKind::PlainCopy)
+        return CopyPlainFile(c);
     const bool empty = !IsEncoded(c);
     if (!empty && !encoded)
         return Fail({encoded.MessageText(), Text(kStringPackagingFailed)}, c.packagedName, __LINE__);
+    if (!empty)
+        m_package.files[c.packagedName] = std::move(qmg);
     switch (c.kind) {
     case ConversionKind::Animation:
         if (empty)
             ClearAnimationRecord(*c.target);
         else
             WriteQmgAnimationRecord(*c.target, *c.source, c.packagedName);
-        return true;
+        break;
     case ConversionKind::StillImage:
         if (empty) {
             *c.image = NonTouchImageRecord {};
@@ -421,19 +383,18 @@ bool CThemeExporter::FinishConversion(Conversion& c, const QmgConversionResult& 
             c.image->src.Assign(c.packagedName);
             c.image->type.Assign("QMG");
         }
-        return true;
+        break;
     case ConversionKind::ImageSlot:
         if (empty)
             ClearSlotImage(*c.slot);
         else
             c.slot->src.Assign(c.packagedName);
-        return true;
+        break;
     case ConversionKind::FlashFile:
-        return CopyFlashResource(c);
     case ConversionKind::PlainCopy:
-        return CopyPlainFile(c);
+        break;
     }
-    return false;
+    return true;
 }
 
 bool CThemeExporter::CopyFlashResource(const Conversion& c)
@@ -444,20 +405,24 @@ bool CThemeExporter::CopyFlashResource(const Conversion& c)
         return true;
     }
     const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, slot.src.Text());
-    if (!source || !CopyFileReplacing(*source, m_workFolder / c.packagedName))
+    std::string movie;
+    if (!source || !ReadWholeFile(*source, movie))
         return Fail({Text(kStringCopyFailed)}, c.packagedName, __LINE__);
+    m_package.files[c.packagedName] = std::move(movie);
     slot.src.Assign(c.packagedName);
     if (slot.subDir.Empty())
         return true;
 
     // The resource folder is found under its fixed name, whatever subDir holds.
-    const std::filesystem::path target = m_workFolder / c.resourceFolder;
-    std::error_code ec;
-    if (!std::filesystem::create_directories(target, ec))
-        return Fail({Text(kStringCreateFolderFailed)}, c.packagedName, __LINE__);
     const std::filesystem::path from = m_themeData / c.resourceFolder;
-    if (std::filesystem::is_symlink(from, ec) || !CopyFolderFiles(from, target))
+    std::error_code ec;
+    if (std::filesystem::is_symlink(from, ec))
         return Fail({Text(kStringCopyFailed)}, c.packagedName, __LINE__);
+    std::map<std::string, std::string> files;
+    for (const auto& entry : PlainFilesIn(from))
+        if (!ReadWholeFile(entry.path(), files[entry.path().filename().string()]))
+            return Fail({Text(kStringCopyFailed)}, c.packagedName, __LINE__);
+    m_package.folders[c.resourceFolder] = std::move(files);
     slot.subDir.Assign(c.resourceFolder);
     return true;
 }
@@ -468,8 +433,10 @@ bool CThemeExporter::CopyPlainFile(const Conversion& c)
         return true;
     // The package's theme XML names the file: a package without it would not install.
     const std::optional<std::filesystem::path> source = ThemeDataFile(m_themeData, c.packagedName);
-    if (!source || !CopyFileReplacing(*source, m_workFolder / c.packagedName))
+    std::string bytes;
+    if (!source || !ReadWholeFile(*source, bytes))
         return Fail({Text(kStringCopyFailed)}, c.packagedName, __LINE__);
+    m_package.files[c.packagedName] = std::move(bytes);
     return true;
 }
 
@@ -478,6 +445,9 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
     const std::string packaging = Text(kStringPackaging) + Text(kStringCompressing);
     Post(m_context.family == PROJECT_NONTOUCH ? "Qhx " + packaging : packaging);
 
+    // The theme XML goes into the package from memory: collected, the save writes no file.
+    std::vector<FileReplacement> saves;
+    xml.CollectSavesInto(&saves);
     bool saved = false;
     switch (m_context.family) {
     case PROJECT_NONTOUCH:
@@ -491,13 +461,13 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
         saved = xml.SaveForExport(*xml.Pallatix4Record(), kWorkingCopyName);
         break;
     }
+    xml.CollectSavesInto(nullptr);
     xml.Free();
-    if (!saved)
+    if (!saved || saves.empty())
         return Fail({Text(kStringPackagingFailed)}, kWorkingCopyName, __LINE__);
+    m_package.files[std::string(packageXmlName)] = std::move(saves.back().bytes);
     std::error_code ec;
-    std::filesystem::rename(m_workingCopy, m_workFolder / std::string(packageXmlName), ec);
-    if (ec)
-        return Fail({Text(kStringCopyFailed)}, packageXmlName, __LINE__);
+    std::filesystem::remove(m_workingCopy, ec);
 
     m_endTime = m_clock();
     const EulaTimes times {m_startTime, m_endTime, m_context.termsConsentTime, m_context.storeConsentTime,
@@ -512,9 +482,9 @@ bool CThemeExporter::SaveAndPack(CDeviceThemeXml& xml, std::string_view packageX
     unsigned links = 0;
     if (!MayReplace(m_themeFile, &mode, &links, &error) ||
         !WriteTemporary(m_themeFile, {}, mode, Flush::No, &m_stagedThemeFile, &error) ||
-        !ZipThemePackage(m_stagedThemeFile, m_workFolder, EulaText(times), &error))
+        !ZipThemePackage(m_stagedThemeFile, m_package, EulaText(times), &error))
         return Fail({MessageWithWriteFailure(Text(kStringPackagingFailed), error, themeName)}, themeName, __LINE__);
-    (void)DeleteFolderTree(m_workFolder);
+    m_package = {};
     return true;
 }
 

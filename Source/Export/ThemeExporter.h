@@ -2,16 +2,18 @@
 
 // The exporter of one theme: on the export worker thread it copies the project's theme file to
 // a working copy, loads that into a private export theme record, converts every themed image
-// into the work folder (encoding them on all cores while it reports them in table order),
-// rewrites the record's file names to the packaged ones, writes it as the package's theme XML,
-// packs the theme file with its export record and, when asked, the ormo application package.
+// into QMG (encoding them on all cores while it reports them in table order), rewrites the
+// record's file names to the packaged ones, and packs the converted and copied files with the
+// record as the package's theme XML into the theme file and its export record, all from memory;
+// then, when asked, it builds the ormo application package.
 //
 // The live records are only read. Every failure is told through the notifier, logged, ends in a
-// progress line holding "Fail!!" and leaves no partial output: the work folder and the working
-// copy are removed, an existing theme file is kept. Success ends in "Done!!" and the end line.
+// progress line holding "Fail!!" and leaves no partial output: the working copy is removed, an
+// existing theme file is kept. Success ends in "Done!!" and the end line.
 
 #include "Export/ExportContext.h"
 #include "Export/ExportItems.h"
+#include "Export/ThemePackage.h"
 
 #include <filesystem>
 #include <functional>
@@ -41,7 +43,8 @@ public:
     ExportTime StartTime() const { return m_startTime; }
     ExportTime EndTime() const { return m_endTime; }
 
-    // The work folder and working copy of a project folder.
+    // The work folder of a project folder (where earlier versions put the package's files; one left
+    // there is removed) and its ThemeData folder.
     static std::filesystem::path WorkFolder(const std::filesystem::path& projectFolder);
     static std::filesystem::path ThemeDataFolder(const std::filesystem::path& projectFolder);
 
@@ -59,7 +62,9 @@ private:
     bool PrepareExportFolders();
     bool LoadExportRecord(CDeviceThemeXml& xml);
     bool RunSteps(std::vector<ExportStep>& steps, const CThemeCommon& services);
-    bool FinishConversion(Conversion& conversion, const QmgConversionResult& encoded);
+    // Rewrites the record for a finished conversion and puts its file into the package (qmg is
+    // taken from).
+    bool FinishConversion(Conversion& conversion, const QmgConversionResult& encoded, std::string& qmg);
     bool CopyFlashResource(const Conversion& conversion);
     bool CopyPlainFile(const Conversion& conversion);
     bool SaveAndPack(CDeviceThemeXml& xml, std::string_view packageXmlName);
@@ -67,8 +72,8 @@ private:
     bool CheckTargets();
     bool BuildOrmoApplication();
 
-    // Tells the user the messages, logs the last, removes the work folder and the working copy,
-    // and posts "<name> Fail!!".
+    // Tells the user the messages, logs the last, removes the working copy and the staged theme
+    // file, and posts "<name> Fail!!".
     bool Fail(const std::vector<std::string>& messages, std::string_view failedName, int line);
     void Post(const std::string& line) { m_progress.PostProgress(line); }
 
@@ -82,7 +87,9 @@ private:
     std::filesystem::path m_workingCopy;
     std::filesystem::path m_themeFile;       // where the theme file goes
     std::filesystem::path m_stagedThemeFile; // where it is made, until the export has succeeded
-    std::unique_ptr<CEncodePool> m_pool;     // while the images are converted
+    ThemePackageContent m_package;           // what the theme file will hold, as it is made
+    std::vector<std::string> m_encoded;      // per conversion, the QMG file its encode made
+    std::unique_ptr<CEncodePool> m_pool;     // while the images are converted; destroyed first
     ExportTime m_startTime = 0;
     ExportTime m_endTime = 0;
 };

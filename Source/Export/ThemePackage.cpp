@@ -1,7 +1,6 @@
 #include "Export/ThemePackage.h"
 
 #include "Data/ThemeCommon.h"
-#include "Export/ExportFolders.h"
 #include "Platform/ZipWriter.h"
 
 #include <cstdio>
@@ -63,7 +62,7 @@ std::string EulaText(const EulaTimes& times)
     return text;
 }
 
-bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem::path& workFolder,
+bool ZipThemePackage(const std::filesystem::path& target, const ThemePackageContent& content,
                      const std::string& eulaText, FileWriteError* error)
 {
     const std::filesystem::path file = ThemeFileTarget(target);
@@ -81,23 +80,23 @@ bool ZipThemePackage(const std::filesystem::path& target, const std::filesystem:
     };
     if (!zip.Create(file))
         return failed();
-    const auto entries = SortedEntries(workFolder);
+    // Files and folders share one name order, as a folder listing gives them.
+    auto nextFile = content.files.begin();
+    auto nextFolder = content.folders.begin();
     bool ok = true;
-    for (const auto& entry : entries)
-        ok = ok && zip.AddWithOwnName(entry.path());
-    for (const auto& folder : entries) {
-        if (!ok || folder.symlink_status(ec).type() != std::filesystem::file_type::directory)
-            continue;
-        const std::string folderName = folder.path().filename().string();
-        for (const auto& entry : SortedEntries(folder.path())) {
-            const std::string name = folderName + "/" + entry.path().filename().string();
-            const std::filesystem::file_type type = entry.symlink_status(ec).type();
-            if (type == std::filesystem::file_type::directory)
-                ok = ok && zip.AddFolder(name);
-            else if (type == std::filesystem::file_type::regular)
-                ok = ok && zip.AddFile(entry.path(), name);
+    while (ok && (nextFile != content.files.end() || nextFolder != content.folders.end())) {
+        if (nextFolder == content.folders.end() ||
+            (nextFile != content.files.end() && nextFile->first < nextFolder->first)) {
+            ok = zip.AddBytes(nextFile->second, nextFile->first, ZipCompression::Store);
+            ++nextFile;
+        } else {
+            ok = zip.AddFolder(nextFolder->first);
+            ++nextFolder;
         }
     }
+    for (const auto& [folderName, files] : content.folders)
+        for (const auto& [name, bytes] : files)
+            ok = ok && zip.AddBytes(bytes, folderName + "/" + name);
     ok = ok && zip.AddBytes(eulaText, "EULA.txt");
     return (zip.Close() && ok) || failed();
 }

@@ -3,6 +3,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Frame/FrameView.h"
 #include "Frame/MainFrm.h"
+#include "Model/ProjectModel.h"
 #include "Panes/PreviewWnd.h"
 #include "Panes/PropertyWnd.h"
 #include "Panes/TouchPageServices.h"
@@ -23,13 +24,14 @@ CFramePanes::CFramePanes(CMainFrame& frame) : m_frame(frame), m_strip(frame.Anim
     frame.PreviewPane().SetFrameValues(&frame.SharedValues());
 }
 
-void CFramePanes::BindProject(const OpenProjectRecords& project)
+void CFramePanes::BindProject(const CProjectModel& model)
 {
+    const OpenProjectRecords& project = model.Records();
     // The page of the project before is gone with its records.
     m_frame.PropertyPane().UnbindProject();
-    m_frame.PropertyPane().Pane().BindProject(project);
-    m_strip.BindProject(project);
-    m_frame.TreePane().BindProject(project.type, project.pPallatix3Project, project.pPallatix4Project);
+    m_frame.PropertyPane().Pane().BindProject(model);
+    m_strip.BindProject(model);
+    m_frame.TreePane().BindProject(model);
     m_frame.PreviewPane().BindProject(project.type, project.pNonTouchProject, project.pPallatix3Theme,
                                       project.pPallatix4Theme);
     m_frame.PreviewPane().SetProjectOpen(true);

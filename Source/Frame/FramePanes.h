@@ -13,7 +13,7 @@ public:
     // The panes belong to the main frame, which outlives the view that holds this object.
     explicit CFramePanes(CMainFrame& frame);
 
-    void BindProject(const OpenProjectRecords& project) override;
+    void BindProject(const CProjectModel& model) override;
     void UnbindProject() override;
 
     void SelectTreeItemByText(std::string_view text, bool silent) override;

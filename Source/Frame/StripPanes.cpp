@@ -3,27 +3,18 @@
 #include "Data/FrameSharedValues.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
-#include "Project/OpenProject.h"
 
 CStripPanes::CStripPanes(CAnimationWnd& pane, const CFrameSharedValues& frameValues)
     : m_pane(pane), m_frameValues(frameValues)
 {
 }
 
-void CStripPanes::BindProject(const OpenProjectRecords& project)
+void CStripPanes::BindProject(const CProjectModel& model)
 {
     SStripBinding binding;
-    binding.records = {project.type,
-                       project.pNonTouchTheme,
-                       project.pNonTouchProject,
-                       project.pPallatix3Theme,
-                       project.pPallatix3Project,
-                       project.pPallatix4Theme,
-                       project.pPallatix4Project};
+    binding.project = &model;
     binding.frameValues = {m_frameValues.GetLastMainMenuItem(), m_frameValues.GetDockEntries(),
                            m_frameValues.GetPageEntries()};
-    binding.themeDataFolder = project.imageFolder;
-    binding.projectFolder = project.projectFile.parent_path();
     binding.resourcesFolder = m_frameValues.GetResourcesPath();
     m_pane.Strip().BindProject(binding);
 }

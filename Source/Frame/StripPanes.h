@@ -13,13 +13,13 @@
 
 class CAnimationWnd;
 class CFrameSharedValues;
-struct OpenProjectRecords;
+class CProjectModel;
 
 class CStripPanes {
 public:
     CStripPanes(CAnimationWnd& pane, const CFrameSharedValues& frameValues);
 
-    void BindProject(const OpenProjectRecords& project);
+    void BindProject(const CProjectModel& model);
     // The records are about to be freed: the strip lets go of them and shows nothing.
     void UnbindProject();
     void ShowStripElement(ProjectType type, int code, int item);

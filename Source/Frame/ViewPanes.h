@@ -13,14 +13,15 @@
 #include <string_view>
 #include <vector>
 
-struct OpenProjectRecords;
+class CProjectModel;
 
 class IViewPanes {
 public:
     virtual ~IViewPanes() = default;
 
-    // A project was bound: every pane takes its records, type and folders; the tree is filled.
-    virtual void BindProject(const OpenProjectRecords& project) = 0;
+    // A project was bound: every pane takes the model of the open project (which outlives the
+    // binding) and reads its records, type and folders from it; the tree is filled.
+    virtual void BindProject(const CProjectModel& model) = 0;
     // The records are about to be freed: no pane may read or write them any more.
     virtual void UnbindProject() { }
 
@@ -65,7 +66,7 @@ public:
 // The panes of a program whose panes do not take part yet: every request is ignored.
 class CNoViewPanes : public IViewPanes {
 public:
-    void BindProject(const OpenProjectRecords&) override { }
+    void BindProject(const CProjectModel&) override { }
     void SelectTreeItemByText(std::string_view, bool) override { }
     void ShowElement(int) override { }
     void RefreshProperties() override { }

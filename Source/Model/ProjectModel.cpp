@@ -82,6 +82,8 @@ bool CProjectModel::Edit(std::string stepName, const Change& change)
     }
     if (scope.m_bSelection)
         m_selection = scope.m_selection;
+    if (!scope.m_strName.empty())
+        stepName = std::move(scope.m_strName);
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_nCurrent) + 1, m_steps.end());
     m_steps.push_back(
         Step {std::move(stepName), m_selection, std::move(*snapshot), std::move(*files), scope.m_elements});

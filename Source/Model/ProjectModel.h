@@ -37,12 +37,16 @@ public:
             m_selection = selection;
             m_bSelection = true;
         }
+        // The step's name, for an edit that learns it only while it runs (it replaces the one
+        // the door was given).
+        void Name(std::string stepName) { m_strName = std::move(stepName); }
 
     private:
         friend class CProjectModel;
         std::vector<int> m_elements;
         ModelSelection m_selection;
         bool m_bSelection = false;
+        std::string m_strName;
     };
     // Changes the records and ThemeData files; false when it could not finish.
     using Change = std::function<bool(EditScope&)>;

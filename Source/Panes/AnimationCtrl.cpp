@@ -4,6 +4,7 @@
 #include "Data/Painter.h"
 #include "Data/ThemeElementCode.h"
 #include "Data/ThemeValues.h"
+#include "Model/ProjectModel.h"
 #include "Panes/AnimationStripHost.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
@@ -73,11 +74,12 @@ CAnimationCtrl::~CAnimationCtrl() = default;
 
 void CAnimationCtrl::BindProject(const SStripBinding& binding)
 {
-    m_model.Bind(binding.records, binding.frameValues);
+    m_model.Bind(binding.project, binding.frameValues);
     m_model.SetClientWidth(width());
-    m_import.SetThemeDataFolder(binding.themeDataFolder);
+    const OpenProjectRecords* project = binding.project ? &binding.project->Records() : nullptr;
+    m_import.SetThemeDataFolder(project ? project->imageFolder : std::filesystem::path());
     m_import.SetResourcesFolder(binding.resourcesFolder);
-    m_strProjectFolder = binding.projectFolder;
+    m_strProjectFolder = project ? project->projectFile.parent_path() : std::filesystem::path();
     Refresh();
 }
 

@@ -3,10 +3,10 @@
 // The animation and image strip: a row of numbered cells under the canvas that shows the frames
 // of a feature-phone animation or the image slots of a Pallatix element (CAnimationStripModel
 // decides what), and turns clicks, drags, keys, menus and dropped files into selections and
-// edits (Panes/AnimationFrameEdits.h for frames). Each edit that changed the records is finished
-// through the host: its undo step, the property page, the frame message, the scene preview and
-// the repaints. Painting goes through CPainter with the project's ThemeData folder, so images come
-// from the decoded-image cache and no name leaves that folder.
+// edits (Panes/AnimationFrameEdits.h for frames). Each edit runs through the host's edit door as
+// one undo step, whose notice brings the property rows up to date; the strip then tells the view
+// the frame, has the scene preview written and repaints. Painting goes through CPainter with the project's ThemeData
+// folder, so images come from the decoded-image cache and no name leaves that folder.
 
 #include "Panes/AnimationFrameEdits.h"
 #include "Panes/AnimationStripModel.h"
@@ -24,18 +24,19 @@
 #include <vector>
 
 class CPainter;
+class CProjectModel;
 class IAnimationStripHost;
 class QScrollBar;
 
 // Asks for an image file, starting in a folder; empty when the author cancelled.
 using ImageFileChooser = std::function<std::filesystem::path(const std::filesystem::path& startFolder)>;
 
-// A project as the strip takes it.
+// A project as the strip takes it: the open project's model (nullptr: none), whose records,
+// "ThemeData" folder and project folder (the start of the strip's file dialogs) the strip reads
+// from it; the model outlives the binding.
 struct SStripBinding {
-    SStripRecords records;
+    const CProjectModel* project = nullptr;
     SStripFrameValues frameValues;
-    std::filesystem::path themeDataFolder; // the project's "ThemeData" folder
-    std::filesystem::path projectFolder;   // start folder of the strip's file dialogs
     std::filesystem::path resourcesFolder; // the data folder's "Resources" folder
 };
 
@@ -124,7 +125,13 @@ private:
     std::filesystem::path ChooseImageFile() const;
 
     // ---- Edits (AnimationCtrlCommands.cpp)
-    // Finishes an edit: undo step, property page and rows, frame message, preview, repaints.
+    // Runs a slot edit through the host's door (without a host, as it stands) and finishes it.
+    SStripEditResult RunEdit(const std::function<SStripEditResult()>& edit);
+    // The same for a frame edit, which works on the strip's frame selection; false when nothing
+    // was recorded.
+    bool RunFrameEdit(const std::function<SStripEditResult(AnimObjectHeader&, SFrameSelection&)>& edit);
+    SStripEditResult ThroughDoor(const std::function<SStripEditResult()>& edit);
+    // Finishes an edit: frame message, preview, repaints.
     void Finish(const SStripEditResult& result);
     void FinishFrameEdit(const SFrameSelection& selection, const SStripEditResult& result);
     void DeleteFrames();

@@ -72,16 +72,21 @@ void CAnimationCtrl::RunCommand(StripImageCommand command)
     AnimObjectHeader* anim = m_model.AnimObject();
     if (!anim)
         return;
-    SFrameSelection selection = m_model.FrameSelection();
     switch (command) {
-    case StripImageCommand::Copy:
+    case StripImageCommand::Copy: {
+        SFrameSelection selection = m_model.FrameSelection();
         CopySelectedFrames(*anim, selection, m_frameClipboard);
         break;
+    }
     case StripImageCommand::Cut:
-        FinishFrameEdit(selection, CutSelectedFrames(*anim, selection, m_frameClipboard));
+        (void)RunFrameEdit([this](AnimObjectHeader& frames, SFrameSelection& selection) {
+            return CutSelectedFrames(frames, selection, m_frameClipboard);
+        });
         break;
     case StripImageCommand::Paste:
-        FinishFrameEdit(selection, PasteFrames(*anim, selection, m_frameClipboard));
+        (void)RunFrameEdit([this](AnimObjectHeader& frames, SFrameSelection& selection) {
+            return PasteFrames(frames, selection, m_frameClipboard);
+        });
         break;
     case StripImageCommand::Delete:
         DeleteFrames();
@@ -95,22 +100,18 @@ void CAnimationCtrl::RunCommand(StripImageCommand command)
 
 void CAnimationCtrl::DeleteFrames()
 {
-    AnimObjectHeader* anim = m_model.AnimObject();
-    if (!anim)
-        return;
-    SFrameSelection selection = m_model.FrameSelection();
-    FinishFrameEdit(selection, DeleteSelectedFrames(*anim, selection, m_frameClipboard));
+    (void)RunFrameEdit([this](AnimObjectHeader& frames, SFrameSelection& selection) {
+        return DeleteSelectedFrames(frames, selection, m_frameClipboard);
+    });
 }
 
 bool CAnimationCtrl::AddFrameImage(const std::filesystem::path& file)
 {
-    AnimObjectHeader* anim = m_model.AnimObject();
-    if (m_model.Type() != PROJECT_NONTOUCH || !m_model.IsEditable() || !anim)
+    if (m_model.Type() != PROJECT_NONTOUCH || !m_model.IsEditable())
         return false;
-    SFrameSelection selection = m_model.FrameSelection();
-    const SStripEditResult result = ::AddFrameImage(*anim, selection, file, m_import);
-    FinishFrameEdit(selection, result);
-    return result.bChanged;
+    return RunFrameEdit([&](AnimObjectHeader& frames, SFrameSelection& selection) {
+        return ::AddFrameImage(frames, selection, file, m_import);
+    });
 }
 
 bool CAnimationCtrl::ChangeFrameImage(const std::filesystem::path& file)
@@ -119,8 +120,8 @@ bool CAnimationCtrl::ChangeFrameImage(const std::filesystem::path& file)
     if (m_model.Type() != PROJECT_NONTOUCH || !m_model.IsEditable() || !anim)
         return false;
     SFrameSelection selection = m_model.FrameSelection();
+    // The view runs the change inside its own step, so it does not pass the door here.
     SStripEditResult result = ::ChangeFrameImage(*anim, selection, file.filename().string(), file, m_import);
-    // The view records its own step after a change.
     result.undoAction = {};
     FinishFrameEdit(selection, result);
     return result.bChanged;
@@ -134,14 +135,54 @@ bool CAnimationCtrl::DropFiles(const std::vector<std::filesystem::path>& files)
         return DropFilesOnSlotCells(files);
     // One "Yes all" answer per drop.
     m_import.StartBatch();
-    SFrameSelection selection = m_model.FrameSelection();
-    AnimObjectHeader* anim = m_model.IsEditable() ? m_model.AnimObject() : nullptr;
-    const SStripEditResult result = DropFilesNonTouch(anim, selection, files, m_import);
-    FinishFrameEdit(selection, result);
-    return result.bChanged;
+    if (!m_model.IsEditable() || !m_model.AnimObject()) {
+        // Says that the element is no animation.
+        SFrameSelection selection = m_model.FrameSelection();
+        (void)DropFilesNonTouch(nullptr, selection, files, m_import);
+        return false;
+    }
+    return RunFrameEdit([&](AnimObjectHeader& frames, SFrameSelection& selection) {
+        return DropFilesNonTouch(&frames, selection, files, m_import);
+    });
 }
 
-// ---- Finishing an edit
+// ---- Running and finishing an edit
+
+SStripEditResult CAnimationCtrl::ThroughDoor(const std::function<SStripEditResult()>& edit)
+{
+    const auto recorded = [&] {
+        SStripEditResult result = edit();
+        if (result.bChanged)
+            m_model.RecordWallpaperImage();
+        return result;
+    };
+    return m_pHost ? m_pHost->Edit(recorded) : recorded();
+}
+
+SStripEditResult CAnimationCtrl::RunEdit(const std::function<SStripEditResult()>& edit)
+{
+    const SStripEditResult result = ThroughDoor(edit);
+    Finish(result);
+    return result;
+}
+
+bool CAnimationCtrl::RunFrameEdit(const std::function<SStripEditResult(AnimObjectHeader&, SFrameSelection&)>& edit)
+{
+    AnimObjectHeader* anim = m_model.AnimObject();
+    if (!anim)
+        return false;
+    const SFrameSelection before = m_model.FrameSelection();
+    SFrameSelection selection = before;
+    bool changed = false;
+    const SStripEditResult result = ThroughDoor([&] {
+        SStripEditResult made = edit(*anim, selection);
+        changed = made.bChanged;
+        return made;
+    });
+    // A change that the door put back left the frames, and so their selection, as they were.
+    FinishFrameEdit(changed && !result.bChanged ? before : selection, result);
+    return result.bChanged;
+}
 
 void CAnimationCtrl::FinishFrameEdit(const SFrameSelection& selection, const SStripEditResult& result)
 {
@@ -156,14 +197,8 @@ void CAnimationCtrl::Finish(const SStripEditResult& result)
     Refresh();
     if (!result.bChanged || !m_pHost)
         return;
-    if (result.bRebuildPage)
-        m_pHost->ShowPropertyElement(m_model.ElementCode());
-    for (const SSlotItemText& item : result.items)
-        m_pHost->SetPropertyItemText(item);
     if (result.bFrameSelected)
         FrameSelected();
-    if (!result.undoAction.empty())
-        m_pHost->SaveUndo(result.undoAction);
     if (result.bScenePreview)
         m_pHost->SaveScenePreview();
     RepaintAll();

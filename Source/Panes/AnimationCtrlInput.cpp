@@ -202,12 +202,13 @@ void CAnimationCtrl::ReleaseFrames(QPoint point, Qt::KeyboardModifiers modifiers
     const int frame = m_model.CellAt(point.x(), point.y());
     if (m_bDragging) {
         // A drag let go over no frame moves nothing.
-        if (frame >= 0 && m_model.AnimObject()) {
-            SFrameSelection selection = m_model.FrameSelection();
-            SStripEditResult result = MoveSelectedFrames(*m_model.AnimObject(), selection, frame);
-            // Every release tells the view the current frame, once, below.
-            result.bFrameSelected = false;
-            FinishFrameEdit(selection, result);
+        if (frame >= 0) {
+            (void)RunFrameEdit([frame](AnimObjectHeader& frames, SFrameSelection& selection) {
+                SStripEditResult result = MoveSelectedFrames(frames, selection, frame);
+                // Every release tells the view the current frame, once, below.
+                result.bFrameSelected = false;
+                return result;
+            });
         }
     } else if (m_bPressOnSelected && m_model.IsSelected(m_model.Current())) {
         // Without a drag the click takes effect: the frame alone, or with Ctrl out of the selection.

@@ -56,17 +56,18 @@ void CAnimationCtrl::RunSlotCommand(StripImageCommand command)
         break;
     case StripImageCommand::Cut:
         CopySlotImages(cells, selection, m_slotClipboard);
-        Finish(DeleteSlotImages(cells, selection));
+        (void)RunEdit([&] { return DeleteSlotImages(cells, selection); });
         break;
     case StripImageCommand::Paste:
-        Finish(PasteSlotImages(m_model.Type(), cells, selection, SlotPaging(), m_slotClipboard, m_import));
+        (void)RunEdit(
+            [&] { return PasteSlotImages(m_model.Type(), cells, selection, SlotPaging(), m_slotClipboard, m_import); });
         break;
     case StripImageCommand::Add:
         if (flash) {
             OpenFlashSetting();
         } else if (ImageSlotRecord* target = m_model.FindEmptySlot()) {
             if (const std::filesystem::path file = ChooseImageFile(); !file.empty())
-                Finish(AddSlotImage(target, selection, file, m_import));
+                (void)RunEdit([&] { return AddSlotImage(target, file, m_import); });
         }
         break;
     case StripImageCommand::Delete:
@@ -80,7 +81,7 @@ void CAnimationCtrl::RunSlotCommand(StripImageCommand command)
             OpenFlashSetting();
         } else if (!selection.selected.empty()) {
             if (const std::filesystem::path file = ChooseImageFile(); !file.empty())
-                Finish(ChangeSlotImage(cells, selection, file, m_import));
+                (void)RunEdit([&] { return ChangeSlotImage(cells, selection, file, m_import); });
         }
         break;
     }
@@ -88,12 +89,12 @@ void CAnimationCtrl::RunSlotCommand(StripImageCommand command)
 
 void CAnimationCtrl::DeleteSlots()
 {
-    Finish(DeleteSlotImages(SlotCellList(), SlotSelection()));
+    (void)RunEdit([this] { return DeleteSlotImages(SlotCellList(), SlotSelection()); });
 }
 
 void CAnimationCtrl::SwapSlotWith(int target)
 {
-    Finish(SwapSlots(m_model.Type(), SlotCellList(), SlotSelection(), target, m_import.ThemeDataFolder()));
+    (void)RunEdit([this, target] { return SwapSlots(m_model.Type(), SlotCellList(), SlotSelection(), target); });
 }
 
 bool CAnimationCtrl::DropFilesOnSlotCells(const std::vector<std::filesystem::path>& files)
@@ -101,23 +102,26 @@ bool CAnimationCtrl::DropFilesOnSlotCells(const std::vector<std::filesystem::pat
     // One "Yes all" answer per drop.
     m_import.StartBatch();
     SSlotSelection selection = SlotSelection();
-    const SStripEditResult result =
-        DropFilesOnSlots(m_model.Type(), SlotCellList(), selection, SlotPaging(), files, m_import);
-    Finish(result);
-    return result.bChanged;
+    return RunEdit([&] {
+               return DropFilesOnSlots(m_model.Type(), SlotCellList(), selection, SlotPaging(), files, m_import);
+           })
+        .bChanged;
 }
 
 void CAnimationCtrl::OpenFlashSetting()
 {
     const std::optional<FlashSettingKind> kind = FlashSettingKindOf(m_model.SlotElement());
-    const Pallatix4ProjectRecord* project = m_model.Records().pPallatix4Project;
-    if (!kind || !project || !m_pHost || !m_pHost->OpenFlashSetting(*kind))
+    if (!kind || !m_model.Records().pPallatix4Project || !m_pHost)
         return;
-    if (const std::optional<SFlashItemText> item = FlashItemOf(*project, m_model.ElementCode()))
-        m_pHost->SetFlashItem(m_model.SubItem(), *item);
     // The dialog's choice is an edit like any other: undone and redone as one step.
-    m_pHost->SaveUndo("Change Property");
-    RepaintAll();
+    const SStripEditResult applied = m_pHost->Edit([&] {
+        SStripEditResult result;
+        result.bChanged = m_pHost->OpenFlashSetting(*kind);
+        result.undoAction = "Change Property";
+        return result;
+    });
+    if (applied.bChanged)
+        RepaintAll();
 }
 
 std::filesystem::path CAnimationCtrl::ChooseImageFile() const

@@ -97,13 +97,12 @@ void StoreFrame(AnimObjectHeader& anim, SFrameSelection& selection, int position
     selection.current = position;
 }
 
-// Frames were added, removed or moved: the page shows them again, the view the new selection.
+// Frames were added, removed or moved: the view is told the new selection.
 SStripEditResult FramesChanged(std::string_view undoAction)
 {
     SStripEditResult result;
     result.bChanged = true;
     result.undoAction = undoAction;
-    result.bRebuildPage = true;
     result.bFrameSelected = true;
     return result;
 }

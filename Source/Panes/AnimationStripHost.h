@@ -1,30 +1,30 @@
 #pragma once
 
-// What the animation and image strip asks of the rest of the program: the view (undo steps, the
-// frame message, the canvas selection, the scene preview, repaints, the image commands), the
-// property pane and the element tree. The shell implements it over the view and the panes; tests
+// What the animation and image strip asks of the rest of the program: the project's edit door,
+// the view (the frame message, the canvas selection, the scene preview, repaints, the image
+// commands), the property pane's selection and the element tree. The property rows follow the
+// door's change notices. The shell implements it over the view and the panes; tests
 // use a recording fake. UI thread only.
 
 #include "Panes/ImageSlotEdits.h"
 #include "Panes/StripEditResult.h"
 
-#include <string_view>
+#include <functional>
 
 class IAnimationStripHost {
 public:
     virtual ~IAnimationStripHost() = default;
 
-    // An undo step of the open family's records under an action name ("AnimObjectAdd" ...).
-    virtual void SaveUndo(std::string_view actionName) = 0;
+    // Runs edit, which changes the records and ThemeData files and says what it changed, through
+    // the project's edit door as one undo step under the name the edit gives ("AnimObjectAdd" ...).
+    // An edit that changed nothing or names no step is put back and records nothing. What the
+    // edit answered, with bChanged false when nothing was recorded.
+    virtual SStripEditResult Edit(const std::function<SStripEditResult()>& edit) = 0;
     // WM_FRAME_SELECTED: family 0's current frame changed (or the frames did).
     virtual void FrameSelected(int frame) = 0;
 
-    // The property pane builds the element's page again.
-    virtual void ShowPropertyElement(int code) = 0;
     // The property pane selects the row of (code, item).
     virtual void SelectPropertyElement(int code, int item) = 0;
-    // Families 1 to 3: a slot's image row shows a new name and size.
-    virtual void SetPropertyItemText(const SSlotItemText& item) = 0;
 
     // Families 1 to 3: the view selects the slot of (code, item) on the canvas.
     virtual void SelectComponent(int code, int item) = 0;
@@ -36,10 +36,9 @@ public:
     virtual void RepaintView() = 0;
     virtual void RepaintPreviews() = 0;
 
-    // Family 3: runs the Flash setting dialog of a kind modally; true when the author applied it.
+    // Family 3: runs the Flash setting dialog of a kind modally, which writes the records; true
+    // when the author applied it.
     virtual bool OpenFlashSetting(FlashSettingKind kind) = 0;
-    // Family 3: the page's Flash item of item shows the movie and resource folder.
-    virtual void SetFlashItem(int item, const SFlashItemText& text) = 0;
 
     // The view's image command (ID_IMAGE_COPY ... ID_IMAGE_CHANGE of Platform/CommandIds.h): it
     // asks for an open project and hands the command back to the strip. And its enabled state.

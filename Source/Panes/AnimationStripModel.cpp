@@ -6,6 +6,7 @@
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
 #include "Data/ThemeElementCode.h"
+#include "Model/ProjectModel.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
@@ -161,9 +162,9 @@ SStripImagePlace FitImageInCell(int width, int height)
 
 // ---- Binding and element entries
 
-void CAnimationStripModel::Bind(const SStripRecords& records, SStripFrameValues frameValues)
+void CAnimationStripModel::Bind(const CProjectModel* project, SStripFrameValues frameValues)
 {
-    m_records = records;
+    m_pProject = project;
     m_frameValues = std::move(frameValues);
     ClearContent();
     m_nElementCode = -1;
@@ -172,6 +173,20 @@ void CAnimationStripModel::Bind(const SStripRecords& records, SStripFrameValues 
     m_nCurrent = 0;
     m_nAnchor = 0;
     m_nScrollPos = 0;
+}
+
+SStripRecords CAnimationStripModel::Records() const
+{
+    if (m_pProject == nullptr)
+        return {};
+    const OpenProjectRecords& open = m_pProject->Records();
+    return {open.type,
+            open.pNonTouchTheme,
+            open.pNonTouchProject,
+            open.pPallatix3Theme,
+            open.pPallatix3Project,
+            open.pPallatix4Theme,
+            open.pPallatix4Project};
 }
 
 void CAnimationStripModel::ClearContent()
@@ -187,9 +202,9 @@ void CAnimationStripModel::ShowNonTouchElement(int item, int code)
     ClearContent();
     m_nElementCode = code;
     m_bItemMode = true;
-    NonTouchThemeRecord* theme = m_records.pNonTouchTheme;
-    NonTouchProjectRecord* project = m_records.pNonTouchProject;
-    if (m_records.type != PROJECT_NONTOUCH || !theme || !project)
+    NonTouchThemeRecord* theme = Records().pNonTouchTheme;
+    NonTouchProjectRecord* project = Records().pNonTouchProject;
+    if (Records().type != PROJECT_NONTOUCH || !theme || !project)
         return;
     NonTouchAnimObjectInfo& animations = project->AnimObjectInfo;
     NonTouchMenuIconAnimObj& menu = animations.MenuIconAnimObj;
@@ -226,7 +241,7 @@ void CAnimationStripModel::ShowNonTouchElement(int item, int code)
 
 void CAnimationStripModel::ShowPallatix3Element(int code)
 {
-    const ContentRow* row = ContentOf(m_records.type, code);
+    const ContentRow* row = ContentOf(Records().type, code);
     ClearContent();
     m_bEditable = row != nullptr;
     m_bMultiSlot = row && row->multiSlot;
@@ -314,7 +329,7 @@ CAnimationStripModel::SContent CAnimationStripModel::BuildContent() const
     SContent content;
     if (!m_bEditable || m_bNotAnimated)
         return content;
-    if (m_records.type == PROJECT_NONTOUCH) {
+    if (Records().type == PROJECT_NONTOUCH) {
         for (int i = 0; i < FrameCount(); ++i) {
             SStripCell cell;
             cell.frame = &m_pAnimObject->frames[static_cast<std::size_t>(i)];
@@ -322,7 +337,7 @@ CAnimationStripModel::SContent CAnimationStripModel::BuildContent() const
             cell.name = cell.image;
             content.Add(std::move(cell));
         }
-    } else if (m_records.type == PROJECT_ORMO_2X) {
+    } else if (Records().type == PROJECT_ORMO_2X) {
         AppendPallatix4Cells(content);
     } else {
         AppendPallatix3Cells(content);
@@ -332,9 +347,9 @@ CAnimationStripModel::SContent CAnimationStripModel::BuildContent() const
 
 void CAnimationStripModel::AppendPallatix3Cells(SContent& content) const
 {
-    Pallatix3ThemeRecord* theme = m_records.pPallatix3Theme;
-    Pallatix3ProjectRecord* project = m_records.pPallatix3Project;
-    const ContentRow* row = ContentOf(m_records.type, m_nElementCode);
+    Pallatix3ThemeRecord* theme = Records().pPallatix3Theme;
+    Pallatix3ProjectRecord* project = Records().pPallatix3Project;
+    const ContentRow* row = ContentOf(Records().type, m_nElementCode);
     if (!theme || !project || !row)
         return;
     switch (row->content) {
@@ -381,11 +396,32 @@ void CAnimationStripModel::AppendOrmoExportCells(SContent& content, OrmoExportIn
     content.Add(SlotCell(exportInfo.LaunchImage, kStringLaunchImage));
 }
 
+void CAnimationStripModel::RecordWallpaperImage() const
+{
+    Pallatix4ThemeRecord* theme = Records().pPallatix4Theme;
+    Pallatix4ProjectRecord* project = Records().pPallatix4Project;
+    const ContentRow* row = ContentOf(Records().type, m_nElementCode);
+    if (Records().type != PROJECT_ORMO_2X || !theme || !project || !row)
+        return;
+    const auto record = [](const ShortField& type, const ImageSlotRecord& shown, ImageSlotRecord& kept) {
+        if (!EqualsNoCase(type.Text(), "image"))
+            return;
+        kept.src = shown.src;
+        kept.width = shown.width;
+        kept.height = shown.height;
+    };
+    Pallatix4TargetInfo& target = project->TargetInfo;
+    if (row->content == StripContent::Pallatix4Lock)
+        record(target.LockScreenInfo.type, theme->LockWallpaper, target.LockScreenInfo.LockWallpaperImage);
+    else if (row->content == StripContent::Pallatix4Idle)
+        record(target.IdleWallpaperInfo.type, theme->IdleWallpaper, target.IdleWallpaperInfo.IdleWallpaperImage);
+}
+
 void CAnimationStripModel::AppendPallatix4Cells(SContent& content) const
 {
-    Pallatix4ThemeRecord* theme = m_records.pPallatix4Theme;
-    Pallatix4ProjectRecord* project = m_records.pPallatix4Project;
-    const ContentRow* row = ContentOf(m_records.type, m_nElementCode);
+    Pallatix4ThemeRecord* theme = Records().pPallatix4Theme;
+    Pallatix4ProjectRecord* project = Records().pPallatix4Project;
+    const ContentRow* row = ContentOf(Records().type, m_nElementCode);
     if (!theme || !project || !row)
         return;
     const Pallatix4TargetInfo& target = project->TargetInfo;
@@ -468,9 +504,9 @@ int CAnimationStripModel::FrameCount() const
 
 bool CAnimationStripModel::IsKel3() const
 {
-    const bool pallatix3 = IsPallatix3Family(m_records.type);
-    return pallatix3 && m_records.pPallatix3Project &&
-           CThemeCommon::GetPallatixPlatformIndex(m_records.pPallatix3Project->TargetInfo.Platform.Text()) ==
+    const bool pallatix3 = IsPallatix3Family(Records().type);
+    return pallatix3 && Records().pPallatix3Project &&
+           CThemeCommon::GetPallatixPlatformIndex(Records().pPallatix3Project->TargetInfo.Platform.Text()) ==
                kKel3PlatformIndex;
 }
 
@@ -483,14 +519,14 @@ int CAnimationStripModel::ItemOfCell(int cell) const
 SMainMenuPaging CAnimationStripModel::Paging() const
 {
     const int lastItem = m_frameValues.lastMainMenuItem;
-    if (m_records.type == PROJECT_ORMO_2X && m_records.pPallatix4Project) {
-        const int pageSize = Number(m_records.pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum.Text());
+    if (Records().type == PROJECT_ORMO_2X && Records().pPallatix4Project) {
+        const int pageSize = Number(Records().pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum.Text());
         const int lastFixed = static_cast<int>(m_frameValues.dockEntries.size()) - 1;
         const int items = std::min(lastItem - lastFixed, static_cast<int>(m_frameValues.pageEntries.size()));
         return SMainMenuPaging::Make(pageSize, items);
     }
-    if (m_records.pPallatix3Project && m_records.type != PROJECT_NONTOUCH) {
-        const int pageSize = Number(m_records.pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum.Text());
+    if (Records().pPallatix3Project && Records().type != PROJECT_NONTOUCH) {
+        const int pageSize = Number(Records().pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum.Text());
         return SMainMenuPaging::Make(pageSize, lastItem - kPallatix3ShortcutCells);
     }
     return {};
@@ -500,15 +536,15 @@ SMainMenuPaging CAnimationStripModel::Paging() const
 
 bool CAnimationStripModel::AcceptsDrops() const
 {
-    if (m_records.type == PROJECT_NONTOUCH)
+    if (Records().type == PROJECT_NONTOUCH)
         return m_bEditable || m_bNotAnimated;
-    return m_records.type == PROJECT_ORMO_2X || m_nElementCode != Pallatix3Code::Etc;
+    return Records().type == PROJECT_ORMO_2X || m_nElementCode != Pallatix3Code::Etc;
 }
 
 bool CAnimationStripModel::IsFlashBackground() const
 {
-    const Pallatix4ProjectRecord* project = m_records.pPallatix4Project;
-    if (m_records.type != PROJECT_ORMO_2X || !project)
+    const Pallatix4ProjectRecord* project = Records().pPallatix4Project;
+    if (Records().type != PROJECT_ORMO_2X || !project)
         return false;
     if (IsPallatix4LockCode(m_nSlotElement))
         return EqualsNoCase(project->TargetInfo.LockScreenInfo.type.Text(), "flash");
@@ -520,16 +556,16 @@ bool CAnimationStripModel::IsFlashBackground() const
 ImageSlotRecord* CAnimationStripModel::FindEmptySlot() const
 {
     ImageSlotRecord* slot = nullptr;
-    if (m_records.type == PROJECT_ORMO_2X)
+    if (Records().type == PROJECT_ORMO_2X)
         slot = FindEmptySlotPallatix4();
-    else if (m_records.type != PROJECT_NONTOUCH)
+    else if (Records().type != PROJECT_NONTOUCH)
         slot = FindEmptySlotPallatix3();
     return slot && slot->src.Empty() ? slot : nullptr;
 }
 
 ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix3() const
 {
-    Pallatix3ThemeRecord* theme = m_records.pPallatix3Theme;
+    Pallatix3ThemeRecord* theme = Records().pPallatix3Theme;
     if (!theme)
         return nullptr;
     const int item = m_nSubItem;
@@ -553,8 +589,8 @@ ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix3() const
 
 ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix4() const
 {
-    Pallatix4ThemeRecord* theme = m_records.pPallatix4Theme;
-    const Pallatix4ProjectRecord* project = m_records.pPallatix4Project;
+    Pallatix4ThemeRecord* theme = Records().pPallatix4Theme;
+    const Pallatix4ProjectRecord* project = Records().pPallatix4Project;
     if (!theme || !project)
         return nullptr;
     switch (m_nSlotElement) {
@@ -615,7 +651,7 @@ void CAnimationStripModel::SelectInRectangle(int x1, int y1, int x2, int y2)
 {
     const SStripRect band {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
     m_Selection.clear();
-    const int count = m_records.type == PROJECT_NONTOUCH ? FrameCount() : CellCount();
+    const int count = Records().type == PROJECT_NONTOUCH ? FrameCount() : CellCount();
     bool touched = false;
     for (int i = 0; i < count; ++i) {
         SStripRect cell = CellRect(i);
@@ -659,7 +695,7 @@ void CAnimationStripModel::SetScrollPos(int pos)
 
 int CAnimationStripModel::ScrollExtent() const
 {
-    const int count = m_records.type == PROJECT_NONTOUCH ? FrameCount() : CellCount();
+    const int count = Records().type == PROJECT_NONTOUCH ? FrameCount() : CellCount();
     if (count == 0)
         return 0;
     return std::max(kCellLeft + kCellPitch * count - m_nClientWidth, 0);
@@ -677,7 +713,7 @@ SStripRect CAnimationStripModel::GapRect(int gap)
 
 int CAnimationStripModel::CellAt(int x, int y) const
 {
-    const int count = m_records.type == PROJECT_NONTOUCH ? FrameCount() : CellCount();
+    const int count = Records().type == PROJECT_NONTOUCH ? FrameCount() : CellCount();
     for (int i = 0; i < count; ++i) {
         if (CellRect(i).Contains(x + m_nScrollPos, y))
             return i;
@@ -687,7 +723,7 @@ int CAnimationStripModel::CellAt(int x, int y) const
 
 int CAnimationStripModel::GapAt(int x, int y) const
 {
-    if (m_records.type != PROJECT_NONTOUCH)
+    if (Records().type != PROJECT_NONTOUCH)
         return -1;
     // One gap before every frame and one after the last.
     for (int i = 0; i <= FrameCount(); ++i) {

@@ -14,8 +14,8 @@
 // pages do not show them: there item = cell + 3. The model keeps cells and items apart; m_nCurrent
 // is always a cell.
 //
-// Record pointers are not owned and stay valid until the next Bind. Cells are built from the
-// records when asked, so they always show the records as they are.
+// The records are read from the open project's model whenever they are needed, and cells are
+// built from them when asked, so they always show the records as they are.
 
 #include "Data/ProjectType.h"
 #include "Panes/AnimationFrameEdits.h"
@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+class CProjectModel;
 struct ImageSlotRecord;
 struct NonTouchProjectRecord;
 struct NonTouchThemeRecord;
@@ -100,9 +101,12 @@ public:
     static constexpr int kCellWidth = 90;
     static constexpr int kCellHeight = 120;
 
-    void Bind(const SStripRecords& records, SStripFrameValues frameValues);
-    const SStripRecords& Records() const { return m_records; }
-    ProjectType Type() const { return m_records.type; }
+    // The open project's model, whose records the cells show and edit (nullptr: none); it
+    // outlives the binding.
+    void Bind(const CProjectModel* project, SStripFrameValues frameValues);
+    // The records of the open project as the model holds them now; none while none is bound.
+    SStripRecords Records() const;
+    ProjectType Type() const { return Records().type; }
     const SStripFrameValues& FrameValues() const { return m_frameValues; }
 
     // ---- Element entries
@@ -145,6 +149,10 @@ public:
     bool IsFlashBackground() const;
     // The target-slot test: the empty slot Add Image fills, or nullptr.
     ImageSlotRecord* FindEmptySlot() const;
+    // Family 3: the project record keeps the still image of the lock screen and of the idle
+    // wallpaper beside the theme's, and switching the graphic type back to an image takes it from
+    // there. After a slot edit of either in image mode, the project's slot holds the cell's image.
+    void RecordWallpaperImage() const;
 
     // ---- State
     int ElementCode() const { return m_nElementCode; }
@@ -205,7 +213,7 @@ private:
     ImageSlotRecord* FindEmptySlotPallatix3() const;
     ImageSlotRecord* FindEmptySlotPallatix4() const;
 
-    SStripRecords m_records;
+    const CProjectModel* m_pProject = nullptr;
     SStripFrameValues m_frameValues;
     AnimObjectHeader* m_pAnimObject = nullptr;
     int m_nElementCode = -1;

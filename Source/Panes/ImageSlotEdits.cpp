@@ -109,11 +109,12 @@ void WriteSlot(ImageSlotRecord& slot, std::string_view name, PixelSize size)
     slot.src.Assign(name);
 }
 
-// The fit check and import of the image name in sourceFolder into slot. A refused resize or a
-// cancelled import leaves the slot empty; a failed import leaves it as it was (nullopt).
-std::optional<SSlotItemText> FitIntoSlot(ImageSlotRecord& slot, int item, std::string_view name,
-                                         const std::filesystem::path& sourceFolder, PixelSize size,
-                                         IStripImageImport& import)
+// The fit check and import of the image name in sourceFolder into slot; the name stored. A
+// refused resize or a cancelled import leaves the slot empty; a failed import leaves it as it was
+// (nullopt).
+std::optional<std::string> FitIntoSlot(ImageSlotRecord& slot, std::string_view name,
+                                       const std::filesystem::path& sourceFolder, PixelSize size,
+                                       IStripImageImport& import)
 {
     std::string stored;
     if (!name.empty()) {
@@ -128,19 +129,19 @@ std::optional<SSlotItemText> FitIntoSlot(ImageSlotRecord& slot, int item, std::s
     }
     const PixelSize storedSize = StoredImageSize(import.ThemeDataFolder(), stored);
     WriteSlot(slot, stored, storedSize);
-    return SSlotItemText {item, stored, storedSize.width, storedSize.height};
+    return stored;
 }
 
 // The file at path into slot: the image chosen in a dialog or dropped.
-std::optional<SSlotItemText> ApplyImageToSlot(ImageSlotRecord& slot, int item, const std::filesystem::path& path,
-                                              IStripImageImport& import)
+std::optional<std::string> ApplyImageToSlot(ImageSlotRecord& slot, const std::filesystem::path& path,
+                                            IStripImageImport& import)
 {
     const std::string name = path.filename().string();
     // Stored unchecked, a text file or an image the decoder refuses would fill the slot with 0 x 0.
     if (!name.empty() && !CheckUsableImage(path, ImageStoring::MayScaleDown))
         return std::nullopt;
     const PixelSize size = name.empty() ? PixelSize {} : CThemeCommon::GetImageSize(path);
-    return FitIntoSlot(slot, item, name, path.parent_path(), size, import);
+    return FitIntoSlot(slot, name, path.parent_path(), size, import);
 }
 
 // A slot edit that changed the scene: its undo step and the preview.
@@ -151,16 +152,6 @@ SStripEditResult SlotsChanged(std::string_view undoAction)
     result.undoAction = undoAction;
     result.bScenePreview = true;
     return result;
-}
-
-// The item of a cell within the element that a swap stays in.
-int SwapItemOfCell(ProjectType type, int slotElement, int cell)
-{
-    if (!IsPallatix4(type) && slotElement == Pallatix3Code::RssiIcon)
-        return cell - kRssiFirstCell;
-    if (!IsPallatix4(type) && slotElement == Pallatix3Code::BatteryIcon)
-        return cell - kBatteryFirstCell;
-    return cell;
 }
 
 // Which source (clipboard entry or dropped file) goes to which cell.
@@ -277,13 +268,7 @@ SStripEditResult DeleteSlotImages(SlotCells cells, const SSlotSelection& selecti
     }
     if (!changed)
         return {};
-    SStripEditResult result = SlotsChanged(kUndoDelete);
-    // The page shows one item anew; when several slots emptied, all of its rows are stale.
-    if (selected.size() == 1)
-        result.items.push_back({selection.subItem, {}, 0, 0});
-    else
-        result.bRebuildPage = true;
-    return result;
+    return SlotsChanged(kUndoDelete);
 }
 
 SStripEditResult PasteSlotImages(ProjectType type, SlotCells cells, const SSlotSelection& selection,
@@ -307,32 +292,23 @@ SStripEditResult PasteSlotImages(ProjectType type, SlotCells cells, const SSlotS
             continue;
         ImageSlotRecord& slot = *cells[placement.cell];
         const ImageSlotRecord before = slot;
-        const std::optional<SSlotItemText> item =
-            FitIntoSlot(slot, selection.subItem, name, themeData, StoredImageSize(themeData, name), import);
-        if (item && placements.size() == 1)
-            result.items.push_back(*item);
+        (void)FitIntoSlot(slot, name, themeData, StoredImageSize(themeData, name), import);
         result.bChanged |= slot != before;
     }
-    if (!result.bChanged)
-        return {};
-    result.bRebuildPage = placements.size() > 1;
-    return result;
+    return result.bChanged ? result : SStripEditResult {};
 }
 
-SStripEditResult AddSlotImage(ImageSlotRecord* target, const SSlotSelection& selection,
-                              const std::filesystem::path& path, IStripImageImport& import)
+SStripEditResult AddSlotImage(ImageSlotRecord* target, const std::filesystem::path& path, IStripImageImport& import)
 {
     if (!target)
         return {};
     // The target slot is empty: an image that did not come in leaves it as it was.
     ImageSlotRecord slot = *target;
-    const std::optional<SSlotItemText> item = ApplyImageToSlot(slot, selection.subItem, path, import);
-    if (!item || item->name.empty())
+    const std::optional<std::string> stored = ApplyImageToSlot(slot, path, import);
+    if (!stored || stored->empty())
         return {};
     *target = slot;
-    SStripEditResult result = SlotsChanged(kUndoAdd);
-    result.items.push_back(*item);
-    return result;
+    return SlotsChanged(kUndoAdd);
 }
 
 SStripEditResult ChangeSlotImage(SlotCells cells, const SSlotSelection& selection, const std::filesystem::path& path,
@@ -343,16 +319,12 @@ SStripEditResult ChangeSlotImage(SlotCells cells, const SSlotSelection& selectio
         return {};
     ImageSlotRecord& slot = *cells[selected.front()];
     const ImageSlotRecord before = slot;
-    const std::optional<SSlotItemText> item = ApplyImageToSlot(slot, selection.subItem, path, import);
-    if (!item || slot == before)
+    if (!ApplyImageToSlot(slot, path, import) || slot == before)
         return {};
-    SStripEditResult result = SlotsChanged(kUndoChange);
-    result.items.push_back(*item);
-    return result;
+    return SlotsChanged(kUndoChange);
 }
 
-SStripEditResult SwapSlots(ProjectType type, SlotCells cells, const SSlotSelection& selection, int target,
-                           const std::filesystem::path& themeDataFolder)
+SStripEditResult SwapSlots(ProjectType type, SlotCells cells, const SSlotSelection& selection, int target)
 {
     const int dragged = selection.current;
     ImageSlotRecord* from = CellSlot(cells, dragged);
@@ -360,13 +332,7 @@ SStripEditResult SwapSlots(ProjectType type, SlotCells cells, const SSlotSelecti
     if (!from || !to || from == to || !IsSwapAllowed(type, selection.slotElement, target) || *from == *to)
         return {};
     std::swap(*from, *to);
-    SStripEditResult result = SlotsChanged(kUndoSwap);
-    for (int cell : {dragged, target}) {
-        const std::string name = cells[cell]->src.Str();
-        const PixelSize size = StoredImageSize(themeDataFolder, name);
-        result.items.push_back({SwapItemOfCell(type, selection.slotElement, cell), name, size.width, size.height});
-    }
-    return result;
+    return SlotsChanged(kUndoSwap);
 }
 
 SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelection& selection,
@@ -390,7 +356,7 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
         }
         ImageSlotRecord& slot = *cells[placement.cell];
         const ImageSlotRecord before = slot;
-        (void)ApplyImageToSlot(slot, selection.subItem, path, import);
+        (void)ApplyImageToSlot(slot, path, import);
         changed |= slot != before;
     }
     // The painted empty cells are taken or stale now: the next paint records them again.
@@ -399,9 +365,7 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
         return {};
     // A drop stopped by a file it cannot use keeps the files placed before it, under the step
     // that each of them is.
-    SStripEditResult result = SlotsChanged(stopped ? kUndoChange : kUndoDrop);
-    result.bRebuildPage = true;
-    return result;
+    return SlotsChanged(stopped ? kUndoChange : kUndoDrop);
 }
 
 std::optional<FlashSettingKind> FlashSettingKindOf(int slotElement)
@@ -411,15 +375,4 @@ std::optional<FlashSettingKind> FlashSettingKindOf(int slotElement)
     if (IsPallatix4IdleCode(slotElement))
         return FlashSettingKind::IdleWallpaper;
     return std::nullopt;
-}
-
-std::optional<SFlashItemText> FlashItemOf(const Pallatix4ProjectRecord& project, int elementCode)
-{
-    const std::optional<FlashSettingKind> kind = FlashSettingKindOf(elementCode);
-    if (!kind)
-        return std::nullopt;
-    const ImageSlotRecord& movie = *kind == FlashSettingKind::LockScreen
-                                       ? project.TargetInfo.LockScreenInfo.LockScreenFlash
-                                       : project.TargetInfo.IdleWallpaperInfo.IdleWallpaperFlash;
-    return SFlashItemText {movie.src.Str(), movie.subDir.Str()};
 }

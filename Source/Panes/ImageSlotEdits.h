@@ -64,14 +64,12 @@ SStripEditResult PasteSlotImages(ProjectType type, SlotCells cells, const SSlotS
                                  const SSlotPaging& paging, std::span<const ImageSlotRecord> clipboard,
                                  IStripImageImport& import);
 // The image chosen at path fills the empty target slot (the strip's target-slot test found it).
-SStripEditResult AddSlotImage(ImageSlotRecord* target, const SSlotSelection& selection,
-                              const std::filesystem::path& path, IStripImageImport& import);
+SStripEditResult AddSlotImage(ImageSlotRecord* target, const std::filesystem::path& path, IStripImageImport& import);
 // The image at path replaces the image of the first selected cell.
 SStripEditResult ChangeSlotImage(SlotCells cells, const SSlotSelection& selection, const std::filesystem::path& path,
                                  IStripImageImport& import);
 // The dragged cell's slot and the target's exchange all their fields.
-SStripEditResult SwapSlots(ProjectType type, SlotCells cells, const SSlotSelection& selection, int target,
-                           const std::filesystem::path& themeDataFolder);
+SStripEditResult SwapSlots(ProjectType type, SlotCells cells, const SSlotSelection& selection, int target);
 // Files dropped on the strip or the canvas fill the selected cell, the selected cells or the
 // empty cells; a file of an unsupported format stops the placing.
 SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelection& selection,
@@ -83,12 +81,3 @@ SStripEditResult DropFilesOnSlots(ProjectType type, SlotCells cells, SSlotSelect
 // The kind of setting the dialog edits for the slot element: lock screen for codes 1 and 2, idle
 // wallpaper for 3 and 4; nullopt for the others.
 std::optional<FlashSettingKind> FlashSettingKindOf(int slotElement);
-// What the page's Flash item shows after the dialog: the movie and its resource folder of the
-// element (codes 1 and 2: the lock screen's, 3 and 4: the idle wallpaper's); nullopt for the
-// others.
-struct SFlashItemText {
-    std::string movie;
-    std::string folder;
-    friend bool operator==(const SFlashItemText&, const SFlashItemText&) = default;
-};
-std::optional<SFlashItemText> FlashItemOf(const Pallatix4ProjectRecord& project, int elementCode);

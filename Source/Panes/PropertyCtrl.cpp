@@ -492,7 +492,7 @@ SSelectionContext CPropertyCtrl::Context() const
 void CPropertyCtrl::SyncSelection()
 {
     const CPropertyRow* row = m_pane.Rows().Current();
-    if (row == nullptr)
+    if (row == nullptr || m_pane.IsFollowing())
         return;
     const SSelectionContext context = Context();
     const SSelectionTarget target = SelectionTarget(context, *row);
@@ -549,19 +549,19 @@ bool CPropertyCtrl::RunDeleteCommand(int command)
     const SDeleteCommandRow& row = *DeleteCommandRow(command);
     if (Prompt(ResourceString(row.question), PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
         return false;
-    if (NonTouchThemeRecord* theme = m_pane.NonTouchTheme()) {
-        if (row.target == DeleteTarget::Ringtone) {
-            theme->Ringtone.Clear();
-            theme->RingtoneType.Clear();
-        } else if (NonTouchImageRecord* image = NonTouchImage(*theme, row.target)) {
-            *image = {};
+    return m_pane.Host().Edit(row.undoName, [&] {
+        if (NonTouchThemeRecord* theme = m_pane.NonTouchTheme()) {
+            if (row.target == DeleteTarget::Ringtone) {
+                theme->Ringtone.Clear();
+                theme->RingtoneType.Clear();
+            } else if (NonTouchImageRecord* image = NonTouchImage(*theme, row.target)) {
+                *image = {};
+            }
         }
-    }
-    if (Pallatix3ThemeRecord* theme = m_pane.Pallatix3Theme()) {
-        if (PathField* ringtone = Pallatix3Ringtone(*theme, row.target))
-            ringtone->Clear();
-    }
-    m_pane.ShowElement(m_pane.ElementCode());
-    m_pane.Host().SaveUndo(row.undoName);
-    return true;
+        if (Pallatix3ThemeRecord* theme = m_pane.Pallatix3Theme()) {
+            if (PathField* ringtone = Pallatix3Ringtone(*theme, row.target))
+                ringtone->Clear();
+        }
+        return true;
+    });
 }

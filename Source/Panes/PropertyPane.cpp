@@ -6,6 +6,7 @@
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeElementCode.h"
+#include "Model/ProjectModel.h"
 #include "Panes/ImageImportPrompts.h"
 #include "Panes/PropertyPaneHost.h"
 #include "Platform/AtomicFile.h"
@@ -15,6 +16,8 @@
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <climits>
@@ -138,17 +141,11 @@ void CPropertyPane::AddPageTable(ProjectType family, PropertyPageTable table)
         m_pageTables[ToInt(family)].push_back(table);
 }
 
-void CPropertyPane::BindProject(const OpenProjectRecords& project)
+void CPropertyPane::BindProject(const CProjectModel& model)
 {
     UnbindProject();
-    m_nProjectType = project.type;
-    m_pNonTouchTheme = project.pNonTouchTheme;
-    m_pNonTouchProject = project.pNonTouchProject;
-    m_pPallatix3Theme = project.pPallatix3Theme;
-    m_pPallatix3Project = project.pPallatix3Project;
-    m_pPallatix4Theme = project.pPallatix4Theme;
-    m_pPallatix4Project = project.pPallatix4Project;
-    m_strThemeDataFolder = project.imageFolder;
+    m_pModel = &model;
+    const OpenProjectRecords& project = model.Records();
     m_strImportFolder = project.imageFolder;
     // The author's files are found beside the project rather than in whatever folder the program
     // was started from.
@@ -159,16 +156,10 @@ void CPropertyPane::UnbindProject()
 {
     // The rows of the old project's page would apply into freed records.
     m_rows.RemoveAll();
-    m_pNonTouchTheme = nullptr;
-    m_pNonTouchProject = nullptr;
-    m_pPallatix3Theme = nullptr;
-    m_pPallatix3Project = nullptr;
-    m_pPallatix4Theme = nullptr;
-    m_pPallatix4Project = nullptr;
+    m_pModel = nullptr;
     m_pSlotBase = nullptr;
     m_pProjectSlot = nullptr;
     m_pThemeSlot = nullptr;
-    m_strThemeDataFolder.clear();
     m_strImportFolder.clear();
     m_rows.SetFileFolder({});
     m_nElementCode = 0;
@@ -181,11 +172,17 @@ void CPropertyPane::UnbindProject()
     m_frameExpanded.clear();
 }
 
+const OpenProjectRecords& CPropertyPane::Project() const
+{
+    static const OpenProjectRecords kNone;
+    return m_pModel ? m_pModel->Records() : kNone;
+}
+
 std::optional<SPropertyPage> CPropertyPane::PageOf(int code) const
 {
-    if (!IsValidProjectType(m_nProjectType))
+    if (!IsValidProjectType(Type()))
         return std::nullopt;
-    const std::vector<PropertyPageTable>& tables = m_pageTables[ToInt(m_nProjectType)];
+    const std::vector<PropertyPageTable>& tables = m_pageTables[ToInt(Type())];
     for (PropertyPageTable table : tables) {
         if (auto page = table(code))
             return page;
@@ -226,6 +223,7 @@ void CPropertyPane::RefreshRows()
     // Before the first page is shown there is nothing to bring up to date.
     if (m_nElementCode < 0 || m_rows.RowCount() == 0)
         return;
+    const QScopedValueRollback<bool> following(m_bFollowing, true);
     // The current row by its names from the top, since the rows are made anew.
     std::vector<QString> path;
     for (const CPropertyRow* row = m_rows.Current(); row != nullptr; row = row->Parent())
@@ -256,7 +254,7 @@ void CPropertyPane::RefreshRows()
 void CPropertyPane::OnPropertyChanged(CPropertyRow& row)
 {
     // The applier may build the page again, so row is not touched after it.
-    switch (m_nProjectType) {
+    switch (Type()) {
     case PROJECT_NONTOUCH:
         ApplyNonTouch(row);
         break;
@@ -286,23 +284,27 @@ void CPropertyPane::ApplyNonTouch(CPropertyRow& row)
 
 void CPropertyPane::ApplyPallatix3(CPropertyRow& row)
 {
-    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
-        page->apply(*this, row);
-    // The export images page shows the main-menu pages as images.
-    if (m_nElementCode == Pallatix3Code::Images)
-        m_pHost->SaveMainMenuPageImages();
+    (void)m_pHost->Edit(kChangeProperty, [&] {
+        if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+            page->apply(*this, row);
+        // The export images page shows the main-menu pages as images, which the step keeps.
+        if (m_nElementCode == Pallatix3Code::Images)
+            m_pHost->SaveMainMenuPageImages();
+        return true;
+    });
     m_pHost->InvalidateStrip();
-    m_pHost->SaveUndo(kChangeProperty);
 }
 
 void CPropertyPane::ApplyPallatix4(CPropertyRow& row)
 {
-    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
-        page->apply(*this, row);
-    m_pHost->InvalidateStrip();
     // The root, lock-screen and wallpaper pages too: an edit without a step would be dropped by
     // the undo of the next edit and could not be redone.
-    m_pHost->SaveUndo(kChangeProperty);
+    (void)m_pHost->Edit(kChangeProperty, [&] {
+        if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+            page->apply(*this, row);
+        return true;
+    });
+    m_pHost->InvalidateStrip();
 }
 
 void CPropertyPane::SetMenuItemIndex(int index)
@@ -319,8 +321,8 @@ SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
     SMainMenuPage page;
     page.index = PallatixMainmenuPageOfCode(code);
     const int pageSize = MainMenuPageSize();
-    const int pageItems = m_nProjectType == PROJECT_ORMO_2X ? m_pHost->LastMainMenuItem() - m_pHost->LastFixedMenuItem()
-                                                            : m_pHost->LastMainMenuItem() - kPallatix3FixedItems;
+    const int pageItems = Type() == PROJECT_ORMO_2X ? m_pHost->LastMainMenuItem() - m_pHost->LastFixedMenuItem()
+                                                    : m_pHost->LastMainMenuItem() - kPallatix3FixedItems;
     // A page size of 0 from the file makes no pages, rather than a division by it.
     if (pageSize < 1 || pageItems < 1)
         return page;
@@ -332,13 +334,12 @@ SMainMenuPage CPropertyPane::MainMenuPageOf(int code) const
 
 int CPropertyPane::MainMenuPageSize() const
 {
-    if (m_nProjectType == PROJECT_ORMO_2X)
-        return m_pPallatix4Project
-                   ? CountOf(m_pPallatix4Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions)
-                   : 0;
-    if (m_nProjectType == PROJECT_NONTOUCH || m_pPallatix3Project == nullptr)
+    if (Type() == PROJECT_ORMO_2X)
+        return Pallatix4Project() ? CountOf(Pallatix4Project()->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions)
+                                  : 0;
+    if (Type() == PROJECT_NONTOUCH || Pallatix3Project() == nullptr)
         return 0;
-    return CountOf(m_pPallatix3Project->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
+    return CountOf(Pallatix3Project()->TargetInfo.MainmenuInfo.MainmenuNum, kMenuIconPositions);
 }
 
 void CPropertyPane::SetWallpaperSlots(ImageSlotRecord* projectSlot, ImageSlotRecord* themeSlot)
@@ -358,6 +359,7 @@ void CPropertyPane::ExpandSelectedFrame()
     CPropertyRow* frame = current->Parent()->SubRow(m_nFrameIndex);
     if (frame == nullptr)
         return;
+    const QScopedValueRollback<bool> following(m_bFollowing, true);
     m_rows.SetCurrent(frame);
     // The flags were sized for the animation last built; a frame index past them gets its own.
     if (static_cast<std::size_t>(m_nFrameIndex) >= m_frameExpanded.size())
@@ -472,12 +474,12 @@ bool CPropertyPane::ImportFile(CPropertyRow& row, FieldRef field)
         std::string sourceText = chosen;
         std::replace(sourceText.begin(), sourceText.end(), '\\', '/');
         const std::filesystem::path source(sourceText);
-        if (!SameFolder(source.parent_path(), m_strThemeDataFolder)) {
-            CopyOutcome outcome = CopyInto(source, m_strThemeDataFolder, name, false);
+        if (!SameFolder(source.parent_path(), ThemeDataFolder())) {
+            CopyOutcome outcome = CopyInto(source, ThemeDataFolder(), name, false);
             if (outcome == CopyOutcome::Taken) {
                 switch (AskImageImportClash()) {
                 case ImageImportClash::Replace:
-                    outcome = CopyInto(source, m_strThemeDataFolder, name, true);
+                    outcome = CopyInto(source, ThemeDataFolder(), name, true);
                     break;
                 case ImageImportClash::KeepBoth:
                     do {
@@ -523,9 +525,9 @@ void CPropertyPane::FindReferenceFrame(const AnimObjectHeader& header, int skipp
 
 void CPropertyPane::ResizeMenuPositionLists(int oldCount, int newCount)
 {
-    if (m_pNonTouchTheme == nullptr)
+    if (NonTouchTheme() == nullptr)
         return;
-    NonTouchThemeRecord& theme = *m_pNonTouchTheme;
+    NonTouchThemeRecord& theme = *NonTouchTheme();
     oldCount = std::clamp(oldCount, 0, kMenuAnimListSize);
     newCount = std::clamp(newCount, 0, kMenuAnimListSize);
     const bool growing = newCount > oldCount;
@@ -552,13 +554,13 @@ void CPropertyPane::ResizeMenuAnimLists(int oldCount, int newCount)
     oldCount = std::clamp(oldCount, 0, kMenuAnimListSize);
     newCount = std::clamp(newCount, 0, kMenuAnimListSize);
     std::vector<MenuAnimRecord*> lists;
-    if (m_pNonTouchProject != nullptr) {
-        lists.push_back(m_pNonTouchProject->AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj);
-        lists.push_back(m_pNonTouchProject->AnimObjectInfo.MenuIconAnimObj.UnfocusMenuAnimObj);
+    if (NonTouchProject() != nullptr) {
+        lists.push_back(NonTouchProject()->AnimObjectInfo.MenuIconAnimObj.FocusMenuAnimObj);
+        lists.push_back(NonTouchProject()->AnimObjectInfo.MenuIconAnimObj.UnfocusMenuAnimObj);
     }
-    if (m_pNonTouchTheme != nullptr) {
-        lists.push_back(m_pNonTouchTheme->FocusMenuAnimObj);
-        lists.push_back(m_pNonTouchTheme->UnfocusMenuAnimObj);
+    if (NonTouchTheme() != nullptr) {
+        lists.push_back(NonTouchTheme()->FocusMenuAnimObj);
+        lists.push_back(NonTouchTheme()->UnfocusMenuAnimObj);
     }
     const bool growing = newCount > oldCount;
     for (MenuAnimRecord* list : lists) {
@@ -569,10 +571,10 @@ void CPropertyPane::ResizeMenuAnimLists(int oldCount, int newCount)
 
 void CPropertyPane::CopyAnimHeadersToTheme()
 {
-    if (m_pNonTouchTheme == nullptr || m_pNonTouchProject == nullptr)
+    if (NonTouchTheme() == nullptr || NonTouchProject() == nullptr)
         return;
-    const NonTouchAnimObjectInfo& from = m_pNonTouchProject->AnimObjectInfo;
-    NonTouchThemeRecord& to = *m_pNonTouchTheme;
+    const NonTouchAnimObjectInfo& from = NonTouchProject()->AnimObjectInfo;
+    NonTouchThemeRecord& to = *NonTouchTheme();
     to.MainMenuNum = from.MenuIconAnimObj.MainMenuNum;
     CopyAnimHeader(from.IdleBgAnimObj, to.IdleBgAnimObj);
     CopyAnimHeader(from.MainMenuBgAnimObj, to.MainMenuBgAnimObj);
@@ -586,10 +588,10 @@ void CPropertyPane::CopyAnimHeadersToTheme()
 
 void CPropertyPane::CopyObjectFontSizes()
 {
-    if (m_pNonTouchTheme == nullptr || m_pNonTouchProject == nullptr)
+    if (NonTouchTheme() == nullptr || NonTouchProject() == nullptr)
         return;
-    NonTouchIdleInfo& fonts = m_pNonTouchProject->TargetInfo.IdleInfo;
-    fonts.PlmnFont.font.size = m_pNonTouchTheme->PlmnObject.size;
-    fonts.DateFont.font.size = m_pNonTouchTheme->DateObject.size;
-    fonts.TimeFont.font.size = m_pNonTouchTheme->TimeObject.size;
+    NonTouchIdleInfo& fonts = NonTouchProject()->TargetInfo.IdleInfo;
+    fonts.PlmnFont.font.size = NonTouchTheme()->PlmnObject.size;
+    fonts.DateFont.font.size = NonTouchTheme()->DateObject.size;
+    fonts.TimeFont.font.size = NonTouchTheme()->TimeObject.size;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-// The property pane without its window: the rows of the page shown, the records of the open
-// project, the pane's state that the pages read and write, the apply road of an edited row and
-// the value routines every page uses (clamps, colours, file imports, frame counts, the main-menu
-// lists). CPropertyWnd puts the grid on it; tests drive it headless with a fake host and a
-// scripted prompter.
+// The property pane without its window: the rows of the page shown, the open project's model
+// (whose records the pages read and write), the pane's state that the pages read and write, the apply road of an edited
+// row and the value routines every page uses (clamps, colours, file imports, frame counts, the main-menu lists).
+// CPropertyWnd puts the grid on it; tests drive it headless with a fake host and a scripted prompter.
 
+#include "Data/OpenProjectRecords.h"
 #include "Data/ProjectType.h"
 #include "Panes/PropertyPage.h"
 #include "Platform/FixedField.h"
@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+class CProjectModel;
 class IPropertyPaneHost;
 struct AnimObjectHeader;
 struct ImageSlotRecord;
-struct OpenProjectRecords;
 struct NonTouchProjectRecord;
 struct NonTouchThemeRecord;
 struct Pallatix3ProjectRecord;
@@ -50,9 +50,10 @@ public:
     // root page of a code that no table holds.
     void AddPageTable(ProjectType family, PropertyPageTable table);
 
-    // After every load: the records, the family and the "ThemeData" folder of the project. Both
-    // empty the rows and start the pane's state afresh (the menu item index at 5).
-    void BindProject(const OpenProjectRecords& project);
+    // After every load: the open project's model, whose records, family and "ThemeData" folder
+    // the pages read from it whenever they are built or applied; the model outlives the binding.
+    // Both empty the rows and start the pane's state afresh (the menu item index at 5).
+    void BindProject(const CProjectModel& model);
     void UnbindProject();
 
     // Empties the rows and builds the page of code for the open family; -1 (no element) leaves
@@ -66,15 +67,16 @@ public:
     // rows after their dialog. The applier may build the page again, which frees row.
     void OnPropertyChanged(CPropertyRow& row);
 
-    // The open project.
-    ProjectType Type() const { return m_nProjectType; }
-    NonTouchThemeRecord* NonTouchTheme() const { return m_pNonTouchTheme; }
-    NonTouchProjectRecord* NonTouchProject() const { return m_pNonTouchProject; }
-    Pallatix3ThemeRecord* Pallatix3Theme() const { return m_pPallatix3Theme; }
-    Pallatix3ProjectRecord* Pallatix3Project() const { return m_pPallatix3Project; }
-    Pallatix4ThemeRecord* Pallatix4Theme() const { return m_pPallatix4Theme; }
-    Pallatix4ProjectRecord* Pallatix4Project() const { return m_pPallatix4Project; }
-    const std::filesystem::path& ThemeDataFolder() const { return m_strThemeDataFolder; }
+    // The open project, as the model holds it now; no records while none is bound.
+    const OpenProjectRecords& Project() const;
+    ProjectType Type() const { return Project().type; }
+    NonTouchThemeRecord* NonTouchTheme() const { return Project().pNonTouchTheme; }
+    NonTouchProjectRecord* NonTouchProject() const { return Project().pNonTouchProject; }
+    Pallatix3ThemeRecord* Pallatix3Theme() const { return Project().pPallatix3Theme; }
+    Pallatix3ProjectRecord* Pallatix3Project() const { return Project().pPallatix3Project; }
+    Pallatix4ThemeRecord* Pallatix4Theme() const { return Project().pPallatix4Theme; }
+    Pallatix4ProjectRecord* Pallatix4Project() const { return Project().pPallatix4Project; }
+    const std::filesystem::path& ThemeDataFolder() const { return Project().imageFolder; }
     const std::filesystem::path& ImportFolder() const { return m_strImportFolder; }
     void SetImportFolder(std::filesystem::path folder) { m_strImportFolder = std::move(folder); }
 
@@ -111,6 +113,10 @@ public:
     std::vector<bool>& FrameExpanded() { return m_frameExpanded; }
     // Makes the picked frame's group current and expands it the first time.
     void ExpandSelectedFrame();
+    // While the pane follows the records (a refresh) or the strip (the frame it chose), a current
+    // row that moves is no choice of the author's, and the selection sync leaves the view and the
+    // strip alone.
+    bool IsFollowing() const { return m_bFollowing; }
 
     // Value routines. Each holds the row's number to its limits ("The data is invalid." when it
     // was outside), writes the decimal text into field and shows it in the row. The lowest limit
@@ -168,9 +174,7 @@ private:
     IPropertyPaneHost* m_pHost;
     std::array<std::vector<PropertyPageTable>, kProjectTypeCount> m_pageTables;
 
-    NonTouchThemeRecord* m_pNonTouchTheme = nullptr;
-    NonTouchProjectRecord* m_pNonTouchProject = nullptr;
-    std::filesystem::path m_strThemeDataFolder;
+    const CProjectModel* m_pModel = nullptr;
     int m_nElementCode = 0;
     int m_nSelectedKind = 0;
     int m_nFrameIndex = 0;
@@ -179,17 +183,13 @@ private:
     std::string m_strRefFrameType;
     int m_nRefFrameWidth = 0;
     int m_nRefFrameHeight = 0;
-    Pallatix3ThemeRecord* m_pPallatix3Theme = nullptr;
-    Pallatix3ProjectRecord* m_pPallatix3Project = nullptr;
     ImageSlotRecord* m_pSlotBase = nullptr;
-    Pallatix4ThemeRecord* m_pPallatix4Theme = nullptr;
-    Pallatix4ProjectRecord* m_pPallatix4Project = nullptr;
     ImageSlotRecord* m_pProjectSlot = nullptr;
     ImageSlotRecord* m_pThemeSlot = nullptr;
-    ProjectType m_nProjectType = PROJECT_NONTOUCH;
     int m_nMainmenuPages = 0;
     std::vector<bool> m_frameExpanded;
     bool m_bApplyLocked = false;
+    bool m_bFollowing = false;
     bool m_bBuildingPage = false;
     std::optional<int> m_nChosenWhileBuilding;
     std::function<void()> m_selectionSync;

@@ -1,13 +1,14 @@
 #pragma once
 
-// What the property pane asks of the rest of the program: the view (selection on the canvas,
-// undo steps, the modified flag, the applied-edit message), the animation strip and the main
-// frame. The shell implements it over the view; tests use a recording fake. UI thread only.
+// What the property pane asks of the rest of the program: the project's edit door, the view
+// (selection on the canvas, the applied-edit message), the animation strip and the main frame. The shell implements it
+// over the view; tests use a recording fake. UI thread only.
 
 #include "Data/ProjectType.h"
 #include "Data/ThemeValues.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     // The view highlights the object of the current element that a row stands for: family 0
     // passes the screen element kind, families 1 to 3 the item's position within the element.
     virtual void SelectByPropertyName(std::string_view text, int kind) = 0;
-    // An undo step of the open family's records, named for the Edit menu ("Change Property").
-    virtual void SaveUndo(std::string_view actionName) = 0;
+    // Runs change, which edits the open family's records and files, through the project's edit
+    // door as one undo step named for the Edit menu ("Change Property"): a change that answers
+    // false is put back and records nothing. False when nothing was recorded.
+    virtual bool Edit(std::string_view stepName, const std::function<bool()>& change) = 0;
     // WM_PROPERTY_APPLIED: the view rewrites the scene's preview and redraws canvas and previews.
     virtual void PropertyApplied() = 0;
     // WM_FRAME_SELECTED: a frame count changed, the strip shows the frames anew.
@@ -85,7 +88,8 @@ public:
 class CNoPropertyPaneHost : public IPropertyPaneHost {
 public:
     void SelectByPropertyName(std::string_view, int) override { }
-    void SaveUndo(std::string_view) override { }
+    // Without a view there is no history: the change is made as it stands.
+    bool Edit(std::string_view, const std::function<bool()>& change) override { return change(); }
     void PropertyApplied() override { }
     void FrameSelected() override { }
     void SaveMainMenuPageImages() override { }

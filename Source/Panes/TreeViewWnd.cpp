@@ -1,6 +1,7 @@
 #include "Panes/TreeViewWnd.h"
 
 #include "Data/FrameSharedValues.h"
+#include "Model/ProjectModel.h"
 #include "Panes/TreeViewCtrl.h"
 #include "Platform/ResourceText.h"
 #include "Platform/StringIds.h"
@@ -21,26 +22,30 @@ void CTreeViewWnd::SetActiveView(ActiveViewMessages view)
     m_wndTree->SetActiveView(std::move(view));
 }
 
-void CTreeViewWnd::BindProject(::ProjectType projectType, const Pallatix3ProjectRecord* pallatix3,
-                               const Pallatix4ProjectRecord* pallatix4)
+void CTreeViewWnd::BindProject(const CProjectModel& model)
 {
-    m_nProjectType = projectType;
-    m_pPallatix3Project = pallatix3;
-    m_pPallatix4Project = pallatix4;
+    m_pModel = &model;
     FillTree();
+}
+
+::ProjectType CTreeViewWnd::ProjectType() const
+{
+    return m_pModel ? m_pModel->Type() : PROJECT_NONTOUCH;
 }
 
 void CTreeViewWnd::FillTree()
 {
-    if (!IsValidProjectType(m_nProjectType)) {
+    const ::ProjectType type = ProjectType();
+    if (!m_pModel || !IsValidProjectType(type)) {
         m_wndTree->DeleteAllItems();
         return;
     }
-    const ::ProjectType type = m_nProjectType;
-    const int pages = type != PROJECT_NONTOUCH && m_pFrameValues
-                          ? MainMenuPageCountOf(type, m_pPallatix3Project, m_pPallatix4Project, *m_pFrameValues)
-                          : 0;
-    m_wndTree->Fill(m_nProjectType, pages);
+    const OpenProjectRecords& records = m_pModel->Records();
+    const int pages =
+        type != PROJECT_NONTOUCH && m_pFrameValues
+            ? MainMenuPageCountOf(type, records.pPallatix3Project, records.pPallatix4Project, *m_pFrameValues)
+            : 0;
+    m_wndTree->Fill(type, pages);
     if (type != PROJECT_NONTOUCH && m_pageCountListener)
         m_pageCountListener(m_wndTree->MainmenuPages());
 }

@@ -13,9 +13,8 @@
 #include <string_view>
 
 class CFrameSharedValues;
+class CProjectModel;
 class CTreeViewCtrl;
-struct Pallatix3ProjectRecord;
-struct Pallatix4ProjectRecord;
 
 class CTreeViewWnd : public CDockablePane {
     Q_OBJECT
@@ -33,11 +32,10 @@ public:
     // Told the page count after every fill of a Pallatix tree.
     void SetPageCountListener(std::function<void(int pages)> listener) { m_pageCountListener = std::move(listener); }
 
-    // The view's half of binding a project: takes its family and the project record of the
-    // Pallatix families (the other one null), then fills.
-    void BindProject(::ProjectType projectType, const Pallatix3ProjectRecord* pallatix3,
-                     const Pallatix4ProjectRecord* pallatix4);
-    // Empties the tree and fills it for the bound family; any other family leaves it empty.
+    // The view's half of binding a project: the model of the open project, whose family and
+    // records every fill reads (the model outlives the binding), then fills.
+    void BindProject(const CProjectModel& model);
+    // Empties the tree and fills it for the bound family; without a project it stays empty.
     void FillTree();
     // Before another project is opened.
     void DeleteAllItems();
@@ -45,13 +43,12 @@ public:
     // Nothing when no item matches.
     void SelectTreeItemByText(std::string_view text, bool silent);
 
-    ::ProjectType ProjectType() const { return m_nProjectType; }
+    // The bound family; PROJECT_NONTOUCH while none is bound.
+    ::ProjectType ProjectType() const;
 
 private:
     CTreeViewCtrl* m_wndTree = nullptr;
-    ::ProjectType m_nProjectType = PROJECT_NONTOUCH;
-    const Pallatix3ProjectRecord* m_pPallatix3Project = nullptr;
-    const Pallatix4ProjectRecord* m_pPallatix4Project = nullptr;
+    const CProjectModel* m_pModel = nullptr;
     const CFrameSharedValues* m_pFrameValues = nullptr;
     std::function<void(int)> m_pageCountListener;
 };

@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <thread>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -39,12 +36,27 @@ struct PositionTable {
 
 static_assert(sizeof(PositionTable) == kQmgLzTableBytes);
 
+// The chain the last query of a symbol found. Every position from the first pair on is entered
+// by the query of its own symbol, so the next query of that symbol finds the occurrence asked
+// at then and the same chain behind it: it copies the memo instead of walking the links again,
+// which are one dependent load per occurrence. Slots are shared by symbols of one hash; a short
+// input takes fewer, since it has fewer symbols to tell apart and clears them all.
+constexpr int kMemoBits = 11;
+struct ChainMemo {
+    std::uint32_t asked = 0;  // position of the query plus 1; 0 for none
+    std::uint32_t lowest = 0; // the oldest position the chain could reach
+    std::uint16_t symbol = 0;
+    std::uint16_t count = 0;
+    std::uint16_t distance[kChainPositions]; // from the position of the query, nearest first
+};
+
 // Searches the pairs in order over one position table, which it leaves empty again: every
 // search leaves the entries it touched empty, so no search clears more than it used.
 class PairSearcher {
 public:
     PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
-        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table))
+        : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table)),
+          m_nMemoBits(std::clamp(int(std::bit_width(count / 16)), 4, kMemoBits)), m_memos(std::size_t(1) << m_nMemoBits)
     {
     }
     ~PairSearcher() { EmptyTable(); }
@@ -56,14 +68,18 @@ public:
     void EnterUpTo(std::size_t to)
     {
         m_nEntered = std::max(m_nEntered, to > kMaxDistance + 1 ? to - kMaxDistance - 1 : 0);
+        if (m_nEntered >= to)
+            return;
         for (; m_nEntered < to; ++m_nEntered)
             m_table->Enter(m_symbols[m_nEntered], m_nEntered);
+        // Positions entered without a query of their own are missing from every memo.
+        for (ChainMemo& memo : m_memos)
+            memo.asked = 0;
     }
 
-    // The candidates of pair p (all positions before p entered) into distance[] and, unless
-    // null, their repeated symbols into matches[];
-    // enters p and p + 1.
-    std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches);
+    // The candidates of pair p (all positions before p entered) into distance[]; enters p and
+    // p + 1.
+    std::size_t Search(std::size_t p, std::uint16_t* distance);
 
 private:
     // Leaves the entries of every symbol entered empty.
@@ -77,36 +93,59 @@ private:
             m_table->newest[m_symbols[k]] = 0;
     }
 
-    // The window's symbols equal to those at distance d: 16 x those of pairs 0 to 3 (by age,
-    // the newer half) + those of pairs 4 to 7.
-    int Matches(std::size_t p, std::uint32_t d) const
-    {
-        const std::uint16_t* window = m_symbols + p - 14;
-        const std::uint16_t* back = window - d;
-#if defined(__SSE2__)
-        auto equal = [&](int at) {
-            return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(window + at)),
-                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at)));
-        };
-        // Each equal symbol a byte of 1, summed by halves.
-        const __m128i ones = _mm_and_si128(_mm_packs_epi16(equal(0), equal(8)), _mm_set1_epi8(1));
-        const __m128i sums = _mm_sad_epu8(ones, _mm_setzero_si128());
-        return 16 * _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)) + _mm_cvtsi128_si32(sums);
-#else
-        int older = 0, newer = 0;
-        for (int k = 0; k < 8; ++k)
-            older += window[k] == back[k], newer += window[k + 8] == back[k + 8];
-        return 16 * newer + older;
-#endif
-    }
+    // The chain of symbols[x] (all positions before x entered, none after the memo's query
+    // entered without a query of its own) from the memo of its last query into chain[];
+    // false when the memo cannot tell.
+    bool Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const;
+    void Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n);
+    std::size_t MemoSlot(std::uint16_t symbol) const { return (symbol * 0x9E3779B1u) >> (32 - m_nMemoBits); }
 
     const std::uint16_t* m_symbols;
     std::size_t m_nCount;
     PositionTable* m_table;
     std::size_t m_nEntered = 0;
+    int m_nMemoBits;
+    std::vector<ChainMemo> m_memos;
 };
 
-std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint8_t* matches)
+bool PairSearcher::Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const
+{
+    const ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
+    if (memo.asked == 0 || memo.symbol != m_symbols[x])
+        return false;
+    // A memo short of a full chain holds every occurrence down to its lowest position only.
+    if (memo.count < kChainPositions && memo.lowest > x - farthest)
+        return false;
+    const std::uint32_t since = std::uint32_t(x + 1 - memo.asked);
+    std::size_t n = 0;
+    if (since <= farthest) {
+        chain[n++] = since;
+        std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
+        // Distances grow along the chain: only the last tells whether any is too far.
+        if (taken != 0 && memo.distance[taken - 1] + since > farthest)
+            taken = std::size_t(std::find_if(memo.distance, memo.distance + taken,
+                                             [&](std::uint32_t d) { return d + since > farthest; }) -
+                                memo.distance);
+        for (std::size_t i = 0; i < taken; ++i)
+            chain[1 + i] = memo.distance[i] + since;
+        n += taken;
+    }
+    *count = n;
+    return true;
+}
+
+void PairSearcher::Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n)
+{
+    ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
+    memo.asked = std::uint32_t(x + 1);
+    memo.lowest = std::uint32_t(x - farthest);
+    memo.symbol = m_symbols[x];
+    memo.count = std::uint16_t(n);
+    for (std::size_t i = 0; i < n; ++i)
+        memo.distance[i] = std::uint16_t(chain[i]);
+}
+
+std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance)
 {
     if (p + 3 < m_nCount) {
         __builtin_prefetch(&m_table->newest[m_symbols[p + 2]]);
@@ -120,13 +159,18 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     // The starts p - 1 and p - 2 (p is 22 or more) come last.
     std::uint32_t chain0[kChainPositions], chain1[kChainPositions];
     std::size_t n0 = 0, n1 = 0;
+    const bool found0 = Recall(p, farthest, chain0, &n0);
+    // The second symbol's chain, when it equals the first, is the first's from p, which the
+    // memo of the first gives.
+    const bool same = m_symbols[p + 1] == m_symbols[p];
+    const bool found1 = same || Recall(p + 1, farthest, chain1, &n1);
     struct Walk {
         std::size_t q, d;
         bool on;
     };
-    auto begin = [&](std::size_t j) {
+    auto begin = [&](std::size_t j, bool found) {
         const std::uint32_t newest = m_table->newest[m_symbols[p + j]];
-        const bool on = newest != 0 && p + j + 1 - newest <= farthest;
+        const bool on = !found && newest != 0 && p + j + 1 - newest <= farthest;
         return on ? Walk {newest - 1, p + j + 1 - newest, true} : Walk {0, 0, false};
     };
     auto step = [&](Walk& w, std::uint32_t* chain, std::size_t& count) {
@@ -138,10 +182,9 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
             chain[count++] = std::uint32_t(w.d);
     };
     // The chains of two different symbols do not meet, and walked side by side their loads
-    // overlap. The second symbol's chain, when it equals the first, is the first's from p.
-    const bool same = m_symbols[p + 1] == m_symbols[p];
-    Walk w0 = begin(0);
-    Walk w1 = same ? Walk {0, 0, false} : begin(1);
+    // overlap.
+    Walk w0 = begin(0, found0);
+    Walk w1 = begin(1, found1);
     if (w0.on)
         chain0[n0++] = std::uint32_t(w0.d);
     if (w1.on)
@@ -152,11 +195,10 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         if (w1.on)
             step(w1, chain1, n1);
     }
-    if (same) {
-        chain1[n1++] = 1;
-        for (std::size_t i = 0; i < n0 && n1 < std::size_t(kChainPositions) && chain0[i] + 1 <= farthest; ++i)
-            chain1[n1++] = chain0[i] + 1;
-    }
+    Remember(p, farthest, chain0, n0);
+    if (same)
+        Recall(p + 1, farthest, chain1, &n1);
+    Remember(p + 1, farthest, chain1, n1);
     m_table->Enter(m_symbols[p], p);
     m_table->Enter(m_symbols[p + 1], p + 1);
     m_nEntered = p + 2;
@@ -180,9 +222,6 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         distance[kept] = std::uint16_t(d);
         kept += !(inChain1(d) | inChain0(d));
     }
-    if (matches != nullptr)
-        for (std::size_t k = 0; k < kept; ++k)
-            matches[k] = std::uint8_t(Matches(p, distance[k]));
     return kept;
 }
 
@@ -195,7 +234,6 @@ constexpr std::size_t kThreadedMinimumPairs = 32 * kChunkPairs;
 // One chunk's candidate lists, written by one searcher and read by the decisions.
 struct Chunk {
     std::vector<std::uint16_t> distance;
-    std::vector<std::uint8_t> matches;
     std::vector<std::uint32_t> start;      // per pair of the chunk, and its end
     std::atomic<std::int64_t> ready {-1};  // the chunk index it holds
     std::atomic<std::int64_t> freeFor {0}; // the chunk index it may be filled with
@@ -243,7 +281,6 @@ bool CQmgLzSearch::State::StartThreads()
     slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
     for (std::size_t s = 0; s < slots.size(); ++s) {
         slots[s].distance.resize(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].matches.resize(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
         slots[s].start.resize(kChunkPairs + 1);
         slots[s].freeFor = std::int64_t(s);
     }
@@ -274,7 +311,7 @@ void CQmgLzSearch::State::Work(int worker)
         std::size_t at = 0;
         for (std::size_t p = first, k = 0; p < end; p += 2, ++k) {
             chunk.start[k] = std::uint32_t(at);
-            at += searcher.Search(p, chunk.distance.data() + at, chunk.matches.data() + at);
+            at += searcher.Search(p, chunk.distance.data() + at);
         }
         chunk.start[(end - first) / 2] = std::uint32_t(at);
         chunk.ready = std::int64_t(c);
@@ -333,7 +370,7 @@ QmgLzCandidates CQmgLzSearch::Next()
     const std::size_t p = s.nextPair;
     s.nextPair += 2;
     if (s.nThreads == 1)
-        return {s.distance, nullptr, s.own->Search(p, s.distance, nullptr)};
+        return {s.distance, s.own->Search(p, s.distance)};
     const std::size_t index = (p - kQmgLzFirstPair) / 2;
     const std::size_t c = index / kChunkPairs, k = index % kChunkPairs;
     Chunk& chunk = s.slots[c % s.slots.size()];
@@ -347,5 +384,5 @@ QmgLzCandidates CQmgLzSearch::Next()
             chunk.ready.wait(r);
     }
     const std::uint32_t from = chunk.start[k];
-    return {chunk.distance.data() + from, chunk.matches.data() + from, chunk.start[k + 1] - from};
+    return {chunk.distance.data() + from, chunk.start[k + 1] - from};
 }

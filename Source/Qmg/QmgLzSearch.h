@@ -1,11 +1,8 @@
 #pragma once
 // The half of the LZ stage's search that depends on the symbols alone: for each pair, the
 // candidate distances in the order the decisions weigh them, a distance found again later in the
-// list already dropped (it weighs the same as its last repetition, which decides the ties), each
-// with the number of the decision window's symbols it repeats exactly (16 x those of the newer
-// 8 + those of the older 8) when the search runs ahead: counting costs about what it saves when
-// the decisions' thread has to count too. The decisions are
-// left to the stage; this part may run ahead of them on other threads.
+// list already dropped (it weighs the same as its last repetition, which decides the ties). The
+// decisions are left to the stage; this part may run ahead of them on other threads.
 //
 // The window of the pair whose first symbol is P is the symbols P - 14 .. P + 1.
 
@@ -15,12 +12,11 @@
 
 inline constexpr std::size_t kQmgLzFirstPair = 22;      // first symbol of the first pair weighed
 inline constexpr std::size_t kQmgLzMaxCandidates = 130; // 1 and 2, and 64 from each symbol's chain
-// The candidate lists are padded so that a 16-byte load from any entry stays inside them.
+// The candidate lists are padded so that a 16-entry load from any entry stays inside them.
 inline constexpr std::size_t kQmgLzCandidatePadding = 16;
 
 struct QmgLzCandidates {
     const std::uint16_t* distance;
-    const std::uint8_t* matches; // window symbols equal to those at the distance, by halves; or null
     std::size_t count;
 };
 

@@ -3,6 +3,7 @@
 #include "Qmg/QmgBitWriter.h"
 #include "Qmg/QmgContext.h"
 #include "Qmg/QmgFormat.h"
+#include "Qmg/QmgLzCoarseBounds.h"
 #include "Qmg/QmgLzSearch.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <memory>
-#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -86,10 +87,10 @@ constexpr bool EveryListedValueIsSmallOrRound()
 static_assert(EveryListedValueIsSmallOrRound());
 
 // Upper bounds of the gain of one candidate distance over the decision window, found without
-// the XOR table. The coarse bound knows only which symbols repeat exactly (1 bit) and prices
-// every other correction at the listed 10 bits; the fine bound also tells surely other
-// corrections (18 bits): every listed XOR value is below 0x2100 or has a zero low byte. Each is
-// the best run's gain with those costs, distance costs as in the exact weighing.
+// the XOR table. The coarse bound (QmgLzCoarseBounds.h) knows only which symbols repeat exactly
+// (1 bit) and prices every other correction at the listed 10 bits; the fine bound also tells
+// surely other corrections (18 bits): every listed XOR value is below 0x2100 or has a zero low
+// byte. Each is the best run's gain with those costs, distance costs as in the exact weighing.
 class GainBound {
 public:
     // The window's 16 symbols and the cost of each pair by age (0 the current).
@@ -101,36 +102,22 @@ public:
         }
     }
 
-    // Whether the bound of distance d (back = the window less d) is above best. A distance
-    // that no pair of the window continues always pays distanceCost; for one that some pair
-    // continues, pass 0 (the bound then leaves every distance cost out).
-    bool CoarseAbove(const std::uint16_t* back, int distanceCost, int best) const
-    {
-        return Above<false>(back, distanceCost, best);
-    }
+    // Whether the fine bound of distance d (back = the window less d) is above best. A
+    // distance that no pair of the window continues always pays distanceCost; for one that some
+    // pair continues, pass 0 (the bound then leaves every distance cost out).
     bool FineAbove(const std::uint16_t* back, int distanceCost, int best) const
-    {
-        return Above<true>(back, distanceCost, best);
-    }
-
-private:
-    template <bool kClasses>
-    bool Above(const std::uint16_t* back, int distanceCost, int best) const
     {
 #if defined(__SSE2__)
         // A pair costs 21 bits less 9 for each exact symbol and more 8 for each surely other one.
         auto corrections = [&](int at) { // per pair of the 8 symbols from `at`: its cost less 21
             const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_window + at));
             const __m128i earlier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at));
-            __m128i pairs = _mm_madd_epi16(_mm_cmpeq_epi16(window, earlier), _mm_set1_epi16(9));
-            if constexpr (kClasses) {
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i x = _mm_xor_si128(window, earlier);
-                const __m128i listed = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
-                                                    _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
-                pairs = _mm_add_epi32(pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
-            }
-            return pairs;
+            const __m128i pairs = _mm_madd_epi16(_mm_cmpeq_epi16(window, earlier), _mm_set1_epi16(9));
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i x = _mm_xor_si128(window, earlier);
+            const __m128i listed = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(x, _mm_set1_epi16(0x20FF)), zero),
+                                                _mm_cmpeq_epi16(_mm_and_si128(x, _mm_set1_epi16(0xFF)), zero));
+            return _mm_add_epi32(pairs, _mm_madd_epi16(_mm_cmpeq_epi16(listed, zero), _mm_set1_epi16(-8)));
         };
         __m128i gain = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_saving)),
                                      _mm_packs_epi32(corrections(0), corrections(8)));
@@ -146,7 +133,7 @@ private:
             int pair = 1;
             for (int k = 0; k < 2; ++k) {
                 const std::uint16_t x = m_window[2 * i + k] ^ back[2 * i + k];
-                const bool listed = !kClasses || x < 0x2100 || (x & 0xFF) == 0;
+                const bool listed = x < 0x2100 || (x & 0xFF) == 0;
                 pair += x == 0 ? 1 : listed ? 10 : 18;
             }
             run += m_saving[i] + kPlainPairCost - pair;
@@ -155,114 +142,18 @@ private:
         return bound > best;
 #endif
     }
+    // Per pair in window order, its cost less that of a pair whose corrections are listed.
+    const std::int16_t* Saving() const
+    {
+        return m_saving;
+    }
 
+private:
     const std::uint16_t* m_window;
     // A pair whose two corrections are listed.
     static constexpr int kPlainPairCost = 1 + 2 * kListedCost;
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
 };
-
-// Upper bounds of GainBound's coarse bound that know only how many of the window's symbols a
-// distance repeats exactly, in its newer half (pairs 0 to 3 by age) and its older half: with h
-// and l of them, pairs 0 .. t repeat at most min(2t + 2, h) for t up to 3, and h + min(2t - 6, l)
-// from there. They are found once per pair for every count, so most candidates are passed
-// over on a compare of a count.
-class MatchCountBound {
-public:
-    explicit MatchCountBound(const int cost[8])
-    {
-        int run[8]; // the coarse gain of pairs 0 .. t with no symbol repeated
-        int sum = 0;
-        for (int t = 0; t < 8; ++t)
-            run[t] = sum += cost[t] - 1 - 2 * kListedCost;
-        for (int c = 0; c <= 8; ++c) {
-            m_newer[c] = m_older[c] = INT_MIN;
-            for (int t = 0; t < 4; ++t) {
-                const int repeated = 9 * std::min(2 * t + 2, c);
-                m_newer[c] = std::max(m_newer[c], run[t] + repeated);
-                m_older[c] = std::max(m_older[c], run[t + 4] + repeated);
-            }
-        }
-        // A repeated symbol weighs at least as much in the newer half (the older half's bound
-        // grows by at most 9 a symbol), so c in all bound highest with the newer half full first.
-        for (int c = 0; c <= 16; ++c)
-            m_total[c] = Bound(std::min(c, 8), std::max(0, c - 8));
-    }
-    // Whether a distance repeating `matches` (as the search counts them) and paying
-    // distanceCost may gain more than best.
-    bool Above(int matches, int distanceCost, int best) const
-    {
-        return Bound(matches >> 4, matches & 15) - distanceCost > best;
-    }
-    // The fewest repeated symbols in all with which a distance may gain more than best (17: none).
-    int FewestAbove(int best) const { return int(std::upper_bound(m_total, m_total + 17, best) - m_total); }
-
-private:
-    int Bound(int newer, int older) const { return std::max(m_newer[newer], 9 * newer + m_older[older]); }
-
-    int m_newer[9];
-    int m_older[9];
-    int m_total[17]; // by the count in all
-};
-
-// The repeated symbols of both halves of the window.
-#if defined(__SSE2__)
-__m128i Totals(const std::uint8_t* counts)
-{
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(counts));
-    const __m128i low = _mm_set1_epi8(15);
-    return _mm_add_epi8(_mm_and_si128(c, low), _mm_and_si128(_mm_srli_epi16(c, 4), low));
-}
-#else
-int Total(std::uint8_t matches)
-{
-    return (matches >> 4) + (matches & 15);
-}
-#endif
-
-// Bit i: counts[i] repeats at least `fewest` symbols in all (16 counts, the list padded).
-unsigned AtLeast(const std::uint8_t* counts, int fewest)
-{
-#if defined(__SSE2__)
-    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(Totals(counts), _mm_set1_epi8(std::int8_t(fewest - 1)))));
-#else
-    unsigned mask = 0;
-    for (int i = 0; i < 16; ++i)
-        mask |= unsigned(Total(counts[i]) >= fewest) << i;
-    return mask;
-#endif
-}
-
-// The fewest repeated symbols with which a distance may gain more than the best so far: one
-// that some pair continues, and one that pays the short or the long distance cost.
-struct FewestMatches {
-    int free;
-    int paying;
-    int payingLong;
-};
-
-// Bit i: counts[i] is enough for a distance distances[i] that no pair continues (16 of each).
-unsigned Enough(const std::uint8_t* counts, const std::uint16_t* distances, const FewestMatches& fewest)
-{
-#if defined(__SSE2__)
-    const __m128i shortest = _mm_set1_epi16(255);
-    const __m128i zero = _mm_setzero_si128();
-    auto isShort = [&](int at) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + at));
-        return _mm_cmpeq_epi16(_mm_subs_epu16(d, shortest), zero);
-    };
-    const __m128i shortLanes = _mm_packs_epi16(isShort(0), isShort(8));
-    const __m128i threshold =
-        _mm_or_si128(_mm_and_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.paying - 1))),
-                     _mm_andnot_si128(shortLanes, _mm_set1_epi8(std::int8_t(fewest.payingLong - 1))));
-    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(Totals(counts), threshold)));
-#else
-    unsigned mask = 0;
-    for (int i = 0; i < 16; ++i)
-        mask |= unsigned(Total(counts[i]) >= (distances[i] < 256 ? fewest.paying : fewest.payingLong)) << i;
-    return mask;
-#endif
-}
 
 // Bit i: distances[i] is one of the n values (16 distances, the list padded).
 unsigned AnyOf(const std::uint16_t* distances, const std::uint16_t* values, int n)
@@ -285,46 +176,62 @@ unsigned AnyOf(const std::uint16_t* distances, const std::uint16_t* values, int 
 #endif
 }
 
-// Weighs, in order, only the candidates repeating enough of the window's symbols: enough to pay
-// their distance cost, or, for a distance some pair continues, none. weigh(i) weighs candidate
-// i, may raise best, and tells when no later candidate can win.
-template <typename Weigh>
-void WeighCounted(const QmgLzCandidates& candidates, const std::uint32_t predecessors[8],
-                  const MatchCountBound& countBound, const int& best, Weigh weigh)
+// The distances of the window's pairs (those a candidate may continue) into continued[].
+// Runs give neighbours the same distance; a distance listed twice costs a compare, no more.
+int ContinuedDistances(const std::uint32_t predecessors[8], std::uint16_t continued[8])
 {
-    std::uint16_t continued[8];
-    int nContinued = 0;
+    int n = 0;
     for (int k = 0; k < 8; ++k) {
         const std::uint32_t d = predecessors[k];
-        if (d <= kMaxDistance && std::find(continued, continued + nContinued, d) == continued + nContinued)
-            continued[nContinued++] = std::uint16_t(d);
+        continued[n] = std::uint16_t(d);
+        n += int(d <= kMaxDistance && (n == 0 || continued[n - 1] != d));
     }
-    FewestMatches fewest {};
-    auto findFewest = [&] {
-        fewest = {countBound.FewestAbove(best), countBound.FewestAbove(best + kShortDistanceCost),
-                  countBound.FewestAbove(best + kLongDistanceCost)};
-    };
-    findFewest();
-    auto worthWeighing = [&](std::size_t base) {
-        return Enough(candidates.matches + base, candidates.distance + base, fewest) |
-               (AtLeast(candidates.matches + base, fewest.free) &
-                AnyOf(candidates.distance + base, continued, nContinued));
-    };
-    for (std::size_t base = 0; base < candidates.count; base += 16) {
-        const std::size_t inBlock = std::min<std::size_t>(16, candidates.count - base);
-        const unsigned valid = inBlock == 16 ? 0xFFFFu : (1u << inBlock) - 1;
-        for (unsigned mask = worthWeighing(base) & valid; mask != 0;) {
-            const std::size_t i = base + std::size_t(std::countr_zero(mask));
-            mask &= mask - 1;
-            const int before = best;
-            if (weigh(i))
-                return;
-            if (best != before) {
-                findFewest();
-                mask &= worthWeighing(base);
-            }
-        }
+    return n;
+}
+
+// Takes from each of 16 bounds (of distances[], the list padded) the distance cost it pays, none
+// for a distance some pair continues; a bound at the lowest stays there.
+void TakeDistanceCosts(const std::uint16_t* distances, const std::uint16_t* continued, int nContinued,
+                       std::int16_t bounds[16])
+{
+#if defined(__SSE2__)
+    const unsigned isContinued = AnyOf(distances, continued, nContinued);
+    for (int half = 0; half < 2; ++half) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8 * half));
+        const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
+        const __m128i cost =
+            _mm_add_epi16(_mm_set1_epi16(kLongDistanceCost),
+                          _mm_and_si128(isShort, _mm_set1_epi16(kShortDistanceCost - kLongDistanceCost)));
+        // Lane k of the half is continued when bit 8 half + k of isContinued is set.
+        const __m128i bits = _mm_set1_epi16(std::int16_t((isContinued >> (8 * half)) & 0xFF));
+        const __m128i lane = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+        const __m128i paying = _mm_cmpeq_epi16(_mm_and_si128(bits, lane), _mm_setzero_si128());
+        __m128i* at = reinterpret_cast<__m128i*>(bounds + 8 * half);
+        _mm_storeu_si128(at, _mm_subs_epi16(_mm_loadu_si128(at), _mm_and_si128(paying, cost)));
     }
+#else
+    for (int k = 0; k < 16; ++k) {
+        const bool paying = std::find(continued, continued + nContinued, distances[k]) == continued + nContinued;
+        bounds[k] = std::int16_t(std::max(-32768, bounds[k] - (paying ? DistanceCost(distances[k], 0) : 0)));
+    }
+#endif
+}
+
+// Bit k: bounds[k] is above best (16 bounds).
+unsigned BoundsAbove(const std::int16_t* bounds, int best)
+{
+#if defined(__SSE2__)
+    const __m128i threshold = _mm_set1_epi16(std::int16_t(best));
+    auto above = [&](int at) {
+        return _mm_cmpgt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds + at)), threshold);
+    };
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(above(0), above(8))));
+#else
+    unsigned mask = 0;
+    for (int k = 0; k < 16; ++k)
+        mask |= unsigned(bounds[k] > best) << k;
+    return mask;
+#endif
 }
 
 struct PairChoice {
@@ -405,9 +312,6 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     // The distances some pair continues: only they can save their distance cost.
     for (std::uint32_t d : predecessors)
         m_continued[d] = 1;
-    std::optional<MatchCountBound> countBound; // when the search counted repeated symbols
-    if (candidates.matches != nullptr)
-        countBound.emplace(cost);
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -415,15 +319,14 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     int best = 0;
     std::uint32_t bestDistance = 0;
     int bestRun = 0;
-    // Weighs candidate i; true when no later one can win.
+    // Weighs candidate i, whose coarse bound is above the best; true when no later candidate can
+    // win.
     auto weigh = [&](std::size_t i) {
         const std::uint32_t d = candidates.distance[i];
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
         const int paid = m_continued[d] ? 0 : distanceCost;
-        if (countBound && !countBound->Above(candidates.matches[i], paid, best))
-            return false;
-        if (!gainBound.CoarseAbove(back, paid, best) || !gainBound.FineAbove(back, paid, best))
+        if (!gainBound.FineAbove(back, paid, best))
             return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
         // symbols 14 - 2k and 15 - 2k.
@@ -453,13 +356,26 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
         // would replace this one.
         return best >= reach[7];
     };
-    if (!countBound) {
-        for (std::size_t i = 0; i < candidates.count; ++i)
-            if (weigh(i))
-                break;
-    } else {
-        WeighCounted(candidates, predecessors, *countBound, best, weigh);
-    }
+    // Every coarse bound less the distance cost it pays, found before the weighing, which
+    // then compares them with the best sixteen at a time; the list padded with bounds below
+    // every best.
+    std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
+    QmgLzCoarseBounds(window, gainBound.Saving(), candidates.distance, candidates.count, bounds);
+    std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
+              std::numeric_limits<std::int16_t>::min());
+    std::uint16_t continued[8];
+    const int nContinued = ContinuedDistances(predecessors, continued);
+    for (std::size_t base = 0; base < candidates.count; base += 16)
+        TakeDistanceCosts(candidates.distance + base, continued, nContinued, bounds + base);
+    [&] {
+        for (std::size_t base = 0; base < candidates.count; base += 16) {
+            for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
+                const std::size_t i = base + std::size_t(std::countr_zero(mask));
+                if (bounds[i] > best && weigh(i))
+                    return;
+            }
+        }
+    }();
     for (std::uint32_t d : predecessors)
         m_continued[d] = 0;
     if (best <= 0 || bestDistance == 1)

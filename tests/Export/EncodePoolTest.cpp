@@ -119,6 +119,24 @@ TEST(EncodePoolTest, FailedAndCancelledJobsGiveTheirOwnResults)
     EXPECT_EQ(ran, 3) << "the running job ends, the queued one never starts";
 }
 
+// A pool runs one batch: its workers end once that is done, so a later batch must not wait for them.
+TEST(EncodePoolTest, ALaterBatchIsNotRun)
+{
+    CEncodePool pool(3);
+    std::atomic<int> ran {0};
+    std::vector<CEncodePool::Job> first;
+    for (int i = 0; i < 5; ++i)
+        first.push_back({std::uint64_t(i), [&](unsigned) { return ++ran, Ok(); }});
+    for (const auto& result : pool.Submit(std::move(first)))
+        EXPECT_TRUE(result.get());
+    std::vector<CEncodePool::Job> later;
+    later.push_back({1, [&](unsigned) { return ++ran, Ok(); }});
+    const auto results = pool.Submit(std::move(later));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].get());
+    EXPECT_EQ(ran, 5);
+}
+
 // The largest image gets the workers its pixels' share of what is left to do; a job alone gets
 // them all, a small one among large ones one.
 TEST(EncodePoolTest, AJobMayUseItsShareOfTheWorkers)

@@ -131,3 +131,19 @@ ExportContext CShowcaseProject::Context(const std::string& stem)
     context.storeConsentTime = 2000;
     return context;
 }
+
+std::vector<ExportStep> PlanShowcaseExport(CShowcaseProject& project, const ExportContext& context)
+{
+    CDeviceThemeXml& theme = project.ThemeXml();
+    switch (project.Family()) {
+    case PROJECT_NONTOUCH:
+        return PlanNonTouchExport(*theme.NonTouchRecord(), *context.nonTouchProject);
+    case PROJECT_FEATURE_TOUCH:
+    case PROJECT_ORMO_1X:
+        return PlanPallatix3Export(*theme.Pallatix3Record(), *context.pallatix3Project, context.lastMainMenuItem);
+    case PROJECT_ORMO_2X:
+        break;
+    }
+    return PlanPallatix4Export(*theme.Pallatix4Record(), *context.pallatix4Project,
+                               CThemeCommon::GetScreenClass(context.lcdWidth, context.lcdHeight));
+}

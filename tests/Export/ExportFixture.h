@@ -3,6 +3,7 @@
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
 #include "Export/ExportContext.h"
+#include "Export/ExportItems.h"
 #include "Support/TempFolder.h"
 
 #include <filesystem>
@@ -55,6 +56,10 @@ private:
     ProjectType m_nFamily = PROJECT_NONTOUCH;
     bool m_bOpen = false;
 };
+
+// The export's steps for an open showcase, planned on its own theme record as the exporter plans
+// them on its copy.
+std::vector<ExportStep> PlanShowcaseExport(CShowcaseProject& project, const ExportContext& context);
 
 std::filesystem::path DataFolder();
 // Every showcase of the data folder as "Family/Size/Name".

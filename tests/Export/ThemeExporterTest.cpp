@@ -1,5 +1,6 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Data/ThemeCommon.h"
 #include "Export/ThemeExporter.h"
 #include "Export/ThemePackage.h"
 #include "ExportChecks.h"
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -117,6 +119,46 @@ TEST(ThemeExporterTest, ParallelEncodeGivesTheOneThreadArchive)
     ASSERT_EQ(ZipEntryNames(a), ZipEntryNames(b));
     for (std::size_t i = 0; i < a.size(); ++i)
         EXPECT_EQ(a[i].bytes, b[i].bytes) << a[i].name;
+}
+
+// Every QMG file in the package is the file the converter writes for its item's images.
+TEST(ThemeExporterTest, PackedQmgFilesAreTheConvertersFiles)
+{
+    for (const char* showcase : {"NonTouch/240X400/Default", "Pallatix4.0/480X800/Default"}) {
+        SCOPED_TRACE(showcase);
+        CShowcaseProject project(showcase);
+        ASSERT_TRUE(project.IsOpen());
+        const ExportContext context = project.Context();
+        ExportRun run;
+        RunExport(context, run);
+        ASSERT_TRUE(run.ok);
+        std::map<std::string, std::string> packed;
+        for (ZipEntry& entry : ReadZipEntries(context.themeFilePath))
+            packed[entry.name] = std::move(entry.bytes);
+
+        CThemeCommon converter;
+        converter.SetQmgOptions(project.Family() == PROJECT_NONTOUCH ? 0 : 1, 0, 1, 0);
+        const TempFolder scratch;
+        std::map<std::string, std::string> expected;
+        std::size_t items = 0;
+        for (const ExportStep& step : PlanShowcaseExport(project, context))
+            for (const Conversion& c : step.conversions) {
+                const std::vector<std::string_view> names = SourceImageNames(c);
+                if (names.empty())
+                    continue;
+                const std::filesystem::path target = scratch / (std::to_string(items++) + ".qmg");
+                const QmgConversionResult converted =
+                    c.kind == ConversionKind::Animation
+                        ? converter.CompressAnimToQmg(*c.source, project.ThemeData(), target, c.pixelType)
+                        : converter.CompressImageToQmg(project.ThemeData() / std::string(names.front()), target,
+                                                       c.pixelType);
+                ASSERT_TRUE(converted) << c.packagedName;
+                expected[c.packagedName] = ReadFileBytes(target);
+            }
+        EXPECT_GE(items, 30u);
+        for (const auto& [name, bytes] : expected)
+            EXPECT_TRUE(packed[name] == bytes) << name;
+    }
 }
 
 // Each way an export can fail ends in a "Fail!!" line, writes no theme file (an old one stays),
@@ -369,14 +411,13 @@ TEST(ThemeExporterTest, APackageThatCannotBeWrittenSaysWhy)
 {
     CShowcaseProject project("NonTouch/240X320/Default");
     ASSERT_TRUE(project.IsOpen());
-    const std::filesystem::path work = project.ProjectFolder() / "work";
-    std::filesystem::create_directories(work);
-    std::ofstream(work / "big.bin") << std::string(300 * 1024, 'x');
+    ThemePackageContent content;
+    content.files["big.bin"] = std::string(300 * 1024, 'x');
     FileWriteError error = FileWriteError::None;
     {
         CScopedFileSizeLimit limit(64 * 1024);
         ASSERT_TRUE(limit.Active());
-        EXPECT_FALSE(ZipThemePackage(project.ProjectFolder() / "out.kvtheme", work, "terms", &error));
+        EXPECT_FALSE(ZipThemePackage(project.ProjectFolder() / "out.kvtheme", content, "terms", &error));
     }
     EXPECT_EQ(error, FileWriteError::TooLarge);
     EXPECT_EQ(MessageWithWriteFailure("Packaging fail.", error, "out.kvtheme"),

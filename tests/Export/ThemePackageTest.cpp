@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 namespace {
 
@@ -54,31 +53,38 @@ TEST(ThemePackageTest, ExportRecordHasItsLinesWithCrLf)
 TEST(ThemePackageTest, ThemeFileLayoutAndTarget)
 {
     TempFolder folder;
-    folder.Write("work/ZorvaneThemePallatix3.xml", "<x/>");
-    folder.Write("work/B.qmg", "b");
-    folder.Write("work/A.swf", "a");
-    folder.Write("work/IdleRsrc/z.png", "z");
-    folder.Write("work/IdleRsrc/Deep/ignored.png", "deep");
+    ThemePackageContent content;
+    content.files["ZorvaneThemePallatix3.xml"] = "<x/>";
+    content.files["B.qmg"] = "b";
+    content.files["A.swf"] = "a";
+    content.files["Z.qmg"] = "old";
+    content.files["Z.qmg"] = "z";
+    content.folders["IdleRsrc"] = {{"z.png", "z"}, {"a.png", std::string("\0a", 2)}};
+    content.folders["Empty"] = {};
     const auto target = folder / "new/sub/Theme.qhx";
     std::filesystem::path trailing = target;
     trailing += "/";
-    ASSERT_TRUE(ZipThemePackage(trailing, folder / "work", "eula"));
+    ASSERT_TRUE(ZipThemePackage(trailing, content, "eula"));
     const auto entries = ReadZipEntries(target);
-    EXPECT_THAT(ZipEntryNames(entries), ElementsAre("A.swf", "B.qmg", "IdleRsrc/", "ZorvaneThemePallatix3.xml",
-                                                    "IdleRsrc/Deep/", "IdleRsrc/z.png", "EULA.txt"));
-    const std::vector<int> methods = {0, 0, 0, 0, 0, 8, 8};
-    for (std::size_t i = 0; i < entries.size(); ++i)
+    EXPECT_THAT(ZipEntryNames(entries),
+                ElementsAre("A.swf", "B.qmg", "Empty/", "IdleRsrc/", "Z.qmg", "ZorvaneThemePallatix3.xml",
+                            "IdleRsrc/a.png", "IdleRsrc/z.png", "EULA.txt"));
+    const std::vector<int> methods = {0, 0, 0, 0, 0, 0, 8, 8, 8};
+    const std::vector<std::string> bytes = {"a", "b", "", "", "z", "<x/>", std::string("\0a", 2), "z", "eula"};
+    ASSERT_EQ(entries.size(), methods.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].name.back() != '/') {
             EXPECT_EQ(entries[i].method, methods[i]) << entries[i].name;
         }
-    EXPECT_EQ(entries.back().bytes, "eula");
+        EXPECT_EQ(entries[i].bytes, bytes[i]) << entries[i].name;
+    }
 
     // An existing theme file is replaced, never appended to.
-    ASSERT_TRUE(ZipThemePackage(target, folder / "work", "second"));
-    EXPECT_EQ(ReadZipEntries(target).size(), 7u);
+    ASSERT_TRUE(ZipThemePackage(target, content, "second"));
+    EXPECT_EQ(ReadZipEntries(target).size(), 9u);
     EXPECT_EQ(ReadZipEntries(target).back().bytes, "second");
 
-    EXPECT_FALSE(ZipThemePackage(folder / "..", folder / "work", "x"));
+    EXPECT_FALSE(ZipThemePackage(folder / "..", content, "x"));
 }
 
 } // namespace

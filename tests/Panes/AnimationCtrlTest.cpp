@@ -2,6 +2,7 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationStripHost.h"
 #include "Platform/Prompter.h"
@@ -23,14 +24,20 @@ namespace {
 // Records what the strip asks of the view and the other panes, one line per request.
 class CRecordingStripHost : public IAnimationStripHost {
 public:
-    void SaveUndo(std::string_view action) override { calls.push_back("undo " + std::string(action)); }
+    SStripEditResult Edit(const std::function<SStripEditResult()>& edit) override
+    {
+        // As the door: an edit that names no step records nothing.
+        SStripEditResult result = edit();
+        result.bChanged = result.bChanged && !result.undoAction.empty();
+        if (result.bChanged)
+            calls.push_back("undo " + std::string(result.undoAction));
+        return result;
+    }
     void FrameSelected(int frame) override { calls.push_back("frame " + std::to_string(frame)); }
-    void ShowPropertyElement(int code) override { calls.push_back("page " + std::to_string(code)); }
     void SelectPropertyElement(int code, int item) override
     {
         calls.push_back("row " + std::to_string(code) + " " + std::to_string(item));
     }
-    void SetPropertyItemText(const SSlotItemText& item) override { calls.push_back("item " + item.name); }
     void SelectComponent(int code, int item) override
     {
         calls.push_back("canvas " + std::to_string(code) + " " + std::to_string(item));
@@ -43,10 +50,6 @@ public:
     {
         calls.push_back("flash " + std::to_string(static_cast<int>(kind)));
         return true;
-    }
-    void SetFlashItem(int item, const SFlashItemText& text) override
-    {
-        calls.push_back("flash item " + std::to_string(item) + " " + text.movie);
     }
     void RunImageCommand(int commandId) override { calls.push_back("command " + std::to_string(commandId)); }
     bool IsImageCommandEnabled(int) const override { return true; }
@@ -109,35 +112,42 @@ protected:
 
     std::filesystem::path ThemeData() const { return m_folder / "ThemeData"; }
 
+    // The strip takes the project of records, its images in ThemeData().
+    void Bind(OpenProjectRecords records)
+    {
+        records.imageFolder = ThemeData();
+        (void)m_project.Bind(records, {});
+        SStripBinding binding;
+        binding.project = &m_project;
+        m_strip.BindProject(binding);
+    }
+
     void BindFeaturePhone()
     {
-        SStripBinding binding;
-        binding.records.type = PROJECT_NONTOUCH;
-        binding.records.pNonTouchTheme = m_theme0.get();
-        binding.records.pNonTouchProject = m_project0.get();
-        binding.themeDataFolder = ThemeData();
-        m_strip.BindProject(binding);
+        OpenProjectRecords records;
+        records.type = PROJECT_NONTOUCH;
+        records.pNonTouchTheme = m_theme0.get();
+        records.pNonTouchProject = m_project0.get();
+        Bind(records);
         m_strip.ShowElement(PROJECT_NONTOUCH, 14, 0);
     }
 
     void BindPallatix4()
     {
-        SStripBinding binding;
-        binding.records.type = PROJECT_ORMO_2X;
-        binding.records.pPallatix4Theme = m_theme4.get();
-        binding.records.pPallatix4Project = m_project4.get();
-        binding.themeDataFolder = ThemeData();
-        m_strip.BindProject(binding);
+        OpenProjectRecords records;
+        records.type = PROJECT_ORMO_2X;
+        records.pPallatix4Theme = m_theme4.get();
+        records.pPallatix4Project = m_project4.get();
+        Bind(records);
     }
 
     void BindTouch()
     {
-        SStripBinding binding;
-        binding.records.type = PROJECT_FEATURE_TOUCH;
-        binding.records.pPallatix3Theme = m_theme3.get();
-        binding.records.pPallatix3Project = m_project3.get();
-        binding.themeDataFolder = ThemeData();
-        m_strip.BindProject(binding);
+        OpenProjectRecords records;
+        records.type = PROJECT_FEATURE_TOUCH;
+        records.pPallatix3Theme = m_theme3.get();
+        records.pPallatix3Project = m_project3.get();
+        Bind(records);
         m_strip.ShowElement(PROJECT_FEATURE_TOUCH, 1, 0);
     }
 
@@ -158,6 +168,7 @@ protected:
     std::unique_ptr<Pallatix3ProjectRecord> m_project3 = std::make_unique<Pallatix3ProjectRecord>();
     std::unique_ptr<Pallatix4ThemeRecord> m_theme4 = std::make_unique<Pallatix4ThemeRecord>();
     std::unique_ptr<Pallatix4ProjectRecord> m_project4 = std::make_unique<Pallatix4ProjectRecord>();
+    CProjectModel m_project;
     CRecordingStripHost m_host;
     CAnimationCtrl m_strip;
 };
@@ -280,9 +291,8 @@ TEST_F(AnimationCtrlTest, AFlashLockScreenOpensTheFlashSettingAsAnUndoStep)
     for (StripImageCommand command : {StripImageCommand::Add, StripImageCommand::Delete, StripImageCommand::Change}) {
         m_host.calls.clear();
         m_strip.RunCommand(command);
-        EXPECT_TRUE(m_host.Has("flash 2"));
-        EXPECT_TRUE(m_host.Has("flash item 0 lock.swf"));
-        EXPECT_TRUE(m_host.Has("undo Change Property"));
+        // The dialog runs inside the step.
+        EXPECT_EQ(m_host.calls, (std::vector<std::string> {"flash 2", "undo Change Property"}));
     }
 }
 

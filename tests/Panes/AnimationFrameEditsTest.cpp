@@ -116,7 +116,7 @@ TEST_F(AnimationFrameEditsTest, PasteInsertsWhatTheLastDeleteOrCutOffers)
             c.cut ? CutSelectedFrames(anim, selection, clipboard) : DeleteSelectedFrames(anim, selection, clipboard);
         EXPECT_EQ(Names(anim), c.afterRemove);
         EXPECT_EQ(removed.undoAction, "AnimObjectDelete");
-        EXPECT_TRUE(removed.bRebuildPage);
+        EXPECT_TRUE(removed.bFrameSelected);
         EXPECT_EQ(selection.current, 2);
 
         selection.insertIndex = c.insertIndex;
@@ -196,7 +196,7 @@ TEST_F(AnimationFrameEditsTest, DeletingEveryFrameThenDroppingAFileAppendsIt)
     EXPECT_EQ(anim.frame.Text(), "1");
     EXPECT_EQ(selection.current, 0);
     EXPECT_EQ(dropped.undoAction, "AnimObjectAdd");
-    EXPECT_TRUE(dropped.bRebuildPage);
+    EXPECT_TRUE(dropped.bFrameSelected);
     EXPECT_TRUE(NumberedInOrder(anim));
 }
 

@@ -3,10 +3,12 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/AnimationStripModel.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -57,9 +59,10 @@ struct StripRecords {
         project4->ORMOExportInfo.LaunchImage.src.Assign("ormo4-launch");
     }
 
-    SStripRecords Of(ProjectType type) const
+    // The open project of the family over these records.
+    const CProjectModel* Of(ProjectType type)
     {
-        SStripRecords records;
+        OpenProjectRecords records;
         records.type = type;
         if (type == PROJECT_NONTOUCH) {
             records.pNonTouchTheme = theme0.get();
@@ -71,8 +74,12 @@ struct StripRecords {
             records.pPallatix3Theme = theme3.get();
             records.pPallatix3Project = project3.get();
         }
-        return records;
+        CProjectModel& project = projects[static_cast<std::size_t>(ToInt(type))];
+        (void)project.Bind(records, {});
+        return &project;
     }
+
+    std::array<CProjectModel, kProjectTypeCount> projects;
 };
 
 // The main-frame values of a 240-wide Pallatix 4.0 handset.

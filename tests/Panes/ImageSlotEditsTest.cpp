@@ -272,16 +272,15 @@ TEST_F(ImageSlotEditsTest, SwappingExchangesWholeSlotsAndNamesBothItems)
     SSlotSelection selection = Selection({1}, 0);
     selection.slotElement = 3;
     selection.current = 1;
-    const SStripEditResult swapped = SwapSlots(PROJECT_ORMO_1X, cells, selection, 2, themeData);
+    const SStripEditResult swapped = SwapSlots(PROJECT_ORMO_1X, cells, selection, 2);
     EXPECT_EQ(Letters(), "-ba----");
     EXPECT_EQ(records[1].subDir.Text(), "Other");
     EXPECT_EQ(swapped.undoAction, "Swap Image");
     EXPECT_TRUE(swapped.bScenePreview);
-    EXPECT_EQ(swapped.items, (std::vector<SSlotItemText> {{0, "b.png", 4, 3}, {1, "a.png", 4, 3}}));
 
     // The signal icon onto the wallpaper cell is refused.
-    EXPECT_FALSE(SwapSlots(PROJECT_ORMO_1X, cells, selection, 0, themeData).bChanged);
-    EXPECT_FALSE(SwapSlots(PROJECT_ORMO_1X, cells, selection, kPageCells, themeData).bChanged);
+    EXPECT_FALSE(SwapSlots(PROJECT_ORMO_1X, cells, selection, 0).bChanged);
+    EXPECT_FALSE(SwapSlots(PROJECT_ORMO_1X, cells, selection, kPageCells).bChanged);
     EXPECT_EQ(Letters(), "-ba----");
 }
 
@@ -291,11 +290,10 @@ TEST_F(ImageSlotEditsTest, DeleteEmptiesTheSelectedSlotsAndKeepsTheirFolders)
     const SStripEditResult one = DeleteSlotImages(cells, Selection({1}, 1));
     EXPECT_EQ(Letters(), "a-c----");
     EXPECT_EQ(one.undoAction, "Delete Image");
-    EXPECT_EQ(one.items, (std::vector<SSlotItemText> {{1, "", 0, 0}}));
 
     const SStripEditResult several = DeleteSlotImages(cells, Selection({0, 1, 2}, 0));
     EXPECT_EQ(Letters(), "-------");
-    EXPECT_TRUE(several.bRebuildPage);
+    EXPECT_EQ(several.undoAction, "Delete Image");
     EXPECT_EQ(records[0], [] {
         ImageSlotRecord cleared;
         cleared.subDir.Assign("Rsrc");
@@ -325,12 +323,13 @@ TEST_F(ImageSlotEditsTest, AddAndChangeStoreOnlyWhatTheImportBrought)
         Fill("x------");
         const SStripEditResult changed = ChangeSlotImage(cells, Selection({0}, 0), picture, fake);
         EXPECT_EQ(Letters().substr(0, 2), c.afterChange) << c.what;
-        const SStripEditResult added = AddSlotImage(&records[1], Selection({1}, 1), picture, fake);
+        const SStripEditResult added = AddSlotImage(&records[1], picture, fake);
         EXPECT_EQ(Letters().substr(0, 2), c.afterAdd) << c.what;
         EXPECT_EQ(changed.undoAction, c.afterChange == "x-" ? "" : "Change Image") << c.what;
         EXPECT_EQ(added.undoAction, c.afterAdd[1] == 'n' ? "Add Image" : "") << c.what;
         if (added.bChanged) {
-            EXPECT_EQ(added.items, (std::vector<SSlotItemText> {{1, "n.png", 4, 3}}));
+            EXPECT_EQ(records[1].width.Text(), "4") << c.what;
+            EXPECT_EQ(records[1].height.Text(), "3") << c.what;
         }
         if (c.failing) {
             EXPECT_EQ(records[0].width.Text(), "4");
@@ -340,27 +339,20 @@ TEST_F(ImageSlotEditsTest, AddAndChangeStoreOnlyWhatTheImportBrought)
 
 TEST(ImageSlotRangesTest, TheFlashSettingFollowsTheSlotElement)
 {
-    Pallatix4ProjectRecord project;
-    project.TargetInfo.LockScreenInfo.LockScreenFlash.src.Assign("lock.swf");
-    project.TargetInfo.LockScreenInfo.LockScreenFlash.subDir.Assign("LockRsrc");
-    project.TargetInfo.IdleWallpaperInfo.IdleWallpaperFlash.src.Assign("idle.swf");
-    project.TargetInfo.IdleWallpaperInfo.IdleWallpaperFlash.subDir.Assign("IdleRsrc");
     struct Case {
         int code;
         std::optional<FlashSettingKind> kind;
-        std::optional<SFlashItemText> item;
     };
     const Case cases[] = {
-        {1, FlashSettingKind::LockScreen, SFlashItemText {"lock.swf", "LockRsrc"}},
-        {2, FlashSettingKind::LockScreen, SFlashItemText {"lock.swf", "LockRsrc"}},
-        {3, FlashSettingKind::IdleWallpaper, SFlashItemText {"idle.swf", "IdleRsrc"}},
-        {4, FlashSettingKind::IdleWallpaper, SFlashItemText {"idle.swf", "IdleRsrc"}},
-        {5, std::nullopt, std::nullopt},
-        {0, std::nullopt, std::nullopt},
+        {1, FlashSettingKind::LockScreen},
+        {2, FlashSettingKind::LockScreen},
+        {3, FlashSettingKind::IdleWallpaper},
+        {4, FlashSettingKind::IdleWallpaper},
+        {5, std::nullopt},
+        {0, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FlashSettingKindOf(c.code), c.kind) << c.code;
-        EXPECT_EQ(FlashItemOf(project, c.code), c.item) << c.code;
     }
 }
 
@@ -386,7 +378,7 @@ TEST_F(ImageSlotEditsTest, AddAndChangeRefuseWhatIsNoUsableImage)
         Fill("x------");
         prompter.Reset();
         EXPECT_FALSE(ChangeSlotImage(cells, Selection({0}, 0), file, import).bChanged);
-        EXPECT_FALSE(AddSlotImage(&records[1], Selection({1}, 1), file, import).bChanged);
+        EXPECT_FALSE(AddSlotImage(&records[1], file, import).bChanged);
         EXPECT_EQ(Letters(), "x------");
         EXPECT_EQ(records[0].width.Text(), "4");
         EXPECT_EQ(prompter.Texts(), (std::vector<std::string> {c.message, c.message}));

@@ -58,7 +58,8 @@ NonTouchPaneTest::NonTouchPaneTest()
     project.pNonTouchTheme = m_theme.get();
     project.pNonTouchProject = m_project.get();
     m_pane.AddPageTable(PROJECT_NONTOUCH, NonTouchElementPage);
-    m_pane.BindProject(project);
+    (void)m_model.Bind(project, {});
+    m_pane.BindProject(m_model);
     m_rows.SetChangedHandler([this](CPropertyRow& row) { m_pane.OnPropertyChanged(row); });
 }
 

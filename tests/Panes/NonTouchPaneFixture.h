@@ -6,6 +6,7 @@
 
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
+#include "Model/ProjectModel.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
 #include "Platform/FixedField.h"
@@ -62,6 +63,7 @@ protected:
     TempFolder m_elsewhere;
     CPropertyRows m_rows;
     CRecordingPaneHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     CScriptedPrompter m_prompter;
     CScopedPrompter m_scopedPrompter {m_prompter};

@@ -6,6 +6,7 @@
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/OpenProjectRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/NonTouchStylePages.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
@@ -28,7 +29,8 @@ protected:
         project.type = PROJECT_NONTOUCH;
         project.pNonTouchTheme = m_theme.get();
         project.pNonTouchProject = m_project.get();
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
         m_pane.AddPageTable(PROJECT_NONTOUCH, NonTouchStylePage);
         m_rows.SetChangedHandler([this](CPropertyRow& row) { m_pane.OnPropertyChanged(row); });
     }
@@ -54,6 +56,7 @@ protected:
 
     CRecordingPaneHost m_host;
     CPropertyRows m_rows;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     std::unique_ptr<NonTouchThemeRecord> m_theme;
     std::unique_ptr<NonTouchProjectRecord> m_project;

@@ -1,6 +1,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/ImportingPaneHost.h"
 #include "Panes/Ormo1ExportPages.h"
 #include "Panes/OrmoExportPages.h"
@@ -50,7 +51,8 @@ protected:
             lcd->width.Assign(width);
             lcd->height.Assign(height);
         }
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
     }
 
     fs::path Manifest(const std::string& apiVersion, const std::string& appType)
@@ -71,6 +73,7 @@ protected:
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
     CFitRecordingHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     Pallatix3ProjectRecord m_pallatix3Project;
     Pallatix3ThemeRecord m_pallatix3Theme;

@@ -7,6 +7,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/Pallatix3Pages.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
@@ -74,7 +75,8 @@ protected:
         project.imageFolder = ThemeData();
         project.pPallatix3Theme = m_theme.get();
         project.pPallatix3Project = m_project.get();
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
     }
 
     // A PNG of that size outside the project, as the file chooser returns it.
@@ -102,6 +104,7 @@ protected:
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
     CSlotFittingHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     std::unique_ptr<Pallatix3ThemeRecord> m_theme = std::make_unique<Pallatix3ThemeRecord>();
     std::unique_ptr<Pallatix3ProjectRecord> m_project = std::make_unique<Pallatix3ProjectRecord>();

@@ -1,6 +1,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/ImportingPaneHost.h"
 #include "Panes/Pallatix4Pages.h"
 #include "Panes/PropertyPane.h"
@@ -45,7 +46,8 @@ protected:
         project.imageFolder = m_host.m_themeData;
         project.pPallatix4Project = &m_record;
         project.pPallatix4Theme = &m_theme;
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
     }
 
     std::vector<std::string> TopLevelNames() const
@@ -79,6 +81,7 @@ protected:
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
     CPreviewRecordingHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     Pallatix4ProjectRecord m_record;
     Pallatix4ThemeRecord m_theme;
@@ -221,8 +224,8 @@ TEST_F(Pallatix4PagesTest, TheIdleWallpaperSwapsBetweenItsImageAndItsMovie)
     EXPECT_EQ(Row({QStringLiteral("Idle Wallpaper Setting"), QStringLiteral("Flash File")}).Value(),
               QStringLiteral("setting.swf"));
     EXPECT_TRUE(Row({kIdleWallpaper, QStringLiteral("Flash File")}).IsReadOnly());
-    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"page images", "all previews", "invalidate strip",
-                                                         "undo Change Property", "applied"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"page images", "all previews", "undo Change Property",
+                                                         "invalidate strip", "applied"}));
 
     Edit({kGraphicType}, QStringLiteral("image"));
     EXPECT_EQ(m_theme.IdleWallpaper.src.Str(), "still.png");
@@ -324,7 +327,7 @@ TEST_F(Pallatix4PagesTest, RootAndStylePagesWriteTheirRecords)
     ASSERT_EQ(m_prompter.AskedPrompts().size(), 1u);
     EXPECT_EQ(m_prompter.Texts()[0],
               "Black is not acceptable as a color of this property. Please change the color with other colors.");
-    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"invalidate strip", "undo Change Property", "applied"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"undo Change Property", "invalidate strip", "applied"}));
     Edit({QStringLiteral("Header & Footer BG Color"), QStringLiteral("Opacity")}, QStringLiteral("40"));
     EXPECT_EQ(m_theme.Style_B071.opacity.Str(), "40");
 

@@ -2,6 +2,7 @@
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/PropertyCtrl.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
@@ -184,7 +185,8 @@ protected:
         project.pNonTouchTheme = type == PROJECT_NONTOUCH ? m_nonTouchTheme.get() : nullptr;
         project.pPallatix3Theme = type == PROJECT_NONTOUCH ? nullptr : &m_pallatix3Theme;
         project.pPallatix3Project = type == PROJECT_NONTOUCH ? nullptr : &m_pallatix3Project;
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
     }
 
     static std::optional<SPropertyPage> Pages(int)
@@ -199,6 +201,7 @@ protected:
     CScopedPrompter m_scoped {m_prompter};
     CPropertyRows m_rows;
     CRecordingPaneHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     CPropertyCtrl m_ctrl {m_pane};
     std::unique_ptr<NonTouchThemeRecord> m_nonTouchTheme = std::make_unique<NonTouchThemeRecord>();
@@ -258,7 +261,6 @@ TEST_F(PropertyCtrlPaneTest, TheBasicComponentPageOffersTheImageDeletes)
     EXPECT_TRUE(m_ctrl.RunDeleteCommand(32832));
     EXPECT_EQ(m_nonTouchTheme->BaseImage, NonTouchImageRecord {});
     EXPECT_EQ(m_host.Calls(), std::vector<std::string> {"undo BaseImage"});
-    EXPECT_EQ(m_rows.RowCount(), 1); // the page was built again
     EXPECT_FALSE(m_ctrl.IsDeleteEnabled(32832));
 
     // A disabled command asks nothing.

@@ -6,6 +6,7 @@
 #include "Panes/PropertyPaneHost.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,13 @@ public:
     {
         m_calls.push_back("select " + std::string(text) + " " + std::to_string(kind));
     }
-    void SaveUndo(std::string_view actionName) override { m_calls.push_back("undo " + std::string(actionName)); }
+    bool Edit(std::string_view stepName, const std::function<bool()>& change) override
+    {
+        const bool recorded = change();
+        if (recorded)
+            m_calls.push_back("undo " + std::string(stepName));
+        return recorded;
+    }
     void PropertyApplied() override { m_calls.emplace_back("applied"); }
     void FrameSelected() override { m_calls.emplace_back("frames"); }
     void SaveMainMenuPageImages() override { m_calls.emplace_back("page images"); }

@@ -2,6 +2,7 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/PropertyPane.h"
 #include "Panes/PropertyPaneFakes.h"
 #include "Platform/Prompter.h"
@@ -72,7 +73,8 @@ protected:
         project.pNonTouchProject = m_nonTouchProject.get();
         project.pPallatix3Project = &m_pallatix3Project;
         project.pPallatix4Project = &m_pallatix4Project;
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
     }
 
     CPropertyRow& AddRow(const QString& name, const QString& value, PropertyKind kind = PropertyKind::Text)
@@ -85,6 +87,7 @@ protected:
     CScopedPrompter m_scopedPrompter {m_prompter};
     CPropertyRows m_rows;
     CRecordingPaneHost m_host;
+    CProjectModel m_model;
     CPropertyPane m_pane {m_rows, m_host};
     std::unique_ptr<NonTouchThemeRecord> m_nonTouchTheme = std::make_unique<NonTouchThemeRecord>();
     std::unique_ptr<NonTouchProjectRecord> m_nonTouchProject = std::make_unique<NonTouchProjectRecord>();
@@ -442,15 +445,15 @@ TEST_F(PropertyPaneTest, AnEditRunsTheApplierAndTheTailOfItsFamily)
         // Family 0: the view takes the undo step itself when it hears of the edit.
         {PROJECT_NONTOUCH, 3, {"apply 3", "strip 5 3", "applied", "sync"}},
         {PROJECT_NONTOUCH, 2, {"apply root", "strip 5 2", "applied", "sync"}},
-        {PROJECT_FEATURE_TOUCH, 5, {"apply 5", "invalidate strip", "undo Change Property", "applied", "sync"}},
-        // The export images page writes the main-menu page images before the undo step.
+        {PROJECT_FEATURE_TOUCH, 5, {"apply 5", "undo Change Property", "invalidate strip", "applied", "sync"}},
+        // The export images page writes the main-menu page images inside the undo step.
         {PROJECT_ORMO_1X,
          23,
-         {"apply 23", "page images", "invalidate strip", "undo Change Property", "applied", "sync"}},
+         {"apply 23", "page images", "undo Change Property", "invalidate strip", "applied", "sync"}},
         // Family 3: the root, lock-screen and wallpaper pages are undo steps like every page.
-        {PROJECT_ORMO_2X, 0, {"apply root", "invalidate strip", "undo Change Property", "applied", "sync"}},
-        {PROJECT_ORMO_2X, 4, {"apply root", "invalidate strip", "undo Change Property", "applied", "sync"}},
-        {PROJECT_ORMO_2X, 12, {"apply 12", "invalidate strip", "undo Change Property", "applied", "sync"}},
+        {PROJECT_ORMO_2X, 0, {"apply root", "undo Change Property", "invalidate strip", "applied", "sync"}},
+        {PROJECT_ORMO_2X, 4, {"apply root", "undo Change Property", "invalidate strip", "applied", "sync"}},
+        {PROJECT_ORMO_2X, 12, {"apply 12", "undo Change Property", "invalidate strip", "applied", "sync"}},
     };
     m_pane.SetSelectionSync([this] { m_host.Calls().emplace_back("sync"); });
     for (const Case& c : cases) {

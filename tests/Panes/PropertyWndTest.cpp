@@ -1,5 +1,6 @@
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/OpenProjectRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/PropertyPaneFakes.h"
 #include "Panes/PropertyWnd.h"
 #include "Platform/Prompter.h"
@@ -64,7 +65,9 @@ TEST(PropertyWndTest, AnEditTypedIntoTheGridReachesTheApplyRoadOnce)
     auto theme = std::make_unique<NonTouchThemeRecord>();
     OpenProjectRecords project;
     project.pNonTouchTheme = theme.get();
-    pane->Pane().BindProject(project);
+    CProjectModel model;
+    (void)model.Bind(project, {});
+    pane->Pane().BindProject(model);
     pane->resize(300, 400);
     pane->ShowElement(0);
     EXPECT_TRUE(pane->isVisible());
@@ -95,7 +98,9 @@ TEST(PropertyWndTest, TheBasicComponentPageHasADeleteMenuWithItsEmptyImagesGreye
     theme->PopupImage.src.Assign("popup.png");
     OpenProjectRecords project;
     project.pNonTouchTheme = theme.get();
-    pane->Pane().BindProject(project);
+    CProjectModel model;
+    (void)model.Bind(project, {});
+    pane->Pane().BindProject(model);
 
     pane->ShowElement(2);
     EXPECT_EQ(pane->MakeContextMenu(), nullptr);
@@ -122,7 +127,9 @@ TEST(PropertyWndTest, TheTitleNamesThePageUntilTheRecordsGo)
     auto theme = std::make_unique<NonTouchThemeRecord>();
     OpenProjectRecords project;
     project.pNonTouchTheme = theme.get();
-    pane->Pane().BindProject(project);
+    CProjectModel model;
+    (void)model.Bind(project, {});
+    pane->Pane().BindProject(model);
     pane->ShowElement(5);
     EXPECT_EQ(pane->windowTitle(), "Idle Object");
     pane->ShowElement(-1);

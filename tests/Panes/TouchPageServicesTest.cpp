@@ -1,3 +1,4 @@
+#include "Model/ProjectModel.h"
 #include "Pallatix3PaneFixture.h"
 #include "Panes/TouchPageServices.h"
 #include "Panes/TouchSharedItems.h"
@@ -24,7 +25,8 @@ protected:
         project.imageFolder = ThemeData();
         project.pPallatix4Theme = m_theme4.get();
         project.pPallatix4Project = m_project4.get();
-        m_pane.BindProject(project);
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
         m_pane.ShowElement(code);
         m_rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Choice, QStringLiteral("Graphic Type")));
         CPropertyRow* group = m_rows.AddRow(std::make_unique<CPropertyRow>(PropertyKind::Group, QStringLiteral("G")));

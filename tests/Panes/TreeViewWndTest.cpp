@@ -1,5 +1,7 @@
 #include "Data/FrameSharedValues.h"
+#include "Data/OpenProjectRecords.h"
 #include "Data/PallatixProjectRecords.h"
+#include "Model/ProjectModel.h"
 #include "Panes/TreeViewCtrl.h"
 #include "Panes/TreeViewWnd.h"
 
@@ -58,8 +60,21 @@ protected:
         friend bool operator==(const Received&, const Received&) = default;
     };
 
+    // Binds the tree to a project of the family with the Pallatix project record given.
+    void Bind(ProjectType type, Pallatix3ProjectRecord* pallatix3 = nullptr,
+              Pallatix4ProjectRecord* pallatix4 = nullptr)
+    {
+        OpenProjectRecords project;
+        project.type = type;
+        project.pPallatix3Project = pallatix3;
+        project.pPallatix4Project = pallatix4;
+        (void)m_model.Bind(project, {});
+        m_pane.BindProject(m_model);
+    }
+
     CMessageTarget m_view;
     CFrameSharedValues m_frame;
+    CProjectModel m_model;
     CTreeViewWnd m_pane;
     std::vector<Received> m_received;
     std::vector<int> m_pageCounts;
@@ -69,7 +84,7 @@ protected:
 
 TEST_F(TreeViewWndTest, ChoosingAnItemSendsItsElementCodeOnce)
 {
-    m_pane.BindProject(PROJECT_NONTOUCH, nullptr, nullptr);
+    Bind(PROJECT_NONTOUCH);
     EXPECT_TRUE(m_received.empty()) << "filling the tree chose nothing";
 
     Click(ItemOf(QStringLiteral("List")));
@@ -90,7 +105,7 @@ TEST_F(TreeViewWndTest, ASilentSelectionSendsNothingAndALaterChoiceSendsAgain)
     m_frame.SetLastMainMenuItem(33);
     auto project = std::make_unique<Pallatix3ProjectRecord>();
     project->TargetInfo.MainmenuInfo.MainmenuNum.Assign("9");
-    m_pane.BindProject(PROJECT_FEATURE_TOUCH, project.get(), nullptr);
+    Bind(PROJECT_FEATURE_TOUCH, project.get());
     EXPECT_EQ(m_pageCounts, std::vector<int> {4});
     ASSERT_NE(ItemOf(QStringLiteral("Mainmenu Page 4")), nullptr);
     EXPECT_EQ(ItemOf(QStringLiteral("Mainmenu Page 5")), nullptr);
@@ -113,7 +128,7 @@ TEST_F(TreeViewWndTest, ASilentSelectionSendsNothingAndALaterChoiceSendsAgain)
 
 TEST_F(TreeViewWndTest, ADoubleClickSendsTheCodeUnderTheMouseOrNone)
 {
-    m_pane.BindProject(PROJECT_NONTOUCH, nullptr, nullptr);
+    Bind(PROJECT_NONTOUCH);
     m_pane.SelectTreeItemByText("Misc.", true);
     QWidget* viewport = Tree().viewport();
     const QPointF below(5, viewport->height() - 2); // the empty area below the items
@@ -128,11 +143,11 @@ TEST_F(TreeViewWndTest, ADoubleClickSendsTheCodeUnderTheMouseOrNone)
 
 TEST_F(TreeViewWndTest, ANewProjectReplacesEveryItemAndEmptyingLeavesNone)
 {
-    m_pane.BindProject(PROJECT_NONTOUCH, nullptr, nullptr);
+    Bind(PROJECT_NONTOUCH);
     m_frame.SetMainMenuLayout(4);
     auto project = std::make_unique<Pallatix4ProjectRecord>();
     project->TargetInfo.MainmenuInfo.MainmenuNum.Assign("16");
-    m_pane.BindProject(PROJECT_ORMO_2X, nullptr, project.get());
+    Bind(PROJECT_ORMO_2X, nullptr, project.get());
     ASSERT_EQ(Tree().topLevelItemCount(), 1);
     EXPECT_EQ(Tree().topLevelItem(0)->text(0), "ormo 2.0 Phone");
     EXPECT_TRUE(Tree().topLevelItem(0)->font(0).bold());

@@ -3,6 +3,7 @@
 // hashes of the bytes the plain search wrote. Each stream is also read back by the tests'
 // decoder, so a hash that moves with a stream that still decodes points at the search.
 
+#include "Qmg/QmgLzCoarseBounds.h"
 #include "Qmg/QmgLzStage.h"
 #include "QmgDecoder/QmgTestLzStage.h"
 #include "QmgFixtures.h"
@@ -143,6 +144,26 @@ TEST(QmgLzEquivalenceTest, StageWritesThePinnedBytes)
             StageHash(c, [](const Bytes& input, Bytes* out) { return QmgLzStage(input.data(), input.size(), out); });
         EXPECT_EQ(got, c.hash) << "now " << Hex(got);
     }
+}
+
+// Every form of the coarse bounds the processor has (the narrow one always) writes the pinned
+// bytes: the forms differ only in how many candidates one register weighs.
+TEST(QmgLzEquivalenceTest, EveryFormOfTheBoundsWritesThePinnedBytes)
+{
+    const QmgLzBoundForm widest = QmgLzWidestBoundForm();
+    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
+        if (form > widest)
+            continue;
+        QmgSetLzCoarseBoundForm(form);
+        ASSERT_EQ(QmgLzCoarseBoundForm(), form);
+        for (const StageCase& c : kStageCases) {
+            SCOPED_TRACE(std::string(c.name) + ", form " + std::to_string(int(form)));
+            const std::uint64_t got = StageHash(
+                c, [](const Bytes& input, Bytes* out) { return QmgLzStage(input.data(), input.size(), out); });
+            EXPECT_EQ(got, c.hash) << "now " << Hex(got);
+        }
+    }
+    QmgSetLzCoarseBoundForm(widest);
 }
 
 // The search run ahead on other threads gives the same bytes, chunk seams and all; the shorter

@@ -34,7 +34,7 @@ class CStripOnlyPanes : public CNoViewPanes {
 public:
     explicit CStripOnlyPanes(CStripPanes& strip) : m_strip(strip) { }
 
-    void BindProject(const OpenProjectRecords& project) override { m_strip.BindProject(project); }
+    void BindProject(const CProjectModel& model) override { m_strip.BindProject(model); }
     void ShowStripElement(ProjectType type, int code, int item) override { m_strip.ShowStripElement(type, code, item); }
     void SelectStripSlot(ProjectType type, int item, int code) override { m_strip.SelectStripSlot(type, item, code); }
     void SelectStripFrame(std::string_view rowText) override { m_strip.SelectStripFrame(rowText); }

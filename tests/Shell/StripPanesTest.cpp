@@ -25,7 +25,7 @@ class CStripForwardingPanes : public CNoViewPanes {
 public:
     explicit CStripForwardingPanes(CStripPanes& strip) : m_strip(strip) { }
 
-    void BindProject(const OpenProjectRecords& project) override { m_strip.BindProject(project); }
+    void BindProject(const CProjectModel& model) override { m_strip.BindProject(model); }
     void ShowElement(int code) override { pages.push_back(code); }
     void SetCurrentFrame(int frame) override { frames.push_back(frame); }
     void ShowStripElement(ProjectType type, int code, int item) override { m_strip.ShowStripElement(type, code, item); }

@@ -149,7 +149,7 @@ public:
         friend bool operator==(const StripShown&, const StripShown&) = default;
     };
 
-    void BindProject(const OpenProjectRecords&) override { ++binds; }
+    void BindProject(const CProjectModel&) override { ++binds; }
     void SelectTreeItemByText(std::string_view text, bool) override { treeTexts.emplace_back(text); }
     void ShowElement(int code) override { shownElements.push_back(code); }
     void RefreshProperties() override { ++refreshes; }
