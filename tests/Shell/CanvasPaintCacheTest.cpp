@@ -143,11 +143,10 @@ TEST(CanvasPaintCacheTest, DragDrawsTheMovedElementOverTheKeptRest)
         ThemePoint point {canvasZoom.ToDevice(FieldNumber(plmn.posx) + 2),
                           canvasZoom.ToDevice(FieldNumber(plmn.posy) + 2)};
         CNonTouchIdleScreen& idle = canvas.Renderers().m_NonTouchIdle;
-        idle.HitTest(HitMode::Press, point, canvasZoom);
+        const ScreenHit grabbed = idle.QueryPoint(HitMode::Press, point, canvasZoom);
+        (void)idle.Choose(grabbed);
         for (int step = 0; step < 6; ++step) {
-            point.x += canvasZoom.ToDevice(5);
-            point.y += canvasZoom.ToDevice(step % 2 == 0 ? 3 : -2);
-            ASSERT_TRUE(idle.MoveSelection(point, canvasZoom));
+            ASSERT_TRUE(idle.MoveElement(grabbed, 5, step % 2 == 0 ? 3 : -2));
             const std::string what = "zoom " + std::to_string(zoom) + " step " + std::to_string(step);
             (void)view.RenderCanvas();
             // At 400 % the moved name lies over the rest of the screen in the client.
