@@ -13,8 +13,9 @@
 // who kept a copy would; at the walk's end a Save As copy under another name is reopened too.
 //
 // The walk is seeded and repeatable. VELUNOR_WALK_STEPS sets the steps per family (by default
-// 3000, 1000 in the sanitizer build, where a step costs several times as much), VELUNOR_WALK_SEED
-// the first seed. A failing walk prints its seed and the shortest list of its steps that still
+// 3000, 1000 in the sanitizer build, where a step costs several times as much), walked in lanes
+// of their own seeds that run side by side as tests of their own; VELUNOR_WALK_SEED the first
+// seed. A failing walk prints its seed and the shortest list of its steps that still
 // fails the same way; VELUNOR_WALK_REPLAY walks such a list instead of the seed's steps.
 
 #include "App/DesignViewAssembly.h"
@@ -46,12 +47,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -97,7 +101,14 @@ struct Step {
     std::uint32_t value; // picks the row, code, scene, point, command or image of the step
 };
 
-int StepCount()
+#ifdef VELUNOR_WALK_SANITIZED
+constexpr int kLanes = 4;
+#else
+constexpr int kLanes = 3;
+#endif
+
+// The steps of one lane: the family's steps shared out between its lanes.
+int LaneStepCount()
 {
 #ifdef VELUNOR_WALK_SANITIZED
     constexpr int kDefaultSteps = 1000;
@@ -106,13 +117,20 @@ int StepCount()
 #endif
     const char* text = std::getenv("VELUNOR_WALK_STEPS");
     const int steps = text ? std::atoi(text) : 0;
-    return steps > 0 ? steps : kDefaultSteps;
+    return std::max(1, (steps > 0 ? steps : kDefaultSteps) / kLanes);
 }
 
 std::uint32_t FirstSeed()
 {
     const char* text = std::getenv("VELUNOR_WALK_SEED");
     return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : 28u;
+}
+
+// Lane 0 of a family walks the first seed plus the family's number, as a reported seed names it;
+// the other lanes walk seeds a thousand apart.
+std::uint32_t LaneSeed(ProjectType family, int lane)
+{
+    return FirstSeed() + static_cast<std::uint32_t>(ToInt(family) + 1000 * lane);
 }
 
 std::vector<Step> MakeSteps(std::uint32_t seed, int count)
@@ -653,15 +671,19 @@ std::vector<Step> Shorten(ModelWalk& walk, std::vector<Step> steps, const WalkFa
     return steps;
 }
 
-class ModelWalkTest : public ::testing::TestWithParam<ProjectType> { };
+class ModelWalkTest : public ::testing::TestWithParam<std::tuple<ProjectType, int>> { };
 
 TEST_P(ModelWalkTest, NoEditIsLostAndUndoToTheStartGivesTheLoadedProject)
 {
-    TempFolder temp;
-    const std::uint32_t seed = FirstSeed() + static_cast<std::uint32_t>(ToInt(GetParam()));
+    const auto [family, lane] = GetParam();
     const char* replay = std::getenv("VELUNOR_WALK_REPLAY");
-    const std::vector<Step> steps = replay ? ParseSteps(replay) : MakeSteps(seed, StepCount());
-    ModelWalk walk(GetParam(), temp.Path() / "walk");
+    // A replayed list is walked once, in lane 0.
+    if (replay && lane != 0)
+        GTEST_SKIP() << "a replay walks lane 0 only";
+    TempFolder temp;
+    const std::uint32_t seed = LaneSeed(family, lane);
+    const std::vector<Step> steps = replay ? ParseSteps(replay) : MakeSteps(seed, LaneStepCount());
+    ModelWalk walk(family, temp.Path() / "walk");
     const std::optional<WalkFailure> failure = walk.Run(steps);
     const std::string edits = walk.EditsByKind();
     if (failure) {
@@ -678,7 +700,13 @@ TEST_P(ModelWalkTest, NoEditIsLostAndUndoToTheStartGivesTheLoadedProject)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, ModelWalkTest,
-                         testing::Values(PROJECT_NONTOUCH, PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X, PROJECT_ORMO_2X));
+                         testing::Combine(testing::Values(PROJECT_NONTOUCH, PROJECT_FEATURE_TOUCH, PROJECT_ORMO_1X,
+                                                          PROJECT_ORMO_2X),
+                                          testing::Range(0, kLanes)),
+                         [](const testing::TestParamInfo<ModelWalkTest::ParamType>& info) {
+                             return "Family" + std::to_string(ToInt(std::get<0>(info.param))) + "Lane" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 } // namespace
 
