@@ -209,7 +209,12 @@ void CAnimationStripModel::ShowNonTouchElement(int item, int code)
     NonTouchAnimObjectInfo& animations = project->AnimObjectInfo;
     NonTouchMenuIconAnimObj& menu = animations.MenuIconAnimObj;
     const std::string_view animated = ResourceString(kStringWordAnimated);
-    const bool menuItem = item >= 1 && item <= kMenuAnimListSize;
+    // Ordered by position, the files hold the animations of the items in use only: an entry past
+    // them would take edits that no save keeps.
+    const int entries = CThemeCommon::IsMainMenuOrderedByApp(theme->MainMenuOrderingType.Text())
+                            ? kMenuAnimListSize
+                            : std::clamp(LeadingInt(menu.MainMenuNum.Text()), 0, kMenuAnimListSize);
+    const bool menuItem = item >= 1 && item <= entries;
     // A background that is a still image has no frames to show, yet takes dropped files.
     const auto background = [&](const ShortField& type, AnimObjectHeader& anim) {
         if (type.Text() == animated)

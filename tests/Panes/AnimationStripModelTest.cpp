@@ -343,6 +343,7 @@ TEST(AnimationStripModelTest, AFeaturePhoneElementBindsItsAnimationOrNothing)
     animations.IdleBgAnimObj.frame.Assign("3");
     animations.MenuIconAnimObj.FocusMenuAnimObj[1].anim.frames.resize(2);
     animations.MenuIconAnimObj.FocusMenuAnimObj[1].anim.frame.Assign("9"); // more than the array holds
+    animations.MenuIconAnimObj.MainMenuNum.Assign("12");
     records.theme0->MainMenuBgType.Assign("image");
     struct Case {
         int code;
@@ -368,6 +369,32 @@ TEST(AnimationStripModelTest, AFeaturePhoneElementBindsItsAnimationOrNothing)
         EXPECT_EQ(model.AcceptsDrops(), c.editable || c.notAnimated);
         EXPECT_EQ(model.FrameCount(), c.frames);
         EXPECT_EQ(model.CellCount(), c.frames);
+    }
+}
+
+// Ordered by position, the files keep the animations of the items in use only; ordered by
+// application, all of them. An item the files do not keep is not bound, so no edit of it is lost.
+TEST(AnimationStripModelTest, AMainMenuAnimationIsBoundOnlyWhereTheFilesKeepIt)
+{
+    StripRecords records;
+    records.project0->AnimObjectInfo.MenuIconAnimObj.MainMenuNum.Assign("12");
+    struct Case {
+        const char* ordering;
+        int code;
+        int item;
+        bool editable;
+    };
+    const Case cases[] = {
+        {"position", 15, 12, true},    {"position", 15, 13, false},   {"position", 16, 30, false},
+        {"application", 15, 30, true}, {"application", 16, 47, true}, {"application", 16, 48, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ordering) + " code " + std::to_string(c.code) + " item " + std::to_string(c.item));
+        records.theme0->MainMenuOrderingType.Assign(c.ordering);
+        CAnimationStripModel model;
+        model.Bind(records.Of(PROJECT_NONTOUCH), {});
+        model.ShowNonTouchElement(c.item, c.code);
+        EXPECT_EQ(model.IsEditable(), c.editable);
     }
 }
 

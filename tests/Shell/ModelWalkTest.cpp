@@ -615,7 +615,7 @@ private:
             return "the save does not open";
         const auto saved = CRecordSnapshot::Take(memory);
         if (!saved || !saved->Matches(reader.canvas.bound))
-            return "the reopened save differs from memory";
+            return "the reopened save differs from memory in its " + DifferingRecord(memory, reader.canvas.bound);
         if (copyFolder.empty())
             return {};
         // The copy carries the name it was saved under: memory after Save As holds it too.
