@@ -228,15 +228,18 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance)
 // Pairs per chunk of the lookahead: large enough that entering the positions before a chunk
 // costs little next to searching it, small enough that the chunks in flight stay a few MB.
 constexpr std::size_t kChunkPairs = 4096;
-// Below this many pairs the threads would cost more than they save.
-constexpr std::size_t kThreadedMinimumPairs = 32 * kChunkPairs;
+// Below this many pairs the threads would cost more than they save: starting them and taking
+// their tables costs about what the search of one chunk does.
+constexpr std::size_t kThreadedMinimumPairs = 4 * kChunkPairs;
 
 // One chunk's candidate lists, written by one searcher and read by the decisions.
 struct Chunk {
-    std::vector<std::uint16_t> distance;
-    std::vector<std::uint32_t> start;      // per pair of the chunk, and its end
-    std::atomic<std::int64_t> ready {-1};  // the chunk index it holds
-    std::atomic<std::int64_t> freeFor {0}; // the chunk index it may be filled with
+    // Left uncleared: a chunk's pairs are written before they are read, and a short input
+    // touches only the pages of the chunks it has.
+    std::unique_ptr<std::uint16_t[]> distance;
+    std::unique_ptr<std::uint32_t[]> start; // per pair of the chunk, and its end
+    std::atomic<std::int64_t> ready {-1};   // the chunk index it holds
+    std::atomic<std::int64_t> freeFor {0};  // the chunk index it may be filled with
 };
 
 } // namespace
@@ -275,13 +278,16 @@ bool CQmgLzSearch::State::StartThreads()
     }
     if (tables.empty())
         return false;
+    nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
+    // A worker with no chunk of its own would only hold a table.
+    tables.resize(std::min(tables.size(), nChunks));
     nThreads = int(tables.size()) + 1;
     const int nWorkers = nThreads - 1;
-    nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
     slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
     for (std::size_t s = 0; s < slots.size(); ++s) {
-        slots[s].distance.resize(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].start.resize(kChunkPairs + 1);
+        slots[s].distance =
+            std::make_unique_for_overwrite<std::uint16_t[]>(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
+        slots[s].start = std::make_unique_for_overwrite<std::uint32_t[]>(kChunkPairs + 1);
         slots[s].freeFor = std::int64_t(s);
     }
     try {
@@ -311,7 +317,7 @@ void CQmgLzSearch::State::Work(int worker)
         std::size_t at = 0;
         for (std::size_t p = first, k = 0; p < end; p += 2, ++k) {
             chunk.start[k] = std::uint32_t(at);
-            at += searcher.Search(p, chunk.distance.data() + at);
+            at += searcher.Search(p, chunk.distance.get() + at);
         }
         chunk.start[(end - first) / 2] = std::uint32_t(at);
         chunk.ready = std::int64_t(c);
@@ -384,5 +390,5 @@ QmgLzCandidates CQmgLzSearch::Next()
             chunk.ready.wait(r);
     }
     const std::uint32_t from = chunk.start[k];
-    return {chunk.distance.data() + from, chunk.start[k + 1] - from};
+    return {chunk.distance.get() + from, chunk.start[k + 1] - from};
 }
