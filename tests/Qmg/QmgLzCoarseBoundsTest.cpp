@@ -54,17 +54,20 @@ TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
         for (const std::size_t count :
              {std::size_t(1), std::size_t(7), std::size_t(17), std::size_t(33), std::size_t(64), std::size_t(130)}) {
             SCOPED_TRACE("form " + std::to_string(int(form)) + ", count " + std::to_string(count));
-            std::int16_t saving[8];
-            for (std::int16_t& s : saving)
-                s = std::int16_t(int(Step(seed) % 60) - 20); // a pair costs 3 to 53 bits; 21 is plain
             std::vector<std::uint16_t> repeats(count + kQmgLzCoarseBoundsSpill, 0xA5A5);
             constexpr std::uint16_t kEdges[] = {0, 0xFFFF, 0x8000, 0x0001}; // none, all, the current, the oldest
             for (std::size_t k = 0; k < count; ++k)
                 repeats[k] = k < std::size(kEdges) ? kEdges[k] : std::uint16_t(Step(seed));
-            std::vector<std::int16_t> bounds(count + kQmgLzCoarseBoundsSpill);
-            QmgLzCoarseBounds(saving, repeats.data(), count, bounds.data());
-            for (std::size_t k = 0; k < count; ++k)
-                ASSERT_EQ(bounds[k], PlainBound(saving, repeats[k])) << "entry " << k;
+            // Savings of either sign put the best run anywhere in the window.
+            for (int set = 0; set < 16; ++set) {
+                std::int16_t saving[8];
+                for (std::int16_t& s : saving)
+                    s = std::int16_t(int(Step(seed) % 51) - 18); // a pair costs 3 to 53 bits; 21 is plain
+                std::vector<std::int16_t> bounds(count + kQmgLzCoarseBoundsSpill);
+                QmgLzCoarseBounds(saving, repeats.data(), count, bounds.data());
+                for (std::size_t k = 0; k < count; ++k)
+                    ASSERT_EQ(bounds[k], PlainBound(saving, repeats[k])) << "entry " << k << ", set " << set;
+            }
         }
     }
 }
