@@ -173,13 +173,15 @@ void BM_RepaintWhileDragging(benchmark::State& state)
     const NonTouchPlmnObject& plmn = canvas->NonTouch().Theme().PlmnObject;
     const CanvasZoom zoom = CanvasZoomOf(kZoom);
     ThemePoint point {zoom.ToDevice(FieldNumber(plmn.posx) + 2), zoom.ToDevice(FieldNumber(plmn.posy) + 2)};
-    canvas->Renderers().m_NonTouchIdle.HitTest(HitMode::Press, point, zoom);
+    CNonTouchIdleScreen& idle = canvas->Renderers().m_NonTouchIdle;
+    const ScreenHit grabbed = idle.QueryPoint(HitMode::Press, point, zoom);
+    (void)idle.Choose(grabbed);
     int step = 8;
     for (auto _ : state) {
         point.x += step;
         if (point.x > zoom.ToDevice(200) || point.x < zoom.ToDevice(10))
             step = -step;
-        canvas->Renderers().m_NonTouchIdle.MoveSelection(point, zoom);
+        idle.MoveElement(grabbed, zoom.ToLcd(step), 0);
         benchmark::DoNotOptimize(canvas->View().RenderCanvas().constBits());
     }
 }

@@ -57,9 +57,12 @@ void CCanvasTool::PressNonTouch(ThemePoint point)
     IScreenRenderer* renderer = m_screens.SceneRenderer();
     if (!renderer)
         return;
-    if (m_sel.nScene == static_cast<int>(Scene::Idle) || m_sel.nScene == static_cast<int>(Scene::MainMenu))
+    const ScreenHit hit = renderer->QueryPoint(HitMode::Press, point, Zoom());
+    if (m_sel.nScene == static_cast<int>(Scene::Idle) || m_sel.nScene == static_cast<int>(Scene::MainMenu)) {
         m_PressPoint = point;
-    const NonTouchKind kind = ClickKind(NonTouchKindOf(renderer->HitTest(HitMode::Press, point, Zoom())));
+        m_Drag = {.element = hit, .last = point};
+    }
+    const NonTouchKind kind = ClickKind(NonTouchKindOf(renderer->Choose(hit)));
     // A click on nothing keeps the selection.
     if (kind == NonTouchKind::None)
         return;
@@ -124,8 +127,8 @@ void CCanvasTool::ReleaseNonTouch(ThemePoint point)
             const bool mainMenu = m_sel.nScene == static_cast<int>(Scene::MainMenu);
             INonTouchMainMenu* menu = m_screens.NonTouchMainMenu();
             const CanvasZoom zoom = Zoom();
-            NonTouchKind kind = NonTouchKindOf(mainMenu && menu ? menu->EndDrag(point, zoom)
-                                                                : renderer->HitTest(HitMode::Release, point, zoom));
+            const ScreenHit hit = renderer->QueryPoint(HitMode::Release, point, zoom);
+            NonTouchKind kind = NonTouchKindOf(mainMenu && menu ? menu->EndDrag(hit) : renderer->Choose(hit));
             if (mainMenu)
                 kind = m_mainMenu.TakeClick(m_model.Records(), kind);
             if (kind != NonTouchKind::None && m_sel.nScene != static_cast<int>(Scene::Submenu)) {
@@ -139,11 +142,29 @@ void CCanvasTool::ReleaseNonTouch(ThemePoint point)
     }
     m_sel.Settle();
     m_bPressed = false;
-    // The drag has moved the element with the mouse; its step holds the whole move, and a step
-    // that cannot be taken puts the element back where the press found it.
     if (std::exchange(m_bDragMoved, false))
-        (void)m_selector.Edit("Position", [](CProjectModel::EditScope&) { return true; });
+        CommitDrag();
+    else if (m_Drag.before)
+        // The mouse came back to the press's point: the drag took no step and leaves nothing.
+        (void)m_Drag.before->RestoreInto(m_model.Records());
+    m_Drag = {};
     m_surface.Repaint();
+}
+
+void CCanvasTool::CommitDrag()
+{
+    // The element has followed the mouse in the live records. The step starts again from the
+    // press's records and makes the same moves inside the door, so undo takes the whole drag
+    // back and a step that cannot be taken leaves the element where the press found it.
+    IScreenRenderer* renderer = m_screens.SceneRenderer();
+    if (!renderer || !m_Drag.before || !m_Drag.before->RestoreInto(m_model.Records()))
+        return;
+    (void)m_selector.Edit("Position", [&](CProjectModel::EditScope&) {
+        for (const DragMove& move : m_Drag.moves)
+            if (!renderer->MoveElement(m_Drag.element, move.dx, move.dy))
+                return false;
+        return true;
+    });
 }
 
 void CCanvasTool::ShowReleasedSelection()
@@ -221,7 +242,14 @@ bool CCanvasTool::Drag(const QPointF& position, bool leftButtonDown)
         return false;
     IScreenRenderer* renderer = m_screens.SceneRenderer();
     const ThemePoint point = CanvasPoint(position);
-    if (renderer && renderer->MoveSelection(point, Zoom())) {
+    const CanvasZoom zoom = Zoom();
+    const DragMove move {zoom.ToLcd(point.x - m_Drag.last.x), zoom.ToLcd(point.y - m_Drag.last.y)};
+    // The press's records are kept before anything moves, so that the step can start from them.
+    if (!renderer || (!m_Drag.before && !(m_Drag.before = CRecordSnapshot::Take(m_model.Records()))))
+        return true;
+    if (renderer->MoveElement(m_Drag.element, move.dx, move.dy)) {
+        m_Drag.moves.push_back(move);
+        m_Drag.last = point;
         if (point != m_PressPoint)
             m_bDragMoved = true;
         m_surface.Repaint();

@@ -2,8 +2,10 @@
 
 // The canvas's tool: turns a press, a drag and a release of the left button, the right button
 // and the keys on the canvas into a choice of element (the renderer answers what lies under the
-// point), and a drag or an arrow key into a move of the element, an edit made through the model's
-// door as one "Position" step. Points are device pixels of the viewport; the tool subtracts the
+// point, the tool has it chosen), and a drag or an arrow key into a move of the element, an edit
+// made through the model's door as one "Position" step. During a drag the element follows the
+// mouse in the live records; the release starts again from the press's records and makes the
+// whole move inside the door. Points are device pixels of the viewport; the tool subtracts the
 // screen's origin. UI thread only.
 
 #include "Canvas/CanvasMainMenu.h"
@@ -11,11 +13,14 @@
 #include "Canvas/CanvasSurface.h"
 #include "Canvas/ElementSelector.h"
 #include "Data/NonTouchElementKind.h"
+#include "Model/RecordSnapshot.h"
+#include "Screens/ScreenHit.h"
 
 #include <QPoint>
 #include <QPointF>
 
 #include <optional>
+#include <vector>
 
 class CCanvasTool {
 public:
@@ -32,6 +37,7 @@ public:
     {
         m_bPressed = false;
         m_bDragMoved = false;
+        m_Drag = {};
     }
     // The left button went down at position.
     void Press(const QPointF& position);
@@ -57,6 +63,8 @@ private:
     static NonTouchKind NonTouchKindOf(int value);
     // Family 0, after the release: the strip and the property pane show what the click chose.
     void ShowReleasedSelection();
+    // Family 0, after a drag that moved the element: the whole drag as one "Position" step.
+    void CommitDrag();
 
     CProjectModel& m_model;
     CCanvasScreens& m_screens;
@@ -66,9 +74,24 @@ private:
     IViewPanes& m_panes;
     ICanvasSurface& m_surface;
 
+    // One move of a drag, in LCD pixels, as the mouse made it.
+    struct DragMove {
+        int dx = 0;
+        int dy = 0;
+    };
+    // The drag of the left button: what the press hit, where the mouse was last, the records at
+    // the press (kept at the first move) and the moves made since.
+    struct DragState {
+        ScreenHit element;
+        ThemePoint last;
+        std::optional<CRecordSnapshot> before;
+        std::vector<DragMove> moves;
+    };
+
     bool m_bPressed = false;
     bool m_bDragMoved = false;
     ThemePoint m_PressPoint;
+    DragState m_Drag;
     // Where the LCD stood in the window while the left button is down.
     std::optional<ThemePoint> m_PressOrigin;
 };

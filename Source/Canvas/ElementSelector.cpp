@@ -280,17 +280,12 @@ void CElementSelector::ShowScreenPallatix(int scene)
 
 void CElementSelector::OnPropertyApplied()
 {
-    if (!m_model.IsOpen())
+    // The pane's step is open: what follows from the edited records joins it.
+    const OpenProjectRecords& records = m_model.Records();
+    if (!m_model.IsOpen() || m_model.Type() != PROJECT_NONTOUCH || !records.pNonTouchProject || !records.pNonTouchTheme)
         return;
-    if (m_model.Type() == PROJECT_NONTOUCH && m_model.Records().pNonTouchProject && m_model.Records().pNonTouchTheme) {
-        // The pane has changed the records; the step completes what follows from them.
-        (void)Edit({}, [this](CProjectModel::EditScope&) {
-            const OpenProjectRecords& records = m_model.Records();
-            m_mainMenu.FollowCount(records);
-            records.pNonTouchProject->ProjectInfo.Name.Assign(records.pNonTouchTheme->Name.Text());
-            return true;
-        });
-    }
+    m_mainMenu.FollowCount(records);
+    records.pNonTouchProject->ProjectInfo.Name.Assign(records.pNonTouchTheme->Name.Text());
 }
 
 void CElementSelector::SelectFrameNonTouch(int frame)

@@ -305,8 +305,9 @@ public:
     // both selections. The name plays no part.
     void SetNonTouchChromeSelection(std::string_view name, NonTouchKind id);
     // The component id at a point relative to the screen origin in target pixels, against the
-    // rectangles of the last draw scaled by zoom; -1 for none. The selections are left as found.
-    NonTouchKind HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py);
+    // rectangles of the last draw scaled by zoom; -1 for none. The selections are left as found:
+    // SetNonTouchChromeSelection makes the answer the selection.
+    NonTouchKind HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py) const;
     // Writes the theme record's PreviewImage: "IdlePreview.png" for a platform of index 2, else
     // "MainMenuPreview.png", type "PNG", and the size of that file in the image folder.
     void SetNonTouchPreviewImage();
@@ -336,12 +337,14 @@ public:
     void DrawPallatix3MainMenuFocus(CPainter painter);
     void DrawPallatix3PageBarFocus(CPainter painter) const;
     // Point relative to the screen origin in target pixels, rectangles mapped through the zoom.
-    // The indicator bar answers -1 outside it (the selection stays), 3 or 4 on an icon, else the
-    // current selection.
-    int HitTestPallatix3IndicatorBar(CanvasZoom zoom, int px, int py);
-    bool HitTestPallatix3ShortcutMenu(CanvasZoom zoom, int px, int py);
-    // Unzoomed: the main-menu screen passes LCD pixels.
-    bool HitTestPallatix3PageBar(int px, int py);
+    // These answer and select nothing: the screens make the answer the selection.
+    // The indicator bar answers -1 outside it, 3 or 4 on an icon, else the current selection.
+    int HitTestPallatix3IndicatorBar(CanvasZoom zoom, int px, int py) const;
+    // The shortcut item under the point; -1 for none.
+    int HitTestPallatix3ShortcutMenu(CanvasZoom zoom, int px, int py) const;
+    // The page-bar element (index from 22) under the point; -1 for none. Unzoomed: the main-menu
+    // screen passes LCD pixels.
+    int HitTestPallatix3PageBar(int px, int py) const;
 
     void SetPallatix4StatusBarImages(PallatixStatusScreen screen, const std::filesystem::path& folder);
     void DrawPallatix4StatusBar(CPainter painter) const;
@@ -353,7 +356,8 @@ public:
     void DrawPallatix4ShortcutIcons(std::span<const int> dockEntries, bool lastIcon, bool titles, CPainter painter);
     void SelectPallatix4ShortcutIcon(int type, int value);
     void DrawPallatix4ShortcutFocus(CPainter painter) const;
-    bool HitTestPallatix4ShortcutIcon(CanvasZoom zoom, int px, int py);
+    // The dock icon drawn under the point; -1 for none. Selects nothing.
+    int HitTestPallatix4ShortcutIcon(CanvasZoom zoom, int px, int py) const;
 
     // The records of the open Pallatix project, not owned; set by the renderers.
     Pallatix3ThemeRecord* m_pPallatix3Theme = nullptr;

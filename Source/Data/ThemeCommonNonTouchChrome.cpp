@@ -390,29 +390,23 @@ void CThemeCommon::SetNonTouchChromeSelection(std::string_view, NonTouchKind id)
         m_nNonTouchIndicatorSelection = id;
 }
 
-NonTouchKind CThemeCommon::HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py)
+NonTouchKind CThemeCommon::HitTestNonTouchChrome(CanvasZoom zoom, bool noCentre, int px, int py) const
 {
-    m_nNonTouchIndicatorSelection = NonTouchKind::None;
-    m_nNonTouchSoftkeySelection = NonTouchKind::None;
     const auto holds = [&](const ThemeRect& r) { return HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height); };
-
-    if (holds(m_IndicatorBar.bar)) {
-        m_nNonTouchIndicatorSelection =
-            holds(m_IndicatorBar.signalIcon) ? NonTouchKind::SignalIcon : NonTouchKind::IndicatorBar;
-    } else if (holds(m_SoftkeyBar.bar)) {
-        m_nNonTouchSoftkeySelection = NonTouchKind::SoftkeyBar;
-        for (const int item : {kSoftkeyLeft, kSoftkeyCentre, kSoftkeyRight}) {
-            if (!holds(m_SoftkeyBar.items[item].rect))
-                continue;
-            if (item != kSoftkeyCentre)
-                m_nNonTouchSoftkeySelection = NonTouchKind::SoftkeyTexts;
-            else if (!noCentre)
-                m_nNonTouchSoftkeySelection = NonTouchKind::SoftkeyCentre;
-            break;
-        }
+    if (holds(m_IndicatorBar.bar))
+        return holds(m_IndicatorBar.signalIcon) ? NonTouchKind::SignalIcon : NonTouchKind::IndicatorBar;
+    if (!holds(m_SoftkeyBar.bar))
+        return NonTouchKind::None;
+    for (const int item : {kSoftkeyLeft, kSoftkeyCentre, kSoftkeyRight}) {
+        if (!holds(m_SoftkeyBar.items[item].rect))
+            continue;
+        if (item != kSoftkeyCentre)
+            return NonTouchKind::SoftkeyTexts;
+        if (!noCentre)
+            return NonTouchKind::SoftkeyCentre;
+        break;
     }
-    return m_nNonTouchIndicatorSelection != NonTouchKind::None ? m_nNonTouchIndicatorSelection
-                                                               : m_nNonTouchSoftkeySelection;
+    return NonTouchKind::SoftkeyBar;
 }
 
 void CThemeCommon::SetNonTouchPreviewImage()

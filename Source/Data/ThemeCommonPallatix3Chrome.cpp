@@ -434,7 +434,7 @@ void CThemeCommon::DrawPallatix3PageBarFocus(CPainter painter) const
     FrameRect(painter, kPageBarFrameColour, m_rcPageBarElements[m_nPageBarSelection]);
 }
 
-int CThemeCommon::HitTestPallatix3IndicatorBar(CanvasZoom zoom, int px, int py)
+int CThemeCommon::HitTestPallatix3IndicatorBar(CanvasZoom zoom, int px, int py) const
 {
     const ThemePoint o = m_ptIndicatorOrigin;
     const auto holds = [&](const ThemeRect& r) {
@@ -443,26 +443,23 @@ int CThemeCommon::HitTestPallatix3IndicatorBar(CanvasZoom zoom, int px, int py)
     if (!holds(m_rcIndicatorBar))
         return kPallatixSelectNone;
     if (holds(m_rcSignalIcon))
-        m_nIndicatorSelection = kPallatixSelectSignal;
-    else if (holds(m_rcBatteryIcon))
-        m_nIndicatorSelection = kPallatixSelectBattery;
+        return kPallatixSelectSignal;
+    if (holds(m_rcBatteryIcon))
+        return kPallatixSelectBattery;
     return m_nIndicatorSelection;
 }
 
-bool CThemeCommon::HitTestPallatix3ShortcutMenu(CanvasZoom zoom, int px, int py)
+int CThemeCommon::HitTestPallatix3ShortcutMenu(CanvasZoom zoom, int px, int py) const
 {
-    m_nShortcutSelection = kPallatixSelectNone;
     for (int i = 0; i < kPallatix3ShortcutItems; ++i) {
         const ThemeRect& r = m_rcShortcutItems[i];
-        if (HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height)) {
-            m_nShortcutSelection = i;
-            return true;
-        }
+        if (HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height))
+            return i;
     }
-    return false;
+    return kPallatixSelectNone;
 }
 
-bool CThemeCommon::HitTestPallatix3PageBar(int px, int py)
+int CThemeCommon::HitTestPallatix3PageBar(int px, int py) const
 {
     // The elements overlap; the ones drawn last, or smallest, come first.
     constexpr int kHitOrder[] = {29, 30, 23, 24, 25, 26, 28, 27, 31, 22};
@@ -472,10 +469,8 @@ bool CThemeCommon::HitTestPallatix3PageBar(int px, int py)
         if (id == kPageBarButtonAndPages && tamblo)
             continue;
         const ThemeRect& r = m_rcPageBarElements[id - kPageBarFirstId];
-        if (HitTestRect(kUnitZoom, px, py, r.x, r.y, r.width, r.height)) {
-            m_nPageBarSelection = id - kPageBarFirstId;
-            return true;
-        }
+        if (HitTestRect(kUnitZoom, px, py, r.x, r.y, r.width, r.height))
+            return id - kPageBarFirstId;
     }
-    return false;
+    return kPallatixSelectNone;
 }

@@ -131,15 +131,12 @@ void CThemeCommon::DrawPallatix4ShortcutFocus(CPainter painter) const
     painter.DrawLabel(std::to_string(m_nDockSelection + 1), r.x, r.y - 12);
 }
 
-bool CThemeCommon::HitTestPallatix4ShortcutIcon(CanvasZoom zoom, int px, int py)
+int CThemeCommon::HitTestPallatix4ShortcutIcon(CanvasZoom zoom, int px, int py) const
 {
-    m_nDockSelection = kPallatixSelectNone;
     for (int i = 0; i < m_nDockIconsDrawn; ++i) {
         const ThemeRect& r = m_rcDockIcons[i];
-        if (HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height)) {
-            m_nDockSelection = i;
-            return true;
-        }
+        if (HitTestRect(zoom, px, py, r.x, r.y, r.width, r.height))
+            return i;
     }
-    return false;
+    return kPallatixSelectNone;
 }

@@ -235,58 +235,30 @@ void CPropertyPane::RefreshRows()
 
 void CPropertyPane::OnPropertyChanged(CPropertyRow& row)
 {
-    // The applier may build the page again, so row is not touched after it.
-    switch (Type()) {
-    case PROJECT_NONTOUCH:
-        ApplyNonTouch(row);
-        break;
-    case PROJECT_FEATURE_TOUCH:
-    case PROJECT_ORMO_1X:
-        ApplyPallatix3(row);
-        break;
-    case PROJECT_ORMO_2X:
-        ApplyPallatix4(row);
-        break;
+    // A nested edit while the frame-count message box is open must not apply over the half-done
+    // one: the edit that opened the box takes the step.
+    if (!m_bApplyLocked) {
+        const ProjectType family = Type();
+        // Family 0's step has no name of its own; the root, lock-screen and wallpaper pages of
+        // family 3 are steps like every page.
+        (void)m_pHost->Edit(family == PROJECT_NONTOUCH ? "" : kChangeProperty, [&] {
+            // The applier may build the page again, so row is not touched after it.
+            if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
+                page->apply(*this, row);
+            // The export images page shows the main-menu pages as images, which the step keeps.
+            if (IsPallatix3Family(family) && m_nElementCode == Pallatix3Code::Images)
+                m_pHost->SaveMainMenuPageImages();
+            // What follows from the edited records belongs to the same step.
+            m_pHost->PropertyApplied();
+            return true;
+        });
+        if (family == PROJECT_NONTOUCH)
+            m_pHost->ShowStripNonTouchElement(m_nMenuItemIndex, m_nElementCode);
+        else
+            m_pHost->InvalidateStrip();
     }
-    m_pHost->PropertyApplied();
     if (m_selectionSync)
         m_selectionSync();
-}
-
-void CPropertyPane::ApplyNonTouch(CPropertyRow& row)
-{
-    // A nested edit while the frame-count message box is open must not apply over the half-done
-    // one; the family-0 undo step is the view's, taken when it hears of the applied edit.
-    if (m_bApplyLocked)
-        return;
-    if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
-        page->apply(*this, row);
-    m_pHost->ShowStripNonTouchElement(m_nMenuItemIndex, m_nElementCode);
-}
-
-void CPropertyPane::ApplyPallatix3(CPropertyRow& row)
-{
-    (void)m_pHost->Edit(kChangeProperty, [&] {
-        if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
-            page->apply(*this, row);
-        // The export images page shows the main-menu pages as images, which the step keeps.
-        if (m_nElementCode == Pallatix3Code::Images)
-            m_pHost->SaveMainMenuPageImages();
-        return true;
-    });
-    m_pHost->InvalidateStrip();
-}
-
-void CPropertyPane::ApplyPallatix4(CPropertyRow& row)
-{
-    // The root, lock-screen and wallpaper pages too: an edit without a step would be dropped by
-    // the undo of the next edit and could not be redone.
-    (void)m_pHost->Edit(kChangeProperty, [&] {
-        if (const auto page = PageOf(m_nElementCode); page && page->apply != nullptr)
-            page->apply(*this, row);
-        return true;
-    });
-    m_pHost->InvalidateStrip();
 }
 
 void CPropertyPane::SetMenuItemIndex(int index)

@@ -164,9 +164,6 @@ public:
 
 private:
     std::optional<SPropertyPage> PageOf(int code) const;
-    void ApplyNonTouch(CPropertyRow& row);
-    void ApplyPallatix3(CPropertyRow& row);
-    void ApplyPallatix4(CPropertyRow& row);
     bool ClampToRowLimits(CPropertyRow& row, FieldRef field, const char16_t* limitsName);
 
     CPropertyRows& m_rows;

@@ -31,7 +31,8 @@ public:
     // door as one undo step named for the Edit menu ("Change Property"): a change that answers
     // false is put back and records nothing. False when nothing was recorded.
     virtual bool Edit(std::string_view stepName, const std::function<bool()>& change) = 0;
-    // WM_PROPERTY_APPLIED: the view rewrites the scene's preview and redraws canvas and previews.
+    // WM_PROPERTY_APPLIED, sent inside the edit's step after the applier ran: the view writes what
+    // follows from the edited records (family 0: the main menu's item count, the project's name).
     virtual void PropertyApplied() = 0;
     // WM_FRAME_SELECTED: a frame count changed, the strip shows the frames anew.
     virtual void FrameSelected() = 0;

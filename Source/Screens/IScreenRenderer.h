@@ -4,7 +4,7 @@
 // holds a table of (project family, scene) to renderer and calls only this; each renderer adds
 // the operations of its own emulator and export writers.
 //
-// Coordinates: points given to HitTest and MoveSelection are device pixels relative to the
+// Coordinates: points given to QueryPoint and HitTest are device pixels relative to the
 // screen's origin (the view has subtracted the origin; the zoom has not been divided out).
 // Positions in records and the content extent are LCD pixels. Device and LCD pixels are mapped
 // through CanvasZoom only.
@@ -12,6 +12,7 @@
 #include "Data/CanvasZoom.h"
 #include "Data/NonTouchChromeStyles.h"
 #include "Data/ThemeValues.h"
+#include "Screens/ScreenHit.h"
 
 #include <QImage>
 
@@ -50,16 +51,23 @@ public:
     // The screen on the canvas with its LCD top-left corner at device pixel origin of the target,
     // at the zoom, with the selection framed. Draws nothing while unbound or for an empty screen.
     virtual void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) = 0;
-    // Selects what the point hits and returns its number (a screen element kind on feature
-    // phones, an element code on the Pallatix screens), or -1 when nothing selectable is hit.
-    virtual int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) = 0;
+    // What a press or a release at the point would choose; changes nothing, neither the records
+    // nor the selection nor what the next draw shows.
+    virtual ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const = 0;
+    // Makes an answer of QueryPoint the selection (raising the element hit, bringing a screen or
+    // page to the front) and returns the number the author's selection becomes (a screen
+    // element kind, or an element code), -1 when nothing selectable was hit.
+    virtual int Choose(const ScreenHit& hit) = 0;
+    // The query and the choice in one, for a click that chooses whatever lies under it (a drag
+    // keeps the query's answer to move what the press hit).
+    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) { return Choose(QueryPoint(mode, point, zoom)); }
     // A selection made in the panes; returns the number now selected (-1 for none).
     virtual int SelectComponent(const ElementChoice& choice) = 0;
     // The number of the selection, as HitTest returns it; -1 for none.
     virtual int GetSelectedComponent() const = 0;
-    // During a drag with the left button down: moves the selection by the distance from the last
-    // point and writes the new position into the theme record. True when a record changed.
-    virtual bool MoveSelection(ThemePoint /*point*/, CanvasZoom /*zoom*/) { return false; }
+    // Moves the element a query answered by dx, dy LCD pixels, writing its new position into the
+    // theme record. False (and nothing written) when the element does not move.
+    virtual bool MoveElement(const ScreenHit& /*element*/, int /*dx*/, int /*dy*/) { return false; }
     // A key pressed on the canvas (the virtual-key numbers of Screens/VirtualKeys.h). True when a
     // record changed or the screen must be drawn again.
     virtual bool HandleKeyDown(int /*key*/, bool /*shiftHeld*/) { return false; }

@@ -73,16 +73,23 @@ void CNonTouchDialScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
         m_Chrome.DrawNonTouchStyleSample(m_StyleSample, painter);
 }
 
-int CNonTouchDialScreen::HitTest(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom)
+ScreenHit CNonTouchDialScreen::QueryPoint(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom) const
 {
-    return ToInt(HitKind(point, zoom));
+    return {.nNumber = ToInt(HitKind(point, zoom))};
 }
 
-NonTouchKind CNonTouchDialScreen::HitKind(ThemePoint point, CanvasZoom zoom)
+int CNonTouchDialScreen::Choose(const ScreenHit& hit)
+{
+    const NonTouchKind kind = NonTouchKindFromInt(hit.nNumber).value_or(NonTouchKind::None);
+    // A chrome kind selects in the chrome alone; the screen's own kinds clear the chrome's.
+    m_Chrome.SetNonTouchChromeSelection({}, kind);
+    m_nSelection = kind == NonTouchKind::DialText || kind == NonTouchKind::DialBackground ? kind : NonTouchKind::None;
+    return GetSelectedComponent();
+}
+
+NonTouchKind CNonTouchDialScreen::HitKind(ThemePoint point, CanvasZoom zoom) const
 {
     const auto [x, y] = point;
-    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
-    m_nSelection = NonTouchKind::None;
     if (!IsBound())
         return NonTouchKind::None;
     const Layout layout = LoadLayout();
@@ -91,15 +98,10 @@ NonTouchKind CNonTouchDialScreen::HitKind(ThemePoint point, CanvasZoom zoom)
     };
     if (!holds({0, 0, layout.background.width, layout.background.height}))
         return NonTouchKind::None;
-    if (holds(layout.textRect)) {
-        m_nSelection = NonTouchKind::DialText;
+    if (holds(layout.textRect))
         return NonTouchKind::DialText;
-    }
     const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
-    if (chrome != NonTouchKind::None)
-        return chrome;
-    m_nSelection = NonTouchKind::DialBackground;
-    return NonTouchKind::DialBackground;
+    return chrome != NonTouchKind::None ? chrome : NonTouchKind::DialBackground;
 }
 
 int CNonTouchDialScreen::SelectComponent(const ElementChoice& choice)

@@ -17,7 +17,8 @@ public:
 
     // A point relative to the screen origin in device pixels: 89 the text area, 88 the rest of
     // the background, a chrome kind, or -1 outside the background. Both modes hit alike.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    int Choose(const ScreenHit& hit) override;
     // From the panes: -1 clears every selection; any other kind selects in the chrome only.
     int SelectComponent(const ElementChoice& choice) override;
     // A chrome kind, 88 or 89, or -1.
@@ -48,7 +49,7 @@ private:
         ThemeRect textRect;
     };
     Layout LoadLayout() const;
-    NonTouchKind HitKind(ThemePoint point, CanvasZoom zoom);
+    NonTouchKind HitKind(ThemePoint point, CanvasZoom zoom) const;
     void LoadScreen(CPainter& painter) override;
     void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
     void DrawDial(CPainter& painter, const Layout& layout, std::string_view text);

@@ -205,49 +205,55 @@ void CNonTouchIdleScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
     DrawChrome(painter, purpose != DrawPurpose::Preview);
 }
 
-int CNonTouchIdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+ScreenHit CNonTouchIdleScreen::QueryPoint(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom) const
 {
     const auto [x, y] = point;
-    m_nSelectedObject = -1;
-    m_nSelectedDigit = -1;
-    m_bBackgroundHit = false;
-    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
     };
 
+    ScreenHit hit;
     // The background's rectangle starts at (0, 0) whatever its position.
-    m_bBackgroundHit = holds(BackgroundRect(m_nCanvasFrame));
+    hit.bBackground = holds(BackgroundRect(m_nCanvasFrame));
     for (const int object : m_anZOrder) {
         if (object == kObjectClock && m_Data.clockImages)
             continue;
         if (holds(m_Data.objects[static_cast<std::size_t>(object)].rect)) {
-            m_nSelectedObject = object;
+            hit.nTarget = object;
             break;
         }
     }
-    if (m_nSelectedObject < 0 && m_Data.clockImages) {
+    if (hit.nTarget < 0 && m_Data.clockImages) {
         for (int j = 0; j < kDigitCount; ++j) {
             if (holds(DigitRect(j))) {
-                m_nSelectedObject = kObjectClock;
-                m_nSelectedDigit = j;
+                hit.nTarget = kObjectClock;
+                hit.nPart = j;
                 break;
             }
         }
     }
 
-    NonTouchKind result = NonTouchKind::None;
-    if (m_nSelectedObject >= 0) {
-        BringToFront(m_nSelectedObject);
-        result = SelectedObjectKind();
-    } else if (m_bBackgroundHit) {
+    if (hit.nTarget >= 0) {
+        hit.nNumber = ToInt(hit.nPart >= 0 ? IdleClockDigitKind(hit.nPart) : IdleObjectKind(hit.nTarget));
+    } else if (hit.bBackground) {
         const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
         if (chrome != NonTouchKind::None)
-            m_bBackgroundHit = false;
-        result = chrome != NonTouchKind::None ? chrome : NonTouchKind::IdleBackground;
+            hit.bBackground = false;
+        hit.nNumber = ToInt(chrome != NonTouchKind::None ? chrome : NonTouchKind::IdleBackground);
     }
-    m_ptLast = mode == HitMode::Press && m_nSelectedObject >= 0 ? point : ThemePoint {};
-    return ToInt(result);
+    return hit;
+}
+
+int CNonTouchIdleScreen::Choose(const ScreenHit& hit)
+{
+    m_nSelectedObject = hit.nTarget;
+    m_nSelectedDigit = hit.nPart;
+    m_bBackgroundHit = hit.bBackground;
+    // The screen's own kinds clear the chrome's selection; a chrome kind takes it.
+    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKindFromInt(hit.nNumber).value_or(NonTouchKind::None));
+    if (m_nSelectedObject >= 0)
+        BringToFront(m_nSelectedObject);
+    return hit.nNumber;
 }
 
 int CNonTouchIdleScreen::SelectComponent(const ElementChoice& choice)
@@ -291,50 +297,47 @@ NonTouchKind CNonTouchIdleScreen::SelectedObjectKind() const
     return m_nSelectedDigit >= 0 ? IdleClockDigitKind(m_nSelectedDigit) : IdleObjectKind(m_nSelectedObject);
 }
 
-void CNonTouchIdleScreen::MoveSelected(int dx, int dy)
+bool CNonTouchIdleScreen::MoveObject(int object, int digit, int dx, int dy)
 {
+    if (object < 0 || object >= kObjectCount || !IsBound())
+        return false;
     NonTouchThemeRecord& theme = *m_pThemeRecord;
-    if (m_nSelectedObject == kObjectClock && m_Data.clockImages) {
-        ThemePoint& position = m_Data.digits[static_cast<std::size_t>(m_nSelectedDigit)].position;
-        PositionRecord& stored = theme.*kDigitPositions[m_nSelectedDigit];
-        position = StorePosition(position.x + dx, position.y + dy, stored.posx, stored.posy);
-        return;
+    if (object == kObjectClock && m_Data.clockImages) {
+        // A clock selected in its text form has no digit to move once the theme draws it from images.
+        if (digit < 0 || digit >= kDigitCount)
+            return false;
+        PositionRecord& stored = theme.*kDigitPositions[digit];
+        const ThemePoint from = CThemeCommon::ParsePosition(stored);
+        m_Data.digits[static_cast<std::size_t>(digit)].position =
+            StorePosition(from.x + dx, from.y + dy, stored.posx, stored.posy);
+        return true;
     }
-    ThemeRect& rect = m_Data.objects[static_cast<std::size_t>(m_nSelectedObject)].rect;
     NumberField* posx = &theme.TimeObject.posx;
     NumberField* posy = &theme.TimeObject.posy;
-    if (m_nSelectedObject == kObjectNetworkName) {
+    if (object == kObjectNetworkName) {
         posx = &theme.PlmnObject.posx;
         posy = &theme.PlmnObject.posy;
-    } else if (m_nSelectedObject == kObjectDate) {
+    } else if (object == kObjectDate) {
         posx = &theme.DateObject.posx;
         posy = &theme.DateObject.posy;
     }
-    const ThemePoint stored = StorePosition(rect.x + dx, rect.y + dy, *posx, *posy);
+    const ThemePoint stored = StorePosition(Number(*posx) + dx, Number(*posy) + dy, *posx, *posy);
+    ThemeRect& rect = m_Data.objects[static_cast<std::size_t>(object)].rect;
     rect.x = stored.x;
     rect.y = stored.y;
+    return true;
 }
 
-bool CNonTouchIdleScreen::MoveSelection(ThemePoint point, CanvasZoom zoom)
+bool CNonTouchIdleScreen::MoveElement(const ScreenHit& element, int dx, int dy)
 {
-    if (m_nSelectedObject < 0 || !IsBound())
-        return false;
-    // A clock selected in its text form has no digit to move once the theme draws it from images.
-    if (m_nSelectedObject == kObjectClock && m_Data.clockImages && m_nSelectedDigit < 0)
-        return false;
-    MoveSelected(zoom.ToLcd(point.x - m_ptLast.x), zoom.ToLcd(point.y - m_ptLast.y));
-    m_ptLast = point;
-    return true;
+    return MoveObject(element.nTarget, element.nPart, dx, dy);
 }
 
 bool CNonTouchIdleScreen::HandleKeyDown(int key, bool shiftHeld)
 {
     const auto step = ArrowKeyStep(key, shiftHeld);
-    if (!step || m_nSelectedObject < 0 || !IsBound())
+    if (!step || !MoveObject(m_nSelectedObject, m_nSelectedDigit, step->x, step->y))
         return false;
-    if (m_nSelectedObject == kObjectClock && m_Data.clockImages && m_nSelectedDigit < 0)
-        return false;
-    MoveSelected(step->x, step->y);
     UpdateContentRect();
     return true;
 }

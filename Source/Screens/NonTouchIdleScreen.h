@@ -41,14 +41,17 @@ public:
     };
 
     // The kind hit (13 to 20, 9, a chrome kind) or -1; the chrome is only hit inside the
-    // background. A press keeps the point for the drag that may follow.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // background. Both modes hit alike. The answer names the object (nTarget), the clock digit
+    // (nPart) and whether the point lies on the background.
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    // Selects what a query answered; an object chosen is drawn above the others.
+    int Choose(const ScreenHit& hit) override;
     // A selection from the panes by the element's kind.
     int SelectComponent(const ElementChoice& choice) override;
     int GetSelectedComponent() const override;
-    // During a drag: moves the selected object by the distance from the last point; false when
-    // nothing is selected.
-    bool MoveSelection(ThemePoint point, CanvasZoom zoom) override;
+    // Moves the object a query answered; false for the background, the chrome, and a clock hit
+    // as a whole while the theme draws it from images.
+    bool MoveElement(const ScreenHit& element, int dx, int dy) override;
     // Arrow keys move the selected object by 5 LCD pixels, 1 with Shift; true when it moved.
     bool HandleKeyDown(int key, bool shiftHeld) override;
     // The LCD rectangle united with the three objects' rectangles, for the view's layout.
@@ -95,7 +98,8 @@ private:
     void DrawBackground(CPainter& painter, int frame);
     void DrawObject(CPainter& painter, int object);
     void DrawChrome(CPainter& painter, bool styleSample);
-    void MoveSelected(int dx, int dy);
+    // Moves object (its digit for a clock drawn from images) from where the record places it.
+    bool MoveObject(int object, int digit, int dx, int dy);
 
     ThemeBounds m_rcContent;
     std::array<int, kObjectCount> m_anZOrder {0, 1, 2}; // first drawn first
@@ -107,5 +111,4 @@ private:
     bool m_bBackgroundHit = false;
     bool m_bAnimationRunning = false;
     CNonTouchIdleData m_Data;
-    ThemePoint m_ptLast;
 };

@@ -277,21 +277,25 @@ bool CNonTouchListScreen::SavePreview()
     return IsBound() && SavePreviewImage(RenderPreview(), m_strResourceFolder, kListPreviewFile);
 }
 
-int CNonTouchListScreen::HitTest(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom)
+ScreenHit CNonTouchListScreen::QueryPoint(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom) const
 {
     const auto [x, y] = point;
-    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
     const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, false, x, y);
-    if (chrome != NonTouchKind::None) {
-        m_nSelection = chrome;
-        return ToInt(chrome);
-    }
+    if (chrome != NonTouchKind::None)
+        return {.nNumber = ToInt(chrome)};
     if (m_nSelection == NonTouchKind::ListAnimationStyle)
-        return ToInt(NonTouchKind::ListAnimationStyle);
+        return {.nNumber = ToInt(NonTouchKind::ListAnimationStyle)};
     const auto hit = std::find_if(m_aHitEntries.begin(), m_aHitEntries.end(), [&](const HitEntry& entry) {
         return CThemeCommon::HitTestRect(zoom, x, y, entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
     });
-    m_nSelection = hit != m_aHitEntries.end() ? hit->kind : NonTouchKind::None;
+    return {.nNumber = ToInt(hit != m_aHitEntries.end() ? hit->kind : NonTouchKind::None)};
+}
+
+int CNonTouchListScreen::Choose(const ScreenHit& hit)
+{
+    m_nSelection = NonTouchKindFromInt(hit.nNumber).value_or(NonTouchKind::None);
+    // A chrome kind selects in the chrome too; the list's own kinds clear the chrome's selection.
+    m_Chrome.SetNonTouchChromeSelection({}, m_nSelection);
     return ToInt(m_nSelection);
 }
 

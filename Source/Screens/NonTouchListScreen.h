@@ -23,10 +23,11 @@ public:
     // The preview (LCD-sized, the list without frames) into the resource folder's "Preview" folder.
     [[nodiscard]] bool SavePreview() override;
 
-    // The chrome first, then the list's elements as last drawn; the result becomes the selection.
-    // While the animation style is selected any point off the chrome keeps it. Both modes hit
-    // alike.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // The chrome first, then the list's elements as last drawn. While the animation style is
+    // selected any point off the chrome keeps it. Both modes hit alike.
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    // The kind answered becomes the selection.
+    int Choose(const ScreenHit& hit) override;
     // From the panes; the view's kind 28 (the animation style) is kept as 84.
     int SelectComponent(const ElementChoice& choice) override;
     int GetSelectedComponent() const override { return ToInt(m_nSelection); }

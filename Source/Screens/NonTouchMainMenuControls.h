@@ -7,6 +7,7 @@
 #include "Data/CanvasZoom.h"
 #include "Data/NonTouchElementKind.h"
 #include "Data/ThemeValues.h"
+#include "Screens/ScreenHit.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     // The frame chosen in the animation pane becomes the canvas frame of the selected animation.
     virtual void SetAnimationFrame(int frame) = 0;
     virtual void SetDisplayMode(DisplayMode mode) = 0;
-    // The release of the left button after a press on the canvas: the kind hit, as HitTest.
-    virtual int EndDrag(ThemePoint point, CanvasZoom zoom) = 0;
+    // The release of the left button after a press on the canvas: chooses what the release hit
+    // (a query's answer) and returns the kind, as Choose.
+    virtual int EndDrag(const ScreenHit& hit) = 0;
 };

@@ -204,70 +204,82 @@ const ThemeBounds& CNonTouchMainMenuScreen::UpdateContentRect()
     return m_rcContent;
 }
 
-int CNonTouchMainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+ScreenHit CNonTouchMainMenuScreen::QueryPoint(HitMode /*mode*/, ThemePoint point, CanvasZoom zoom) const
 {
     const auto [x, y] = point;
-    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKind::None);
-    m_bItemSelected = false;
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, x, y, r.x, r.y, r.width, r.height);
     };
 
+    ScreenHit hit;
     // The selected part is tested first, as shown: it may lie under another item.
     const int selected = SelectedSlot();
     if (selected >= 0 && holds(PartRect(selected, m_nSelectedPart, m_anCanvasFrames[kFocusedIcon],
                                         m_anCanvasFrames[kFocusBackgroundAnimation]))) {
-        m_bItemSelected = true;
-        m_bBackgroundHit = false;
+        hit.nTarget = selected;
+        hit.nPart = m_nSelectedPart;
     } else {
-        ClearSelectedItem();
-        m_bBackgroundHit = holds(BackgroundRect(m_anCanvasFrames[kBackgroundAnimation]));
+        hit.bBackground = holds(BackgroundRect(m_anCanvasFrames[kBackgroundAnimation]));
         // From the last slot to the first: where items overlap, the lowest one wins.
         for (int slot = m_nItemCount - 1; slot >= 0; --slot) {
             if (m_aItems[static_cast<std::size_t>(slot)].positionNumber.empty())
                 continue;
             for (const int part : {kPartIcon, kPartTitle, kPartFocusBackground}) {
                 if (holds(PartRect(slot, part, 0, 0))) {
-                    m_strSelectedItem = std::to_string(slot + 1);
-                    m_nSelectedPart = part;
-                    m_bItemSelected = true;
+                    hit.nTarget = slot;
+                    hit.nPart = part;
+                    hit.bRaise = true;
                     break;
                 }
             }
         }
-        if (m_bItemSelected) {
-            m_bBackgroundHit = false;
-            BringToFront(ItemNumber(m_strSelectedItem));
-        }
     }
 
-    NonTouchKind result = NonTouchKind::None;
-    if (m_bItemSelected) {
-        result = MenuPartKind(m_nSelectedPart);
-    } else if (m_bBackgroundHit) {
+    if (hit.nTarget >= 0) {
+        hit.bBackground = false;
+        hit.nNumber = ToInt(MenuPartKind(hit.nPart));
+    } else if (hit.bBackground) {
         const NonTouchKind chrome = m_Chrome.HitTestNonTouchChrome(zoom, true, x, y);
         if (chrome != NonTouchKind::None)
-            m_bBackgroundHit = false;
-        result = chrome != NonTouchKind::None ? chrome : NonTouchKind::MenuBackground;
+            hit.bBackground = false;
+        hit.nNumber = ToInt(chrome != NonTouchKind::None ? chrome : NonTouchKind::MenuBackground);
     }
-    m_ptLast = mode == HitMode::Press && m_bItemSelected ? point : ThemePoint {};
-    return ToInt(result);
+    return hit;
 }
 
-int CNonTouchMainMenuScreen::EndDrag(ThemePoint point, CanvasZoom zoom)
+int CNonTouchMainMenuScreen::Choose(const ScreenHit& hit)
 {
-    const int kind = HitTest(HitMode::Release, point, zoom);
+    // The screen's own kinds clear the chrome's selection; a chrome kind takes it.
+    m_Chrome.SetNonTouchChromeSelection({}, NonTouchKindFromInt(hit.nNumber).value_or(NonTouchKind::None));
+    m_bBackgroundHit = hit.bBackground;
+    m_bItemSelected = IsValidSlot(hit.nTarget);
+    if (!m_bItemSelected) {
+        ClearSelectedItem();
+    } else if (hit.nTarget != SelectedSlot() || hit.nPart != m_nSelectedPart) {
+        m_strSelectedItem = std::to_string(hit.nTarget + 1);
+        m_nSelectedPart = hit.nPart;
+    }
+    if (m_bItemSelected && hit.bRaise)
+        BringToFront(hit.nTarget + 1);
+    return hit.nNumber;
+}
+
+int CNonTouchMainMenuScreen::EndDrag(const ScreenHit& hit)
+{
+    const int kind = Choose(hit);
     if (m_bItemSelected)
         UpdateContentRect();
     return kind;
 }
 
-void CNonTouchMainMenuScreen::MovePart(int slot, int part, int dx, int dy)
+bool CNonTouchMainMenuScreen::MovePart(int slot, int part, int dx, int dy)
 {
+    if (!IsValidSlot(slot) || !IsBound())
+        return false;
     NonTouchThemeRecord& theme = *m_pThemeRecord;
     MainMenuItem& item = m_aItems[static_cast<std::size_t>(slot)];
     const auto move = [&](ThemePoint& position, NumberField& posx, NumberField& posy) {
-        position = StorePosition(position.x + dx, position.y + dy, posx, posy);
+        position = StorePosition(Number(posx) + dx, Number(posy) + dy, posx, posy);
     };
     if (part == kPartIcon)
         move(item.icon, theme.MenuPosIconPos[slot].posx, theme.MenuPosIconPos[slot].posy);
@@ -275,25 +287,19 @@ void CNonTouchMainMenuScreen::MovePart(int slot, int part, int dx, int dy)
         move(item.title, theme.MenuTextPos[slot].posx, theme.MenuTextPos[slot].posy);
     if (part == kPartIcon || part == kPartFocusBackground)
         move(item.focusBackground, theme.MenuFocusBgPos[slot].posx, theme.MenuFocusBgPos[slot].posy);
+    return true;
 }
 
-bool CNonTouchMainMenuScreen::MoveSelection(ThemePoint point, CanvasZoom zoom)
+bool CNonTouchMainMenuScreen::MoveElement(const ScreenHit& element, int dx, int dy)
 {
-    const int slot = SelectedSlot();
-    if (!m_bItemSelected || slot < 0 || !IsBound())
-        return false;
-    MovePart(slot, m_nSelectedPart, zoom.ToLcd(point.x - m_ptLast.x), zoom.ToLcd(point.y - m_ptLast.y));
-    m_ptLast = point;
-    return true;
+    return MovePart(element.nTarget, element.nPart, dx, dy);
 }
 
 bool CNonTouchMainMenuScreen::HandleKeyDown(int key, bool shiftHeld)
 {
-    const int slot = SelectedSlot();
     const auto step = ArrowKeyStep(key, shiftHeld);
-    if (!step || !m_bItemSelected || slot < 0 || !IsBound())
+    if (!step || !m_bItemSelected || !MovePart(SelectedSlot(), m_nSelectedPart, step->x, step->y))
         return false;
-    MovePart(slot, m_nSelectedPart, step->x, step->y);
     UpdateContentRect();
     return true;
 }

@@ -46,15 +46,17 @@ public:
         std::string key;
     };
 
-    // 27 + part, 24 for the background, a chrome kind, or -1. A press keeps the point for the
-    // drag that may follow.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
-    // The release of the left button: the hit test in release mode, then the content rectangle
-    // when an item is selected. The kind hit.
-    int EndDrag(ThemePoint point, CanvasZoom zoom) override;
-    // During a drag: moves the selected part by the distance from the last point. An icon takes
-    // its title and focus background along. False when nothing movable is selected.
-    bool MoveSelection(ThemePoint point, CanvasZoom zoom) override;
+    // 27 + part, 24 for the background, a chrome kind, or -1; both modes hit alike. The answer
+    // names the item's slot (nTarget) and part (nPart).
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    // Selects what a query answered; an item newly chosen is drawn above the others.
+    int Choose(const ScreenHit& hit) override;
+    // The release of the left button: the choice of what the release hit, then the content
+    // rectangle when an item is selected. The kind hit.
+    int EndDrag(const ScreenHit& hit) override;
+    // Moves the part a query answered; an icon takes its title and focus background along.
+    // False when no item's part was answered.
+    bool MoveElement(const ScreenHit& element, int dx, int dy) override;
     // Arrow keys move the selected part by 5 LCD pixels, 1 with Shift; true when it moved.
     bool HandleKeyDown(int key, bool shiftHeld) override;
     // A selection from the panes: the name is the item number as text (with the application
@@ -147,7 +149,8 @@ private:
     // box, or the focus background with the size of its frame focusFrame.
     ThemeRect PartRect(int slot, int part, int iconFrame, int focusFrame) const;
     ThemeBounds ComputeContentRect() const;
-    void MovePart(int slot, int part, int dx, int dy);
+    // Moves a part from where the record places it; false for no valid slot.
+    bool MovePart(int slot, int part, int dx, int dy);
 
     int CanvasFocusSlot() const;
     void DrawMenu(CPainter& painter, const MenuView& view);
@@ -166,7 +169,6 @@ private:
     bool m_bItemSelected = false; // the selected part may be moved
     std::string m_strSelectedItem;
     int m_nSelectedPart = kPartIcon;
-    ThemePoint m_ptLast;
     std::array<DrawOrderPair, kItemSlots> m_aDrawOrder;
     int m_nEmulatorFocus = 4;
     int m_nPreviousFocus = 4;

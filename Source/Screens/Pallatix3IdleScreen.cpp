@@ -46,14 +46,14 @@ int Truncated(double value)
 
 } // namespace
 
-void CPallatix3IdleScreen::Layout()
+CPallatix3IdleScreen::IdleLayout CPallatix3IdleScreen::ComputeLayout() const
 {
-    IdleLayout& l = m_Layout;
+    IdleLayout l;
     const PixelSize lcd = LcdSize();
     l.W = lcd.width;
     l.H = lcd.height;
     if (!m_pThemeRecord)
-        return;
+        return l;
     l.wallpaper = CThemeCommon::GetImageRecordName(m_pThemeRecord->IdleWallpaper);
     const PixelSize stored = CThemeCommon::GetImageRecordSize(m_pThemeRecord->IdleWallpaper);
     l.ww = std::max(stored.width, 0);
@@ -65,6 +65,7 @@ void CPallatix3IdleScreen::Layout()
         if (row.screenClass == screenClass)
             l.widgets = row.widgets;
     }
+    return l;
 }
 
 int CPallatix3IdleScreen::ChromeOffset() const
@@ -145,22 +146,30 @@ void CPallatix3IdleScreen::DrawCanvas(CPainter& whole)
     }
 }
 
-int CPallatix3IdleScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+ScreenHit CPallatix3IdleScreen::QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const
 {
+    const ScreenHit keeps {.nNumber = GetSelectedComponent(), .bKeeps = true};
     if (mode != HitMode::Press || !IsBound())
+        return keeps;
+    const IdleLayout l = ComputeLayout();
+    if (!CThemeCommon::HitTestRect(zoom, point.x, point.y, l.centre.x, l.centre.y, l.ww, l.wh))
+        return keeps;
+    const int hit = m_Chrome.HitTestPallatix3IndicatorBar(zoom, point.x, point.y);
+    if (hit == kPallatixSelectNone)
+        return {.nNumber = Pallatix3Code::Idle, .bBackground = true};
+    return {.nNumber = hit, .nTarget = hit};
+}
+
+int CPallatix3IdleScreen::Choose(const ScreenHit& hit)
+{
+    if (hit.bKeeps)
         return GetSelectedComponent();
     Layout();
-    const IdleLayout& l = m_Layout;
-    if (!CThemeCommon::HitTestRect(zoom, point.x, point.y, l.centre.x, l.centre.y, l.ww, l.wh))
-        return GetSelectedComponent();
-    const int hit = m_Chrome.HitTestPallatix3IndicatorBar(zoom, point.x, point.y);
-    if (hit == kPallatixSelectNone) {
-        m_bWallpaperSelected = true;
-        return Pallatix3Code::Idle;
-    }
     // An icon takes the selection from the wallpaper, so only one of them is framed.
-    m_bWallpaperSelected = false;
-    return hit;
+    m_bWallpaperSelected = hit.bBackground;
+    if (!hit.bBackground)
+        m_Chrome.m_nIndicatorSelection = hit.nTarget;
+    return GetSelectedComponent();
 }
 
 int CPallatix3IdleScreen::SelectComponent(const ElementChoice& choice)

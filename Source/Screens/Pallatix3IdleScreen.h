@@ -31,14 +31,18 @@ public:
         std::array<ThemePoint, kPallatix3IdlePages> widgets {};
     };
 
-    void Layout();
+    void Layout() { m_Layout = ComputeLayout(); }
+    IdleLayout ComputeLayout() const;
     const IdleLayout& GetLayout() const { return m_Layout; }
     // The offset of page 0's window on the canvas wallpaper.
     int ChromeOffset() const;
     // The wallpaper's x on emulator page 0 to 4 while nothing moves.
     int PageWallpaperX(int page) const;
 
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // A press on the wallpaper: an indicator icon (nTarget), else the wallpaper (bBackground).
+    // A release, or a press beside the wallpaper, keeps the selection.
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    int Choose(const ScreenHit& hit) override;
     int SelectComponent(const ElementChoice& choice) override;
     int GetSelectedComponent() const override;
     ThemeBounds ContentExtent() override;

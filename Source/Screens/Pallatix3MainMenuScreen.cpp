@@ -325,60 +325,93 @@ void CPallatix3MainMenuScreen::DrawIconLook(CPainter& painter, int k0, int cell,
     DrawTitle(painter, k0 + kMainMenuShortcutEntries, pos, font, 4, &m_Chrome.m_rcPageBarElements[kElementFirstTitle]);
 }
 
-bool CPallatix3MainMenuScreen::HitTestIcon(CanvasZoom zoom, int x, int y)
-{
-    const int first = m_nIconsPerPage * m_nCurrentPage;
-    const int end = std::min(first + m_nIconsPerPage, m_nEntries - kMainMenuShortcutEntries);
-    for (int k = first; k < end; ++k) {
-        const ThemePoint pos = m_IconPositions[k - first];
-        if (CThemeCommon::HitTestRect(zoom, x, y, pos.x, pos.y, m_box.width, m_box.height)) {
-            m_nSelectedIcon = k;
-            m_Chrome.m_nIndicatorSelection = kPallatixSelectNone;
-            m_Chrome.m_nShortcutSelection = kPallatixSelectNone;
-            m_Chrome.m_nPageBarSelection = kPallatixSelectNone;
-            return true;
-        }
-    }
-    return false;
-}
-
-int CPallatix3MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+ScreenHit CPallatix3MainMenuScreen::QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const
 {
     if (!IsBound())
-        return kPallatixSelectNone;
+        return {.nNumber = kPallatixSelectNone, .bKeeps = true};
     if (mode != HitMode::Press)
-        return m_nCurrentPage + Pallatix3Code::Mainmenu;
-    Layout();
-    if (CThemeCommon::HitTestRect(zoom, point.x, point.y, 0, 0, m_lcd.width, m_lcd.height)) {
-        if (HitTestIcon(zoom, point.x, point.y))
-            return m_nCurrentPage + Pallatix3Code::Mainmenu;
+        return {.nNumber = m_nCurrentPage + Pallatix3Code::Mainmenu, .bKeeps = true};
+    // The layout comes from the records; a copy is laid out so that the canvas's own stays as
+    // its last draw left it.
+    CPallatix3MainMenuScreen laidOut = *this;
+    laidOut.Layout();
+    return laidOut.FindPressed(point, zoom);
+}
+
+ScreenHit CPallatix3MainMenuScreen::FindPressed(ThemePoint point, CanvasZoom zoom) const
+{
+    ScreenHit hit {.nNumber = m_nCurrentPage + Pallatix3Code::Mainmenu};
+    const auto holds = [&](ThemePoint at, int width, int height) {
+        return CThemeCommon::HitTestRect(zoom, point.x, point.y, at.x, at.y, width, height);
+    };
+    if (holds({0, 0}, m_lcd.width, m_lcd.height)) {
+        hit.bBackground = true;
+        const int first = m_nIconsPerPage * m_nCurrentPage;
+        const int end = std::min(first + m_nIconsPerPage, m_nEntries - kMainMenuShortcutEntries);
+        for (int k = first; k < end; ++k) {
+            if (holds(m_IconPositions[k - first], m_box.width, m_box.height)) {
+                hit.nTarget = k;
+                return hit;
+            }
+        }
         // The page-bar rectangles are tested unzoomed, so the point goes back to LCD pixels.
-        const bool chromeHit = IsKel3() ? m_Chrome.HitTestPallatix3PageBar(zoom.ToLcd(point.x), zoom.ToLcd(point.y))
-                                        : m_Chrome.HitTestPallatix3ShortcutMenu(zoom, point.x, point.y);
-        if (chromeHit)
-            m_nSelectedIcon = -1;
-        return m_nCurrentPage + Pallatix3Code::Mainmenu;
+        hit.nPart = IsKel3() ? m_Chrome.HitTestPallatix3PageBar(zoom.ToLcd(point.x), zoom.ToLcd(point.y))
+                             : m_Chrome.HitTestPallatix3ShortcutMenu(zoom, point.x, point.y);
+        return hit;
     }
     for (int i = 0; i < m_nPageCount; ++i) {
-        const PageSlot& slot = m_Slots[i];
-        if (CThemeCommon::HitTestRect(zoom, point.x, point.y, slot.position.x, slot.position.y, m_nStripWidth,
-                                      m_nStripHeight)) {
-            SelectPageByImageName(slot.image);
+        if (holds(m_Slots[i].position, m_nStripWidth, m_nStripHeight)) {
+            const int page = PageOfImage(m_Slots[i].image);
+            if (page >= 0) {
+                hit.nScreen = page;
+                hit.nNumber = page + Pallatix3Code::Mainmenu;
+            }
             break;
         }
     }
+    return hit;
+}
+
+int CPallatix3MainMenuScreen::Choose(const ScreenHit& hit)
+{
+    if (hit.bKeeps)
+        return hit.nNumber;
+    Layout();
+    if (hit.nTarget >= 0) {
+        m_nSelectedIcon = hit.nTarget;
+        m_Chrome.m_nIndicatorSelection = kPallatixSelectNone;
+        m_Chrome.m_nShortcutSelection = kPallatixSelectNone;
+        m_Chrome.m_nPageBarSelection = kPallatixSelectNone;
+    } else if (hit.bBackground && IsKel3()) {
+        // A miss of the page bar leaves its selection.
+        if (hit.nPart != kPallatixSelectNone) {
+            m_Chrome.m_nPageBarSelection = hit.nPart;
+            m_nSelectedIcon = -1;
+        }
+    } else if (hit.bBackground) {
+        m_Chrome.m_nShortcutSelection = hit.nPart;
+        if (hit.nPart != kPallatixSelectNone)
+            m_nSelectedIcon = -1;
+    } else if (hit.nScreen >= 0) {
+        SelectPageByImageName(PageImageName(hit.nScreen + 1));
+    }
     return m_nCurrentPage + Pallatix3Code::Mainmenu;
+}
+
+int CPallatix3MainMenuScreen::PageOfImage(std::string_view name) const
+{
+    for (int i = 0; i < m_nPageCount; ++i) {
+        if (PageImageName(i + 1) == name)
+            return i;
+    }
+    return -1;
 }
 
 bool CPallatix3MainMenuScreen::SelectPageByImageName(std::string name)
 {
     if (name.empty())
         return false;
-    int page = -1;
-    for (int i = 0; i < m_nPageCount && page < 0; ++i) {
-        if (PageImageName(i + 1) == name)
-            page = i;
-    }
+    const int page = PageOfImage(name);
     // A name of no page would leave the slots one name short.
     if (page < 0)
         return false;

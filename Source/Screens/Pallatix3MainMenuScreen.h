@@ -55,8 +55,11 @@ public:
     // "MainMenuPage%02d.png" of page number 1 to 6.
     static std::string PageImageName(int pageNumber);
 
-    // The current page + 6.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // A press on the screen: the icon (nTarget) or the chrome element (nPart) under the point
+    // (bBackground); beside it, the page whose strip image is hit (nScreen). The number is the
+    // page shown after the click + 6. A release keeps the selection.
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    int Choose(const ScreenHit& hit) override;
     int SelectComponent(const ElementChoice& choice) override;
     // The item of the selection: 3 + the cell of the selected icon, a shortcut item, a page-bar
     // element after the page's icons ("KEL3"), or 0.
@@ -123,7 +126,10 @@ private:
     void DrawEmulatorShortcutMenu(CPainter& painter);
     void DrawTitle(CPainter& painter, int entry, ThemePoint position, const ThemeFont& font, int below,
                    ThemeRect* drawn) const;
-    bool HitTestIcon(CanvasZoom zoom, int x, int y);
+    // What a press hits on a screen whose layout is current.
+    ScreenHit FindPressed(ThemePoint point, CanvasZoom zoom) const;
+    // The index of the page whose image name is name; -1 for none.
+    int PageOfImage(std::string_view name) const;
     void ResetPageImageNames();
     [[nodiscard]] bool SaveThumbnail();
     std::string EmulatorPageImageName(int pageNumber) const;

@@ -66,17 +66,28 @@ void CPallatix3SubmenuScreen::LoadListStyles()
                  Number(list.MorepanelItmeHeight),
                  CThemeCommon::ParseSize(list.InputModeSoftkeySize)};
 
-    const int W = m_lcd.width;
-    const int H = m_lcd.height;
-    m_nStripWidth = static_cast<int>(W * 0.6);
-    m_nStripHeight = static_cast<int>(0.6 * H);
-    const int y = (H - m_nStripHeight) / 2;
-    const int second = (W - kStripGap) / 2 - m_nStripWidth;
-    const int stride = m_nStripWidth + kStripGap;
+    const Strip strip = ComputeStrip(m_lcd);
+    m_nStripWidth = strip.width;
+    m_nStripHeight = strip.height;
+    for (int i = 0; i < kSubmenuScreens; ++i)
+        m_Slots[i].position = strip.positions[i];
+    m_rcExtent = {m_Slots[0].position.x, 0, m_Slots[3].position.x + m_nStripWidth, m_lcd.height};
+}
+
+CPallatix3SubmenuScreen::Strip CPallatix3SubmenuScreen::ComputeStrip(PixelSize lcd)
+{
+    Strip strip;
+    const int W = lcd.width;
+    const int H = lcd.height;
+    strip.width = static_cast<int>(W * 0.6);
+    strip.height = static_cast<int>(0.6 * H);
+    const int y = (H - strip.height) / 2;
+    const int second = (W - kStripGap) / 2 - strip.width;
+    const int stride = strip.width + kStripGap;
     for (int i = 0; i < kFront; ++i)
-        m_Slots[i].position = {second + (i - 1) * stride, y};
-    m_Slots[kFront].position = {0, 0};
-    m_rcExtent = {m_Slots[0].position.x, 0, m_Slots[3].position.x + m_nStripWidth, H};
+        strip.positions[i] = {second + (i - 1) * stride, y};
+    strip.positions[kFront] = {0, 0};
+    return strip;
 }
 
 void CPallatix3SubmenuScreen::LoadScreen(CPainter&)
@@ -84,13 +95,18 @@ void CPallatix3SubmenuScreen::LoadScreen(CPainter&)
     LoadListStyles();
 }
 
-int CPallatix3SubmenuScreen::FrontIndex() const
+int CPallatix3SubmenuScreen::ScreenIndexOf(const std::string& image)
 {
     for (int k = 0; k < kSubmenuScreens; ++k) {
-        if (m_Slots[kFront].image == kSubScreenImages[k])
+        if (image == kSubScreenImages[k])
             return k;
     }
     return static_cast<int>(SubScreen::List);
+}
+
+int CPallatix3SubmenuScreen::FrontIndex() const
+{
+    return ScreenIndexOf(m_Slots[kFront].image);
 }
 
 void CPallatix3SubmenuScreen::RefillSides()
@@ -108,42 +124,62 @@ int CPallatix3SubmenuScreen::GetSelectedComponent() const
     return Pallatix3Code::Tab + FrontIndex();
 }
 
-int CPallatix3SubmenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+ScreenHit CPallatix3SubmenuScreen::QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const
 {
     if (!IsBound() || mode != HitMode::Press)
+        return {.nNumber = GetSelectedComponent(), .bKeeps = true};
+    const PixelSize lcd = LcdSize();
+    const Strip strip = ComputeStrip(lcd);
+    const auto holds = [&](const ThemeRect& r) {
+        return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
+    };
+    ScreenHit hit;
+    if (!holds({0, 0, lcd.width, lcd.height})) {
+        for (int i = 0; i < kFront; ++i) {
+            if (holds({strip.positions[i].x, strip.positions[i].y, strip.width, strip.height})) {
+                hit.nScreen = ScreenIndexOf(m_Slots[i].image);
+                break;
+            }
+        }
+    }
+    const int front = hit.nScreen >= 0 ? hit.nScreen : FrontIndex();
+    hit.nNumber = Pallatix3Code::Tab + front;
+    if (front == static_cast<int>(SubScreen::QuickPanel)) {
+        if (holds(m_rcWifi))
+            hit.nPart = kPartWifi;
+        else if (holds(m_rcBluetooth) || holds(m_rcSound))
+            hit.nPart = kPartBluetoothSound;
+    } else if (front == static_cast<int>(SubScreen::List)) {
+        if (holds(m_rcDelete))
+            hit.nPart = kPartDelete;
+        else if (holds(m_rcBack))
+            hit.nPart = kPartBack;
+    }
+    return hit;
+}
+
+int CPallatix3SubmenuScreen::Choose(const ScreenHit& hit)
+{
+    if (hit.bKeeps)
         return GetSelectedComponent();
     LoadListStyles();
     m_Chrome.m_nIndicatorSelection = kPallatixSelectNone;
     m_Chrome.m_nShortcutSelection = kPallatixSelectNone;
     m_Chrome.m_nPageBarSelection = kPallatixSelectNone;
-    const auto holds = [&](const ThemeRect& r) {
-        return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
-    };
-    if (!holds({0, 0, m_lcd.width, m_lcd.height})) {
-        for (int i = 0; i < kFront; ++i) {
-            if (holds({m_Slots[i].position.x, m_Slots[i].position.y, m_nStripWidth, m_nStripHeight})) {
-                m_nQuickPanelPart = -1;
-                m_nListPart = -1;
-                m_Slots[kFront].image = m_Slots[i].image;
-                m_bDirty = true;
-                break;
-            }
-        }
+    if (hit.nScreen >= 0 && hit.nScreen < kSubmenuScreens) {
+        m_nQuickPanelPart = -1;
+        m_nListPart = -1;
+        m_Slots[kFront].image = kSubScreenImages[hit.nScreen];
+        m_bDirty = true;
     }
     RefillSides();
-    const int code = GetSelectedComponent();
-    if (code == Pallatix3Code::Tab + static_cast<int>(SubScreen::QuickPanel)) {
-        if (holds(m_rcWifi))
-            m_nQuickPanelPart = kPartWifi;
-        else if (holds(m_rcBluetooth) || holds(m_rcSound))
-            m_nQuickPanelPart = kPartBluetoothSound;
-    } else if (code == Pallatix3Code::Tab + static_cast<int>(SubScreen::List)) {
-        if (holds(m_rcDelete))
-            m_nListPart = kPartDelete;
-        else if (holds(m_rcBack))
-            m_nListPart = kPartBack;
-    }
-    return code;
+    const int front = FrontIndex();
+    // A click beside the parts keeps the part selected.
+    if (hit.nPart >= 0 && front == static_cast<int>(SubScreen::QuickPanel))
+        m_nQuickPanelPart = hit.nPart;
+    else if (hit.nPart >= 0 && front == static_cast<int>(SubScreen::List))
+        m_nListPart = hit.nPart;
+    return GetSelectedComponent();
 }
 
 int CPallatix3SubmenuScreen::SelectComponent(const ElementChoice& choice)

@@ -37,8 +37,11 @@ public:
     ThemeBounds GetScreenRect() const { return m_rcExtent; }
     static const char* SubScreenImage(SubScreen screen);
 
-    // The element code of the front sub-screen.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // A press: the side image under the point (nScreen, the sub-screen it brings to the front)
+    // and the part of the front screen hit (nPart); the number is the code of the front
+    // sub-screen after the click. A release keeps the selection.
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    int Choose(const ScreenHit& hit) override;
     int SelectComponent(const ElementChoice& choice) override;
     // 13 + the front sub-screen.
     int GetSelectedComponent() const override;
@@ -121,6 +124,15 @@ private:
     void DrawSubScreens(CPainter& painter) const;
     void DrawPartFrames(CPainter& painter) const;
     int FrontIndex() const;
+    // The sub-screen whose image a slot shows; the List for an image of none.
+    static int ScreenIndexOf(const std::string& image);
+    // Where the strip's side slots stand, from the screen size.
+    struct Strip {
+        int width = 0;
+        int height = 0;
+        std::array<ThemePoint, kSubmenuScreens> positions {};
+    };
+    static Strip ComputeStrip(PixelSize lcd);
     // The side slots take the four names not in front, in table order.
     void RefillSides();
     // A sub-screen as its file holds it; null when the screen has no size.

@@ -159,7 +159,12 @@ void CPallatix4IdleScreen::DrawScreen(CPainter& painter, DrawPurpose purpose)
     }
 }
 
-int CPallatix4IdleScreen::HitTest(HitMode, ThemePoint, CanvasZoom)
+ScreenHit CPallatix4IdleScreen::QueryPoint(HitMode, ThemePoint, CanvasZoom) const
+{
+    return {.nNumber = GetSelectedComponent(), .bKeeps = true};
+}
+
+int CPallatix4IdleScreen::Choose(const ScreenHit&)
 {
     return GetSelectedComponent();
 }

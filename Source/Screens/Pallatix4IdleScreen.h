@@ -26,7 +26,8 @@ public:
     };
 
     // Nothing on these screens is selectable by a click: the answer is the front screen's code.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    int Choose(const ScreenHit& hit) override;
     // Codes 1 and 2 bring the lock screen to the front, 3 and 4 the idle screen; others change
     // nothing.
     int SelectComponent(const ElementChoice& choice) override;

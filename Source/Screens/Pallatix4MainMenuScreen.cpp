@@ -154,40 +154,75 @@ void CPallatix4MainMenuScreen::DrawIconFocus(CPainter& painter) const
     painter.DrawLabel(std::to_string(m_nSelectedIcon + DockCount() + 1), box.x, box.y - 12);
 }
 
-int CPallatix4MainMenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+ScreenHit CPallatix4MainMenuScreen::QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const
 {
     if (!IsBound())
-        return -1;
-    const MenuPages pages = Layout();
+        return {.nNumber = -1, .bKeeps = true};
+    // The layout and the dock come from the records; a copy is laid out so that the canvas's own
+    // stay as its last draw left them.
+    CPallatix4MainMenuScreen laidOut = *this;
+    const MenuPages pages = laidOut.Layout();
     // The view tests both the press and the release; a strip click on the release would pick
     // the page that the press has just moved under the pointer.
     if (mode != HitMode::Press)
-        return m_nCurrentPage + Pallatix4Code::Mainmenu;
+        return {.nNumber = laidOut.m_nCurrentPage + Pallatix4Code::Mainmenu, .bKeeps = true};
+    return laidOut.FindPressed(pages, point, zoom);
+}
+
+ScreenHit CPallatix4MainMenuScreen::FindPressed(const MenuPages& pages, ThemePoint point, CanvasZoom zoom)
+{
+    ScreenHit hit {.nNumber = m_nCurrentPage + Pallatix4Code::Mainmenu};
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
     };
     const PixelSize lcd = LcdSize();
     if (holds({0, 0, lcd.width, lcd.height})) {
+        hit.bBackground = true;
         const int first = m_nCurrentPage * pages.iconsPerPage;
         const int last = std::min(first + pages.iconsPerPage, pages.iconCount);
         for (int icon = first; icon < last; ++icon) {
             if (holds(IconRect(icon - first))) {
-                m_nSelectedIcon = icon;
-                m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
-                return m_nCurrentPage + Pallatix4Code::Mainmenu;
+                hit.nTarget = icon;
+                return hit;
             }
         }
         RecordDock();
-        if (m_Chrome.HitTestPallatix4ShortcutIcon(zoom, point.x, point.y))
-            m_nSelectedIcon = -1;
-    } else {
-        for (int slot = 0; slot < pages.pageCount; ++slot) {
-            const MenuPageSlot& at = pages.stripSlots[slot];
-            if (holds({at.x, at.y, pages.stripWidth, pages.stripHeight})) {
-                SelectPageByImageName(SlotImageName(slot));
-                break;
+        hit.nPart = m_Chrome.HitTestPallatix4ShortcutIcon(zoom, point.x, point.y);
+        return hit;
+    }
+    for (int slot = 0; slot < pages.pageCount; ++slot) {
+        const MenuPageSlot& at = pages.stripSlots[slot];
+        if (holds({at.x, at.y, pages.stripWidth, pages.stripHeight})) {
+            const std::string name = SlotImageName(slot);
+            for (int page = 0; page < kMenuPageSlots; ++page) {
+                if (PageImageName(page) == name) {
+                    hit.nScreen = page;
+                    hit.nNumber = page + Pallatix4Code::Mainmenu;
+                }
             }
+            break;
         }
+    }
+    return hit;
+}
+
+int CPallatix4MainMenuScreen::Choose(const ScreenHit& hit)
+{
+    if (!IsBound())
+        return -1;
+    Layout();
+    if (hit.bKeeps)
+        return m_nCurrentPage + Pallatix4Code::Mainmenu;
+    if (hit.nTarget >= 0) {
+        m_nSelectedIcon = hit.nTarget;
+        m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
+    } else if (hit.bBackground) {
+        RecordDock();
+        m_Chrome.m_nDockSelection = hit.nPart;
+        if (hit.nPart != kPallatixSelectNone)
+            m_nSelectedIcon = -1;
+    } else if (hit.nScreen >= 0) {
+        SelectPageByImageName(PageImageName(hit.nScreen));
     }
     return m_nCurrentPage + Pallatix4Code::Mainmenu;
 }

@@ -24,9 +24,11 @@ public:
 
     // The canvas shows the strip, the current page, the icon focus and the dock focus; the
     // preview is page 0 with its titles.
-    // On a press: an icon of the current page, a dock icon, or another page of the strip. Returns
-    // the current page + 6 (after the change); a release changes nothing.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // On a press: an icon of the current page (nTarget), a dock icon (nPart) on the screen
+    // (bBackground), or another page of the strip (nScreen). The number is the current page + 6
+    // after the click; a release keeps the selection.
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    int Choose(const ScreenHit& hit) override;
     // From the panes: code -1 clears the selection and shows page 0; codes 6 to 11 show their page
     // and, with an item other than -1, select the dock entry (items below the dock's count) or the
     // icon at that position of the page. Returns GetSelectedComponent.
@@ -102,6 +104,8 @@ private:
     void DrawMenuChrome(CThemeCommon& chrome, CPainter& painter, int pageFocus, bool titles) const;
     // The dock's rectangles as the pages draw it, for the canvas's dock hit test and focus frame.
     void RecordDock();
+    // What a press hits once the layout and the dock are current.
+    ScreenHit FindPressed(const MenuPages& pages, ThemePoint point, CanvasZoom zoom);
     void DrawIconFocus(CPainter& painter) const;
     QImage PageImage(int page, bool titles);
     QImage TransparentPageImage(int page);

@@ -171,37 +171,60 @@ void CPallatix4SubmenuScreen::DrawCanvas(CPainter& painter)
     DrawPartFrames(painter);
 }
 
-int CPallatix4SubmenuScreen::HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom)
+ScreenHit CPallatix4SubmenuScreen::QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const
 {
-    m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
-    if (!IsBound())
-        return GetSelectedComponent();
     // The view tests both the press and the release; the release would find the screen that the
     // press has just moved to the side under the pointer.
-    if (mode != HitMode::Press)
-        return GetSelectedComponent();
+    if (!IsBound() || mode != HitMode::Press)
+        return {.nNumber = GetSelectedComponent(), .bKeeps = true};
+    // The front screen's rectangles are measured by drawing it; a copy is measured so that the
+    // canvas's own stay as its last draw left them.
+    CPallatix4SubmenuScreen measured = *this;
+    return measured.FindPressed(point, zoom);
+}
+
+ScreenHit CPallatix4SubmenuScreen::FindPressed(ThemePoint point, CanvasZoom zoom)
+{
     LoadListStyles();
     const auto holds = [&](const ThemeRect& r) {
         return CThemeCommon::HitTestRect(zoom, point.x, point.y, r.x, r.y, r.width, r.height);
     };
+    ScreenHit hit;
     if (!holds({0, 0, m_settings.lcd.width, m_settings.lcd.height})) {
         for (int slot = 1; slot <= 2; ++slot) {
             const ThemePoint at = m_settings.sideSlots[slot - 1];
             if (holds({at.x, at.y, m_settings.side.width, m_settings.side.height})) {
                 m_eFront = SlotScreen(slot);
-                m_nSelectedPart = -1;
-                m_bImagesDirty = true;
+                hit.nScreen = Index(m_eFront);
                 break;
             }
         }
     }
     RecordFrontScreen();
-    for (const PartHit& hit : PartsOf(m_eFront)) {
-        if (holds(ElementRect(m_eFront, hit.element))) {
-            m_nSelectedPart = hit.part;
+    for (const PartHit& part : PartsOf(m_eFront)) {
+        if (holds(ElementRect(m_eFront, part.element))) {
+            hit.nPart = part.part;
             break;
         }
     }
+    hit.nNumber = GetSelectedComponent();
+    return hit;
+}
+
+int CPallatix4SubmenuScreen::Choose(const ScreenHit& hit)
+{
+    m_Chrome.SelectPallatix4ShortcutIcon(kPallatixSelectNone, 0);
+    if (hit.bKeeps || !IsBound())
+        return GetSelectedComponent();
+    LoadListStyles();
+    if (hit.nScreen >= 0 && hit.nScreen < kListSampleCount) {
+        m_eFront = static_cast<ListSample>(hit.nScreen);
+        m_nSelectedPart = -1;
+        m_bImagesDirty = true;
+    }
+    RecordFrontScreen();
+    if (hit.nPart >= 0)
+        m_nSelectedPart = hit.nPart;
     return GetSelectedComponent();
 }
 

@@ -69,9 +69,11 @@ public:
     // The canvas shows the side screens, the front screen and the frames of the selected part,
     // after writing the screen images again when a side click has made them stale. The preview
     // is the Contacts screen.
-    // On a press: a side screen comes to the front (its part cleared), then the front screen's
-    // element under the point selects its part. Returns the front screen's code.
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom zoom) override;
+    // On a press: the side screen under the point (nScreen, which the click brings to the front,
+    // its part cleared), then the part of the front screen's element under the point (nPart).
+    // The number is the front screen's code after the click; a release keeps the selection.
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const override;
+    int Choose(const ScreenHit& hit) override;
     // Codes 12 and 13 bring Contacts to the front, 14 Messages, 15 My files, with the item as the
     // part; any other code brings Contacts with no part.
     int SelectComponent(const ElementChoice& choice) override;
@@ -125,6 +127,8 @@ private:
     void DrawScreen(CPainter& painter, DrawPurpose purpose) override;
     void DrawCanvas(CPainter& painter);
     void LoadListStyles();
+    // What a press hits: the front screen is brought as the side click asks and measured again.
+    ScreenHit FindPressed(ThemePoint point, CanvasZoom zoom);
     // A position that the screen class sets: for classes 3, 4 and 5.
     ThemePoint ByScreenClass(const ThemePoint (&byClass)[3]) const;
 

@@ -252,9 +252,8 @@ TEST(ThemeCommonNonTouchChromeTest, HitTestFindsChromeComponentsAtAnyZoom)
             const NonTouchKind kind =
                 f.chrome.HitTestNonTouchChrome(zoom, c.noCentre, zoom.ToDevice(c.x), zoom.ToDevice(c.y));
             EXPECT_EQ(kind, c.kind);
-            const NonTouchKind selected =
-                IsIndicatorKind(kind) ? f.chrome.m_nNonTouchIndicatorSelection : f.chrome.m_nNonTouchSoftkeySelection;
-            EXPECT_EQ(selected, c.kind);
+            EXPECT_EQ(f.chrome.m_nNonTouchIndicatorSelection, NonTouchKind::None) << "the answer selects nothing";
+            EXPECT_EQ(f.chrome.m_nNonTouchSoftkeySelection, NonTouchKind::None);
         }
     }
 

@@ -237,6 +237,7 @@ TEST(ThemeCommonPallatixChromeTest, IndicatorHitTestAnswersIconsAndKeepsTheSelec
         int x, y;
         int answer;
     };
+    // A screen makes each answer the selection, as a click does.
     const Case cases[] = {
         {kUnitZoom, 15, 110, 3},       {kUnitZoom, 100, 110, 3},  // elsewhere in the bar: the previous selection
         {kUnitZoom, 210, 110, 4},      {kUnitZoom, 210, 130, -1}, // below the bar
@@ -244,7 +245,12 @@ TEST(ThemeCommonPallatixChromeTest, IndicatorHitTestAnswersIconsAndKeepsTheSelec
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_EQ(f.chrome.HitTestPallatix3IndicatorBar(c.zoom, c.x, c.y), c.answer);
+        const int before = f.chrome.m_nIndicatorSelection;
+        const int answer = f.chrome.HitTestPallatix3IndicatorBar(c.zoom, c.x, c.y);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(f.chrome.m_nIndicatorSelection, before) << "the answer selects nothing";
+        if (answer != kPallatixSelectNone)
+            f.chrome.m_nIndicatorSelection = answer;
     }
     EXPECT_EQ(f.chrome.m_nIndicatorSelection, kPallatixSelectSignal); // kept by the last two misses
 }
@@ -305,12 +311,10 @@ TEST(ThemeCommonPallatixChromeTest, PageBarHitTestPrefersTheElementsInItsOrderAn
             int element;
         };
         const Case cases[] = {{40, 355, 8}, {200, 390, 6}, {100, 30, tamblo ? 0 : 9}, {100, 200, 0}};
-        for (const Case& c : cases) {
-            EXPECT_TRUE(f.chrome.HitTestPallatix3PageBar(c.x, c.y));
-            EXPECT_EQ(f.chrome.m_nPageBarSelection, c.element);
-        }
-        EXPECT_FALSE(f.chrome.HitTestPallatix3PageBar(300, 30));
-        EXPECT_EQ(f.chrome.m_nPageBarSelection, 0); // a miss leaves it
+        for (const Case& c : cases)
+            EXPECT_EQ(f.chrome.HitTestPallatix3PageBar(c.x, c.y), c.element);
+        EXPECT_EQ(f.chrome.HitTestPallatix3PageBar(300, 30), kPallatixSelectNone);
+        EXPECT_EQ(f.chrome.m_nPageBarSelection, kPallatixSelectNone) << "the answers select nothing";
     }
 }
 
@@ -386,9 +390,9 @@ TEST(ThemeCommonPallatixChromeTest, DockDrawsAllButOneFixedEntryAndHitTestsWhatI
         f.chrome.DrawPallatix4ShortcutIcons(c.entries, c.lastIcon, true, f.Painter(screen));
         EXPECT_EQ(f.chrome.m_nDockIconsDrawn, c.drawn);
         for (int i = 0; i < kPallatix4DockIcons; ++i) {
-            const bool hit = f.chrome.HitTestPallatix4ShortcutIcon(kUnitZoom, 10 + 60 * i, 335);
-            EXPECT_EQ(hit, i < c.drawn);
-            EXPECT_EQ(f.chrome.m_nDockSelection, hit ? i : kPallatixSelectNone);
+            const int hit = f.chrome.HitTestPallatix4ShortcutIcon(kUnitZoom, 10 + 60 * i, 335);
+            EXPECT_EQ(hit, i < c.drawn ? i : kPallatixSelectNone);
+            EXPECT_EQ(f.chrome.m_nDockSelection, kPallatixSelectNone) << "the answer selects nothing";
         }
     }
 }

@@ -194,7 +194,7 @@ TEST_F(Pallatix4PagesTest, AnIconChosenOnAMainMenuPageReachesItsApplicationsSlot
                   " 60,  62");
     }
     EXPECT_TRUE(m_theme.MainMenuIcon[3].src.Empty());
-    EXPECT_EQ(m_host.Calls().back(), "applied");
+    EXPECT_EQ(m_host.Calls().back(), "invalidate strip");
 }
 
 TEST_F(Pallatix4PagesTest, TheIdleWallpaperSwapsBetweenItsImageAndItsMovie)
@@ -224,8 +224,8 @@ TEST_F(Pallatix4PagesTest, TheIdleWallpaperSwapsBetweenItsImageAndItsMovie)
     EXPECT_EQ(Row({QStringLiteral("Idle Wallpaper Setting"), QStringLiteral("Flash File")}).Value(),
               QStringLiteral("setting.swf"));
     EXPECT_TRUE(Row({kIdleWallpaper, QStringLiteral("Flash File")}).IsReadOnly());
-    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"page images", "all previews", "undo Change Property",
-                                                         "invalidate strip", "applied"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"page images", "all previews", "applied",
+                                                         "undo Change Property", "invalidate strip"}));
 
     Edit({kGraphicType}, QStringLiteral("image"));
     EXPECT_EQ(m_theme.IdleWallpaper.src.Str(), "still.png");
@@ -327,7 +327,7 @@ TEST_F(Pallatix4PagesTest, RootAndStylePagesWriteTheirRecords)
     ASSERT_EQ(m_prompter.AskedPrompts().size(), 1u);
     EXPECT_EQ(m_prompter.Texts()[0],
               "Black is not acceptable as a color of this property. Please change the color with other colors.");
-    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"undo Change Property", "invalidate strip", "applied"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"applied", "undo Change Property", "invalidate strip"}));
     Edit({QStringLiteral("Header & Footer BG Color"), QStringLiteral("Opacity")}, QStringLiteral("40"));
     EXPECT_EQ(m_theme.Style_B071.opacity.Str(), "40");
 

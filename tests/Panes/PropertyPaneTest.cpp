@@ -410,18 +410,18 @@ TEST_F(PropertyPaneTest, AnEditRunsTheApplierAndTheTailOfItsFamily)
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        // Family 0: the view takes the undo step itself when it hears of the edit.
-        {PROJECT_NONTOUCH, 3, {"apply 3", "strip 5 3", "applied", "sync"}},
-        {PROJECT_NONTOUCH, 2, {"apply root", "strip 5 2", "applied", "sync"}},
-        {PROJECT_FEATURE_TOUCH, 5, {"apply 5", "undo Change Property", "invalidate strip", "applied", "sync"}},
+        // Every family: the applier and what follows from it (the view's part) in one step.
+        {PROJECT_NONTOUCH, 3, {"apply 3", "applied", "undo ", "strip 5 3", "sync"}},
+        {PROJECT_NONTOUCH, 2, {"apply root", "applied", "undo ", "strip 5 2", "sync"}},
+        {PROJECT_FEATURE_TOUCH, 5, {"apply 5", "applied", "undo Change Property", "invalidate strip", "sync"}},
         // The export images page writes the main-menu page images inside the undo step.
         {PROJECT_ORMO_1X,
          23,
-         {"apply 23", "page images", "undo Change Property", "invalidate strip", "applied", "sync"}},
+         {"apply 23", "page images", "applied", "undo Change Property", "invalidate strip", "sync"}},
         // Family 3: the root, lock-screen and wallpaper pages are undo steps like every page.
-        {PROJECT_ORMO_2X, 0, {"apply root", "undo Change Property", "invalidate strip", "applied", "sync"}},
-        {PROJECT_ORMO_2X, 4, {"apply root", "undo Change Property", "invalidate strip", "applied", "sync"}},
-        {PROJECT_ORMO_2X, 12, {"apply 12", "undo Change Property", "invalidate strip", "applied", "sync"}},
+        {PROJECT_ORMO_2X, 0, {"apply root", "applied", "undo Change Property", "invalidate strip", "sync"}},
+        {PROJECT_ORMO_2X, 4, {"apply root", "applied", "undo Change Property", "invalidate strip", "sync"}},
+        {PROJECT_ORMO_2X, 12, {"apply 12", "applied", "undo Change Property", "invalidate strip", "sync"}},
     };
     m_pane.SetSelectionSync([this] { m_host.Calls().emplace_back("sync"); });
     for (const Case& c : cases) {
@@ -434,7 +434,7 @@ TEST_F(PropertyPaneTest, AnEditRunsTheApplierAndTheTailOfItsFamily)
     }
 }
 
-TEST_F(PropertyPaneTest, AFamilyZeroEditWhileTheFrameCountBoxIsOpenReachesOnlyTheTail)
+TEST_F(PropertyPaneTest, AFamilyZeroEditWhileTheFrameCountBoxIsOpenAppliesNothing)
 {
     Bind(PROJECT_NONTOUCH);
     m_pane.ShowElement(3);
@@ -454,7 +454,7 @@ TEST_F(PropertyPaneTest, AFamilyZeroEditWhileTheFrameCountBoxIsOpenReachesOnlyTh
     m_host.Calls().clear();
     AnimObjectHeader header;
     EXPECT_TRUE(m_pane.SetFrameCount(AddRow(QStringLiteral("Frame"), QStringLiteral("0")), header));
-    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"applied", "frames"}));
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"frames"}));
 }
 
 TEST_F(PropertyPaneTest, TheMenuItemIndexFollowsOnlyOnTheMainMenuSceneAndItemPages)

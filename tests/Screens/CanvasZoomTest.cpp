@@ -137,9 +137,10 @@ TEST(CanvasZoomTest, ADragMovesByTheLcdPixelsItSpansOnTheCanvas)
         QImage canvas = Canvas(zoom, fixture.Width(), fixture.Height());
         idle.Draw(canvas, At(kOrigin), zoom);
         const QPoint press = Hit(grip, zoom);
-        ASSERT_EQ(KindOf(idle.HitTest(HitMode::Press, At(press), zoom)), NonTouchKind::IdleDate);
-        const QPoint release = press + QPoint(c.drag, 0);
-        ASSERT_TRUE(idle.MoveSelection(At(release), zoom));
+        const ScreenHit pressed = idle.QueryPoint(HitMode::Press, At(press), zoom);
+        ASSERT_EQ(KindOf(idle.Choose(pressed)), NonTouchKind::IdleDate);
+        // The canvas moves the element by the drag's device distance taken back to LCD pixels.
+        ASSERT_TRUE(idle.MoveElement(pressed, zoom.ToLcd(c.drag), 0));
         EXPECT_EQ(FieldNumber(posx), startX + c.moved);
 
         idle.Draw(canvas, At(kOrigin), zoom);

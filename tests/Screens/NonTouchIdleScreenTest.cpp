@@ -249,12 +249,14 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
         QImage canvas = Canvas(c.zoom, project.Width(), project.Height());
         idle.Draw(canvas, At(kOrigin), c.zoom);
         const QPoint press = Hit(date + QPoint(2, 2), c.zoom);
-        ASSERT_EQ(KindOf(idle.HitTest(HitMode::Press, At(press), c.zoom)), NonTouchKind::IdleDate);
+        const ScreenHit pressed = idle.QueryPoint(HitMode::Press, At(press), c.zoom);
+        ASSERT_EQ(KindOf(idle.Choose(pressed)), NonTouchKind::IdleDate);
 
         NonTouchThemeRecord expected = project.Theme();
         expected.DateObject.posx.AssignNumber(date.x() + c.moved);
         expected.DateObject.posy.AssignNumber(date.y() + c.moved);
-        EXPECT_TRUE(idle.MoveSelection(At(press + QPoint(c.drag, c.drag)), c.zoom));
+        const int lcdDrag = c.zoom.ToLcd(c.drag);
+        EXPECT_TRUE(idle.MoveElement(pressed, lcdDrag, lcdDrag));
         EXPECT_TRUE(project.Theme() == expected);
     }
 
@@ -267,11 +269,12 @@ TEST_F(NonTouchIdleScreenTest, DragMovesTheSelectedObjectByWholeLcdPixels)
     expected.TimePosMinute1.posx.AssignNumber(minuteTens.x() + 4);
     expected.TimePosMinute1.posy.AssignNumber(minuteTens.y() - 3);
     const QPoint press = Hit(minuteTens + QPoint(2, 2), kUnitZoom);
-    EXPECT_TRUE(screen.MoveSelection(At(press + QPoint(4, -3)), kUnitZoom));
+    EXPECT_TRUE(screen.MoveElement(screen.QueryPoint(HitMode::Press, At(press), kUnitZoom), 4, -3));
     EXPECT_TRUE(fixture.Theme() == expected);
 
-    Click({200, 250}, kUnitZoom);
-    EXPECT_FALSE(screen.MoveSelection({10, 10}, kUnitZoom)) << "the background does not move";
+    const ScreenHit background = screen.QueryPoint(HitMode::Press, At(Hit({200, 250}, kUnitZoom)), kUnitZoom);
+    EXPECT_FALSE(screen.MoveElement(background, 10, 10)) << "the background does not move";
+    EXPECT_TRUE(fixture.Theme() == expected);
 }
 
 TEST_F(NonTouchIdleScreenTest, ArrowKeysMoveTheSelectedObjectAndKeepItInTheFields)

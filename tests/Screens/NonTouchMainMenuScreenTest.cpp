@@ -271,7 +271,8 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
             QImage canvas = Canvas(zoom, project.Width(), project.Height());
             menu.Draw(canvas, At(kOrigin), zoom);
             const QPoint press = Hit(c.press, zoom);
-            ASSERT_EQ(KindOf(menu.HitTest(HitMode::Press, At(press), zoom)), c.kind);
+            const ScreenHit pressed = menu.QueryPoint(HitMode::Press, At(press), zoom);
+            ASSERT_EQ(KindOf(menu.Choose(pressed)), c.kind);
 
             NonTouchThemeRecord expected = project.Theme();
             const auto moved = [](NumberField& x, NumberField& y) {
@@ -285,9 +286,11 @@ TEST_F(NonTouchMainMenuScreenTest, DragMovesThePartAndAnIconTakesItsTitleAndFocu
             if (c.focus)
                 moved(expected.MenuFocusBgPos[slot].posx, expected.MenuFocusBgPos[slot].posy);
             const QPoint to = press + Hit({10, -4}, zoom);
-            EXPECT_TRUE(menu.MoveSelection(At(to), zoom));
+            EXPECT_TRUE(menu.MoveElement(pressed, 10, -4));
             EXPECT_TRUE(project.Theme() == expected);
-            EXPECT_EQ(KindOf(menu.EndDrag(At(to), zoom)), c.kind) << "the part is still under the pointer";
+            menu.Draw(canvas, At(kOrigin), zoom);
+            EXPECT_EQ(KindOf(menu.EndDrag(menu.QueryPoint(HitMode::Release, At(to), zoom))), c.kind)
+                << "the part is still under the pointer";
         }
     }
 }
@@ -512,14 +515,15 @@ TEST_F(NonTouchMainMenuScreenTest, APositionWithoutAnimationLeavesTheOthersShown
     // An item selected on the canvas stays selected across the repaints of a drag: the drag
     // moves that item, not item 5.
     const QPoint press = Hit(IconRect(0).center(), kUnitZoom);
-    ASSERT_EQ(KindOf(screen.HitTest(HitMode::Press, At(press), kUnitZoom)), NonTouchKind::MenuIcon);
+    const ScreenHit pressed = screen.QueryPoint(HitMode::Press, At(press), kUnitZoom);
+    ASSERT_EQ(KindOf(screen.Choose(pressed)), NonTouchKind::MenuIcon);
     DrawAt(kUnitZoom);
     EXPECT_EQ(GetSelected(), (Selected {1, 1, NonTouchKind::MenuIcon}));
     NonTouchThemeRecord expected = fixture.Theme();
     expected.MenuPosIconPos[0].posx.AssignNumber(IconPosition(0).x() + 10);
     expected.MenuTextPos[0].posx.AssignNumber(TitlePosition(0).x() + 10);
     expected.MenuFocusBgPos[0].posx.AssignNumber(FocusBackgroundPosition(0).x() + 10);
-    EXPECT_TRUE(screen.MoveSelection(At(press + QPoint(10, 0)), kUnitZoom));
+    EXPECT_TRUE(screen.MoveElement(pressed, 10, 0));
     EXPECT_TRUE(fixture.Theme() == expected);
 }
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class FakeProjectFiles : public IProjectFiles {
@@ -58,6 +60,17 @@ protected:
         project.pMenuTextSlots = &fixture.MenuKeys();
         view->BindProject(project);
         (void)view->RenderCanvas();
+    }
+
+    // A property edit as the pane makes it: the records change and the view completes them, in
+    // one step.
+    void ApplyAsThePaneDoes(const std::function<void()>& edit)
+    {
+        ASSERT_TRUE(view->Edit({}, [&](CProjectModel::EditScope&) {
+            edit();
+            view->Messages().Send(WM_PROPERTY_APPLIED);
+            return true;
+        }));
     }
 
     FakeRenderer& Idle() { return renderers->Screen(PROJECT_NONTOUCH, Scene::Idle); }
@@ -128,6 +141,53 @@ TEST_F(KivViewTest, ADragAtZoom200MovesByHalfTheDistanceAndRecordsOnePositionSte
     EXPECT_FALSE(view->CanUndo());
     EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x);
     EXPECT_TRUE(view->CanRedo());
+}
+
+// However many moves the mouse makes, the drag is one "Position" step: its change, run by the
+// model, lands the element where the mouse left it, and one undo puts it back where the press
+// found it.
+TEST_F(KivViewTest, ADragOfManyMovesIsOneStepThatUndoTakesBackWhole)
+{
+    struct Case {
+        float zoom;
+        std::vector<QPoint> moves; // viewport points after the press at (300, 200)
+        QPoint moved;              // LCD pixels
+    };
+    const Case cases[] = {
+        {1.0f, {{303, 200}, {307, 204}, {312, 199}}, {12, -1}},
+        {2.0f, {{301, 200}, {302, 200}, {303, 200}, {305, 206}}, {1, 3}}, // each move taken to LCD pixels alone
+        {0.5f, {{290, 210}, {280, 220}}, {-40, 40}},
+        {1.0f, {{340, 200}, {300, 200}}, {0, 0}}, // back to the press: still the drag's one step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoom << " over " << c.moves.size() << " moves");
+        BindFixture();
+        MakePlmnDraggable();
+        view->SetFixedZoom(c.zoom);
+        (void)view->RenderCanvas();
+        const NonTouchPlmnObject& plmn = fixture.Theme().PlmnObject;
+        const int x = FieldNumber(plmn.posx);
+        const int y = FieldNumber(plmn.posy);
+        const std::size_t stepsBefore = view->Model().StepCount();
+
+        Mouse(QEvent::MouseButtonPress, {300, 200});
+        for (const QPoint& to : c.moves)
+            Mouse(QEvent::MouseMove, to);
+        Mouse(QEvent::MouseButtonRelease, c.moves.back(), Qt::NoButton);
+        EXPECT_EQ(view->Model().StepCount(), stepsBefore + 1);
+        EXPECT_EQ(view->Model().StepName(view->Model().CurrentStep()), "Position");
+        EXPECT_TRUE(view->Model().RecordsMatchCurrentStep()) << "the step holds the records as they are";
+        EXPECT_EQ(FieldNumber(plmn.posx), x + c.moved.x());
+        EXPECT_EQ(FieldNumber(plmn.posy), y + c.moved.y());
+
+        view->OnUndo();
+        EXPECT_EQ(FieldNumber(plmn.posx), x);
+        EXPECT_EQ(FieldNumber(plmn.posy), y);
+        view->OnRedo();
+        EXPECT_EQ(FieldNumber(plmn.posx), x + c.moved.x());
+        EXPECT_EQ(FieldNumber(plmn.posy), y + c.moved.y());
+        view->UnbindProject();
+    }
 }
 
 // The first selection opens the property pane, which narrows the canvas under the held button.
@@ -745,9 +805,10 @@ TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestor
     // The property pane raises the count to 5: positions 3 and 4 get their keys and title sizes.
     const NonTouchThemeRecord theme3 = theme;
     const NonTouchProjectRecord project3 = fixture.Project();
-    theme.MainMenuNum.Assign("5");
-    theme.Name.Assign("Renamed");
-    view->Messages().Send(WM_PROPERTY_APPLIED);
+    ApplyAsThePaneDoes([&] {
+        theme.MainMenuNum.Assign("5");
+        theme.Name.Assign("Renamed");
+    });
     EXPECT_EQ(MainMenu().itemCount, 5);
     EXPECT_EQ(MainMenu().nameClears, 1);
     EXPECT_EQ(textSlots[3], fixture.MenuKeys()[0]);
@@ -758,8 +819,7 @@ TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestor
     const NonTouchThemeRecord theme5 = theme;
     const NonTouchProjectRecord project5 = fixture.Project();
 
-    theme.MainMenuNum.Assign("2");
-    view->Messages().Send(WM_PROPERTY_APPLIED);
+    ApplyAsThePaneDoes([&] { theme.MainMenuNum.Assign("2"); });
     EXPECT_EQ(MainMenu().itemCount, 2);
     EXPECT_EQ(MainMenu().nameClears, 2);
     const NonTouchThemeRecord theme2 = theme;
@@ -786,8 +846,7 @@ TEST_F(KivViewTest, AChangedMainMenuCountReachesTheScreenAndTheUndoHistoryRestor
     EXPECT_FALSE(view->CanRedo());
 
     // A count beyond the lists touches no entry past them.
-    theme.MainMenuNum.Assign("60");
-    view->Messages().Send(WM_PROPERTY_APPLIED);
+    ApplyAsThePaneDoes([&] { theme.MainMenuNum.Assign("60"); });
     EXPECT_EQ(MainMenu().itemCount, 16);
     EXPECT_EQ(textSlots.size(), 16u);
 }

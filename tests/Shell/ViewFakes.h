@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
-// A screen with one selectable element: hits return hitKind, drags move a position by the drag's
-// LCD distance through the zoom (as every screen maps a drag), and the move lands in whatever
-// record fields onMove writes.
+// A screen with one selectable element: queries answer hitKind, choices select it, and a move of
+// the element lands in whatever record fields onMove writes.
 class FakeRenderer : public IScreenRenderer {
 public:
     void SetImageFolder(std::filesystem::path folder) override { imageFolder = std::move(folder); }
@@ -31,12 +30,15 @@ public:
         if (fill)
             target.fill(*fill);
     }
-    int HitTest(HitMode mode, ThemePoint point, CanvasZoom) override
+    ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom) const override
     {
         hits.push_back({mode, point});
-        lastPoint = point;
-        selected = hitKind;
-        return hitKind;
+        return {.nNumber = hitKind};
+    }
+    int Choose(const ScreenHit& hit) override
+    {
+        selected = hit.nNumber;
+        return selected;
     }
     int SelectComponent(const ElementChoice& choice) override
     {
@@ -45,11 +47,8 @@ public:
         return selected;
     }
     int GetSelectedComponent() const override { return selected; }
-    bool MoveSelection(ThemePoint point, CanvasZoom zoom) override
+    bool MoveElement(const ScreenHit&, int dx, int dy) override
     {
-        const int dx = zoom.ToLcd(point.x - lastPoint.x);
-        const int dy = zoom.ToLcd(point.y - lastPoint.y);
-        lastPoint = point;
         if (onMove)
             onMove(dx, dy);
         return true;
@@ -85,10 +84,10 @@ public:
     std::optional<QRgb> fill;
     std::function<void(int dx, int dy)> onMove;
     std::filesystem::path imageFolder;
-    std::vector<Hit> hits;
+    // What was asked; a query is const to the canvas, the record is the fake's own.
+    mutable std::vector<Hit> hits;
     std::vector<ElementChoice> choices;
     std::vector<int> keys;
-    ThemePoint lastPoint;
     ThemePoint lastOrigin;
     CanvasZoom lastZoom;
     int draws = 0;
@@ -124,10 +123,10 @@ public:
     int GetItemPosition(int position) const override { return position + 100; }
     void SetAnimationFrame(int frame) override { animationFrames.push_back(frame); }
     void SetDisplayMode(DisplayMode mode) override { displayMode = mode; }
-    int EndDrag(ThemePoint point, CanvasZoom zoom) override
+    int EndDrag(const ScreenHit& hit) override
     {
         ++endDrags;
-        return HitTest(HitMode::Release, point, zoom);
+        return Choose(hit);
     }
 
     SelectedItem item;
