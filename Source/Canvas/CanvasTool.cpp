@@ -135,7 +135,8 @@ void CCanvasTool::ReleaseNonTouch(ThemePoint point)
                 m_sel.nSubItem = ToInt(kind);
                 m_sel.nElementCode = ElementKindToCode(kind);
             }
-            (void)renderer->SavePreview();
+            // A picture drawn from the records, which no undo step takes in.
+            (void)m_model.WriteDerivedFiles([renderer] { (void)renderer->SavePreview(); });
         }
         m_panes.RepaintPreviews();
         ShowReleasedSelection();

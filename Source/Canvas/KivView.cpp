@@ -1,6 +1,8 @@
 #include "Canvas/KivView.h"
 
 #include "Data/NonTouchProjectRecord.h"
+#include "Data/PaintList.h"
+#include "Data/PainterRecording.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Frame/MainFrm.h"
 #include "Platform/Prompter.h"
@@ -11,6 +13,7 @@
 #include "Project/ProjectFiles.h"
 #include "Screens/NonTouchMainMenuControls.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QScrollBar>
@@ -284,6 +287,11 @@ void CKivView::LayoutCanvas()
 
 QImage CKivView::RenderCanvas()
 {
+    return RenderCanvas(QRect(QPoint(0, 0), viewport()->size()));
+}
+
+QImage CKivView::RenderCanvas(const QRect& exposed)
+{
     const QSize client = viewport()->size().expandedTo(QSize(1, 1));
     QImage canvas(client, QImage::Format_ARGB32_Premultiplied);
     if (!CanPaint()) {
@@ -291,23 +299,59 @@ QImage CKivView::RenderCanvas()
         return canvas;
     }
     LayoutCanvas();
-    DrawBackground(canvas);
-    DrawCornerMarks(canvas);
+    IScreenRenderer* renderer = m_screens.SceneRenderer();
+    // A recording reads the painters' draws as they happen, which a kept screen would not repeat.
+    const bool cached = renderer && renderer->DrawsThroughPainters() && m_bPaintCache && !CPainterRecording::Active();
+    if (!cached) {
+        DrawBackground(canvas);
+        QPainter painter(&canvas);
+        DrawCornerMarks(painter);
+    } else if (!exposed.contains(canvas.rect())) {
+        canvas.fill(QColor::fromRgba(m_frame.CanvasBackgroundColor()));
+    }
     m_bLayoutDirty = false;
     const ThemeBounds rulerArea {0, 0, std::max(client.width(), m_Layout.horizontal.extent),
                                  std::max(client.height(), m_Layout.vertical.extent)};
     // A ruler image that cannot be written is drawn again from memory next time.
     (void)m_Ruler.UpdateImages(m_Layout.origin.x, m_Layout.origin.y, rulerArea);
-    if (IScreenRenderer* renderer = m_screens.SceneRenderer())
+    if (cached)
+        DrawScreenCached(canvas, exposed, *renderer);
+    else if (renderer)
         renderer->Draw(canvas, m_Layout.origin, CanvasZoomOf(m_fZoom));
     m_Ruler.Draw(canvas);
     return canvas;
 }
 
-void CKivView::paintEvent(QPaintEvent*)
+void CKivView::DrawScreenCached(QImage& canvas, const QRect& exposed, IScreenRenderer& renderer)
 {
-    const QImage canvas = RenderCanvas();
-    QPainter(viewport()).drawImage(0, 0, canvas);
+    CPaintList paints(m_Layout.origin);
+    {
+        const CPaintList::CCapture capture(paints, canvas);
+        renderer.Draw(canvas, m_Layout.origin, CanvasZoomOf(m_fZoom));
+    }
+    const CCanvasPaintCache::Key key {&renderer, ZoomPercent(m_fZoom), m_frame.CanvasBackgroundColor(), LcdSize(),
+                                      Scene()};
+    CCanvasPaintCache::Under under;
+    under.moving = [this](QPainter& painter) { DrawCornerMarks(painter); };
+    under.all = [this, size = canvas.size()](QPainter& painter) {
+        DrawBackgroundPictures(painter, size);
+        DrawCornerMarks(painter);
+    };
+    under.fixed = BackgroundPictureRects(canvas.size());
+    m_PaintCache.Paint(canvas, exposed, m_Layout.origin, paints, key, under);
+}
+
+void CKivView::SetPaintCacheEnabled(bool enabled)
+{
+    // The kept screen is checked against the paints before use, so it can stay while unused.
+    m_bPaintCache = enabled;
+}
+
+void CKivView::paintEvent(QPaintEvent* event)
+{
+    const QRect exposed = event->rect();
+    const QImage canvas = RenderCanvas(exposed);
+    QPainter(viewport()).drawImage(exposed.topLeft(), canvas, exposed);
     // Every change of the selection, the zoom or the history ends in a paint, so the ribbon
     // takes the command states from here.
     m_frame.Actions().Refresh();
@@ -321,15 +365,33 @@ void CKivView::DrawBackground(QImage& canvas)
 {
     canvas.fill(QColor::fromRgba(m_frame.CanvasBackgroundColor()));
     QPainter painter(&canvas);
-    const QImage& left = ResourceImage(kStringBgImageLeft);
-    if (!left.isNull())
-        painter.drawImage(0, canvas.height() - left.height(), left);
-    const QImage& right = ResourceImage(kStringBgImageRight);
-    if (!right.isNull())
-        painter.drawImage(canvas.width() - right.width(), canvas.height() - right.height(), right);
+    DrawBackgroundPictures(painter, canvas.size());
 }
 
-void CKivView::DrawCornerMarks(QImage& canvas) const
+std::vector<QRect> CKivView::BackgroundPictureRects(QSize client)
+{
+    std::vector<QRect> rects;
+    const QImage& left = ResourceImage(kStringBgImageLeft);
+    if (!left.isNull())
+        rects.emplace_back(QPoint(0, client.height() - left.height()), left.size());
+    const QImage& right = ResourceImage(kStringBgImageRight);
+    if (!right.isNull())
+        rects.emplace_back(QPoint(client.width() - right.width(), client.height() - right.height()), right.size());
+    return rects;
+}
+
+void CKivView::DrawBackgroundPictures(QPainter& painter, QSize client)
+{
+    const std::vector<QRect> rects = BackgroundPictureRects(client);
+    std::size_t index = 0;
+    for (const int name : {kStringBgImageLeft, kStringBgImageRight}) {
+        const QImage& picture = ResourceImage(name);
+        if (!picture.isNull())
+            painter.drawImage(rects[index++].topLeft(), picture);
+    }
+}
+
+void CKivView::DrawCornerMarks(QPainter& painter) const
 {
     const PixelSize lcd = LcdSize();
     const CanvasZoom zoom = CanvasZoomOf(m_fZoom);
@@ -346,12 +408,13 @@ void CKivView::DrawCornerMarks(QImage& canvas) const
         {-d, c, d, c},        {c, -d, c, d},        {w - d, c, w + d, c}, {w, -d, w, d},
         {w - d, h, w + d, h}, {w, h - d, w, h + d}, {-d, h, d, h},        {0, h - d, 0, h + d},
     };
-    QPainter painter(&canvas);
+    painter.save();
     painter.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(width * m_fZoom))));
     const ThemePoint origin = m_Layout.origin;
     for (const Line& line : lines)
         painter.drawLine(origin.x + zoom.ToDevice(line.x1), origin.y + zoom.ToDevice(line.y1),
                          origin.x + zoom.ToDevice(line.x2), origin.y + zoom.ToDevice(line.y2));
+    painter.restore();
 }
 
 const QImage& CKivView::ResourceImage(int nameString)
@@ -403,6 +466,9 @@ void CKivView::Repaint()
 
 void CKivView::OnModelChange(const ModelChange& change)
 {
+    // A file written again under its old name may keep the paints' hashes: the kept screen goes.
+    if (change.cause != ModelChange::Cause::Select)
+        m_PaintCache.Invalidate();
     switch (change.cause) {
     case ModelChange::Cause::Undo:
     case ModelChange::Cause::Redo:

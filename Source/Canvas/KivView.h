@@ -12,6 +12,7 @@
 #include "Canvas/CanvasCommands.h"
 #include "Canvas/CanvasLayout.h"
 #include "Canvas/CanvasMainMenu.h"
+#include "Canvas/CanvasPaintCache.h"
 #include "Canvas/CanvasScreens.h"
 #include "Canvas/CanvasSelection.h"
 #include "Canvas/CanvasSurface.h"
@@ -96,7 +97,12 @@ public:
 
     // ---- Paint and zoom
     // The canvas as the next paint shows it, at the viewport's size: background, screen, rulers.
+    // Only the exposed rectangle (viewport pixels) is drawn; the rest of the image is background.
     QImage RenderCanvas();
+    QImage RenderCanvas(const QRect& exposed);
+    // The scaled screen kept between paints; without it every paint draws the screen anew.
+    void SetPaintCacheEnabled(bool enabled);
+    CCanvasPaintCache& PaintCache() { return m_PaintCache; }
     ThemePoint Origin() const override { return m_Layout.origin; }
     // The zoom for the handset after a load: by the LCD size of the project's family.
     void SetInitialZoom();
@@ -173,7 +179,12 @@ private:
     void LayoutCanvas();
     void UpdateScrollBars();
     void DrawBackground(QImage& canvas);
-    void DrawCornerMarks(QImage& canvas) const;
+    // The pictures at the client's lower corners, and where they lie (viewport pixels).
+    void DrawBackgroundPictures(QPainter& painter, QSize client);
+    std::vector<QRect> BackgroundPictureRects(QSize client);
+    void DrawCornerMarks(QPainter& painter) const;
+    // The scene's screen over what lies under it, within exposed, through the paint cache.
+    void DrawScreenCached(QImage& canvas, const QRect& exposed, IScreenRenderer& renderer);
     const QImage& ResourceImage(int nameString);
     void BindMessages();
     // The model's notices: previews, panes and canvas follow every change.
@@ -206,4 +217,6 @@ private:
     CanvasLayoutResult m_Layout;
     bool m_bSettingScrollBars = false;
     std::map<int, QImage> m_ResourceImages;
+    CCanvasPaintCache m_PaintCache;
+    bool m_bPaintCache = true;
 };

@@ -89,6 +89,12 @@ std::vector<int> CViewPropertyHost::PageMenuItems() const
 
 void CViewPropertyHost::SelectTreeElementSilently(int code)
 {
+    // A feature phone's view takes every tree selection as the author's and builds the page anew,
+    // which frees the rows of the page that asked while it is being built: the tree says nothing.
+    if (m_view.ProjectType() == PROJECT_NONTOUCH) {
+        m_panes.SelectTreeItemByText(TreeTextPallatix3(code), true);
+        return;
+    }
     // The tree's selection comes back as WM_SELECT_ELEMENT, which then only records the code.
     m_view.SetSilentTreeSelect();
     m_panes.SelectTreeItemByText(TreeTextPallatix3(code), false);

@@ -2,6 +2,7 @@
 
 #include "Data/ImageFile.h"
 #include "Data/NinePatchImage.h"
+#include "Data/PaintList.h"
 #include "Data/PainterRecording.h"
 #include "Platform/StoredPath.h"
 
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -199,16 +201,136 @@ void ApplyColorMatrix(QImage& image, const ColorMatrix& m)
     }
 }
 
-void BeginPainting(QPainter& painter)
+// Images after their colour matrix, by the identity of the pixels they were made from: a theme
+// tints the same large images on every paint, and the transform costs more than drawing them.
+class CTransformedImages {
+public:
+    QImage Get(std::size_t identity, const std::function<QImage()>& pixels, const ColorMatrix& matrix)
+    {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            for (const Entry& entry : m_entries)
+                if (entry.identity == identity && entry.matrix == matrix)
+                    return entry.image;
+        }
+        QImage image = pixels();
+        ApplyColorMatrix(image, matrix);
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_nBytes += image.sizeInBytes();
+        m_entries.push_back({identity, matrix, image});
+        while (m_nBytes > kMaxBytes && m_entries.size() > 1) {
+            m_nBytes -= m_entries.front().image.sizeInBytes();
+            m_entries.erase(m_entries.begin());
+        }
+        return image;
+    }
+
+private:
+    static constexpr qsizetype kMaxBytes = qsizetype {32} << 20;
+    struct Entry {
+        std::size_t identity;
+        ColorMatrix matrix;
+        QImage image;
+    };
+    std::mutex m_lock;
+    std::vector<Entry> m_entries;
+    qsizetype m_nBytes = 0;
+};
+
+// The pixels to draw: made, and transformed when the matrix is not the identity.
+QImage PreparedImage(std::size_t identity, const std::function<QImage()>& pixels, bool transformed,
+                     const ColorMatrix& matrix)
 {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    if (!transformed)
+        return pixels();
+    static CTransformedImages transformedImages;
+    return transformedImages.Get(identity, pixels, matrix);
+}
+
+// Where a text is drawn and how, in target pixels: all that its pixels depend on.
+struct TextPaint {
+    QString text;
+    QFont font;
+    ArgbColor colour = 0;
+    ArgbColor outline = 0;
+    bool outlined = false;
+    double outlineWidth = 0;
+    double left = 0;
+    double top = 0;
+    // The box the text wraps at, is clipped to and aligned in (target pixels).
+    std::optional<QRectF> box;
+    TextAlign alignment = TextAlign::Near;
+};
+
+// A line's offset from the box's left edge by the alignment.
+double AlignedOffset(const TextPaint& paint, const LaidLine& line)
+{
+    if (paint.box && paint.alignment == TextAlign::Centre)
+        return (paint.box->width() - line.width) / 2;
+    if (paint.box && paint.alignment == TextAlign::Far)
+        return paint.box->width() - line.width;
+    return 0;
+}
+
+LaidText PaintText(const TextPaint& paint, const QPaintDevice& device, QPainter& painter)
+{
+    const LaidText laid =
+        LayOut(paint.text, paint.font, device, paint.box ? std::optional<double>(paint.box->width()) : std::nullopt);
+    if (paint.box)
+        painter.setClipRect(*paint.box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.setFont(paint.font);
+    painter.setPen(ToQColor(paint.colour));
+    QPainterPath path;
+    for (const LaidLine& line : laid.lines) {
+        const QPointF baseline(paint.left + AlignedOffset(paint, line), paint.top + line.baseline);
+        if (paint.outlined)
+            path.addText(baseline, paint.font, line.text);
+        else
+            painter.drawText(baseline, line.text);
+    }
+    if (paint.outlined) {
+        painter.fillPath(path, ToQColor(paint.colour));
+        painter.strokePath(path, QPen(ToQColor(paint.outline), paint.outlineWidth));
+    }
+    return laid;
+}
+
+void HashRect(std::size_t& seed, const QRectF& rect, ThemePoint origin)
+{
+    HashInto(seed, rect.x() - origin.x);
+    HashInto(seed, rect.y() - origin.y);
+    HashInto(seed, rect.width());
+    HashInto(seed, rect.height());
+}
+
+void HashMatrix(std::size_t& seed, const ColorMatrix& matrix)
+{
+    for (const auto& row : matrix)
+        for (float entry : row)
+            HashInto(seed, entry);
+}
+
+// A file's name, size and time of change: a file written again hashes differently.
+std::size_t FileIdentity(const std::filesystem::path& path)
+{
+    std::size_t seed = std::hash<std::string> {}(path.string());
+    std::error_code error;
+    HashInto(seed, static_cast<std::uintmax_t>(std::filesystem::file_size(path, error)));
+    HashInto(seed, static_cast<long long>(std::filesystem::last_write_time(path, error).time_since_epoch().count()));
+    return seed;
+}
+
+// A decoded image's pixels: the image cache hands out the same buffer until the file changes.
+std::size_t PixelIdentity(const QImage& image)
+{
+    return std::hash<qint64> {}(image.cacheKey());
 }
 
 } // namespace
 
 CPainter::CPainter(QImage* target, std::filesystem::path imageFolder, int originX, int originY, CanvasZoom zoom)
-    : m_pTarget(target), m_strImageFolder(std::move(imageFolder)), m_nOriginX(originX), m_nOriginY(originY),
-      m_dScale(zoom.Percent()), m_colorMatrix(Identity())
+    : m_pTarget(target), m_pList(CPaintList::Capturing(target)), m_strImageFolder(std::move(imageFolder)),
+      m_nOriginX(originX), m_nOriginY(originY), m_dScale(zoom.Percent()), m_colorMatrix(Identity())
 {
 }
 
@@ -287,27 +409,50 @@ std::optional<std::filesystem::path> CPainter::ImagePath(std::string_view name) 
     return ResolveStoredName(m_strImageFolder, name);
 }
 
-void CPainter::DrawLoaded(std::string_view name, QImage image, double x, double y, double width, double height,
-                          bool useMatrix)
+void CPainter::DrawLoaded(std::string_view name, std::size_t identity, const std::function<QImage()>& pixels,
+                          const QRectF& rect, bool useMatrix)
 {
     const bool transformed = useMatrix && m_colorMatrix != Identity();
-    if (transformed)
-        ApplyColorMatrix(image, m_colorMatrix);
+    if (m_pList) {
+        std::size_t hash = identity;
+        HashRect(hash, rect, m_pList->Origin());
+        HashInto(hash, transformed);
+        if (transformed)
+            HashMatrix(hash, m_colorMatrix);
+        const ColorMatrix matrix = m_colorMatrix;
+        m_pList->Add({hash, rect, [identity, pixels, transformed, matrix, rect](QImage&, QPainter& painter) {
+                          const QImage image = PreparedImage(identity, pixels, transformed, matrix);
+                          if (!image.isNull())
+                              painter.drawImage(rect, image);
+                      }});
+        return;
+    }
+    const QImage image = PreparedImage(identity, pixels, transformed, m_colorMatrix);
     if (!m_pTarget || m_pTarget->isNull() || image.isNull())
         return;
     QPainter painter(m_pTarget);
-    BeginPainting(painter);
-    painter.drawImage(QRectF(x, y, width, height), image);
+    SetPaintHints(painter);
+    painter.drawImage(rect, image);
     painter.end();
     if (CPainterRecording* recording = CPainterRecording::Active()) {
         const double opacity = transformed ? m_colorMatrix[3][3] : 1.0;
-        recording->AddImage(*m_pTarget, {std::string(name), QRectF(x, y, width, height), opacity, image});
+        recording->AddImage(*m_pTarget, {std::string(name), rect, opacity, image});
         recording->Drawn(*m_pTarget);
     }
 }
 
-void CPainter::ShapeDrawn()
+void CPainter::DrawShape(std::size_t hash, const QRectF& bounds, const CPaintList::Draw& draw)
 {
+    if (m_pList) {
+        HashRect(hash, bounds, m_pList->Origin());
+        m_pList->Add({hash, bounds, draw});
+        return;
+    }
+    {
+        QPainter painter(m_pTarget);
+        SetPaintHints(painter);
+        draw(*m_pTarget, painter);
+    }
     if (CPainterRecording* recording = CPainterRecording::Active())
         recording->Drawn(*m_pTarget);
 }
@@ -316,8 +461,10 @@ void CPainter::DrawImage(std::string_view name, double x, double y)
 {
     const auto path = ImagePath(name);
     if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
-        const QImage& image = loaded->image;
-        DrawLoaded(name, image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
+        const QImage image = loaded->image;
+        DrawLoaded(
+            name, PixelIdentity(image), [image] { return image; },
+            QRectF(MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height())), true);
     }
     ResetColorMatrix();
 }
@@ -325,8 +472,12 @@ void CPainter::DrawImage(std::string_view name, double x, double y)
 void CPainter::DrawImageStretched(std::string_view name, double x, double y, double width, double height)
 {
     const auto path = ImagePath(name);
-    if (auto loaded = path ? LoadImageFile(*path) : std::nullopt)
-        DrawLoaded(name, std::move(loaded->image), MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
+    if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
+        const QImage image = loaded->image;
+        DrawLoaded(
+            name, PixelIdentity(image), [image] { return image; },
+            QRectF(MapX(x), MapY(y), Zoomed(width), Zoomed(height)), true);
+    }
     ResetColorMatrix();
 }
 
@@ -334,18 +485,26 @@ void CPainter::DrawImageTinted(std::string_view name, ArgbColor colour, int opac
 {
     const auto path = ImagePath(name);
     if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
-        QImage& image = loaded->image;
+        const QImage source = loaded->image;
         const double share = std::clamp(opacity, 0, 100) / 100.0;
-        for (int row = 0; row < image.height(); ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-            for (int column = 0; column < image.width(); ++column) {
-                if (line[column] == 0)
-                    continue;
-                const int alpha = static_cast<int>(share * qAlpha(line[column]));
-                line[column] = (static_cast<QRgb>(alpha) << 24) | (colour & 0x00FFFFFFu);
+        const auto tinted = [source, share, colour] {
+            QImage image = source;
+            for (int row = 0; row < image.height(); ++row) {
+                QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+                for (int column = 0; column < image.width(); ++column) {
+                    if (line[column] == 0)
+                        continue;
+                    const int alpha = static_cast<int>(share * qAlpha(line[column]));
+                    line[column] = (static_cast<QRgb>(alpha) << 24) | (colour & 0x00FFFFFFu);
+                }
             }
-        }
-        DrawLoaded(name, image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), true);
+            return image;
+        };
+        std::size_t identity = PixelIdentity(source);
+        HashInto(identity, share);
+        HashInto(identity, colour);
+        DrawLoaded(name, identity, tinted, QRectF(MapX(x), MapY(y), Zoomed(source.width()), Zoomed(source.height())),
+                   true);
     }
     ResetColorMatrix();
 }
@@ -354,12 +513,19 @@ void CPainter::DrawImageColorKeyed(std::string_view name, double x, double y)
 {
     const auto path = ImagePath(name);
     if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
-        QImage& image = loaded->image;
-        for (int row = 0; row < image.height(); ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-            std::replace(line, line + image.width(), QRgb {0xFF000000u}, QRgb {0});
-        }
-        DrawLoaded(name, image, MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height()), false);
+        const QImage source = loaded->image;
+        const auto keyed = [source] {
+            QImage image = source;
+            for (int row = 0; row < image.height(); ++row) {
+                QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+                std::replace(line, line + image.width(), QRgb {0xFF000000u}, QRgb {0});
+            }
+            return image;
+        };
+        std::size_t identity = PixelIdentity(source);
+        HashInto(identity, std::string_view("colour key"));
+        DrawLoaded(name, identity, keyed, QRectF(MapX(x), MapY(y), Zoomed(source.width()), Zoomed(source.height())),
+                   false);
     }
     ResetColorMatrix();
 }
@@ -368,8 +534,10 @@ void CPainter::DrawImageScaled(const std::filesystem::path& path, double scale, 
 {
     if (auto loaded = LoadImageFile(path)) {
         const double factor = scale > 0 ? scale : 1.0;
-        const QImage& image = loaded->image;
-        DrawLoaded(path.filename().string(), image, x, y, image.width() * factor, image.height() * factor, true);
+        const QImage image = loaded->image;
+        DrawLoaded(
+            path.filename().string(), PixelIdentity(image), [image] { return image; },
+            QRectF(x, y, image.width() * factor, image.height() * factor), true);
     }
     ResetColorMatrix();
 }
@@ -379,7 +547,10 @@ void CPainter::DrawImageScaledRect(const std::filesystem::path& path, double sca
 {
     if (auto loaded = LoadImageFile(path)) {
         const double factor = scale > 0 ? scale : 1.0;
-        DrawLoaded(path.filename().string(), std::move(loaded->image), x, y, width * factor, height * factor, true);
+        const QImage image = loaded->image;
+        DrawLoaded(
+            path.filename().string(), PixelIdentity(image), [image] { return image; },
+            QRectF(x, y, width * factor, height * factor), true);
     }
     ResetColorMatrix();
 }
@@ -387,14 +558,21 @@ void CPainter::DrawImageScaledRect(const std::filesystem::path& path, double sca
 void CPainter::DrawNinePatch(std::string_view name, double x, double y, int width, int height)
 {
     const auto path = ImagePath(name);
+    // Rendered only when drawn: a captured draw that is never put on a target costs no rendering.
     auto image = path && width > 0 && height > 0 ? LoadNinePatchImage(*path) : nullptr;
     if (image) {
-        QImage rendered(width, height, QImage::Format_ARGB32);
-        if (!rendered.isNull()) {
-            rendered.fill(Qt::transparent);
-            image->RenderToSize(rendered, width, height);
-            DrawLoaded(name, rendered, MapX(x), MapY(y), Zoomed(width), Zoomed(height), true);
-        }
+        const auto render = [patch = std::shared_ptr<CNinePatchImage>(std::move(image)), width, height] {
+            QImage rendered(width, height, QImage::Format_ARGB32);
+            if (!rendered.isNull()) {
+                rendered.fill(Qt::transparent);
+                patch->RenderToSize(rendered, width, height);
+            }
+            return rendered;
+        };
+        std::size_t identity = FileIdentity(*path);
+        HashInto(identity, width);
+        HashInto(identity, height);
+        DrawLoaded(name, identity, render, QRectF(MapX(x), MapY(y), Zoomed(width), Zoomed(height)), true);
     }
     ResetColorMatrix();
 }
@@ -420,48 +598,43 @@ void CPainter::DrawLayout(std::string_view text, const QFont& font, ArgbColor co
 {
     if (!m_pTarget || m_pTarget->isNull())
         return;
-    const QPaintDevice& device = *m_pTarget;
-    const double left = MapX(x);
-    const double top = MapY(y);
-    const double boxWidth = box ? Zoomed(box->width) : 0;
-    const LaidText laid = LayOut(ToQString(text), font, device, box ? std::optional<double>(boxWidth) : std::nullopt);
-
+    TextPaint paint {.text = ToQString(text),
+                     .font = font,
+                     .colour = colour,
+                     .outline = m_clrOutline,
+                     .outlined = outlined,
+                     .outlineWidth = Zoomed(0.5),
+                     .left = MapX(x),
+                     .top = MapY(y),
+                     .box = std::nullopt,
+                     .alignment = TextAlign::Near};
+    if (box) {
+        paint.box = QRectF(paint.left, paint.top, Zoomed(box->width), Zoomed(box->height));
+        paint.alignment = box->alignment;
+    }
+    if (m_pList) {
+        std::size_t hash = std::hash<QString> {}(paint.text);
+        HashInto(hash, font.key());
+        HashInto(hash, colour);
+        HashInto(hash, outlined ? paint.outline : 0u);
+        HashInto(hash, paint.outlineWidth);
+        HashRect(hash, QRectF(paint.left, paint.top, 0, 0), m_pList->Origin());
+        if (paint.box)
+            HashRect(hash, *paint.box, m_pList->Origin());
+        HashInto(hash, static_cast<int>(paint.alignment));
+        m_pList->Add({hash, paint.box.value_or(QRectF()),
+                      [paint](QImage& target, QPainter& painter) { (void)PaintText(paint, target, painter); }});
+        return;
+    }
     QPainter painter(m_pTarget);
-    BeginPainting(painter);
-    if (box)
-        painter.setClipRect(QRectF(left, top, boxWidth, Zoomed(box->height)));
-    painter.setFont(font);
-    painter.setPen(ToQColor(colour));
-    QPainterPath path;
-    for (const LaidLine& line : laid.lines) {
-        double dx = 0;
-        if (box && box->alignment == TextAlign::Centre)
-            dx = (boxWidth - line.width) / 2;
-        else if (box && box->alignment == TextAlign::Far)
-            dx = boxWidth - line.width;
-        const QPointF baseline(left + dx, top + line.baseline);
-        if (outlined)
-            path.addText(baseline, font, line.text);
-        else
-            painter.drawText(baseline, line.text);
-    }
-    if (outlined) {
-        painter.fillPath(path, ToQColor(colour));
-        painter.strokePath(path, QPen(ToQColor(m_clrOutline), Zoomed(0.5)));
-    }
+    SetPaintHints(painter);
+    const LaidText laid = PaintText(paint, *m_pTarget, painter);
     painter.end();
     if (CPainterRecording* recording = CPainterRecording::Active()) {
-        RecordedText drawn {std::string(text), {}, std::nullopt, colour, 0};
-        if (box)
-            drawn.clip = QRectF(left, top, boxWidth, Zoomed(box->height));
-        for (const LaidLine& line : laid.lines) {
-            double dx = 0;
-            if (box && box->alignment == TextAlign::Centre)
-                dx = (boxWidth - line.width) / 2;
-            else if (box && box->alignment == TextAlign::Far)
-                dx = boxWidth - line.width;
-            drawn.lines.emplace_back(left + dx, top + line.y, line.width, line.height);
-        }
+        RecordedText drawn {std::string(text), {}, paint.box, colour, 0};
+        for (const LaidLine& line : laid.lines)
+            drawn.lines.emplace_back(paint.left + AlignedOffset(paint, line), paint.top + line.y, line.width,
+                                     line.height);
         recording->AddText(*m_pTarget, std::move(drawn));
         recording->Drawn(*m_pTarget);
     }
@@ -538,12 +711,11 @@ void CPainter::StrokeRect(double x, double y, double width, double height, doubl
     ring.addRect(centre.adjusted(-half, -half, half, half));
     if (centre.width() > penWidth && centre.height() > penWidth)
         ring.addRect(centre.adjusted(half, half, -half, -half));
-    {
-        QPainter painter(m_pTarget);
-        BeginPainting(painter);
-        painter.fillPath(ring, ToQColor(colour));
-    }
-    ShapeDrawn();
+    std::size_t hash = std::hash<std::string_view> {}("ring");
+    HashInto(hash, colour);
+    HashInto(hash, penWidth);
+    DrawShape(hash, ring.boundingRect(),
+              [ring, colour](QImage&, QPainter& painter) { painter.fillPath(ring, ToQColor(colour)); });
 }
 
 void CPainter::DrawRect(double x, double y, double width, double height)
@@ -561,12 +733,10 @@ void CPainter::FillRect(double x, double y, double width, double height)
     const ArgbColor colour = TakeShapeColor();
     if (!m_pTarget || m_pTarget->isNull())
         return;
-    {
-        QPainter painter(m_pTarget);
-        BeginPainting(painter);
-        painter.fillRect(QRectF(MapX(x), MapY(y), Zoomed(width), Zoomed(height)), ToQColor(colour));
-    }
-    ShapeDrawn();
+    const QRectF rect(MapX(x), MapY(y), Zoomed(width), Zoomed(height));
+    std::size_t hash = std::hash<std::string_view> {}("fill");
+    HashInto(hash, colour);
+    DrawShape(hash, rect, [rect, colour](QImage&, QPainter& painter) { painter.fillRect(rect, ToQColor(colour)); });
 }
 
 void CPainter::DrawLine(double x1, double y1, double x2, double y2)
@@ -575,14 +745,20 @@ void CPainter::DrawLine(double x1, double y1, double x2, double y2)
     if (!m_pTarget || m_pTarget->isNull())
         return;
     auto device = [&](double v, int origin) { return std::trunc(Zoomed(v)) + origin + 0.5; };
-    {
-        QPainter painter(m_pTarget);
-        BeginPainting(painter);
-        painter.setPen(QPen(ToQColor(colour), Zoomed(m_fPenWidth)));
-        painter.drawLine(QPointF(device(x1, m_nOriginX), device(y1, m_nOriginY)),
-                         QPointF(device(x2, m_nOriginX), device(y2, m_nOriginY)));
-    }
-    ShapeDrawn();
+    const QLineF line(QPointF(device(x1, m_nOriginX), device(y1, m_nOriginY)),
+                      QPointF(device(x2, m_nOriginX), device(y2, m_nOriginY)));
+    const double width = Zoomed(m_fPenWidth);
+    std::size_t hash = std::hash<std::string_view> {}("line");
+    HashInto(hash, colour);
+    HashInto(hash, width);
+    // The bounds hold the line's direction too: a line from the other end hashes apart.
+    HashInto(hash, line.dx() >= 0);
+    HashInto(hash, line.dy() >= 0);
+    const QRectF bounds = QRectF(line.p1(), line.p2()).normalized().adjusted(-width, -width, width, width);
+    DrawShape(hash, bounds, [line, colour, width](QImage&, QPainter& painter) {
+        painter.setPen(QPen(ToQColor(colour), width));
+        painter.drawLine(line);
+    });
 }
 
 ArgbColor OpacityToAlphaMask(int percent)

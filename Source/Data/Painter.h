@@ -14,19 +14,24 @@
 // pen colours and their masks are one-shot: they return to their base after the draw that uses
 // them. Image names are file names in the image folder, as records store them; a name that would
 // leave the folder, or a file that cannot be loaded, draws nothing. While a recording runs on the
-// thread (Data/PainterRecording.h), texts and images drawn into a target are reported to it.
+// thread (Data/PainterRecording.h), texts and images drawn into a target are reported to it. While a
+// paint list captures a target (Data/PaintList.h), painters built on it add to the list instead.
 
 #include "Data/CanvasZoom.h"
+#include "Data/PaintList.h"
 #include "Data/ThemeValues.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class QImage;
 class QFont;
+class QRectF;
 
 // The colour transform of the next image draw: a colour is the row vector (red, green, blue,
 // alpha, 1) with channels from 0 to 1; output channel j = sum over rows i of input i x (i, j).
@@ -114,11 +119,13 @@ private:
     double MapX(double x) const { return Zoomed(x) + m_nOriginX; }
     double MapY(double y) const { return Zoomed(y) + m_nOriginY; }
     std::optional<std::filesystem::path> ImagePath(std::string_view name) const;
-    // name: what the image is called, for a recording (Data/PainterRecording.h).
-    void DrawLoaded(std::string_view name, QImage image, double x, double y, double width, double height,
-                    bool useMatrix);
-    // After a shape was drawn: a recording keeps the target's pixels.
-    void ShapeDrawn();
+    // name: what the image is called, for a recording (Data/PainterRecording.h); identity: a hash
+    // of what decides the pixels before the colour matrix; pixels: makes them when they are drawn;
+    // rect: target pixels.
+    void DrawLoaded(std::string_view name, std::size_t identity, const std::function<QImage()>& pixels,
+                    const QRectF& rect, bool useMatrix);
+    // A shape within bounds (target pixels), hash saying all but where: drawn, or captured.
+    void DrawShape(std::size_t hash, const QRectF& bounds, const CPaintList::Draw& draw);
     // A text box in design pixels: the text wraps at its width, is clipped to it and aligned.
     struct TextBox {
         double width;
@@ -132,6 +139,8 @@ private:
     void StrokeRect(double x, double y, double width, double height, double penWidth);
 
     QImage* m_pTarget;
+    // The list that captured the target when the painter was built; nullptr draws at once.
+    CPaintList* m_pList;
     std::filesystem::path m_strImageFolder;
     int m_nOriginX;
     int m_nOriginY;

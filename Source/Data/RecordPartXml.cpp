@@ -240,15 +240,14 @@ void WriteAnimFrames(XmlReadContext& context, std::string_view path, AnimObjectH
     const int count = std::min(FrameCount(header.frame), static_cast<int>(header.frames.size()));
     RemoveChildElements(element, "AnimImage");
 
+    // A frame without a file is written too: stopping there would drop the images of the frames
+    // after it, and the positions of every such frame, from the reopened project.
     const int depth = PathDepth(path);
     for (int i = 1; i <= count; ++i) {
         AnimFrameRecord& frame = header.frames[static_cast<std::size_t>(i - 1)];
         AppendXmlTextNode(element, IndentText(depth));
         frame.index.AssignNumber(i);
         SetFrameAttributes(CreateXmlElement(element, "AnimImage"), frame);
-        // The first frame is always written; later ones only while they name a file.
-        if (i < count && header.frames[static_cast<std::size_t>(i)].image.src.Empty())
-            break;
     }
     AppendXmlTextNode(element, IndentText(depth - 1));
 }

@@ -60,8 +60,8 @@ void WriteAnimObjectHeader(XmlReadContext& context, std::string_view path, const
 // The "AnimImage" children of the animation element at path, into a new frame array of the
 // header's frame count (one frame for theme files).
 void ReadAnimFrames(const XmlReadContext& context, std::string_view path, AnimObjectHeader& header, ListMode mode);
-// Rewrites every "AnimImage" child from the frame array (project files). Frames after the first
-// are written while their src is not empty. Renumbers the frames' index fields.
+// Rewrites every "AnimImage" child from the frame array (project files): one per frame the count
+// covers, with or without a file. Renumbers the frames' index fields.
 void WriteAnimFrames(XmlReadContext& context, std::string_view path, AnimObjectHeader& header);
 // Updates the first "AnimImage" child from the first frame (feature-phone theme file).
 void UpdateAnimFrameNode(XmlReadContext& context, std::string_view path, AnimObjectHeader& header);

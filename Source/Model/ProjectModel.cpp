@@ -176,6 +176,19 @@ bool CProjectModel::TakeSavedRecords()
     return true;
 }
 
+bool CProjectModel::WriteDerivedFiles(const std::function<void()>& write)
+{
+    const bool asStep = RecordsMatchCurrentStep();
+    const bool written = m_files.WriteDerived(write);
+    // Undo and redo to this step draw the same pictures, which complete the records alike; drawn
+    // during an edit, the completion is the edit's own.
+    if (asStep && !RecordsMatchCurrentStep()) {
+        if (auto snapshot = CRecordSnapshot::Take(m_records))
+            m_steps[m_nCurrent].records = std::move(*snapshot);
+    }
+    return written;
+}
+
 bool CProjectModel::RecordsMatchCurrentStep() const
 {
     return !m_steps.empty() && m_steps[m_nCurrent].records.Matches(m_records);

@@ -89,8 +89,9 @@ public:
     void SetModified(bool modified);
 
     // Runs write, which draws files into ThemeData from the records (previews and screen images);
-    // those files belong to no step, since every change draws them again.
-    bool WriteDerivedFiles(const std::function<void()>& write) { return m_files.WriteDerived(write); }
+    // those files belong to no step, since every change draws them again. What the drawing
+    // completes in records that were the current step's (a preview's entry) becomes that step's.
+    bool WriteDerivedFiles(const std::function<void()>& write);
     // The mirror of the ThemeData folder as of the current step.
     const CThemeDataFiles& Files() const { return m_files; }
     // Whether the live records equal those of the current step.

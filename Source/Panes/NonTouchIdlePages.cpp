@@ -280,7 +280,8 @@ void ApplyIdleObject(CPropertyPane& pane, CPropertyRow& row)
     } else if (IsRowNamed(row, kStringTimeInformationType)) {
         const bool wasImage = CThemeCommon::IsIdleTimeImage(theme.TimeInfoType.Text());
         AssignRowText(theme.TimeInfoType, row);
-        if (wasImage) {
+        // A clock of images has no text area: its size is 0 x 0, as opening the project makes it.
+        if (wasImage != CThemeCommon::IsIdleTimeImage(theme.TimeInfoType.Text())) {
             const CPainter painter(nullptr, {}, 0, 0);
             CThemeCommon::UpdateIdleTimeTextSize(&pane.NonTouchProject()->TargetInfo.IdleInfo.TimeFont.font,
                                                  theme.TimeInfoType.Text(), theme.TimeObject.width,

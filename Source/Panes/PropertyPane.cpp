@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -190,6 +191,23 @@ std::optional<SPropertyPage> CPropertyPane::PageOf(int code) const
 }
 
 void CPropertyPane::ShowElement(int code)
+{
+    // A row a page adds may make the view choose an element while the page is being built (the
+    // current row names one); building that page at once would free the rows still being added,
+    // so the latest such choice is built when this page is done.
+    if (m_bBuildingPage) {
+        m_nChosenWhileBuilding = code;
+        return;
+    }
+    m_bBuildingPage = true;
+    BuildPage(code);
+    if (const std::optional<int> chosen = std::exchange(m_nChosenWhileBuilding, std::nullopt))
+        BuildPage(*chosen);
+    m_nChosenWhileBuilding.reset();
+    m_bBuildingPage = false;
+}
+
+void CPropertyPane::BuildPage(int code)
 {
     m_rows.RemoveAll();
     m_strCaption.clear();

@@ -57,7 +57,7 @@ public:
     void UnbindProject();
 
     // Empties the rows and builds the page of code for the open family; -1 (no element) leaves
-    // the page empty.
+    // the page empty. Asked again while a page is being built, it builds the later page after.
     void ShowElement(int code);
     // Builds the page shown again from the records, after an edit made anywhere: the rows show
     // the records as they are. The current row stays current when the page still has it.
@@ -163,6 +163,7 @@ public:
     void SetPageSelection(int selection) { m_nPageSelection = selection; }
 
 private:
+    void BuildPage(int code);
     std::optional<SPropertyPage> PageOf(int code) const;
     bool ClampToRowLimits(CPropertyRow& row, FieldRef field, const char16_t* limitsName);
 
@@ -186,6 +187,8 @@ private:
     std::vector<bool> m_frameExpanded;
     bool m_bApplyLocked = false;
     bool m_bFollowing = false;
+    bool m_bBuildingPage = false;
+    std::optional<int> m_nChosenWhileBuilding;
     std::function<void()> m_selectionSync;
     QString m_strCaption;
     int m_nPageSelection = 0;

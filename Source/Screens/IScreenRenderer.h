@@ -51,6 +51,9 @@ public:
     // The screen on the canvas with its LCD top-left corner at device pixel origin of the target,
     // at the zoom, with the selection framed. Draws nothing while unbound or for an empty screen.
     virtual void Draw(QImage& target, ThemePoint origin, CanvasZoom zoom) = 0;
+    // True when Draw puts every pixel through painters built on the target (Data/Painter.h), so a
+    // paint list can capture it; a renderer that writes the target itself answers false.
+    virtual bool DrawsThroughPainters() const { return false; }
     // What a press or a release at the point would choose; changes nothing, neither the records
     // nor the selection nor what the next draw shows.
     virtual ScreenHit QueryPoint(HitMode mode, ThemePoint point, CanvasZoom zoom) const = 0;

@@ -47,6 +47,8 @@ public:
         DrawScreen(painter, DrawPurpose::Canvas);
     }
 
+    bool DrawsThroughPainters() const final { return true; }
+
     QImage RenderPreview() override
     {
         return RenderPreviewWith([this](CPainter& painter) { DrawScreen(painter, DrawPurpose::Preview); });

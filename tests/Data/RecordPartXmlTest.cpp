@@ -99,19 +99,64 @@ TEST_F(RecordPartXmlTest, ProjectFramesTakeTypeAndSizeFromTheImageFile)
     EXPECT_EQ(header.frames[0].image.height.Text(), "9");
     EXPECT_EQ(header.frames[2].image.width.Text(), "3") << "found without regard to case";
 
-    // Frame 2 has no file, so only frame 1 is written back.
+    // Frame 2 has no file; it is written all the same, so frame 3 after it keeps its image.
     WriteAnimFrames(context, "/R/A/Anim", header);
-    EXPECT_EQ(Count("/R/A/Anim/AnimImage"), 1);
+    EXPECT_EQ(Count("/R/A/Anim/AnimImage"), 3);
     EXPECT_EQ(context.document.SelectNode("/R/A/Anim/AnimImage").Attribute("width"), "7");
     EXPECT_EQ(
         context.document.ToText(),
         "<?xml version=\"1.0\"?>\n<R>\n\t<A>\n\t\t<Anim frame=\"3\">\n"
         "\t\t\t<AnimImage index=\"1\" src=\"a.png\" type=\"PNG\" width=\"7\" height=\"9\" posx=\"\" posy=\"\" />\n"
+        "\t\t\t<AnimImage index=\"2\" src=\"\" type=\"\" width=\"\" height=\"\" posx=\"\" posy=\"\" />\n"
+        "\t\t\t<AnimImage index=\"3\" src=\"C.PNG\" type=\"PNG\" width=\"3\" height=\"4\" posx=\"\" posy=\"\" />\n"
         "\t\t</Anim>\n\t</A>\n</R>\n");
-    // The DOM holds the indentation the writer appended: before the frame and before the end tag.
+    // The DOM holds the indentation the writer appended: before each frame and before the end tag.
     const auto anim = context.document.SelectNode("/R/A/Anim").Native();
     EXPECT_STREQ(anim.first_child().value(), "\n\t\t\t");
     EXPECT_STREQ(anim.last_child().value(), "\n\t\t");
+}
+
+// What a save writes, the reopened project holds: frames past one without a file keep their
+// images, and frames without a file keep their positions (a raised frame count places its new
+// frames at the origin).
+TEST_F(RecordPartXmlTest, ProjectFramesWrittenAndReadAgainAreTheFramesInMemory)
+{
+    MakeImage("c.png", 3, 4);
+    struct Case {
+        const char* name;
+        int count;
+        int imageAt; // the frame that names c.png, from 0; -1 for none
+    };
+    constexpr Case kCases[] = {
+        {"an image after a frame without one", 3, 2},
+        {"frames without an image, placed at the origin", 6, -1},
+        {"the largest count, the last frame with an image", 255, 254},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Load("<R><Anim frame='1'><AnimImage index='1'/></Anim></R>");
+        AnimObjectHeader memory;
+        memory.frame.AssignNumber(c.count);
+        memory.frames.resize(static_cast<std::size_t>(c.count));
+        for (AnimFrameRecord& frame : memory.frames) {
+            frame.posx.Assign("0");
+            frame.posy.Assign("0");
+        }
+        if (c.imageAt >= 0) {
+            NonTouchImageRecord& image = memory.frames[static_cast<std::size_t>(c.imageAt)].image;
+            image.src.Assign("c.png");
+            image.type.Assign("PNG");
+            image.width.Assign("3");
+            image.height.Assign("4");
+        }
+        WriteAnimFrames(context, "/R/Anim", memory);
+        WriteAnimObjectHeader(context, "/R/Anim", memory);
+
+        AnimObjectHeader reread;
+        ReadAnimObjectHeader(context, "/R/Anim", reread);
+        ReadAnimFrames(context, "/R/Anim", reread, ListMode::ProjectFile);
+        EXPECT_EQ(reread, memory);
+    }
 }
 
 TEST_F(RecordPartXmlTest, NamesThatLeaveTheImageFolderReadAsMissing)

@@ -135,3 +135,34 @@ TEST_F(ModelFixture, UndoLandsOnTheSelectionOfItsStepAndTheSceneLastShownThere)
 }
 
 } // namespace
+
+// A scene's preview may complete the records from what it drew (the lock screen's preview entry
+// names the picture of the kind shown). After an edit that completion belongs to the edit's step,
+// as undo and redo draw the preview again; drawn in the middle of an edit it is the edit's.
+TEST_F(ModelFixture, WhatDrawingAPreviewCompletesInTheRecordsBelongsToTheStepItWasDrawnFor)
+{
+    const auto drawPreview = [&](const char* entry) {
+        return model.WriteDerivedFiles([&] {
+            folder.Write("ThemeData/LockPreview.png", entry);
+            theme->PreviewLock.src.Assign(entry);
+        });
+    };
+    ASSERT_TRUE(model.Edit("Change Property", [&](CProjectModel::EditScope&) {
+        theme->Name.Assign("edited");
+        return true;
+    }));
+    ASSERT_TRUE(drawPreview("after-edit.png"));
+    EXPECT_TRUE(model.RecordsMatchCurrentStep());
+
+    // Drawn while an edit is under way, the completion goes into that edit's step.
+    ASSERT_TRUE(model.Edit("Change Property", [&](CProjectModel::EditScope&) {
+        theme->Name.Assign("edited again");
+        return drawPreview("during-edit.png");
+    }));
+    EXPECT_TRUE(model.RecordsMatchCurrentStep());
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(theme->Name.Str(), "edited");
+    EXPECT_EQ(theme->PreviewLock.src.Str(), "after-edit.png");
+    ASSERT_TRUE(model.Redo());
+    EXPECT_EQ(theme->PreviewLock.src.Str(), "during-edit.png");
+}

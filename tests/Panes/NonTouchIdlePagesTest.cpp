@@ -187,6 +187,20 @@ TEST_F(IdlePagesTest, ASizeEditSetsTheFontSizeAndMeasuresTheDateAgain)
     EXPECT_EQ(m_prompter.Texts(), std::vector<std::string> {"The data is invalid."});
 }
 
+// Opening a project gives a clock of images a text area of 0 x 0; the switch gives it the same, so
+// the project saved and opened again is the one in memory.
+TEST_F(IdlePagesTest, SwitchingTheClockToImagesEmptiesItsTextAreaAsOpeningTheProjectDoes)
+{
+    m_theme->TimeInfoType.Assign("font");
+    m_theme->TimeObject.width.Assign("57");
+    m_theme->TimeObject.height.Assign("21");
+    Show(kIdleObject);
+    Edit({"Time Object", "Time Information Type"}, "image");
+    EXPECT_EQ(m_theme->TimeInfoType, "image");
+    EXPECT_EQ(m_theme->TimeObject.width, "0");
+    EXPECT_EQ(m_theme->TimeObject.height, "0");
+}
+
 TEST_F(IdlePagesTest, SwitchingTheClockToTheFontMeasuresTheTimeAndShowsItsTextArea)
 {
     m_theme->TimeInfoType.Assign("image");

@@ -402,6 +402,38 @@ TEST_F(PropertyPaneTest, ShowElementBuildsThePageOfTheFirstTableThatHoldsTheCode
     EXPECT_EQ(m_pane.ElementCode(), -1);
 }
 
+// A page whose current row makes the view choose another element: the second page is built
+// after the first is done, never in the middle of it (whose rows it would free).
+std::optional<SPropertyPage> ChoosingTable(int code)
+{
+    if (code != 40 && code != 41)
+        return std::nullopt;
+    return SPropertyPage {[](CPropertyPane& pane) {
+                              const std::string name = std::to_string(pane.ElementCode());
+                              CPropertyRow* group = pane.Rows().AddRow(
+                                  std::make_unique<CPropertyRow>(PropertyKind::Group, QString::fromStdString(name)));
+                              pane.Rows().SetCurrent(group);
+                              Log("built " + name);
+                          },
+                          nullptr};
+}
+
+TEST_F(PropertyPaneTest, AnElementChosenWhileAPageIsBuiltIsShownAfterIt)
+{
+    m_pane.AddPageTable(PROJECT_NONTOUCH, ChoosingTable);
+    Bind(PROJECT_NONTOUCH);
+    m_rows.SetSelectionHandler([this](CPropertyRow* row, CPropertyRow*) {
+        if (row != nullptr && row->Name() == QStringLiteral("40"))
+            m_pane.ShowElement(41);
+    });
+    m_pane.ShowElement(40);
+    m_rows.SetSelectionHandler(nullptr);
+    EXPECT_EQ(m_host.Calls(), (std::vector<std::string> {"built 40", "built 41"}));
+    EXPECT_EQ(m_pane.ElementCode(), 41);
+    ASSERT_EQ(m_rows.RowCount(), 1);
+    EXPECT_EQ(m_rows.Row(0)->Name(), QStringLiteral("41"));
+}
+
 TEST_F(PropertyPaneTest, AnEditRunsTheApplierAndTheTailOfItsFamily)
 {
     struct Case {

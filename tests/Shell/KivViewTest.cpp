@@ -1,6 +1,7 @@
 #include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
 #include "Frame/MainFrm.h"
+#include "Model/ThemeDataFiles.h"
 #include "Panes/AnimationCtrl.h"
 #include "Panes/AnimationWnd.h"
 #include "Platform/CommandIds.h"
@@ -635,20 +636,32 @@ TEST_F(KivViewTest, TheKeysOfLinuxEditorsRedoZoomAndDeleteToo)
     EXPECT_EQ(panes->commands.size(), 1u);
 }
 
-// The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
-TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
-{
+// The feature-phone showcase on a view over the program's own screens.
+struct RealScreensBench {
+    RealScreensBench()
+    {
+        frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
+        CKivView::Parts parts;
+        parts.renderers = std::make_unique<CKivRenderers>();
+        view = AttachNewView(frame, std::move(parts));
+    }
+
     ScopedProfile scoped;
     CProfile profile;
     CScriptedPrompter prompter;
     CScopedPrompter prompts {prompter};
     NonTouchProjectFixture fixture;
-    ASSERT_TRUE(fixture.IsLoaded());
     CMainFrame frame {profile, nullptr};
-    frame.SharedValues().SetProgramPath(fixture.Resources().parent_path());
-    CKivView::Parts parts;
-    parts.renderers = std::make_unique<CKivRenderers>();
-    CKivView* view = AttachNewView(frame, std::move(parts));
+    CKivView* view = nullptr;
+};
+
+// The feature-phone idle screen itself on the canvas: its network name dragged at 200 %.
+TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
+{
+    RealScreensBench bench;
+    ASSERT_TRUE(bench.fixture.IsLoaded());
+    NonTouchProjectFixture& fixture = bench.fixture;
+    CKivView* view = bench.view;
     view->BindProject(ShowcaseRecords(fixture));
     view->SetFixedZoom(2.0f);
     (void)view->RenderCanvas();
@@ -678,6 +691,40 @@ TEST(KivViewScreensTest, ADragOfTheNetworkNameAtZoom200MovesItByHalfTheDistance)
     view->OnUndo();
     EXPECT_FALSE(view->CanUndo());
     EXPECT_EQ(FieldNumber(plmn.posx), x);
+}
+
+// The preview a click draws follows from the records: it is no change of ThemeData that a later
+// edit's undo step would take in, also where the project opened with the previews of its last save
+// and the click moves the focus that the preview shows.
+TEST(KivViewScreensTest, ThePreviewAClickDrawsIsNoEditOfThemeData)
+{
+    RealScreensBench bench;
+    ASSERT_TRUE(bench.fixture.IsLoaded());
+    NonTouchProjectFixture& fixture = bench.fixture;
+    CKivView* view = bench.view;
+    view->resize(800, 600);
+    for (const Scene scene : {Scene::Idle, Scene::MainMenu, Scene::Dial}) {
+        SCOPED_TRACE(static_cast<int>(scene));
+        view->BindProject(ShowcaseRecords(fixture));
+        ASSERT_TRUE(view->SaveExportImages());
+        view->BindProject(ShowcaseRecords(fixture));
+        view->OnShowScreen(static_cast<int>(scene));
+        (void)view->RenderCanvas();
+        const CProjectModel& model = view->Model();
+        for (int y = 10; y < 320; y += 40) {
+            for (int x = 10; x < 240; x += 40) {
+                const QPoint point(view->Origin().x + x, view->Origin().y + y);
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent event(type, QPointF(point), QPointF(point), Qt::LeftButton,
+                                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(view->viewport(), &event);
+                }
+                CThemeDataFiles now;
+                ASSERT_TRUE(now.Load(model.Records().imageFolder));
+                ASSERT_EQ(now.FirstDifference(model.Files(), model.Files().Untracked()), std::nullopt) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(KivViewTest, AMainMenuClickSelectsTheItemAndTheKindOfTheElementBeingEdited)

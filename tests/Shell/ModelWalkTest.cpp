@@ -1,27 +1,29 @@
 // A random walk through the editor as an author would use it, per family: property edits through
 // the rows' own edit path, element and scene choices, canvas drags and arrow keys, strip image
-// commands, image drops, mixed with undo, redo and save. After every step the live records and
-// ThemeData files are those of the model's current step (no edit escaped the door), the property
-// rows are those the records give, and the selection names a scene of the family. The walk runs
-// in segments shorter than the undo history: at a segment's end undo to its start gives the
-// records and files it started with byte for byte, redo gives the edited state back, the saved
-// file reopened holds the records in memory, and the project is opened again for the next
-// segment; at the walk's end a Save As copy is reopened and compared too.
+// commands, selections in the strip (clicks, Ctrl and Shift clicks, rubber bands, the wheel) with
+// the strip's copy, cut, paste and delete keys and drags of the selected frames, image drops,
+// colour skins set in the skin row, mixed with undo, redo, save and Save As. After every step the
+// live records and ThemeData files are those of the model's current step (no edit escaped the
+// door), the property rows are those the records give, and the selection names a scene of the
+// family. The walk runs in segments shorter than the undo history: at a
+// segment's end undo to its start gives the records and files it started with byte for byte,
+// redo gives the edited state back, the saved file reopened holds the records in memory, and the
+// project is opened again for the next segment. A Save As ends a segment too: its copy holds the
+// records and files in memory, and the walk goes on in the copy or in the original, as an author
+// who kept a copy would; at the walk's end a Save As copy under another name is reopened too.
 //
 // The walk is seeded and repeatable. VELUNOR_WALK_STEPS sets the steps per family (by default
-// 2000, 300 for feature phones), VELUNOR_WALK_SEED the first seed. A failing walk prints its seed and the shortest
-// list of its steps that still fails the same way.
+// 3000, 1000 in the sanitizer build, where a step costs several times as much), VELUNOR_WALK_SEED
+// the first seed. A failing walk prints its seed and the shortest list of its steps that still
+// fails the same way; VELUNOR_WALK_REPLAY walks such a list instead of the seed's steps.
 
+#include "App/DesignViewAssembly.h"
 #include "App/WorkflowShell.h"
-#include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
-#include "Canvas/ViewPropertyHost.h"
-#include "Canvas/ViewStripHost.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
-#include "Frame/FramePanes.h"
 #include "Frame/MainFrm.h"
 #include "Model/RecordSnapshot.h"
 #include "Model/ThemeDataFiles.h"
@@ -34,6 +36,7 @@
 #include "Platform/PropertyRows.h"
 #include "Platform/ScopedProfile.h"
 #include "Support/TempFolder.h"
+#include "WalkGestures.h"
 #include "WorkflowFakes.h"
 
 #include <QCoreApplication>
@@ -43,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -64,17 +68,27 @@ enum class StepKind {
     Undo,
     Redo,
     Save,
+    Skin,
+    StripPick,
+    StripDrag,
+    StripKey,
+    SaveAs,
 };
-constexpr StepKind kStepKinds[] = {StepKind::PropertyEdit,  StepKind::PropertyEdit,  StepKind::PropertyEdit,
-                                   StepKind::SelectElement, StepKind::SelectElement, StepKind::ShowScene,
-                                   StepKind::Drag,          StepKind::ArrowKey,      StepKind::StripCommand,
-                                   StepKind::StripCommand,  StepKind::DropImage,     StepKind::Undo,
-                                   StepKind::Undo,          StepKind::Redo,          StepKind::Save};
+constexpr StepKind kStepKinds[] = {
+    StepKind::PropertyEdit,  StepKind::PropertyEdit, StepKind::PropertyEdit, StepKind::SelectElement,
+    StepKind::SelectElement, StepKind::ShowScene,    StepKind::Drag,         StepKind::ArrowKey,
+    StepKind::StripCommand,  StepKind::StripCommand, StepKind::DropImage,    StepKind::Undo,
+    StepKind::Undo,          StepKind::Redo,         StepKind::Save,         StepKind::Skin,
+    StepKind::StripPick,     StepKind::StripPick,    StepKind::StripPick,    StepKind::StripDrag,
+    StepKind::StripKey,      StepKind::StripKey,     StepKind::SaveAs,
+};
+constexpr int kKindCount = static_cast<int>(StepKind::SaveAs) + 1;
 
 const char* KindName(StepKind kind)
 {
-    constexpr const char* names[] = {"property", "element", "scene", "drag", "arrow",
-                                     "strip",    "drop",    "undo",  "redo", "save"};
+    constexpr const char* names[kKindCount] = {"property", "element", "scene", "drag", "arrow",
+                                               "strip",    "drop",    "undo",  "redo", "save",
+                                               "skin",     "pick",    "move",  "key",  "saveas"};
     return names[static_cast<int>(kind)];
 }
 
@@ -83,14 +97,16 @@ struct Step {
     std::uint32_t value; // picks the row, code, scene, point, command or image of the step
 };
 
-// The feature-phone walk is the slowest (every step draws four screens with their animations).
-int StepCount(ProjectType type)
+int StepCount()
 {
+#ifdef VELUNOR_WALK_SANITIZED
+    constexpr int kDefaultSteps = 1000;
+#else
+    constexpr int kDefaultSteps = 3000;
+#endif
     const char* text = std::getenv("VELUNOR_WALK_STEPS");
     const int steps = text ? std::atoi(text) : 0;
-    if (steps > 0)
-        return steps;
-    return type == PROJECT_NONTOUCH ? 300 : 2000;
+    return steps > 0 ? steps : kDefaultSteps;
 }
 
 std::uint32_t FirstSeed()
@@ -106,6 +122,25 @@ std::vector<Step> MakeSteps(std::uint32_t seed, int count)
     for (int i = 0; i < count; ++i) {
         const StepKind kind = kStepKinds[random() % std::size(kStepKinds)];
         steps.push_back({kind, static_cast<std::uint32_t>(random())});
+    }
+    return steps;
+}
+
+// A list as Describe writes it; words that name no step kind are left out.
+std::vector<Step> ParseSteps(const std::string& text)
+{
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        const std::size_t colon = word.find(':');
+        if (colon == std::string::npos)
+            continue;
+        for (int kind = 0; kind < kKindCount; ++kind) {
+            if (word.compare(0, colon, KindName(static_cast<StepKind>(kind))) == 0)
+                steps.push_back({static_cast<StepKind>(kind),
+                                 static_cast<std::uint32_t>(std::strtoul(word.c_str() + colon + 1, nullptr, 10))});
+        }
     }
     return steps;
 }
@@ -162,28 +197,21 @@ const fs::path& WalkDataFolder()
     return folder;
 }
 
-// The program as main() puts it together, without the document and the emulators.
+// The program as main() puts it together (the design view by the program's own assembly), without
+// the document and the emulators.
 class WalkBench {
 public:
     explicit WalkBench(const fs::path& images)
     {
         frame.SharedValues().SetProgramPath(WalkDataFolder());
-        CKivView::Parts parts;
-        auto renderers = std::make_unique<CKivRenderers>();
-        renderers->SetFrameValues(&frame.SharedValues());
-        CKivRenderers& screens = *renderers;
-        parts.renderers = std::move(renderers);
-        auto panes = std::make_unique<CFramePanes>(frame);
-        CFramePanes& framePanes = *panes;
-        parts.panes = std::move(panes);
-        parts.chooseImageFile = [this] { return chosenImage; };
-        view = new CKivView(frame, std::move(parts));
+        DesignViewOptions options;
+        options.chooseImageFile = [this] { return chosenImage; };
+        design = AssembleDesignView(frame, std::move(options));
+        view = &design->View();
         frame.AttachView(*view);
-        view->resize(800, 600);
-        propertyHost = std::make_unique<CViewPropertyHost>(*view, frame, screens, framePanes);
-        frame.PropertyPane().SetHost(*propertyHost);
-        stripHost = std::make_unique<CViewStripHost>(*view, framePanes, frame.Commands());
-        frame.AnimationPane().Strip().SetHost(stripHost.get());
+        // Shown, as the touch phones' view brings the panes to its selection when it paints.
+        frame.resize(1400, 900);
+        frame.show();
         frame.AnimationPane().Strip().SetImageFileChooser([this](const fs::path&) { return chosenImage; });
         shell = std::make_unique<CWorkflowShell>(frame, *view, nullptr, nullptr);
         for (const auto& [name, size] : {std::pair {"small.png", 16}, {"icon.png", 33}, {"large.png", 64}}) {
@@ -194,21 +222,16 @@ public:
             this->images.push_back(file);
         }
     }
-    ~WalkBench()
-    {
-        shell.reset();
-        frame.PropertyPane().ClearHost();
-        frame.AnimationPane().Strip().SetHost(nullptr);
-    }
+    ~WalkBench() { shell.reset(); }
 
     CPropertyRows& Rows() { return frame.PropertyPane().Pane().Rows(); }
+    CAnimationCtrl& Strip() { return frame.AnimationPane().Strip(); }
 
     ScopedProfile scopedProfile;
     CProfile profile;
     CMainFrame frame {profile, nullptr};
+    std::unique_ptr<CDesignViewAssembly> design;
     CKivView* view = nullptr;
-    std::unique_ptr<CViewPropertyHost> propertyHost;
-    std::unique_ptr<CViewStripHost> stripHost;
     std::unique_ptr<CWorkflowShell> shell;
     std::vector<fs::path> images;
     fs::path chosenImage;
@@ -228,6 +251,9 @@ public:
     {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder / "images");
+        m_original = m_folder / "Walk" / "Walk.kvproj";
+        m_project = m_original;
+        m_edits = {};
         CScriptedPrompter prompter;
         CScopedPrompter scoped {prompter};
         WalkBench bench(m_folder / "images");
@@ -237,7 +263,7 @@ public:
                 return WalkFailure {0, "the project could not be created"};
         }
         CKivView& view = *bench.view;
-        if (!view.OpenProject((m_folder / "Walk" / "Walk.kvproj").string()))
+        if (!view.OpenProject(m_project.string()))
             return WalkFailure {0, "the project could not be opened"};
         CElementTreeModel tree;
         tree.Fill(m_type, 3);
@@ -245,31 +271,61 @@ public:
 
         std::optional<CRecordSnapshot> loaded;
         CThemeDataFiles loadedFiles;
+        const auto startSegment = [&] {
+            loaded = CRecordSnapshot::Take(view.Model().Records());
+            return loaded && loadedFiles.Load(view.Model().Records().imageFolder);
+        };
+        std::size_t segmentStart = 0;
         for (std::size_t i = 0; i <= steps.size(); ++i) {
             // Every segment ends in the checks of undo, redo, save and reopen; the reopened
             // project starts the next one with a fresh history, shorter than the cap.
-            if (i % kSegmentSteps == 0 || i == steps.size()) {
+            if (i == segmentStart + kSegmentSteps || i == steps.size() || !loaded) {
                 if (loaded) {
                     if (std::string fault = EndSegment(view, *loaded, loadedFiles, i == steps.size()); !fault.empty())
                         return WalkFailure {i, fault};
                 }
                 if (i == steps.size())
                     break;
-                if (i > 0 && !view.OpenProject((m_folder / "Walk" / "Walk.kvproj").string()))
+                if (i > 0 && !view.OpenProject(m_project.string()))
                     return WalkFailure {i, "the saved project could not be opened again"};
-                loaded = CRecordSnapshot::Take(view.Model().Records());
-                if (!loaded || !loadedFiles.Load(view.Model().Records().imageFolder))
+                if (!startSegment())
                     return WalkFailure {i, "the loaded project could not be read"};
+                segmentStart = i;
             }
             prompter.Reset();
             for (int n = 0; n < 4; ++n)
                 prompter.Answer(answers() % 2 ? PromptAnswer::Yes : PromptAnswer::No);
-            Apply(bench, tree, steps[i]);
+            const std::size_t stepBefore = view.Model().CurrentStep();
+            const std::size_t stepsBefore = view.Model().StepCount();
+            if (steps[i].kind == StepKind::SaveAs) {
+                // The copy starts a history of its own, and so a segment.
+                if (std::string fault = SaveAsAndGoOn(bench, *loaded, loadedFiles, steps[i].value, i); !fault.empty())
+                    return WalkFailure {i, fault};
+                ++m_edits[static_cast<int>(StepKind::SaveAs)];
+                if (!startSegment())
+                    return WalkFailure {i, "the project after Save As could not be read"};
+                segmentStart = i + 1;
+            } else {
+                Apply(bench, tree, steps[i]);
+                QCoreApplication::processEvents();
+                if (view.Model().CurrentStep() != stepBefore || view.Model().StepCount() != stepsBefore)
+                    ++m_edits[static_cast<int>(steps[i].kind)];
+            }
             QCoreApplication::processEvents();
             if (std::string fault = Invariants(bench); !fault.empty())
                 return WalkFailure {i, fault};
         }
         return std::nullopt;
+    }
+
+    // The steps of each kind in the last run that took an undo step, undid or redid one, and the
+    // Save As steps.
+    std::string EditsByKind() const
+    {
+        std::ostringstream out;
+        for (int kind = 0; kind < kKindCount; ++kind)
+            out << (kind ? ", " : "") << KindName(static_cast<StepKind>(kind)) << " " << m_edits[kind];
+        return out.str();
     }
 
 private:
@@ -279,6 +335,19 @@ private:
     // Back to the segment's start, forward to where it ended, then the saved file reopened (and
     // at the walk's end a Save As copy reopened) against memory.
     std::string EndSegment(CKivView& view, const CRecordSnapshot& loaded, const CThemeDataFiles& loadedFiles, bool last)
+    {
+        if (std::string fault = UndoToStartAndBack(view, loaded, loadedFiles); !fault.empty())
+            return fault;
+        if (!view.SaveProject())
+            return "the save failed";
+        const fs::path copies = m_folder / "copies";
+        fs::remove_all(copies);
+        fs::create_directories(copies);
+        return ReopenedEquals(m_project, last ? copies : fs::path(), view.Model().Records());
+    }
+
+    static std::string UndoToStartAndBack(CKivView& view, const CRecordSnapshot& loaded,
+                                          const CThemeDataFiles& loadedFiles)
     {
         CProjectModel& model = view.Model();
         const auto edited = CRecordSnapshot::Take(model.Records());
@@ -298,12 +367,61 @@ private:
             return "redo to the segment's end did not give the edited records";
         if (std::string fault = SameFiles(editedFiles, model); !fault.empty())
             return "redo to the segment's end: " + fault;
-        if (!view.SaveProject())
-            return "the save failed";
-        const fs::path copies = m_folder / "copies";
-        fs::remove_all(copies);
-        fs::create_directories(copies);
-        return ReopenedEquals(m_folder / "Walk" / "Walk.kvproj", last ? copies : fs::path(), model.Records());
+        return {};
+    }
+
+    // The segment's history checked, then Save As under the project's name in a new folder, of
+    // the edits as they are or right after a save. The copy the view then edits holds the
+    // ThemeData files that were in memory, and reopened it holds the records the view has; after
+    // a save, which completes the records as the writers write them, these are the records that
+    // were in memory. The walk goes on in the copy or in the original as last saved; the folder
+    // left behind is removed.
+    std::string SaveAsAndGoOn(WalkBench& bench, const CRecordSnapshot& loaded, const CThemeDataFiles& loadedFiles,
+                              std::uint32_t pick, std::size_t step)
+    {
+        CKivView& view = *bench.view;
+        if (std::string fault = UndoToStartAndBack(view, loaded, loadedFiles); !fault.empty())
+            return "before Save As, " + fault;
+        const bool saved = (pick / 2) % 2 == 0;
+        if (saved && !view.SaveProject())
+            return "the save before Save As failed";
+        CProjectModel& model = view.Model();
+        const auto memory = CRecordSnapshot::Take(model.Records());
+        CThemeDataFiles memoryFiles;
+        if (!memory || !memoryFiles.Load(model.Records().imageFolder))
+            return "the project before Save As could not be read";
+        std::vector<std::string> derived = model.Files().Untracked();
+
+        // Under the project's own name, which the copy takes.
+        const std::string name = ProjectName(model.Records());
+        const fs::path location = m_folder / ("saved-as-" + std::to_string(step));
+        if (!SaveAsThroughDialog(bench.frame, location, name))
+            return "Save As failed";
+        const fs::path copy = location / name / (name + ".kvproj");
+        std::error_code error;
+        if (!fs::equivalent(model.Records().imageFolder, copy.parent_path() / "ThemeData", error))
+            return "after Save As the view does not edit the copy";
+        if (saved && !memory->Matches(model.Records()))
+            return "the Save As copy of a saved project differs from memory";
+        if (std::string fault = ReopenedEquals(copy, {}, model.Records()); !fault.empty())
+            return "the Save As copy: " + fault;
+        if (model.IsModified())
+            return "the Save As copy is marked modified";
+        derived.insert(derived.end(), model.Files().Untracked().begin(), model.Files().Untracked().end());
+        CThemeDataFiles copied;
+        if (!copied.Load(model.Records().imageFolder))
+            return "the Save As copy's ThemeData could not be read";
+        if (const auto name = copied.FirstDifference(memoryFiles, derived))
+            return "the Save As copy's ThemeData differs from memory: \"" + *name + "\"";
+
+        const fs::path left = pick % 2 ? m_project : copy;
+        if (pick % 2)
+            m_project = copy;
+        else if (!view.OpenProject(m_project.string()))
+            return "the project could not be opened again after Save As";
+        if (left != m_original)
+            fs::remove_all(left.parent_path().parent_path());
+        return {};
     }
 
     void Apply(WalkBench& bench, const CElementTreeModel& tree, const Step& step)
@@ -389,6 +507,21 @@ private:
         case StepKind::Save:
             (void)view.SaveProject();
             return;
+        case StepKind::Skin:
+            (void)ChooseSkin(view, bench.Rows(), v);
+            return;
+        case StepKind::StripPick:
+            (void)PickInStrip(bench.Strip(), v);
+            return;
+        case StepKind::StripDrag:
+            (void)DragInStrip(bench.Strip(), v);
+            return;
+        case StepKind::StripKey:
+            TypeInStrip(bench.Strip(), v);
+            return;
+        case StepKind::SaveAs:
+            // Run by the walk itself: it ends a segment.
+            return;
         }
     }
 
@@ -433,6 +566,15 @@ private:
         return name ? "\"" + *name + "\" differs" : std::string();
     }
 
+    static std::string ProjectName(const OpenProjectRecords& records)
+    {
+        if (records.pNonTouchTheme)
+            return records.pNonTouchTheme->Name.Str();
+        if (records.pPallatix3Theme)
+            return records.pPallatix3Theme->Name.Str();
+        return records.pPallatix4Theme ? records.pPallatix4Theme->Name.Str() : std::string();
+    }
+
     static std::string DifferingRecord(const OpenProjectRecords& a, const OpenProjectRecords& b)
     {
         const auto differs = [](const auto* x, const auto* y) {
@@ -475,6 +617,9 @@ private:
 
     ProjectType m_type;
     fs::path m_folder;
+    fs::path m_original; // the project the walk made
+    fs::path m_project;  // the project it edits: the original or a Save As copy
+    std::array<int, kKindCount> m_edits {};
 };
 
 // The shortest list found by dropping runs of steps, halving the run down to single steps, while
@@ -514,9 +659,11 @@ TEST_P(ModelWalkTest, NoEditIsLostAndUndoToTheStartGivesTheLoadedProject)
 {
     TempFolder temp;
     const std::uint32_t seed = FirstSeed() + static_cast<std::uint32_t>(ToInt(GetParam()));
-    const std::vector<Step> steps = MakeSteps(seed, StepCount(GetParam()));
+    const char* replay = std::getenv("VELUNOR_WALK_REPLAY");
+    const std::vector<Step> steps = replay ? ParseSteps(replay) : MakeSteps(seed, StepCount());
     ModelWalk walk(GetParam(), temp.Path() / "walk");
     const std::optional<WalkFailure> failure = walk.Run(steps);
+    const std::string edits = walk.EditsByKind();
     if (failure) {
         // Said at once, so that a shortening cut short by a crash still leaves the failure.
         std::cout << "seed " << seed << ", step " << failure->step << ": " << failure->what << std::endl;
@@ -526,7 +673,8 @@ TEST_P(ModelWalkTest, NoEditIsLostAndUndoToTheStartGivesTheLoadedProject)
                       << "\nshortest failing steps (" << shortest.size() << "): " << Describe(shortest)
                       << "\nwhich fails with: " << (again ? again->what : "?");
     }
-    std::cout << "walked " << steps.size() << " steps, seed " << seed << ", " << (failure ? 1 : 0) << " divergences\n";
+    std::cout << "walked " << steps.size() << " steps, seed " << seed << ", " << (failure ? 1 : 0)
+              << " divergences\nsteps that edited, undid, redid or saved: " << edits << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, ModelWalkTest,

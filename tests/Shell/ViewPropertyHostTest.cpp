@@ -74,4 +74,24 @@ TEST_F(ViewPropertyHostTest, AChosenElementShowsItsPageAndAnEditReachesTheViewsU
     EXPECT_EQ(pane.Pane().NonTouchTheme(), nullptr);
 }
 
+// A page brings the element tree to the element its current row names; on a feature phone the
+// view took that tree selection for the author's and built the page anew, freeing the rows of the
+// page that was still being built.
+TEST_F(ViewPropertyHostTest, TheTreeFollowsAFeaturePhonePageWithoutChoosingTheElementAgain)
+{
+    ASSERT_TRUE(fixture.IsLoaded());
+    view->BindProject(ShowcaseRecords(fixture));
+    CPropertyWnd& pane = frame.PropertyPane();
+    view->OnSelectElement(0);
+    ASSERT_EQ(pane.PropertyRows().RowCount(), 1);
+    const CPropertyRow* shown = pane.PropertyRows().Row(0);
+    for (int code = 1; code < 24; ++code) {
+        SCOPED_TRACE(code);
+        host->SelectTreeElementSilently(code);
+        EXPECT_EQ(view->ElementCode(), 0);
+        ASSERT_EQ(pane.PropertyRows().RowCount(), 1);
+        EXPECT_EQ(pane.PropertyRows().Row(0), shown) << "the page was built again";
+    }
+}
+
 } // namespace
