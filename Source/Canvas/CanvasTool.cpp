@@ -60,7 +60,7 @@ void CCanvasTool::PressNonTouch(ThemePoint point)
     const ScreenHit hit = renderer->QueryPoint(HitMode::Press, point, Zoom());
     if (m_sel.nScene == static_cast<int>(Scene::Idle) || m_sel.nScene == static_cast<int>(Scene::MainMenu)) {
         m_PressPoint = point;
-        m_Drag = {.element = hit, .last = point};
+        m_Drag = {.element = hit, .last = point, .before = std::nullopt, .moves = {}};
     }
     const NonTouchKind kind = ClickKind(NonTouchKindOf(renderer->Choose(hit)));
     // A click on nothing keeps the selection.

@@ -11,113 +11,60 @@
 namespace {
 
 // Per pair of the window, its cost less its coarse cost (21 bits less 9 for each repeated
-// symbol). Runs end at the current pair, the last lane: every lane summed with those after it
-// gives the run from there, and the bound is the largest, left in lane 0 of each 128 bits.
+// symbol). Runs end at the current pair, the last one: the sums from each pair to the current
+// one are the runs, and the bound is the largest. One distance a 16-bit lane.
 #if defined(QMG_LZ_WIDE)
-std::int16_t Bound(const std::uint16_t* window, __m128i saving, const std::uint16_t* back)
+void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
 {
-    auto repeated = [&](int at) {
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + at));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + at));
-        return _mm_madd_epi16(_mm_cmpeq_epi16(w, b), _mm_set1_epi16(9));
-    };
-    __m128i gain = _mm_sub_epi16(saving, _mm_packs_epi32(repeated(0), repeated(8)));
-    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 2));
-    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 4));
-    gain = _mm_add_epi16(gain, _mm_srli_si128(gain, 8));
-    gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 2));
-    gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 4));
-    gain = _mm_max_epi16(gain, _mm_srli_si128(gain, 8));
-    return std::int16_t(_mm_extract_epi16(gain, 0));
-}
-
-void BoundsNarrow(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
-                  std::size_t count, std::int16_t* bounds)
-{
-    const __m128i savings = _mm_loadu_si128(reinterpret_cast<const __m128i*>(saving));
-    for (std::size_t k = 0; k < count; ++k)
-        bounds[k] = Bound(window, savings, window - distances[k]);
-}
-
-// Per pair of the 8 of the distance at `back`, 9 times its repeated symbols, negated (32 bits
-// a pair).
-__attribute__((target("avx2"))) inline __m256i RepeatedWide(__m256i window, const std::uint16_t* back)
-{
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(back));
-    return _mm256_madd_epi16(_mm256_cmpeq_epi16(window, b), _mm256_set1_epi16(9));
-}
-
-// Two distances a register, one a 128-bit lane.
-__attribute__((target("avx2"))) void BoundsWide(const std::uint16_t* window, const std::int16_t saving[8],
-                                                const std::uint16_t* distances, std::size_t count, std::int16_t* bounds)
-{
-    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
-    const __m256i savings = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(saving)));
-    for (std::size_t k = 0; k < count; k += 2) {
-        const std::size_t second = k + 1 < count ? k + 1 : k;
-        // packs interleaves the halves of its two inputs; the permute puts each distance's 8
-        // pairs in a lane of their own.
-        const __m256i packed = _mm256_permute4x64_epi64(
-            _mm256_packs_epi32(RepeatedWide(w, window - distances[k]), RepeatedWide(w, window - distances[second])),
-            0b11011000);
-        __m256i gain = _mm256_sub_epi16(savings, packed);
-        gain = _mm256_add_epi16(gain, _mm256_srli_si256(gain, 2));
-        gain = _mm256_add_epi16(gain, _mm256_srli_si256(gain, 4));
-        gain = _mm256_add_epi16(gain, _mm256_srli_si256(gain, 8));
-        gain = _mm256_max_epi16(gain, _mm256_srli_si256(gain, 2));
-        gain = _mm256_max_epi16(gain, _mm256_srli_si256(gain, 4));
-        gain = _mm256_max_epi16(gain, _mm256_srli_si256(gain, 8));
-        bounds[k] = std::int16_t(_mm256_extract_epi16(gain, 0));
-        bounds[k + 1] = std::int16_t(_mm256_extract_epi16(gain, 8));
+    for (std::size_t k = 0; k < count; k += 8) {
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(repeats + k));
+        __m128i run = _mm_setzero_si128(), bound = _mm_set1_epi16(-32768);
+        for (int i = 7; i >= 0; --i) {
+            const __m128i pair = _mm_and_si128(_mm_srl_epi16(mask, _mm_cvtsi32_si128(2 * i)), _mm_set1_epi16(3));
+            const __m128i repeated = _mm_sub_epi16(pair, _mm_srli_epi16(pair, 1)); // its two bits counted
+            run = _mm_add_epi16(run,
+                                _mm_add_epi16(_mm_set1_epi16(saving[i]), _mm_mullo_epi16(repeated, _mm_set1_epi16(9))));
+            bound = _mm_max_epi16(bound, run);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bounds + k), bound);
     }
 }
 
-// The compiler's AVX-512 headers leave lanes undefined on purpose, which it then warns about.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-// Two distances, one 256-bit half each.
-__attribute__((target("avx512f,avx512bw"))) inline __m512i RepeatedWidest(__m512i window, const std::uint16_t* a,
-                                                                          const std::uint16_t* b)
+__attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], const std::uint16_t* repeats,
+                                                std::size_t count, std::int16_t* bounds)
 {
-    const __m512i back =
-        _mm512_inserti64x4(_mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a))),
-                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), 1);
-    return _mm512_madd_epi16(_mm512_movm_epi16(_mm512_cmpeq_epi16_mask(window, back)), _mm512_set1_epi16(9));
-}
-
-// Four distances a register, one a 128-bit lane.
-__attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::uint16_t* window, const std::int16_t saving[8],
-                                                              const std::uint16_t* distances, std::size_t count,
-                                                              std::int16_t* bounds)
-{
-    const __m512i w = _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window)));
-    const __m512i savings = _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(saving)));
-    // packs of (a, b) and (c, d) holds, by 64 bits, a0-3 c0-3 a4-7 c4-7 b0-3 d0-3 b4-7 d4-7.
-    const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
-    // Lane 0 of each 128 bits, into the lowest four.
-    const __m512i firsts = _mm512_set_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                            0, 0, 0, 24, 16, 8, 0);
-    for (std::size_t k = 0; k < count; k += 4) {
-        const std::uint16_t* back[4];
-        for (std::size_t j = 0; j < 4; ++j)
-            back[j] = window - distances[k + j < count ? k + j : k];
-        const __m512i packed = _mm512_permutexvar_epi64(
-            order, _mm512_packs_epi32(RepeatedWidest(w, back[0], back[1]), RepeatedWidest(w, back[2], back[3])));
-        __m512i gain = _mm512_sub_epi16(savings, packed);
-        gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 2));
-        gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 4));
-        gain = _mm512_add_epi16(gain, _mm512_bsrli_epi128(gain, 8));
-        gain = _mm512_max_epi16(gain, _mm512_bsrli_epi128(gain, 2));
-        gain = _mm512_max_epi16(gain, _mm512_bsrli_epi128(gain, 4));
-        gain = _mm512_max_epi16(gain, _mm512_bsrli_epi128(gain, 8));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(bounds + k),
-                         _mm512_castsi512_si128(_mm512_permutexvar_epi16(firsts, gain)));
+    for (std::size_t k = 0; k < count; k += 16) {
+        const __m256i mask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(repeats + k));
+        __m256i run = _mm256_setzero_si256(), bound = _mm256_set1_epi16(-32768);
+        for (int i = 7; i >= 0; --i) {
+            const __m256i pair =
+                _mm256_and_si256(_mm256_srl_epi16(mask, _mm_cvtsi32_si128(2 * i)), _mm256_set1_epi16(3));
+            const __m256i repeated = _mm256_sub_epi16(pair, _mm256_srli_epi16(pair, 1));
+            run = _mm256_add_epi16(run, _mm256_add_epi16(_mm256_set1_epi16(saving[i]),
+                                                         _mm256_mullo_epi16(repeated, _mm256_set1_epi16(9))));
+            bound = _mm256_max_epi16(bound, run);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(bounds + k), bound);
     }
 }
 
-#pragma GCC diagnostic pop
+__attribute__((target("avx512f,avx512bw"))) void
+BoundsWidest(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
+{
+    for (std::size_t k = 0; k < count; k += 32) {
+        const __m512i mask = _mm512_loadu_si512(repeats + k);
+        __m512i run = _mm512_setzero_si512(), bound = _mm512_set1_epi16(-32768);
+        for (int i = 7; i >= 0; --i) {
+            const __m512i pair =
+                _mm512_and_si512(_mm512_srl_epi16(mask, _mm_cvtsi32_si128(2 * i)), _mm512_set1_epi16(3));
+            const __m512i repeated = _mm512_sub_epi16(pair, _mm512_srli_epi16(pair, 1));
+            run = _mm512_add_epi16(run, _mm512_add_epi16(_mm512_set1_epi16(saving[i]),
+                                                         _mm512_mullo_epi16(repeated, _mm512_set1_epi16(9))));
+            bound = _mm512_max_epi16(bound, run);
+        }
+        _mm512_storeu_si512(bounds + k, bound);
+    }
+}
 
 // The widest form the processor has, or a narrower one the tests chose.
 std::atomic<QmgLzBoundForm>& Form()
@@ -126,14 +73,12 @@ std::atomic<QmgLzBoundForm>& Form()
     return form;
 }
 #else
-void BoundsNarrow(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
-                  std::size_t count, std::int16_t* bounds)
+void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
 {
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint16_t* back = window - distances[k];
         int run = 0, bound = -32768;
         for (int i = 7; i >= 0; --i) {
-            run += saving[i] + 9 * (int(window[2 * i] == back[2 * i]) + int(window[2 * i + 1] == back[2 * i + 1]));
+            run += saving[i] + 9 * int((repeats[k] >> (2 * i) & 1) + (repeats[k] >> (2 * i + 1) & 1));
             bound = std::max(bound, run);
         }
         bounds[k] = std::int16_t(bound);
@@ -143,20 +88,43 @@ void BoundsNarrow(const std::uint16_t* window, const std::int16_t saving[8], con
 
 } // namespace
 
-void QmgLzCoarseBounds(const std::uint16_t* window, const std::int16_t saving[8], const std::uint16_t* distances,
-                       std::size_t count, std::int16_t* bounds)
+void QmgLzRepeats(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count,
+                  std::uint16_t* repeats)
+{
+#if defined(QMG_LZ_WIDE)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 8));
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint16_t* back = window - distances[k];
+        const __m128i same =
+            _mm_packs_epi16(_mm_cmpeq_epi16(low, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back))),
+                            _mm_cmpeq_epi16(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + 8))));
+        repeats[k] = std::uint16_t(_mm_movemask_epi8(same));
+    }
+#else
+    for (std::size_t k = 0; k < count; ++k) {
+        unsigned mask = 0;
+        for (int j = 0; j < 16; ++j)
+            mask |= unsigned(window[j] == window[j - distances[k]]) << j;
+        repeats[k] = std::uint16_t(mask);
+    }
+#endif
+}
+
+void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count,
+                       std::int16_t* bounds)
 {
 #if defined(QMG_LZ_WIDE)
     switch (Form().load(std::memory_order_relaxed)) {
     case QmgLzBoundForm::Avx512:
-        return BoundsWidest(window, saving, distances, count, bounds);
+        return BoundsWidest(saving, repeats, count, bounds);
     case QmgLzBoundForm::Avx2:
-        return BoundsWide(window, saving, distances, count, bounds);
+        return BoundsWide(saving, repeats, count, bounds);
     case QmgLzBoundForm::Narrow:
         break;
     }
 #endif
-    BoundsNarrow(window, saving, distances, count, bounds);
+    BoundsNarrow(saving, repeats, count, bounds);
 }
 
 QmgLzBoundForm QmgLzWidestBoundForm()

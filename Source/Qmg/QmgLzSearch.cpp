@@ -1,5 +1,6 @@
 #include "Qmg/QmgLzSearch.h"
 
+#include "Qmg/QmgLzCoarseBounds.h"
 #include "Qmg/QmgLzTables.h"
 
 #include <algorithm>
@@ -77,9 +78,9 @@ public:
             memo.asked = 0;
     }
 
-    // The candidates of pair p (all positions before p entered) into distance[]; enters p and
-    // p + 1.
-    std::size_t Search(std::size_t p, std::uint16_t* distance);
+    // The candidates of pair p (all positions before p entered) into distance[], and what each
+    // repeats into repeats[]; enters p and p + 1.
+    std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats);
 
 private:
     // Leaves the entries of every symbol entered empty.
@@ -145,7 +146,7 @@ void PairSearcher::Remember(std::size_t x, std::size_t farthest, const std::uint
         memo.distance[i] = std::uint16_t(chain[i]);
 }
 
-std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance)
+std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats)
 {
     if (p + 3 < m_nCount) {
         __builtin_prefetch(&m_table->newest[m_symbols[p + 2]]);
@@ -222,21 +223,26 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance)
         distance[kept] = std::uint16_t(d);
         kept += !(inChain1(d) | inChain0(d));
     }
+    QmgLzRepeats(m_symbols + p - 14, distance, kept, repeats);
     return kept;
 }
 
 // Pairs per chunk of the lookahead: large enough that entering the positions before a chunk
 // costs little next to searching it, small enough that the chunks in flight stay a few MB.
 constexpr std::size_t kChunkPairs = 4096;
-// Below this many pairs the threads would cost more than they save.
-constexpr std::size_t kThreadedMinimumPairs = 32 * kChunkPairs;
+// Below this many pairs the threads would cost more than they save: starting them and taking
+// their tables costs about what the search of one chunk does.
+constexpr std::size_t kThreadedMinimumPairs = 4 * kChunkPairs;
 
 // One chunk's candidate lists, written by one searcher and read by the decisions.
 struct Chunk {
-    std::vector<std::uint16_t> distance;
-    std::vector<std::uint32_t> start;      // per pair of the chunk, and its end
-    std::atomic<std::int64_t> ready {-1};  // the chunk index it holds
-    std::atomic<std::int64_t> freeFor {0}; // the chunk index it may be filled with
+    // Left uncleared: a chunk's pairs are written before they are read, and a short input
+    // touches only the pages of the chunks it has.
+    std::unique_ptr<std::uint16_t[]> distance;
+    std::unique_ptr<std::uint16_t[]> repeats; // beside distance
+    std::unique_ptr<std::uint32_t[]> start;   // per pair of the chunk, and its end
+    std::atomic<std::int64_t> ready {-1};     // the chunk index it holds
+    std::atomic<std::int64_t> freeFor {0};    // the chunk index it may be filled with
 };
 
 } // namespace
@@ -250,6 +256,7 @@ struct CQmgLzSearch::State {
     CQmgLzTableLease ownTable;
     std::unique_ptr<PairSearcher> own;
     std::uint16_t distance[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
+    std::uint16_t repeats[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
     // Searching ahead on other threads.
     std::vector<CQmgLzTableLease> tables;
     std::vector<Chunk> slots;
@@ -275,13 +282,18 @@ bool CQmgLzSearch::State::StartThreads()
     }
     if (tables.empty())
         return false;
+    nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
+    // A worker with no chunk of its own would only hold a table.
+    tables.resize(std::min(tables.size(), nChunks));
     nThreads = int(tables.size()) + 1;
     const int nWorkers = nThreads - 1;
-    nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
     slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
     for (std::size_t s = 0; s < slots.size(); ++s) {
-        slots[s].distance.resize(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].start.resize(kChunkPairs + 1);
+        slots[s].distance =
+            std::make_unique_for_overwrite<std::uint16_t[]>(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
+        slots[s].repeats =
+            std::make_unique_for_overwrite<std::uint16_t[]>(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
+        slots[s].start = std::make_unique_for_overwrite<std::uint32_t[]>(kChunkPairs + 1);
         slots[s].freeFor = std::int64_t(s);
     }
     try {
@@ -311,7 +323,7 @@ void CQmgLzSearch::State::Work(int worker)
         std::size_t at = 0;
         for (std::size_t p = first, k = 0; p < end; p += 2, ++k) {
             chunk.start[k] = std::uint32_t(at);
-            at += searcher.Search(p, chunk.distance.data() + at);
+            at += searcher.Search(p, chunk.distance.get() + at, chunk.repeats.get() + at);
         }
         chunk.start[(end - first) / 2] = std::uint32_t(at);
         chunk.ready = std::int64_t(c);
@@ -370,7 +382,7 @@ QmgLzCandidates CQmgLzSearch::Next()
     const std::size_t p = s.nextPair;
     s.nextPair += 2;
     if (s.nThreads == 1)
-        return {s.distance, s.own->Search(p, s.distance)};
+        return {s.distance, s.repeats, s.own->Search(p, s.distance, s.repeats)};
     const std::size_t index = (p - kQmgLzFirstPair) / 2;
     const std::size_t c = index / kChunkPairs, k = index % kChunkPairs;
     Chunk& chunk = s.slots[c % s.slots.size()];
@@ -384,5 +396,5 @@ QmgLzCandidates CQmgLzSearch::Next()
             chunk.ready.wait(r);
     }
     const std::uint32_t from = chunk.start[k];
-    return {chunk.distance.data() + from, chunk.start[k + 1] - from};
+    return {chunk.distance.get() + from, chunk.repeats.get() + from, chunk.start[k + 1] - from};
 }

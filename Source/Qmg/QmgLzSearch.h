@@ -1,8 +1,9 @@
 #pragma once
 // The half of the LZ stage's search that depends on the symbols alone: for each pair, the
 // candidate distances in the order the decisions weigh them, a distance found again later in the
-// list already dropped (it weighs the same as its last repetition, which decides the ties). The
-// decisions are left to the stage; this part may run ahead of them on other threads.
+// list already dropped (it weighs the same as its last repetition, which decides the ties), and
+// which of the decision window's symbols each distance repeats. The decisions are left to the
+// stage; this part may run ahead of them on other threads.
 //
 // The window of the pair whose first symbol is P is the symbols P - 14 .. P + 1.
 
@@ -12,11 +13,12 @@
 
 inline constexpr std::size_t kQmgLzFirstPair = 22;      // first symbol of the first pair weighed
 inline constexpr std::size_t kQmgLzMaxCandidates = 130; // 1 and 2, and 64 from each symbol's chain
-// The candidate lists are padded so that a 16-entry load from any entry stays inside them.
-inline constexpr std::size_t kQmgLzCandidatePadding = 16;
+// The candidate lists are padded so that a 32-entry load from any entry stays inside them.
+inline constexpr std::size_t kQmgLzCandidatePadding = 32;
 
 struct QmgLzCandidates {
     const std::uint16_t* distance;
+    const std::uint16_t* repeats; // per distance, as QmgLzRepeats() (QmgLzCoarseBounds.h) gives them
     std::size_t count;
 };
 

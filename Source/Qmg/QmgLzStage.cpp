@@ -360,7 +360,7 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     // then compares them with the best sixteen at a time; the list padded with bounds below
     // every best.
     std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
-    QmgLzCoarseBounds(window, gainBound.Saving(), candidates.distance, candidates.count, bounds);
+    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.count, bounds);
     std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
               std::numeric_limits<std::int16_t>::min());
     std::uint16_t continued[8];

@@ -166,19 +166,28 @@ TEST(QmgLzEquivalenceTest, EveryFormOfTheBoundsWritesThePinnedBytes)
     QmgSetLzCoarseBoundForm(widest);
 }
 
-// The search run ahead on other threads gives the same bytes, chunk seams and all; the shorter
-// inputs stay on the calling thread.
+// The search run ahead on other threads gives the same bytes, chunk seams and all: long inputs,
+// and inputs of a few chunks, fewer than the threads asked for; the shorter inputs stay on the
+// calling thread.
 TEST(QmgLzEquivalenceTest, SearchOnThreadsWritesTheBytesOfTheSearchOnOne)
 {
+    struct Run {
+        std::size_t length;
+        std::vector<int> threads;
+    };
+    const Run runs[] = {{600000, {2, 4}}, {70000, {3, 8}}, {160000, {16}}};
     Random random(99);
-    for (const Shape shape : {Shape::NearRepeats, Shape::Alphabet, Shape::Periodic}) {
-        const Bytes input = MakeInput(shape, 600000 + 4 * random.Below(5000), random);
-        Bytes one;
-        ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &one));
-        for (const int threads : {2, 4}) {
-            Bytes many;
-            ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &many, threads));
-            EXPECT_EQ(many, one) << "shape " << int(shape) << ", threads " << threads;
+    for (const Run& run : runs) {
+        for (const Shape shape : {Shape::NearRepeats, Shape::Alphabet, Shape::Periodic}) {
+            const Bytes input = MakeInput(shape, run.length + 4 * random.Below(5000), random);
+            Bytes one;
+            ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &one));
+            for (const int threads : run.threads) {
+                Bytes many;
+                ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &many, threads));
+                EXPECT_EQ(many, one) << "length " << input.size() << ", shape " << int(shape) << ", threads "
+                                     << threads;
+            }
         }
     }
 }

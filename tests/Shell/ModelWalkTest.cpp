@@ -36,6 +36,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ScopedProfile.h"
+#include "Shell/ShownRows.h"
 #include "Support/TempFolder.h"
 #include "WalkGestures.h"
 #include "WorkflowFakes.h"
@@ -169,22 +170,6 @@ std::string Describe(const std::vector<Step>& steps)
     for (const Step& step : steps)
         out << KindName(step.kind) << ":" << step.value << " ";
     return out.str();
-}
-
-// Every row of the pane as "path=value", in order.
-std::vector<std::string> ShownRows(const CPropertyRows& rows)
-{
-    std::vector<std::string> shown;
-    const std::function<void(const CPropertyRow&, const std::string&)> walk = [&](const CPropertyRow& row,
-                                                                                  const std::string& parent) {
-        const std::string path = parent + "/" + row.Name().toStdString();
-        shown.push_back(path + "=" + row.Value().toStdString());
-        for (int i = 0; i < row.SubRowCount(); ++i)
-            walk(*row.SubRow(i), path);
-    };
-    for (int i = 0; i < rows.RowCount(); ++i)
-        walk(*rows.Row(i), {});
-    return shown;
 }
 
 std::vector<CPropertyRow*> EditableRows(const CPropertyRows& rows)

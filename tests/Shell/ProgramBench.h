@@ -18,6 +18,7 @@
 #include "Platform/Prompter.h"
 #include "Platform/PropertyRows.h"
 #include "Platform/ScopedProfile.h"
+#include "Shell/ShownRows.h"
 #include "Support/TempFolder.h"
 #include "WorkflowFakes.h"
 
@@ -107,20 +108,7 @@ public:
     }
 
     // Every row of the pane as "path=value", in order.
-    std::vector<std::string> ShownRows()
-    {
-        std::vector<std::string> shown;
-        const std::function<void(const CPropertyRow&, const std::string&)> walk = [&](const CPropertyRow& row,
-                                                                                      const std::string& parent) {
-            const std::string path = parent + "/" + row.Name().toStdString();
-            shown.push_back(path + "=" + row.Value().toStdString());
-            for (int i = 0; i < row.SubRowCount(); ++i)
-                walk(*row.SubRow(i), path);
-        };
-        for (int i = 0; i < Rows().RowCount(); ++i)
-            walk(*Rows().Row(i), {});
-        return shown;
-    }
+    std::vector<std::string> ShownRows() { return ::ShownRows(Rows()); }
     // The rows as a page built afresh from the records shows them.
     std::vector<std::string> FreshRows()
     {

@@ -1,0 +1,93 @@
+#include "Qmg/QmgLzCoarseBounds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The bound written out: the best sum of the pairs' gains from some pair to the current one.
+std::int16_t PlainBound(const std::int16_t saving[8], std::uint16_t repeats)
+{
+    int run = 0, bound = -32768;
+    for (int i = 7; i >= 0; --i) {
+        const int repeated = (repeats >> (2 * i) & 1) + (repeats >> (2 * i + 1) & 1);
+        run += saving[i] + 9 * repeated;
+        bound = std::max(bound, run);
+    }
+    return std::int16_t(bound);
+}
+
+std::uint32_t Step(std::uint32_t& seed)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+class FormRestorer {
+public:
+    FormRestorer() : m_saved(QmgLzCoarseBoundForm()) { }
+    ~FormRestorer() { QmgSetLzCoarseBoundForm(m_saved); }
+    FormRestorer(const FormRestorer&) = delete;
+    FormRestorer& operator=(const FormRestorer&) = delete;
+
+private:
+    QmgLzBoundForm m_saved;
+};
+
+} // namespace
+
+// Every form sums each lane's own pairs: masks with every pair shape, in lists whose length
+// leaves every remainder of the widest register, the entries behind the list left as garbage.
+TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
+{
+    const FormRestorer restore;
+    std::uint32_t seed = 7;
+    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
+        if (form > QmgLzWidestBoundForm())
+            continue;
+        QmgSetLzCoarseBoundForm(form);
+        for (const std::size_t count :
+             {std::size_t(1), std::size_t(7), std::size_t(17), std::size_t(33), std::size_t(64), std::size_t(130)}) {
+            SCOPED_TRACE("form " + std::to_string(int(form)) + ", count " + std::to_string(count));
+            std::vector<std::uint16_t> repeats(count + kQmgLzCoarseBoundsSpill, 0xA5A5);
+            constexpr std::uint16_t kEdges[] = {0, 0xFFFF, 0x8000, 0x0001}; // none, all, the current, the oldest
+            for (std::size_t k = 0; k < count; ++k)
+                repeats[k] = k < std::size(kEdges) ? kEdges[k] : std::uint16_t(Step(seed));
+            // Savings of either sign put the best run anywhere in the window.
+            for (int set = 0; set < 16; ++set) {
+                std::int16_t saving[8];
+                for (std::int16_t& s : saving)
+                    s = std::int16_t(int(Step(seed) % 51) - 18); // a pair costs 3 to 53 bits; 21 is plain
+                std::vector<std::int16_t> bounds(count + kQmgLzCoarseBoundsSpill);
+                QmgLzCoarseBounds(saving, repeats.data(), count, bounds.data());
+                for (std::size_t k = 0; k < count; ++k)
+                    ASSERT_EQ(bounds[k], PlainBound(saving, repeats[k])) << "entry " << k << ", set " << set;
+            }
+        }
+    }
+}
+
+// Bit j tells whether symbol j of the window equals the one the distance back, for near and far
+// distances.
+TEST(QmgLzCoarseBoundsTest, RepeatsMarkTheSymbolsADistanceRepeats)
+{
+    std::uint32_t seed = 3;
+    std::vector<std::uint16_t> symbols(70000);
+    for (std::uint16_t& s : symbols)
+        s = std::uint16_t(Step(seed) % 3); // small alphabet: many repeats, many not
+    const std::uint16_t* window = symbols.data() + symbols.size() - 16;
+    const std::vector<std::uint16_t> distances = {1, 2, 3, 15, 16, 17, 255, 256, 4096, 65535};
+    std::vector<std::uint16_t> repeats(distances.size());
+    QmgLzRepeats(window, distances.data(), distances.size(), repeats.data());
+    for (std::size_t k = 0; k < distances.size(); ++k) {
+        unsigned expected = 0;
+        for (int j = 0; j < 16; ++j)
+            expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
+        EXPECT_EQ(repeats[k], expected) << "distance " << distances[k];
+    }
+}
