@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -143,18 +144,35 @@ TEST(DataFolderTest, TheNextFillRemovesWhatKilledFillsLeft)
     TempFolder shipped;
     for (int i = 0; i < 150; ++i)
         shipped.Write("Showcase/ThemeData/image" + std::to_string(i) + ".png", std::string(20000, char('a' + i % 26)));
-    std::mt19937 random(20261219);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
-    int left = 0;
-    for (int kill = 0; kill < 100; ++kill) {
-        TempFolder user;
+    // The kills fall within the time a whole fill takes in a fresh child of this build, which a
+    // sanitizer build or a loaded machine stretches.
+    const auto fillInChild = [&shipped](const fs::path& user) {
         const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
             DataFolderFill fill;
             std::string error;
-            ::_exit(FillDataFolder(shipped.Path(), user.Path(), fill, error) ? 0 : 1);
+            ::_exit(FillDataFolder(shipped.Path(), user, fill, error) ? 0 : 1);
         }
+        return child;
+    };
+    const auto started = std::chrono::steady_clock::now();
+    {
+        TempFolder timed;
+        const pid_t child = fillInChild(timed.Path());
+        ASSERT_GE(child, 0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto wholeFillUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::mt19937 random(20261219);
+    std::uniform_int_distribution<long> delayUs(0, std::max<long>(1000, wholeFillUs.count()));
+    int left = 0;
+    for (int kill = 0; kill < 100; ++kill) {
+        TempFolder user;
+        const pid_t child = fillInChild(user.Path());
+        ASSERT_GE(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
