@@ -310,18 +310,16 @@ void WriteMenuAnimList(MenuAnimRecord (&list)[kMenuAnimListSize], XmlReadContext
         SetAttributeFromText(item, "duration", entry.anim.duration.Text());
         SetAttributeFromText(item, "repeat", entry.anim.repeat.Text());
 
+        // The empty frames written for a count the entry has no frames for (all deleted, or never
+        // read) become the entry's, as the reader gives them back: saved and reopened records agree.
+        const auto readBack = static_cast<std::size_t>(FrameCount(entry.anim.frame));
+        if (entry.anim.frames.size() < readBack)
+            entry.anim.frames.resize(readBack);
         for (int k = 1; k <= frames; ++k) {
             AppendXmlTextNode(item, IndentText(depth + 1));
-            XmlNode image = CreateXmlElement(item, "AnimImage");
-            if (static_cast<std::size_t>(k) <= entry.anim.frames.size()) {
-                AnimFrameRecord& frame = entry.anim.frames[static_cast<std::size_t>(k - 1)];
-                frame.index.AssignNumber(k);
-                SetFrameAttributes(image, frame);
-            } else {
-                AnimFrameRecord empty;
-                empty.index.AssignNumber(k);
-                SetFrameAttributes(image, empty);
-            }
+            AnimFrameRecord& frame = entry.anim.frames[static_cast<std::size_t>(k - 1)];
+            frame.index.AssignNumber(k);
+            SetFrameAttributes(CreateXmlElement(item, "AnimImage"), frame);
         }
         AppendXmlTextNode(item, IndentText(depth));
         AppendXmlTextNode(container, IndentText(depth));

@@ -70,8 +70,9 @@ void UpdateAnimFrameNode(XmlReadContext& context, std::string_view path, AnimObj
 void ReadMenuAnimList(const XmlReadContext& context, std::string_view path, MenuAnimRecord (&list)[kMenuAnimListSize],
                       ListMode mode);
 // Replaces every item named itemName inside the container with count new ones from the first
-// entries of the list, appended at the container's end; renumbers the entries' menupos fields.
-// count is bounded by the list. Old items beyond count are gone, so none come back on a read.
+// entries of the list, appended at the container's end; renumbers the entries' menupos fields and
+// gives each written entry at least the frames its count reads back as. count is bounded by the
+// list. Old items beyond count are gone, so none come back on a read.
 void WriteMenuAnimList(MenuAnimRecord (&list)[kMenuAnimListSize], XmlReadContext& context,
                        std::string_view containerPath, std::string_view itemName, int count, ListMode mode);
 

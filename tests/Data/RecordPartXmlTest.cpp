@@ -231,6 +231,40 @@ TEST_F(RecordPartXmlTest, MenuListWriterReplacesEveryOldItem)
     EXPECT_EQ(list[46].menupos.Text(), "47");
 }
 
+// A save adopts what it wrote: an item written with frames it does not hold in memory (all its
+// frames deleted, the count 0; or never read) holds them afterwards, as the reopened file gives
+// them, so the saved records and the reopened ones are the same.
+TEST_F(RecordPartXmlTest, MenuListItemsWrittenAndReadAgainAreTheItemsInMemory)
+{
+    struct Case {
+        const char* name;
+        ListMode mode;
+        const char* count;
+        std::size_t framesInMemory;
+    };
+    constexpr Case kCases[] = {
+        {"project file, every frame deleted", ListMode::ProjectFile, "0", 0},
+        {"project file, frames never read", ListMode::ProjectFile, "3", 0},
+        {"project file, fewer frames than the count", ListMode::ProjectFile, "3", 1},
+        {"theme file, every frame deleted", ListMode::ThemeFile, "0", 0},
+        {"theme file, frames never read", ListMode::ThemeFile, "2", 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Load("<R><M/></R>");
+        MenuAnimRecord memory[kMenuAnimListSize];
+        memory[0].menuid.Assign("phonebook");
+        memory[0].anim.frame.Assign(c.count);
+        memory[0].anim.duration.Assign("300");
+        memory[0].anim.frames.resize(c.framesInMemory);
+        WriteMenuAnimList(memory, context, "/R/M", "Item", 1, c.mode);
+
+        MenuAnimRecord reread[kMenuAnimListSize];
+        ReadMenuAnimList(context, "/R/M/Item", reread, c.mode);
+        EXPECT_EQ(reread[0], memory[0]);
+    }
+}
+
 TEST_F(RecordPartXmlTest, PositionListsUseTheirNumberingAndBoundTheCount)
 {
     Load("<R><P01 posx='1' posy='2'/><P1 posx='9' posy='9'/><P2 posx='3' posy='4'/></R>");
