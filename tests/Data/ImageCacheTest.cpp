@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 int g_decodes = 0;
@@ -59,4 +62,37 @@ TEST(ImageCacheTest, AFileIsDecodedOnceUntilItChanges)
     folder.Write("broken.png", "not an image");
     EXPECT_FALSE(CachedImageFile(folder / "broken.png", CountingDecoder));
     EXPECT_FALSE(CachedImageFile(folder / "broken.png", CountingDecoder));
+}
+
+// A file the cache knows without reading it (read well after its last change) and then replaced
+// by another of the same size under the old modification time, by a write or by a rename over
+// it, is decoded again: the change time and the inode tell.
+TEST(ImageCacheTest, AFileReplacedUnderItsOldTimeIsDecodedAgain)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder / "a.png";
+    const std::filesystem::path other = folder / "b.png";
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "renamed over" : "written over");
+        ClearImageCache();
+        g_decodes = 0;
+        WriteSolid(file, qRgb(255, 0, 0));
+        const auto time = std::filesystem::last_write_time(file);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        ASSERT_TRUE(CachedImageFile(file, CountingDecoder));
+        ASSERT_TRUE(CachedImageFile(file, CountingDecoder));
+        EXPECT_EQ(g_decodes, 1);
+
+        WriteSolid(renamed ? other : file, qRgb(0, 0, 255));
+        if (renamed) {
+            std::filesystem::last_write_time(other, time);
+            std::filesystem::rename(other, file);
+        } else {
+            std::filesystem::last_write_time(file, time);
+        }
+        const auto replaced = CachedImageFile(file, CountingDecoder);
+        ASSERT_TRUE(replaced);
+        EXPECT_EQ(replaced->image.pixel(0, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(g_decodes, 2);
+    }
 }
