@@ -48,7 +48,7 @@ constexpr off_t kLargestCachedFile = off_t {32} << 20;
 
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestCachedFile)
         return std::nullopt;
     return FileIdentity {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),

@@ -20,6 +20,7 @@
 
 #include "App/DesignViewAssembly.h"
 #include "App/WorkflowShell.h"
+#include "Canvas/KivRenderers.h"
 #include "Canvas/KivView.h"
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
@@ -476,7 +477,12 @@ private:
             view.OnShowScreen(static_cast<int>(v % (static_cast<std::uint32_t>(Scene::Lock) + 1)));
             return;
         case StepKind::Drag: {
-            const QPoint from(200 + static_cast<int>(v % 400), 100 + static_cast<int>((v / 400) % 400));
+            // Mostly at an element the screen in front can move, as an author drags; now and then
+            // anywhere, where the press may take nothing.
+            const std::vector<QPoint> aimed = v % 8 ? ElementPoints(bench) : std::vector<QPoint> {};
+            const QPoint from = aimed.empty()
+                                    ? QPoint(200 + static_cast<int>(v % 400), 100 + static_cast<int>((v / 400) % 400))
+                                    : aimed[(v / 8) % aimed.size()];
             const QPoint to = from + QPoint(static_cast<int>(v % 21) - 10, static_cast<int>((v / 21) % 21) - 10);
             Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
             Mouse(view, QEvent::MouseMove, to, Qt::LeftButton);
@@ -484,6 +490,13 @@ private:
             return;
         }
         case StepKind::ArrowKey: {
+            // Mostly after a click on an element that moves, else on what is selected already.
+            const std::vector<QPoint> aimed = v % 4 ? ElementPoints(bench) : std::vector<QPoint> {};
+            if (!aimed.empty()) {
+                const QPoint at = aimed[(v / 4) % aimed.size()];
+                Mouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+                Mouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+            }
             constexpr int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
             QKeyEvent press(QEvent::KeyPress, keys[v % 4], v % 3 == 0 ? Qt::ShiftModifier : Qt::NoModifier);
             QKeyEvent release(QEvent::KeyRelease, keys[v % 4], Qt::NoModifier);
@@ -526,6 +539,17 @@ private:
             // Run by the walk itself: it ends a segment.
             return;
         }
+    }
+
+    // The points of the view where a press takes an element of the screen in front.
+    static std::vector<QPoint> ElementPoints(WalkBench& bench)
+    {
+        const int scene = bench.view->Scene();
+        if (scene < 0 || scene > static_cast<int>(Scene::Lock))
+            return {};
+        const IScreenRenderer* renderer =
+            bench.design->Screens().Renderer(bench.view->ProjectType(), static_cast<Scene>(scene));
+        return renderer ? ::ElementPoints(*bench.view, *renderer) : std::vector<QPoint> {};
     }
 
     static void Mouse(CKivView& view, QEvent::Type type, QPoint point, Qt::MouseButtons held)

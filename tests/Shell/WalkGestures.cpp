@@ -1,5 +1,6 @@
 #include "WalkGestures.h"
 
+#include "Canvas/CanvasLayout.h"
 #include "Canvas/KivView.h"
 #include "Frame/MainFrm.h"
 #include "Panes/AnimationCtrl.h"
@@ -9,6 +10,7 @@
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
 #include "Project/SaveAsProj.h"
+#include "Screens/IScreenRenderer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -74,6 +76,28 @@ CPropertyRow* FindRow(CPropertyRow& row, const QString& name)
 }
 
 } // namespace
+
+std::vector<QPoint> ElementPoints(const CKivView& view, const IScreenRenderer& renderer)
+{
+    // Elements may stand partly outside the screen; the grid is finer than the smallest element.
+    constexpr int kMargin = 24;
+    constexpr int kGrid = 4;
+    const CanvasZoom zoom = CanvasZoomOf(view.Zoom());
+    const ThemePoint origin = view.Origin();
+    const PixelSize lcd = LcdSize(view.BoundProject());
+    const bool moves = view.ProjectType() == PROJECT_NONTOUCH;
+    std::vector<QPoint> points;
+    for (int y = -kMargin; y < lcd.height + kMargin; y += kGrid) {
+        for (int x = -kMargin; x < lcd.width + kMargin; x += kGrid) {
+            const ThemePoint point {zoom.ToDevice(x), zoom.ToDevice(y)};
+            const ScreenHit hit = renderer.QueryPoint(HitMode::Press, point, zoom);
+            const bool takes = moves ? hit.nTarget >= 0 : hit.nNumber >= 0 && !hit.bBackground && !hit.bKeeps;
+            if (takes)
+                points.emplace_back(origin.x + point.x, origin.y + point.y);
+        }
+    }
+    return points;
+}
 
 bool PickInStrip(CAnimationCtrl& strip, std::uint32_t pick)
 {

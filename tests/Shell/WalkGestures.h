@@ -5,14 +5,24 @@
 // page's skin row, and Save As through the frame's command and its dialog. Each gesture is picked
 // by a number of the walk, so that a seed repeats it exactly.
 
+#include <QPoint>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CAnimationCtrl;
 class CKivView;
 class CMainFrame;
 class CPropertyRows;
+class IScreenRenderer;
+
+// Points of the view's viewport, on a grid over the screen and a margin around it, where a press
+// would take an element the renderer in front can move (feature phones: an idle object, a menu
+// item's icon, title or focus background), asked through its query, which changes nothing. On
+// the other families, whose elements do not move, the points where a press chooses an element.
+std::vector<QPoint> ElementPoints(const CKivView& view, const IScreenRenderer& renderer);
 
 // A plain click, Ctrl+click or Shift+click on a shown cell, a rubber band over some, or a turn of
 // the wheel. False when the strip shows no cell to aim at.
