@@ -14,8 +14,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +44,70 @@ const FormatRow* FindFormat(ImageFormat format)
     const auto row =
         std::find_if(std::begin(kFormats), std::end(kFormats), [&](const FormatRow& r) { return r.format == format; });
     return row != std::end(kFormats) ? row : nullptr;
+}
+
+// What the designer last wrote into each regenerated file: previews are drawn again after every
+// change, most of them as they were, and a file that still holds the bytes written for the same
+// pixels is not encoded and written again (nor its readers' decoded copies made stale). The file
+// is read and compared, so a file changed since by anyone is written anew. Safe to call from
+// several threads.
+class CRegeneratedFiles {
+public:
+    static std::size_t PixelHash(const QImage& image)
+    {
+        std::size_t hash =
+            std::hash<std::string_view> {}(std::to_string(image.width()) + "x" + std::to_string(image.height()) + "/" +
+                                           std::to_string(static_cast<int>(image.format())));
+        const auto lineBytes = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.depth()) / 8;
+        for (int y = 0; y < image.height(); ++y) {
+            const std::string_view line(reinterpret_cast<const char*>(image.constScanLine(y)), lineBytes);
+            hash = hash * 31 + std::hash<std::string_view> {}(line);
+        }
+        return hash;
+    }
+
+    // Whether the file at path holds what was last written there for these pixels in this format.
+    bool Holds(const std::filesystem::path& path, ImageFormat format, std::size_t pixels)
+    {
+        std::size_t written = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            const auto found = m_files.find(path.string());
+            if (found == m_files.end() || found->second.format != format || found->second.pixels != pixels)
+                return false;
+            written = found->second.bytes;
+        }
+        std::string bytes;
+        return ReadWholeFile(path, bytes) && std::hash<std::string> {}(bytes) == written;
+    }
+
+    void Wrote(const std::filesystem::path& path, ImageFormat format, std::size_t pixels, const std::string& bytes)
+    {
+        const std::size_t hash = std::hash<std::string> {}(bytes);
+        std::lock_guard lock(m_mutex);
+        m_files[path.string()] = {format, pixels, hash};
+    }
+
+    void Forget(const std::filesystem::path& path)
+    {
+        std::lock_guard lock(m_mutex);
+        m_files.erase(path.string());
+    }
+
+private:
+    struct Written {
+        ImageFormat format;
+        std::size_t pixels;
+        std::size_t bytes;
+    };
+    std::mutex m_mutex;
+    std::map<std::string, Written> m_files;
+};
+
+CRegeneratedFiles& RegeneratedFiles()
+{
+    static CRegeneratedFiles files;
+    return files;
 }
 
 int WriteToString(GifFileType* gif, const GifByteType* data, int length)
@@ -281,6 +349,10 @@ bool SaveImageFile(const QImage& image, const std::filesystem::path& path, Image
 {
     if (image.isNull() || path.empty())
         return false;
+    const bool regenerated = use == ImageFileUse::Regenerated;
+    const std::size_t pixels = regenerated ? CRegeneratedFiles::PixelHash(image) : 0;
+    if (regenerated && RegeneratedFiles().Holds(path, format, pixels))
+        return true;
     std::string bytes;
     const bool png = format == ImageFormat::Png || format == ImageFormat::Other;
     if (format == ImageFormat::Gif) {
@@ -303,6 +375,14 @@ bool SaveImageFile(const QImage& image, const std::filesystem::path& path, Image
             return false;
         bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    return use == ImageFileUse::Regenerated ? WriteRegeneratedFileAtomically(path, bytes)
-                                            : WriteFileAtomically(path, bytes);
+    if (!regenerated) {
+        RegeneratedFiles().Forget(path);
+        return WriteFileAtomically(path, bytes);
+    }
+    if (!WriteRegeneratedFileAtomically(path, bytes)) {
+        RegeneratedFiles().Forget(path);
+        return false;
+    }
+    RegeneratedFiles().Wrote(path, format, pixels, bytes);
+    return true;
 }

@@ -61,7 +61,8 @@ enum class ImageFileUse {
     Kept,        // the user's own image: packed as small as the format allows and flushed to the disk
     Regenerated, // a picture the designer makes again from the project whenever it is needed (a
                  // preview): not waited for on the disk, a PNG packed fast; it decodes to the same
-                 // pixels as a kept one
+                 // pixels as a kept one. A file that still holds what was written there for the
+                 // same pixels is left as it is.
 };
 
 // Encodes the image in a format (Other is written as PNG) and replaces the file with the result

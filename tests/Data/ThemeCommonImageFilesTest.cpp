@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000u;
@@ -207,6 +210,40 @@ TEST_F(ImageFilesTest, RegeneratedPngsKeepEveryPixelAndFailAsKeptOnesDo)
         EXPECT_FALSE(SaveImageFile(image, m_folder / "blocker/sub/x.png", ImageFormat::Png, use));
         EXPECT_FALSE(SaveImageFile(QImage(), path, ImageFormat::Png, use));
         EXPECT_TRUE(LoadImageFile(path)); // the file written before is kept whole
+    }
+}
+
+// Previews are drawn again after every change: one whose file still holds its pixels is left as
+// it is, while other pixels, a file changed by anyone since, or a file kept in between, are
+// written.
+TEST_F(ImageFilesTest, ARegeneratedPictureIsWrittenOnlyWhenItsFileWouldChange)
+{
+    const std::filesystem::path path = m_folder / "preview.png";
+    const QImage red = SolidImage(20, 10, qRgb(255, 0, 0));
+    const QImage green = SolidImage(20, 10, qRgb(0, 255, 0));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Case {
+        const char* name;
+        std::function<void()> between; // what happens to the file after the first write
+        const QImage* second;
+        bool written;
+    };
+    const Case kCases[] = {
+        {"the same pixels", [] {}, &red, false},
+        {"other pixels", [] {}, &green, true},
+        {"the file changed since", [&] { m_folder.Write("preview.png", m_png); }, &red, true},
+        {"the file kept in between", [&] { ASSERT_TRUE(SaveImageFile(green, path, ImageFormat::Png)); }, &red, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SaveImageFile(red, path, ImageFormat::Png, ImageFileUse::Regenerated));
+        c.between();
+        std::filesystem::last_write_time(path, old);
+        ASSERT_TRUE(SaveImageFile(*c.second, path, ImageFormat::Png, ImageFileUse::Regenerated));
+        EXPECT_EQ(std::filesystem::last_write_time(path) != old, c.written);
+        const auto loaded = LoadImageFile(path);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->image.pixel(0, 0), c.second->pixel(0, 0));
     }
 }
 
