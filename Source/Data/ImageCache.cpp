@@ -1,10 +1,8 @@
 #include "Data/ImageCache.h"
 
-#include <sys/stat.h>
+#include "Platform/FileIdentity.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -14,45 +12,13 @@
 
 namespace {
 
-// A file's identity as the kernel keeps it. A write or a rename over the file gives it a new
-// change time (and a rename a new inode), which the program cannot set back, unlike the
-// modification time.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modified = 0; // ns
-    std::int64_t changed = 0;  // ns
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-std::int64_t Nanoseconds(const timespec& time)
-{
-    return std::int64_t {time.tv_sec} * 1'000'000'000 + time.tv_nsec;
-}
-
-std::int64_t Now()
-{
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return Nanoseconds(now);
-}
-
-// File times are as coarse as the kernel's clock tick, so a file read within a tick of its last
-// change may change again with the same times: only a file read later than this after its change
-// is known by its identity alone. Longer than the coarsest tick of the file systems used.
-constexpr std::int64_t kRacyWindow = 50'000'000; // ns
-
 // Files larger than this are decoded every time: reading them to compare would cost as much.
 constexpr off_t kLargestCachedFile = off_t {32} << 20;
 
-std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path)
+std::optional<FileIdentity> CachedIdentityOf(const std::filesystem::path& path)
 {
-    struct stat status { };
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestCachedFile)
-        return std::nullopt;
-    return FileIdentity {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
-                         Nanoseconds(status.st_ctim)};
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    return identity && identity->size <= kLargestCachedFile ? identity : std::nullopt;
 }
 
 std::optional<std::size_t> ContentHash(const std::filesystem::path& path)
@@ -71,10 +37,7 @@ struct FileStamp {
     std::size_t contentHash = 0;
 
     // Whether the file cannot have changed since the content was hashed.
-    bool Settled(const FileIdentity& now) const
-    {
-        return now == identity && hashedAt - std::max(identity.modified, identity.changed) > kRacyWindow;
-    }
+    bool Settled(const FileIdentity& now) const { return HoldsContentReadWith(identity, hashedAt, now); }
 };
 
 struct Entry {
@@ -92,7 +55,7 @@ class ImageCache {
 public:
     std::optional<LoadedImage> Load(const std::filesystem::path& path, ImageDecoder decode)
     {
-        const std::optional<FileIdentity> identity = IdentityOf(path);
+        const std::optional<FileIdentity> identity = CachedIdentityOf(path);
         if (!identity)
             return decode(path);
         const std::string key = path.string();
@@ -104,7 +67,7 @@ public:
             }
         }
         // Read and hashed outside the lock, as the decoding below.
-        const std::int64_t hashedAt = Now();
+        const std::int64_t hashedAt = FileClockNow();
         const std::optional<std::size_t> hash = ContentHash(path);
         if (!hash)
             return decode(path);

@@ -39,6 +39,7 @@
 #include "Platform/ScopedProfile.h"
 #include "Shell/ShownRows.h"
 #include "Support/TempFolder.h"
+#include "WalkFolderContent.h"
 #include "WalkGestures.h"
 #include "WorkflowFakes.h"
 
@@ -350,8 +351,7 @@ private:
         return ReopenedEquals(m_project, last ? copies : fs::path(), view.Model().Records());
     }
 
-    static std::string UndoToStartAndBack(CKivView& view, const CRecordSnapshot& loaded,
-                                          const CThemeDataFiles& loadedFiles)
+    std::string UndoToStartAndBack(CKivView& view, const CRecordSnapshot& loaded, const CThemeDataFiles& loadedFiles)
     {
         CProjectModel& model = view.Model();
         const auto edited = CRecordSnapshot::Take(model.Records());
@@ -583,9 +583,12 @@ private:
     }
 
     // Whether the folder holds what files holds, but for the theme files that only a save writes
-    // and the images drawn from the records.
-    static std::string SameFiles(const CThemeDataFiles& files, const CProjectModel& model)
+    // and the images drawn from the records. The folder is read whole again to name the first
+    // file that differs.
+    std::string SameFiles(const CThemeDataFiles& files, const CProjectModel& model)
     {
+        if (m_folderContent.Holds(model.Records().imageFolder, files, model.Files().Untracked()) == true)
+            return {};
         CThemeDataFiles now;
         if (!now.Load(model.Records().imageFolder))
             return "the folder could not be read";
@@ -647,6 +650,7 @@ private:
     fs::path m_original; // the project the walk made
     fs::path m_project;  // the project it edits: the original or a Save As copy
     std::array<int, kKindCount> m_edits {};
+    CWalkFolderContent m_folderContent;
 };
 
 // The shortest list found by dropping runs of steps, halving the run down to single steps, while

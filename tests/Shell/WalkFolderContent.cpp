@@ -1,0 +1,61 @@
+#include "WalkFolderContent.h"
+
+#include "Model/ThemeDataFiles.h"
+#include "Platform/AtomicFile.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+const std::string* CWalkFolderContent::Bytes(const fs::path& file, const std::string& name)
+{
+    const std::optional<FileIdentity> identity = IdentityOf(file);
+    if (!identity)
+        return nullptr;
+    auto known = m_known.find(name);
+    if (known != m_known.end() && HoldsContentReadWith(known->second.identity, known->second.readAt, *identity))
+        return &known->second.bytes;
+    Known fresh {*identity, FileClockNow(), {}};
+    if (!ReadWholeFile(file, fresh.bytes))
+        return nullptr;
+    // Changed while it was read: the next comparison reads it again.
+    if (IdentityOf(file) != identity)
+        fresh.readAt = 0;
+    return &(m_known[name] = std::move(fresh)).bytes;
+}
+
+std::optional<bool> CWalkFolderContent::Holds(const fs::path& folder, const CThemeDataFiles& files,
+                                              const std::vector<std::string>& ignored)
+{
+    if (folder != m_folder) {
+        m_folder = folder;
+        m_known.clear();
+    }
+    std::error_code error;
+    std::size_t compared = 0;
+    if (fs::is_directory(folder, error)) {
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            if (!it->is_regular_file(error))
+                continue;
+            const std::string name = it->path().lexically_relative(folder).generic_string();
+            if (std::find(ignored.begin(), ignored.end(), name) != ignored.end())
+                continue;
+            const std::string* bytes = Bytes(it->path(), name);
+            if (!bytes)
+                return std::nullopt;
+            const std::string* mirrored = files.Bytes(name);
+            if (!mirrored || *mirrored != *bytes)
+                return false;
+            ++compared;
+        }
+    }
+    if (error)
+        return std::nullopt;
+    // Every file the mirror holds was met in the folder (the mirror holds none of the ignored).
+    std::size_t mirroredIgnored = 0;
+    for (const std::string& name : std::set<std::string>(ignored.begin(), ignored.end()))
+        mirroredIgnored += files.Bytes(name) ? 1 : 0;
+    return compared + mirroredIgnored == files.FileCount();
+}
