@@ -174,17 +174,6 @@ void CProjectCreator::FillNewProject(LoadedProject& project, const NewProjectCho
     }
 }
 
-void CProjectCreator::ApplyNewProjectSkin(LoadedProject& project)
-{
-    const Pallatix3ProjectRecord* record = project.projectXml->Pallatix3Record();
-    if (!record)
-        return;
-    const SkinResult result =
-        project.ApplyColourSkin(m_context.Shared().GetResourcesPath(), record->TargetInfo.ListInfo.StyleSkin.Str());
-    if (result == SkinResult::NotListed)
-        m_context.ShowError(kStringNotSupportedFormat);
-}
-
 bool CProjectCreator::CreateProject(const NewProjectChoice& choice, const ProjectLocation& target)
 {
     std::unique_ptr<CHandsetModelDB> model = ModelTableOfFamily(choice.type, m_context.DataBasePath());
@@ -201,7 +190,7 @@ bool CProjectCreator::CreateProject(const NewProjectChoice& choice, const Projec
         return false;
     }
     FillNewProject(*project, choice, *model);
-    ApplyNewProjectSkin(*project);
+    (void)m_bound.ApplyProjectSkin(*project);
     ProjectSaveFailure failure;
     if (!WriteProjectFiles(*project->projectXml, *project->themeXml, project->Records(), target, project->themeFile,
                            &failure)) {
