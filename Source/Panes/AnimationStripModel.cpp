@@ -2,6 +2,7 @@
 
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
+#include "Data/PallatixChrome.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kKel3PlatformIndex = 2;
 constexpr int kPallatix3ShortcutCells = 3;
 constexpr int kRssiCells = static_cast<int>(kPallatix3RssiIcons.size());
 constexpr int kFirstRssiCell = 1;
@@ -505,7 +505,7 @@ bool CAnimationStripModel::IsKel3() const
     const bool pallatix3 = IsPallatix3Family(Records().type);
     return pallatix3 && Records().pPallatix3Project &&
            CThemeCommon::GetPallatixPlatformIndex(Records().pPallatix3Project->TargetInfo.Platform.Text()) ==
-               kKel3PlatformIndex;
+               kPallatixKel3;
 }
 
 int CAnimationStripModel::ItemOfCell(int cell) const
