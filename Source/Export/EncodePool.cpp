@@ -46,23 +46,17 @@ unsigned CEncodePool::ThreadShare(std::uint64_t pixels, std::uint64_t outstandin
     return unsigned(std::clamp<unsigned __int128>(share, 1, std::max(1u, workers)));
 }
 
-CEncodePool::CEncodePool(unsigned threads)
+CEncodePool::CEncodePool(unsigned threads) : m_nWorkers(threads == 0 ? UsableCpuCount() : threads)
 {
-    if (threads == 0)
-        threads = UsableCpuCount();
     PrepareAllocatorForEncodeThreads();
-    for (unsigned i = 0; i < threads; ++i)
-        m_threads.emplace_back([this] { Run(); });
 }
 
 CEncodePool::~CEncodePool()
 {
     {
         const std::lock_guard<std::mutex> guard(m_lock);
-        m_bStopping = true;
         m_bCancelled = true;
     }
-    m_wake.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
 }
@@ -106,7 +100,11 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
         std::stable_sort(m_jobs.begin(), m_jobs.end(),
                          [](const Queued& a, const Queued& b) { return a.pixels > b.pixels; });
     }
-    m_wake.notify_all();
+    // Started only now, so that the largest job begins while the other workers are being made,
+    // and no more of them than there are jobs.
+    const std::size_t workers = std::min<std::size_t>(m_nWorkers, results.size());
+    for (std::size_t i = 0; i < workers; ++i)
+        m_threads.emplace_back([this] { Run(); });
     return results;
 }
 
@@ -123,14 +121,13 @@ void CEncodePool::Run()
         std::uint64_t pixels = 0;
         unsigned threads = 1;
         {
-            std::unique_lock<std::mutex> guard(m_lock);
-            m_wake.wait(guard, [this] { return m_bStopping || m_bSubmitted; });
+            const std::lock_guard<std::mutex> guard(m_lock);
             if (m_jobs.empty())
                 return;
             task = std::move(m_jobs.front().task);
             pixels = m_jobs.front().pixels;
             m_jobs.pop_front();
-            threads = ThreadShare(pixels, m_nOutstandingPixels, unsigned(m_threads.size()));
+            threads = ThreadShare(pixels, m_nOutstandingPixels, m_nWorkers);
         }
         task(threads);
         const std::lock_guard<std::mutex> guard(m_lock);
