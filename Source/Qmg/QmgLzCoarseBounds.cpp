@@ -66,6 +66,44 @@ BoundsWidest(const std::int16_t saving[8], const std::uint16_t* repeats, std::si
     }
 }
 
+// A window's 16 symbols against those a distance back, one distance at a time: the loads, two
+// compares and the packing are most of a search's work per candidate.
+void RepeatsNarrow(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count,
+                   std::uint16_t* repeats)
+{
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 8));
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint16_t* back = window - distances[k];
+        const __m128i same =
+            _mm_packs_epi16(_mm_cmpeq_epi16(low, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back))),
+                            _mm_cmpeq_epi16(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + 8))));
+        repeats[k] = std::uint16_t(_mm_movemask_epi8(same));
+    }
+}
+
+__attribute__((target("avx2"))) void RepeatsWide(const std::uint16_t* window, const std::uint16_t* distances,
+                                                 std::size_t count, std::uint16_t* repeats)
+{
+    const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
+    for (std::size_t k = 0; k < count; ++k) {
+        const __m256i same =
+            _mm256_cmpeq_epi16(symbols, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k])));
+        // Packed within each half: bytes 0-7 hold symbols 0-7 and bytes 16-23 symbols 8-15.
+        const unsigned bits = unsigned(_mm256_movemask_epi8(_mm256_packs_epi16(same, same)));
+        repeats[k] = std::uint16_t((bits & 0xFF) | (bits >> 8 & 0xFF00));
+    }
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void
+RepeatsWidest(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count, std::uint16_t* repeats)
+{
+    const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
+    for (std::size_t k = 0; k < count; ++k)
+        repeats[k] = _mm256_cmpeq_epi16_mask(
+            symbols, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k])));
+}
+
 // The widest form the processor has, or a narrower one the tests chose.
 std::atomic<QmgLzBoundForm>& Form()
 {
@@ -92,14 +130,13 @@ void QmgLzRepeats(const std::uint16_t* window, const std::uint16_t* distances, s
                   std::uint16_t* repeats)
 {
 #if defined(QMG_LZ_WIDE)
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 8));
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::uint16_t* back = window - distances[k];
-        const __m128i same =
-            _mm_packs_epi16(_mm_cmpeq_epi16(low, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back))),
-                            _mm_cmpeq_epi16(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + 8))));
-        repeats[k] = std::uint16_t(_mm_movemask_epi8(same));
+    switch (Form().load(std::memory_order_relaxed)) {
+    case QmgLzBoundForm::Avx512:
+        return RepeatsWidest(window, distances, count, repeats);
+    case QmgLzBoundForm::Avx2:
+        return RepeatsWide(window, distances, count, repeats);
+    case QmgLzBoundForm::Narrow:
+        return RepeatsNarrow(window, distances, count, repeats);
     }
 #else
     for (std::size_t k = 0; k < count; ++k) {
@@ -130,7 +167,7 @@ void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeat
 QmgLzBoundForm QmgLzWidestBoundForm()
 {
 #if defined(QMG_LZ_WIDE)
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f"))
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"))
         return QmgLzBoundForm::Avx512;
     if (__builtin_cpu_supports("avx2"))
         return QmgLzBoundForm::Avx2;

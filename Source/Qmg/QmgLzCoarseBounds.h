@@ -28,7 +28,7 @@ void QmgLzRepeats(const std::uint16_t* window, const std::uint16_t* distances, s
 void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count,
                        std::int16_t* bounds);
 
-// The forms of the bounds, narrowest first.
+// The forms of the bounds and of the repeat masks, narrowest first.
 enum class QmgLzBoundForm { Narrow = 0, Avx2 = 1, Avx512 = 2 };
 // The widest form the processor has, which is taken unless a narrower one is set.
 QmgLzBoundForm QmgLzWidestBoundForm();

@@ -191,8 +191,7 @@ public:
         }
 #else
         for (int k = 0; k < 16; ++k) {
-            const bool paying =
-                std::find(m_distances, m_distances + m_nCount, distances[k]) == m_distances + m_nCount;
+            const bool paying = std::find(m_distances, m_distances + m_nCount, distances[k]) == m_distances + m_nCount;
             bounds[k] = std::int16_t(std::max(-32768, bounds[k] - (paying ? DistanceCost(distances[k], 0) : 0)));
         }
 #endif

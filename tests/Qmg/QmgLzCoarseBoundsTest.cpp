@@ -73,21 +73,27 @@ TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
 }
 
 // Bit j tells whether symbol j of the window equals the one the distance back, for near and far
-// distances.
+// distances, in every form.
 TEST(QmgLzCoarseBoundsTest, RepeatsMarkTheSymbolsADistanceRepeats)
 {
+    const FormRestorer restore;
     std::uint32_t seed = 3;
     std::vector<std::uint16_t> symbols(70000);
     for (std::uint16_t& s : symbols)
         s = std::uint16_t(Step(seed) % 3); // small alphabet: many repeats, many not
     const std::uint16_t* window = symbols.data() + symbols.size() - 16;
     const std::vector<std::uint16_t> distances = {1, 2, 3, 15, 16, 17, 255, 256, 4096, 65535};
-    std::vector<std::uint16_t> repeats(distances.size());
-    QmgLzRepeats(window, distances.data(), distances.size(), repeats.data());
-    for (std::size_t k = 0; k < distances.size(); ++k) {
-        unsigned expected = 0;
-        for (int j = 0; j < 16; ++j)
-            expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
-        EXPECT_EQ(repeats[k], expected) << "distance " << distances[k];
+    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
+        if (form > QmgLzWidestBoundForm())
+            continue;
+        QmgSetLzCoarseBoundForm(form);
+        std::vector<std::uint16_t> repeats(distances.size());
+        QmgLzRepeats(window, distances.data(), distances.size(), repeats.data());
+        for (std::size_t k = 0; k < distances.size(); ++k) {
+            unsigned expected = 0;
+            for (int j = 0; j < 16; ++j)
+                expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
+            EXPECT_EQ(repeats[k], expected) << "form " << int(form) << ", distance " << distances[k];
+        }
     }
 }
