@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -104,6 +105,38 @@ RepeatsWidest(const std::uint16_t* window, const std::uint16_t* distances, std::
             symbols, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k])));
 }
 
+// In place: a block's stores end before the next block's loads begin.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2"))) std::size_t
+DropWidest(std::uint16_t* distances, std::uint16_t* repeats, std::size_t from, std::size_t count, std::size_t reach0,
+           std::size_t reach1)
+{
+    const __m512i farthest1 = _mm512_set1_epi16(std::int16_t(reach1)),
+                  farthest0 = _mm512_set1_epi16(std::int16_t(reach0));
+    const std::size_t lastTwo = count - 2;
+    std::size_t kept = from;
+    for (std::size_t i = from; i < count; i += 32) {
+        const __mmask32 valid = count - i >= 32 ? ~__mmask32(0) : (__mmask32(1) << (count - i)) - 1;
+        const __m512i d = _mm512_maskz_loadu_epi16(valid, distances + i);
+        const __m512i mask = _mm512_maskz_loadu_epi16(valid, repeats + i);
+        const __mmask32 tail = lastTwo <= i ? ~__mmask32(0) : lastTwo - i >= 32 ? 0 : ~__mmask32(0) << (lastTwo - i);
+        const __mmask32 again1 = _mm512_cmple_epu16_mask(d, farthest1) &
+                                 _mm512_test_epi16_mask(mask, _mm512_set1_epi16(std::int16_t(0x8000)));
+        const __mmask32 again0 =
+            tail & _mm512_cmple_epu16_mask(d, farthest0) & _mm512_test_epi16_mask(mask, _mm512_set1_epi16(0x4000));
+        const __mmask32 keep = valid & ~(again1 | again0);
+        _mm512_storeu_si512(distances + kept, _mm512_maskz_compress_epi16(keep, d));
+        _mm512_storeu_si512(repeats + kept, _mm512_maskz_compress_epi16(keep, mask));
+        kept += std::size_t(__builtin_popcount(keep));
+    }
+    return kept;
+}
+
+bool HasCompress()
+{
+    static const bool has = __builtin_cpu_supports("avx512vbmi2");
+    return has;
+}
+
 // The widest form the processor has, or a narrower one the tests chose.
 std::atomic<QmgLzBoundForm>& Form()
 {
@@ -191,4 +224,33 @@ void QmgSetLzCoarseBoundForm(QmgLzBoundForm form)
 #else
     (void)form;
 #endif
+}
+
+bool QmgLzDropsWide()
+{
+#if defined(QMG_LZ_WIDE)
+    return Form().load(std::memory_order_relaxed) == QmgLzBoundForm::Avx512 && HasCompress();
+#else
+    return false;
+#endif
+}
+
+std::size_t QmgLzDropFoundAgain(std::uint16_t* distances, std::uint16_t* repeats, std::size_t from, std::size_t count,
+                                std::size_t reach0, std::size_t reach1)
+{
+#if defined(QMG_LZ_WIDE)
+    if (QmgLzDropsWide())
+        return DropWidest(distances, repeats, from, count, reach0, reach1);
+#endif
+    std::size_t kept = from;
+    for (std::size_t i = from; i < count; ++i) {
+        const std::size_t d = distances[i];
+        const unsigned mask = repeats[i];
+        distances[kept] = std::uint16_t(d);
+        repeats[kept] = std::uint16_t(mask);
+        const bool again1 = d <= reach1 && (mask & 0x8000) != 0;
+        const bool again0 = i + 2 >= count && d <= reach0 && (mask & 0x4000) != 0;
+        kept += !(again1 || again0);
+    }
+    return kept;
 }

@@ -228,6 +228,17 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     auto inChain0 = [&](std::size_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
     auto inChain1 = [&](std::size_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
     std::copy(chain1.Farthest(), chain1.distance + kChainPositions, distance);
+    const std::uint16_t* window = m_symbols + p - 14;
+    if (QmgLzDropsWide()) {
+        // The masks tell the distances found again too (bits 14 and 15, the pair's symbols).
+        std::size_t found = chain1.n;
+        found =
+            std::size_t(std::copy(chain0.Farthest(), chain0.distance + kChainPositions, distance + found) - distance);
+        distance[found++] = 2;
+        distance[found++] = 1;
+        QmgLzRepeats(window, distance, found, repeats);
+        return QmgLzDropFoundAgain(distance, repeats, chain1.n, found, reach0, reach1);
+    }
     std::size_t kept = chain1.n;
     for (const std::uint16_t d : std::span(chain0.Farthest(), chain0.n)) {
         distance[kept] = d;
@@ -237,7 +248,7 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         distance[kept] = d;
         kept += !(inChain1(d) | inChain0(d));
     }
-    QmgLzRepeats(m_symbols + p - 14, distance, kept, repeats);
+    QmgLzRepeats(window, distance, kept, repeats);
     return kept;
 }
 
