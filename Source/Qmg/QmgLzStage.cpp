@@ -160,16 +160,16 @@ class ContinuedDistances {
 public:
     explicit ContinuedDistances(const std::uint32_t predecessors[8])
     {
-        // Runs give neighbours the same distance; a distance listed twice costs a compare, no more.
+        // Runs give neighbours the same distance; a distance listed twice costs a compare, no more,
+        // so each is held against its neighbour alone, not against the list.
         for (int k = 0; k < 8; ++k) {
             const std::uint32_t d = predecessors[k];
             m_distances[m_nCount] = std::uint16_t(d);
-            m_nCount += int(d <= kMaxDistance && (m_nCount == 0 || m_distances[m_nCount - 1] != d));
-        }
 #if defined(__SSE2__)
-        for (int k = 0; k < m_nCount; ++k)
-            m_broadcast[k] = _mm_set1_epi16(std::int16_t(m_distances[k]));
+            m_broadcast[m_nCount] = _mm_set1_epi16(std::int16_t(d));
 #endif
+            m_nCount += int(d <= kMaxDistance && (k == 0 || predecessors[k - 1] != d));
+        }
     }
 
     // Takes from each of 16 bounds (of distances[], the list padded) the distance cost it pays,
