@@ -497,6 +497,7 @@ void CElementSelector::ShowRestoredStep()
     m_sel.nElementCode = selection.nElementCode;
     if (m_model.Type() == PROJECT_NONTOUCH) {
         m_sel.nItemIndex = selection.nSubItem;
+        DropStaleIdleFrame();
         // The restored records may hold another item count.
         m_mainMenu.BindItems(m_model.Records());
         m_panes.BindProject(m_model);
@@ -519,6 +520,16 @@ void CElementSelector::ShowRestoredStep()
         m_panes.RepaintPreviews();
     }
     m_surface.Repaint();
+}
+
+void CElementSelector::DropStaleIdleFrame()
+{
+    IScreenRenderer* idle = m_screens.RendererOf(Scene::Idle);
+    if (!idle)
+        return;
+    const NonTouchKind framed = NonTouchKindFromInt(idle->GetSelectedComponent()).value_or(NonTouchKind::None);
+    if (framed != NonTouchKind::None && ElementKindToCode(framed) != m_sel.nElementCode)
+        idle->SelectComponent(ElementChoice {});
 }
 
 void CElementSelector::RunDeferredPaneRefreshes()

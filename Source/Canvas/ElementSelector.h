@@ -64,6 +64,9 @@ public:
     void RunDeferredPaneRefreshes();
 
 private:
+    // A restored step that names another element than the idle screen frames leaves nothing
+    // framed there, so the canvas never frames what the panes do not show.
+    void DropStaleIdleFrame();
     void SelectElementNonTouch(int code, int sceneAtEntry);
     void SelectElementPallatix(int code, int sceneAtEntry);
     void ShowScreenNonTouch(int scene);

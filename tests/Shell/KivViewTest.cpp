@@ -142,6 +142,9 @@ TEST_F(KivViewTest, ADragAtZoom200MovesByHalfTheDistanceAndRecordsOnePositionSte
     EXPECT_FALSE(view->CanUndo());
     EXPECT_EQ(FieldNumber(fixture.Theme().PlmnObject.posx), x);
     EXPECT_TRUE(view->CanRedo());
+    // The loaded state chose no element, so the canvas frames none either.
+    EXPECT_NE(view->ElementCode(), 5);
+    EXPECT_EQ(Idle().GetSelectedComponent(), -1);
 }
 
 // However many moves the mouse makes, the drag is one "Position" step: its change, run by the
