@@ -142,8 +142,6 @@ public:
     {
         return m_selector.Edit(std::move(stepName), change);
     }
-    // The step of an edit that already changed the records or files (the model diffs them).
-    bool SaveUndo(std::string actionName) { return Edit(std::move(actionName), {}); }
     void OnUndo() { m_commands.OnUndo(); }
     void OnRedo() { m_commands.OnRedo(); }
     bool CanUndo() const { return m_model.CanUndo(); }

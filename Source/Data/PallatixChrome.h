@@ -63,9 +63,6 @@ inline constexpr int kPallatix4DockIcons = 4;    // at most five fixed entries, 
 inline constexpr int kPallatixMaxPageImages = 8; // "Page_Focus_01.png" to "Page_Focus_08.png"
 inline constexpr int kPallatix4MaxIndicatorDots = 8;
 
-// The handset whose main menu keeps the plain page bar and cannot select it.
-inline constexpr const char* kTambloModel = "QZ-M7781(Tamblo)";
-
 // Platform indices of a Pallatix 3.0 project (CThemeCommon::GetPallatixPlatformIndex).
 inline constexpr int kPallatixKel1 = 0;
 inline constexpr int kPallatixKel2 = 1;

@@ -1,6 +1,7 @@
 // The Pallatix 3.0 chrome of CThemeCommon: the status bar with its signal, battery and clock
 // images, the idle and main-menu page bars, the shortcut menus, and their selection, focus
 // frames and hit tests.
+#include "Data/DataFolderNames.h"
 #include "Data/Painter.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
@@ -109,7 +110,7 @@ void CThemeCommon::SetPallatix3StatusBarImages(PallatixStatusScreen screen)
         return;
     const Pallatix3TargetInfo& target = m_pPallatix3Project->TargetInfo;
     const int platform = GetPallatixPlatformIndex(target.Platform.Text());
-    const bool tamblo = IsTargetModel(target.TargetName.Text(), kTambloModel);
+    const bool tamblo = IsTargetModel(target.TargetName.Text(), DataFolderNames::kTambloModel);
     for (const StatusBarRow& row : kStatusBarRows) {
         if (row.platform != platform || row.screen != screen || (row.tamblo >= 0 && (row.tamblo == 1) != tamblo))
             continue;
@@ -260,7 +261,7 @@ void CThemeCommon::DrawPallatix3MainMenuPageBar(int focusedPage, int pageCount, 
 {
     if (!HasPallatix3Records())
         return;
-    const bool tamblo = IsTargetModel(m_pPallatix3Project->TargetInfo.TargetName.Text(), kTambloModel);
+    const bool tamblo = IsTargetModel(m_pPallatix3Project->TargetInfo.TargetName.Text(), DataFolderNames::kTambloModel);
     const ThemeColor tint = ParseColorStyleRecord(m_pPallatix3Theme->Style[kStylePageBar]);
     const PageBarImages images {tamblo ? "Edit_Button.png" : "MainMenuPageBarBtn.png",
                                 "Page_Focus_%02d.png",
@@ -463,8 +464,8 @@ int CThemeCommon::HitTestPallatix3PageBar(int px, int py) const
 {
     // The elements overlap; the ones drawn last, or smallest, come first.
     constexpr int kHitOrder[] = {29, 30, 23, 24, 25, 26, 28, 27, 31, 22};
-    const bool tamblo =
-        HasPallatix3Records() && IsTargetModel(m_pPallatix3Project->TargetInfo.TargetName.Text(), kTambloModel);
+    const bool tamblo = HasPallatix3Records() &&
+                        IsTargetModel(m_pPallatix3Project->TargetInfo.TargetName.Text(), DataFolderNames::kTambloModel);
     for (const int id : kHitOrder) {
         if (id == kPageBarButtonAndPages && tamblo)
             continue;

@@ -66,7 +66,7 @@ bool CProjectModel::Edit(std::string stepName, const Change& change)
     const ModelSelection selectionBefore = m_selection;
     bool applied = false;
     try {
-        applied = !change || change(scope);
+        applied = change && change(scope);
     } catch (const std::exception&) {
         applied = false;
     }

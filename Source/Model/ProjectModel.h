@@ -64,7 +64,7 @@ public:
     // ---- The door
     // Runs the change, then takes the step. A change that fails (or throws) has its records and
     // files put back as they were, pushes nothing and sends nothing; false then, and also when
-    // no project is open or the step could not be recorded.
+    // no project is open, the change is empty or the step could not be recorded.
     bool Edit(std::string stepName, const Change& change);
     bool Undo();
     bool Redo();

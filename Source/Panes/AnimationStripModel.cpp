@@ -2,6 +2,7 @@
 
 #include "Data/NonTouchProjectRecord.h"
 #include "Data/NonTouchThemeRecord.h"
+#include "Data/PallatixChrome.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kKel3PlatformIndex = 2;
 constexpr int kPallatix3ShortcutCells = 3;
 constexpr int kRssiCells = static_cast<int>(kPallatix3RssiIcons.size());
 constexpr int kFirstRssiCell = 1;
@@ -169,8 +169,8 @@ void CAnimationStripModel::Bind(const CProjectModel* project, SStripFrameValues 
     ClearContent();
     m_nElementCode = -1;
     m_nSlotElement = -1;
-    m_Selection.clear();
-    m_nCurrent = 0;
+    m_selection.selected.clear();
+    m_selection.current = 0;
     m_nAnchor = 0;
     m_nScrollPos = 0;
 }
@@ -201,7 +201,7 @@ void CAnimationStripModel::ShowNonTouchElement(int item, int code)
 {
     ClearContent();
     m_nElementCode = code;
-    m_bItemMode = true;
+    m_selection.itemMode = true;
     NonTouchThemeRecord* theme = Records().pNonTouchTheme;
     NonTouchProjectRecord* project = Records().pNonTouchProject;
     if (Records().type != PROJECT_NONTOUCH || !theme || !project)
@@ -251,8 +251,8 @@ void CAnimationStripModel::ShowPallatix3Element(int code)
     m_bEditable = row != nullptr;
     m_bMultiSlot = row && row->multiSlot;
     m_nSubItem = 0;
-    m_nCurrent = 0;
-    m_bItemMode = true;
+    m_selection.current = 0;
+    m_selection.itemMode = true;
     SelectCurrentItem(false);
     m_nScrollPos = 0;
     m_nSlotElement = m_nElementCode = code;
@@ -276,7 +276,7 @@ void CAnimationStripModel::SelectSlotPallatix3(int item, int code)
         cell = item + kFirstBatteryCell;
     else if (page)
         cell = IsKel3() ? item - kPallatix3ShortcutCells : item;
-    m_nCurrent = cell;
+    m_selection.current = cell;
     ScrollToCell(cell);
     m_nSubItem = page && IsKel3() ? item - kPallatix3ShortcutCells : item;
     SelectCurrentItem(false);
@@ -287,7 +287,7 @@ void CAnimationStripModel::SelectSlotPallatix4(int item, int code)
     const bool itemCell =
         (code >= Pallatix4Code::Lock && code <= Pallatix4Code::MainmenuLast) || code == Pallatix4Code::OrmoExport;
     const int cell = itemCell ? item : -1;
-    m_nCurrent = cell;
+    m_selection.current = cell;
     ScrollToCell(cell);
     m_nSubItem = item;
     SelectCurrentItem(false);
@@ -298,7 +298,7 @@ void CAnimationStripModel::SelectFrame(std::string_view frameNumber)
     SFrameSelection selection = FrameSelection();
     if (!m_pAnimObject || !::SelectFrame(*m_pAnimObject, selection, frameNumber))
         return;
-    const int moved = selection.current - m_nCurrent;
+    const int moved = selection.current - m_selection.current;
     SetFrameSelection(selection);
     if (moved > 0 && m_nClientWidth / kCellPitch < FrameCount())
         m_nScrollPos = std::min(m_nScrollPos + kCellPitch * moved, ScrollExtent());
@@ -306,17 +306,10 @@ void CAnimationStripModel::SelectFrame(std::string_view frameNumber)
         m_nScrollPos = std::max(m_nScrollPos + kCellPitch * moved, 0);
 }
 
-SFrameSelection CAnimationStripModel::FrameSelection() const
-{
-    return {m_nCurrent, m_Selection, m_bItemMode, m_nInsertIndex};
-}
-
 void CAnimationStripModel::SetFrameSelection(const SFrameSelection& selection)
 {
-    m_nCurrent = selection.current;
+    m_selection = selection;
     SetSelection(selection.selected);
-    m_bItemMode = selection.itemMode;
-    m_nInsertIndex = selection.insertIndex;
 }
 
 // ---- Content
@@ -512,7 +505,7 @@ bool CAnimationStripModel::IsKel3() const
     const bool pallatix3 = IsPallatix3Family(Records().type);
     return pallatix3 && Records().pPallatix3Project &&
            CThemeCommon::GetPallatixPlatformIndex(Records().pPallatix3Project->TargetInfo.Platform.Text()) ==
-               kKel3PlatformIndex;
+               kPallatixKel3;
 }
 
 int CAnimationStripModel::ItemOfCell(int cell) const
@@ -586,9 +579,9 @@ ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix3() const
     case Pallatix3Code::MainmenuFirst:
         // The first page's cells show the slots from the first on (after the shortcuts on
         // "KEL3", whose pages hide them): the selected cell's own slot.
-        return GetCellSlot(m_nCurrent);
+        return GetCellSlot(m_selection.current);
     default:
-        return IsPallatixMainmenuPageCode(m_nSlotElement) ? GetCellSlot(m_nCurrent) : nullptr;
+        return IsPallatixMainmenuPageCode(m_nSlotElement) ? GetCellSlot(m_selection.current) : nullptr;
     }
 }
 
@@ -614,7 +607,7 @@ ImageSlotRecord* CAnimationStripModel::FindEmptySlotPallatix4() const
         return nullptr;
     }
     default:
-        return IsPallatixMainmenuPageCode(m_nSlotElement) ? GetCellSlot(m_nCurrent) : nullptr;
+        return IsPallatixMainmenuPageCode(m_nSlotElement) ? GetCellSlot(m_selection.current) : nullptr;
     }
 }
 
@@ -624,46 +617,46 @@ void CAnimationStripModel::SetSelection(std::vector<int> cells)
 {
     std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    m_Selection = std::move(cells);
+    m_selection.selected = std::move(cells);
 }
 
 bool CAnimationStripModel::IsSelected(int cell) const
 {
-    return std::binary_search(m_Selection.begin(), m_Selection.end(), cell);
+    return std::binary_search(m_selection.selected.begin(), m_selection.selected.end(), cell);
 }
 
 void CAnimationStripModel::SelectCurrentItem(bool clearAll, bool control)
 {
-    if (!m_bItemMode || clearAll || !control)
-        m_Selection.clear();
-    if (!m_bItemMode || m_nCurrent < 0)
+    if (!m_selection.itemMode || clearAll || !control)
+        m_selection.selected.clear();
+    if (!m_selection.itemMode || m_selection.current < 0)
         return;
-    const auto found = std::lower_bound(m_Selection.begin(), m_Selection.end(), m_nCurrent);
-    if (found != m_Selection.end() && *found == m_nCurrent)
-        m_Selection.erase(found);
+    const auto found = std::lower_bound(m_selection.selected.begin(), m_selection.selected.end(), m_selection.current);
+    if (found != m_selection.selected.end() && *found == m_selection.current)
+        m_selection.selected.erase(found);
     else
-        m_Selection.insert(found, m_nCurrent);
+        m_selection.selected.insert(found, m_selection.current);
 }
 
 void CAnimationStripModel::SelectRange(int cell)
 {
-    m_Selection.clear();
+    m_selection.selected.clear();
     for (int i = std::min(m_nAnchor, cell); i <= std::max(m_nAnchor, cell); ++i)
-        m_Selection.push_back(i);
+        m_selection.selected.push_back(i);
 }
 
 void CAnimationStripModel::SelectInRectangle(int x1, int y1, int x2, int y2)
 {
     const SStripRect band {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
-    m_Selection.clear();
+    m_selection.selected.clear();
     const int count = Records().type == PROJECT_NONTOUCH ? FrameCount() : CellCount();
     bool touched = false;
     for (int i = 0; i < count; ++i) {
         SStripRect cell = CellRect(i);
         cell.x -= m_nScrollPos;
         if (band.width > 0 && band.height > 0 && cell.Intersects(band)) {
-            m_Selection.push_back(i);
-            m_nCurrent = i;
+            m_selection.selected.push_back(i);
+            m_selection.current = i;
             touched = true;
         }
     }

@@ -11,8 +11,8 @@
 //
 // The cell index is the painting order. On the main-menu pages the item index the view and the
 // property pane use counts the three shortcut positions first, also on "KEL3" handsets whose
-// pages do not show them: there item = cell + 3. The model keeps cells and items apart; m_nCurrent
-// is always a cell.
+// pages do not show them: there item = cell + 3. The model keeps cells and items apart; the
+// current of its selection is always a cell.
 //
 // The records are read from the open project's model whenever they are needed, and cells are
 // built from them when asked, so they always show the records as they are.
@@ -161,20 +161,20 @@ public:
     void SetSlotElement(int code) { m_nSlotElement = code; }
     int SubItem() const { return m_nSubItem; }
     void SetSubItem(int item) { m_nSubItem = item; }
-    int Current() const { return m_nCurrent; }
-    void SetCurrent(int cell) { m_nCurrent = cell; }
+    int Current() const { return m_selection.current; }
+    void SetCurrent(int cell) { m_selection.current = cell; }
     int Anchor() const { return m_nAnchor; }
     void SetAnchor(int cell) { m_nAnchor = cell; }
-    bool ItemMode() const { return m_bItemMode; }
-    void SetItemMode(bool frames) { m_bItemMode = frames; }
-    int InsertIndex() const { return m_nInsertIndex; }
-    void SetInsertIndex(int gap) { m_nInsertIndex = gap; }
+    bool ItemMode() const { return m_selection.itemMode; }
+    void SetItemMode(bool frames) { m_selection.itemMode = frames; }
+    int InsertIndex() const { return m_selection.insertIndex; }
+    void SetInsertIndex(int gap) { m_selection.insertIndex = gap; }
     // Family 0: the selection as the frame edits read and write it.
-    SFrameSelection FrameSelection() const;
+    const SFrameSelection& FrameSelection() const { return m_selection; }
     void SetFrameSelection(const SFrameSelection& selection);
 
     // ---- Selection (kept sorted ascending, without repeats)
-    const std::vector<int>& Selection() const { return m_Selection; }
+    const std::vector<int>& Selection() const { return m_selection.selected; }
     void SetSelection(std::vector<int> cells);
     bool IsSelected(int cell) const;
     // Empties the selection in gap mode; otherwise empties it unless control is held (always
@@ -219,14 +219,12 @@ private:
     int m_nElementCode = -1;
     int m_nSlotElement = -1;
     int m_nSubItem = 0;
-    int m_nCurrent = 0;
+    // The current cell, the selected cells, and (family 0) whether frames or a gap are chosen.
+    SFrameSelection m_selection;
     int m_nAnchor = 0;
-    int m_nInsertIndex = 0;
     bool m_bEditable = false;
     bool m_bMultiSlot = false;
     bool m_bNotAnimated = false;
-    bool m_bItemMode = true;
-    std::vector<int> m_Selection;
     int m_nClientWidth = 0;
     int m_nScrollPos = 0;
 };

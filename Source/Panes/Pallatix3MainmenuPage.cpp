@@ -1,5 +1,6 @@
 #include "Panes/Pallatix3MainmenuPage.h"
 
+#include "Data/DataFolderNames.h"
 #include "Data/PallatixChrome.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
@@ -87,7 +88,7 @@ std::optional<SPallatix3MenuContext> Pallatix3MenuContextOf(CPropertyPane& pane)
         return std::nullopt;
     SPallatix3MenuContext context;
     context.featureTouch = CThemeCommon::GetPallatixPlatformIndex(project->TargetInfo.Platform.Text()) == kPallatixKel3;
-    context.tamblo = CThemeCommon::IsTargetModel(project->TargetInfo.TargetName.Text(), kTambloModel);
+    context.tamblo = CThemeCommon::IsTargetModel(project->TargetInfo.TargetName.Text(), DataFolderNames::kTambloModel);
     const long pageSize = LeadingDecimal(project->TargetInfo.MainmenuInfo.MainmenuNum.Text());
     context.pageSize = static_cast<int>(std::clamp(pageSize, 0L, static_cast<long>(kMenuIconPositions)));
     context.lastMainMenuItem = pane.Host().LastMainMenuItem();

@@ -1,6 +1,7 @@
 #include "Panes/PropertyCtrl.h"
 
 #include "Data/NonTouchThemeRecord.h"
+#include "Data/PallatixChrome.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeElementCode.h"
 #include "Panes/PropertyPane.h"
@@ -182,7 +183,6 @@ constexpr SPallatixKindRow kPallatix4Kinds[] = {
 
 constexpr int kPallatix3FixedApplications = 3;
 constexpr int kKel3ColourCount = 10;
-constexpr int kKel3PlatformIndex = 2;
 
 const CPropertyRow& TopLevel(const CPropertyRow& row)
 {
@@ -316,7 +316,7 @@ void Pallatix3MainMenuTarget(const SSelectionContext& context, const CPropertyRo
             break;
         }
     }
-    if (context.platformIndex == kKel3PlatformIndex) {
+    if (context.platformIndex == kPallatixKel3) {
         // The colour rows follow the fixed applications and the icons of the page shown.
         for (int j = 0; j < kKel3ColourCount; ++j) {
             if (Named(row, kStringMainmenuColours + j)) {

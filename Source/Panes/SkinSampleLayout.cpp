@@ -1,13 +1,13 @@
 #include "Panes/SkinSampleLayout.h"
 
 #include "Data/DataFolderNames.h"
+#include "Data/PallatixChrome.h"
 #include "Platform/StringTable.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kKel3PlatformIndex = 2;
 constexpr double kFirstX = 10.0;
 constexpr double kFirstY = 10.0;
 constexpr double kStepX = 46.0;
@@ -16,7 +16,7 @@ constexpr double kStepY = 38.0;
 std::vector<std::string> SkinNames(int platformIndex)
 {
     namespace names = DataFolderNames;
-    const int count = platformIndex == kKel3PlatformIndex ? names::kSkinCount : names::kSkinCountOfOtherPlatforms;
+    const int count = platformIndex == kPallatixKel3 ? names::kSkinCount : names::kSkinCountOfOtherPlatforms;
     std::vector<std::string> skins;
     skins.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)

@@ -111,21 +111,27 @@ void CBoundProject::KeepSavedSkin()
         m_strSkinName = record->TargetInfo.ListInfo.StyleSkin.Str();
 }
 
-SkinResult CBoundProject::ApplySkinByName(std::string_view name)
+SkinResult CBoundProject::ApplySkin(LoadedProject& project, std::string_view name) const
 {
-    if (!m_pProject)
-        return SkinResult::NotReadable;
-    const SkinResult result = m_pProject->ApplyColourSkin(m_context.Shared().GetResourcesPath(), name);
+    const SkinResult result = project.ApplyColourSkin(m_context.Shared().GetResourcesPath(), name);
     // An unreadable skin file was reported by the theme reader already.
     if (result == SkinResult::NotListed)
         m_context.ShowError(kStringNotSupportedFormat);
     return result;
 }
 
+SkinResult CBoundProject::ApplySkinByName(std::string_view name)
+{
+    return m_pProject ? ApplySkin(*m_pProject, name) : SkinResult::NotReadable;
+}
+
 SkinResult CBoundProject::ApplyProjectSkin()
 {
-    const Pallatix3ProjectRecord* record = m_pProject ? m_pProject->projectXml->Pallatix3Record() : nullptr;
-    if (!record)
-        return SkinResult::NotReadable;
-    return ApplySkinByName(record->TargetInfo.ListInfo.StyleSkin.Str());
+    return m_pProject ? ApplyProjectSkin(*m_pProject) : SkinResult::NotReadable;
+}
+
+SkinResult CBoundProject::ApplyProjectSkin(LoadedProject& project) const
+{
+    const Pallatix3ProjectRecord* record = project.projectXml->Pallatix3Record();
+    return record ? ApplySkin(project, record->TargetInfo.ListInfo.StyleSkin.Str()) : SkinResult::NotReadable;
 }

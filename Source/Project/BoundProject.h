@@ -50,8 +50,12 @@ public:
     SkinResult ApplySkinByName(std::string_view name);
     SkinResult ApplyProjectSkin();
     SkinResult RestoreSavedSkin() { return ApplySkinByName(m_strSkinName); }
+    // The skin that project's file names, into a project read but not bound yet (a new one).
+    SkinResult ApplyProjectSkin(LoadedProject& project) const;
 
 private:
+    SkinResult ApplySkin(LoadedProject& project, std::string_view name) const;
+
     CWorkflowContext& m_context;
     std::unique_ptr<LoadedProject> m_pProject;
     std::string m_strSkinName;

@@ -2,6 +2,7 @@
 
 #include "Data/DataFolderNames.h"
 #include "Data/DeviceThemeXml.h"
+#include "Data/PallatixChrome.h"
 #include "Data/PallatixProjectRecords.h"
 #include "Data/PallatixThemeRecords.h"
 #include "Data/ThemeCommon.h"
@@ -18,7 +19,6 @@ constexpr int kFirstSkinStyle = 3;
 constexpr int kLastSkinStyle = 31;
 // The style whose colour a KEL3 handset also uses for its indicator bar.
 constexpr int kIndicatorBarStyle = 22;
-constexpr int kKel3PlatformIndex = 2;
 constexpr std::size_t kColorChars = 19;
 constexpr std::size_t kOpacityChars = 4;
 
@@ -70,7 +70,7 @@ SkinResult ApplySkin(const fs::path& resourceFolder, const fs::path& themeDataFo
         return SkinResult::NotReadable;
     const Pallatix3ThemeRecord& skin = *skinXml.Pallatix3Record();
 
-    const bool kel3 = CThemeCommon::GetPallatixPlatformIndex(project.TargetInfo.Platform.Text()) == kKel3PlatformIndex;
+    const bool kel3 = CThemeCommon::GetPallatixPlatformIndex(project.TargetInfo.Platform.Text()) == kPallatixKel3;
     for (int i = kFirstSkinStyle; i <= kLastSkinStyle; ++i) {
         const std::string_view color = skin.Style[i].color.Text();
         const std::string_view opacity = skin.Style[i].opacity.Text();

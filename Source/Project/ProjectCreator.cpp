@@ -2,6 +2,7 @@
 
 #include "Data/DataFolderNames.h"
 #include "Data/FrameSharedValues.h"
+#include "Data/PallatixChrome.h"
 #include "Data/ThemeCommon.h"
 #include "Data/ZorvaneNonTouchModelDB.h"
 #include "Data/ZorvanePallatix3ModelDB.h"
@@ -27,8 +28,6 @@ namespace fs = std::filesystem;
 namespace names = DataFolderNames;
 
 namespace {
-
-constexpr int kKel3PlatformIndex = 2;
 
 // The last "*.kvtpl" file of the showcase folder, by name.
 std::optional<fs::path> FindShowcaseTemplate(const fs::path& folder)
@@ -134,7 +133,7 @@ bool CProjectCreator::CopyShowcase(const NewProjectChoice& choice, const Project
             (void)CopyFolderTree(templateData / folder, themeData / folder);
     }
     if (IsPallatix3Family(choice.type)) {
-        if (m_context.Shared().GetPlatformIndex() == kKel3PlatformIndex)
+        if (m_context.Shared().GetPlatformIndex() == kPallatixKel3)
             (void)ReplaceFileWith(templateData / names::kThemeKel3File, themeData / names::kThemeFile);
         if (choice.model == names::kTambloModel)
             (void)ReplaceFileWith(templateData / names::kThemeTambloFile, themeData / names::kThemeFile);
@@ -149,7 +148,7 @@ void CProjectCreator::FillNewProject(LoadedProject& project, const NewProjectCho
                                      const CHandsetModelDB& model)
 {
     const OpenProjectRecords records = project.Records();
-    if (records.pPallatix3Project && m_context.Shared().GetPlatformIndex() == kKel3PlatformIndex)
+    if (records.pPallatix3Project && m_context.Shared().GetPlatformIndex() == kPallatixKel3)
         SetDefaultMenuIconPositions(*records.pPallatix3Project);
     AssignProjectName(records, choice.name);
     switch (choice.type) {
@@ -174,17 +173,6 @@ void CProjectCreator::FillNewProject(LoadedProject& project, const NewProjectCho
     }
 }
 
-void CProjectCreator::ApplyNewProjectSkin(LoadedProject& project)
-{
-    const Pallatix3ProjectRecord* record = project.projectXml->Pallatix3Record();
-    if (!record)
-        return;
-    const SkinResult result =
-        project.ApplyColourSkin(m_context.Shared().GetResourcesPath(), record->TargetInfo.ListInfo.StyleSkin.Str());
-    if (result == SkinResult::NotListed)
-        m_context.ShowError(kStringNotSupportedFormat);
-}
-
 bool CProjectCreator::CreateProject(const NewProjectChoice& choice, const ProjectLocation& target)
 {
     std::unique_ptr<CHandsetModelDB> model = ModelTableOfFamily(choice.type, m_context.DataBasePath());
@@ -201,7 +189,7 @@ bool CProjectCreator::CreateProject(const NewProjectChoice& choice, const Projec
         return false;
     }
     FillNewProject(*project, choice, *model);
-    ApplyNewProjectSkin(*project);
+    (void)m_bound.ApplyProjectSkin(*project);
     ProjectSaveFailure failure;
     if (!WriteProjectFiles(*project->projectXml, *project->themeXml, project->Records(), target, project->themeFile,
                            &failure)) {

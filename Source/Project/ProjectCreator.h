@@ -7,23 +7,17 @@
 
 #include "Data/ProjectType.h"
 #include "Project/ProjectLocation.h"
+#include "Project/ProjectRoad.h"
 
 #include <filesystem>
 
-class CBoundProject;
 class CHandsetModelDB;
-class CProjectReader;
-class CProjectSaver;
-class CWorkflowContext;
 struct LoadedProject;
 struct NewProjectChoice;
 
-class CProjectCreator {
+class CProjectCreator : private CProjectRoad {
 public:
-    CProjectCreator(CWorkflowContext& context, CBoundProject& bound, CProjectReader& reader, CProjectSaver& saver)
-        : m_context(context), m_bound(bound), m_reader(reader), m_saver(saver)
-    {
-    }
+    using CProjectRoad::CProjectRoad;
 
     // The dialog preset to presetType. True when a project was created and opened.
     bool OnThemeNew(ProjectType presetType);
@@ -37,10 +31,4 @@ private:
     bool CreateProject(const NewProjectChoice& choice, const ProjectLocation& target);
     bool CopyShowcase(const NewProjectChoice& choice, const ProjectLocation& project);
     void FillNewProject(LoadedProject& project, const NewProjectChoice& choice, const CHandsetModelDB& model);
-    void ApplyNewProjectSkin(LoadedProject& project);
-
-    CWorkflowContext& m_context;
-    CBoundProject& m_bound;
-    CProjectReader& m_reader;
-    CProjectSaver& m_saver;
 };

@@ -49,25 +49,23 @@ MigrationResult CProjectOpener::Migrate(LoadedProject& project) const
     return MigrateProject(target, m_context.Shared().GetProgramPath(), m_context.DataBasePath());
 }
 
+bool CProjectOpener::RefuseOpen(int messageId, PromptIcon icon, const fs::path& path, std::source_location where) const
+{
+    m_context.ShowError(messageId, icon, where);
+    m_context.WriteOpenDump(kOpenTypeFileSelect, path);
+    return false;
+}
+
 bool CProjectOpener::OpenLocation(const ProjectLocation& location)
 {
-    if (IsLinkedFolder(location.ThemeDataFolder())) {
-        m_context.ShowError(kStringLinkedThemeData, PromptIcon::Warning);
-        m_context.WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
-        return false;
-    }
+    if (IsLinkedFolder(location.ThemeDataFolder()))
+        return RefuseOpen(kStringLinkedThemeData, PromptIcon::Warning, location.ProjectPath());
     TidyProjectFolder(location.folder, location.projectFile);
     const std::optional<ProjectType> type = CProjectReader::PreRead(location);
-    if (!type) {
-        m_context.ShowError(kStringNotSupportedFile, PromptIcon::Warning);
-        m_context.WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
-        return false;
-    }
-    if (IsEmptyProjectFile(location.projectFile)) {
-        m_context.ShowError(kStringCannotOpenProject);
-        m_context.WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
-        return false;
-    }
+    if (!type)
+        return RefuseOpen(kStringNotSupportedFile, PromptIcon::Warning, location.ProjectPath());
+    if (IsEmptyProjectFile(location.projectFile))
+        return RefuseOpen(kStringCannotOpenProject, PromptIcon::None, location.ProjectPath());
     m_context.StartBusy();
     m_context.CloseEmulators();
     std::unique_ptr<LoadedProject> project = m_reader.Load(location, *type, LoadKind::Open, nullptr);
@@ -118,11 +116,8 @@ bool CProjectOpener::OnThemeOpen()
     if (!chosen)
         return false;
     const ProjectLocation location = SplitProjectPath(*chosen);
-    if (m_bound.IsOpen() && location.ProjectPath() == m_bound.Location().ProjectPath()) {
-        m_context.ShowError(kStringSameProjectOpen, PromptIcon::Warning);
-        m_context.WriteOpenDump(kOpenTypeFileSelect, location.ProjectPath());
-        return false;
-    }
+    if (m_bound.IsOpen() && location.ProjectPath() == m_bound.Location().ProjectPath())
+        return RefuseOpen(kStringSameProjectOpen, PromptIcon::Warning, location.ProjectPath());
     if (!m_saver.SaveOrDiscardEdits())
         return false;
     const bool opened = OpenLocation(location);

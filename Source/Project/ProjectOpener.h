@@ -5,23 +5,19 @@
 // that cannot be opened leaves the open project as it was. Every refusal is told the user and
 // followed in the log by what support needs to know.
 
+#include "Platform/Prompter.h"
 #include "Project/ProjectLocation.h"
 #include "Project/ProjectMigration.h"
+#include "Project/ProjectRoad.h"
 
 #include <filesystem>
+#include <source_location>
 
-class CBoundProject;
-class CProjectReader;
-class CProjectSaver;
-class CWorkflowContext;
 struct LoadedProject;
 
-class CProjectOpener {
+class CProjectOpener : private CProjectRoad {
 public:
-    CProjectOpener(CWorkflowContext& context, CBoundProject& bound, CProjectReader& reader, CProjectSaver& saver)
-        : m_context(context), m_bound(bound), m_reader(reader), m_saver(saver)
-    {
-    }
+    using CProjectRoad::CProjectRoad;
 
     // Open through the file dialog; the project already open is refused (6025).
     bool OnThemeOpen();
@@ -34,9 +30,8 @@ public:
 private:
     bool OpenLocation(const ProjectLocation& location);
     MigrationResult Migrate(LoadedProject& project) const;
-
-    CWorkflowContext& m_context;
-    CBoundProject& m_bound;
-    CProjectReader& m_reader;
-    CProjectSaver& m_saver;
+    // Tells the user why the project file at path does not open, logs what support needs (the
+    // "Error: " line names the caller), and answers false.
+    bool RefuseOpen(int messageId, PromptIcon icon, const std::filesystem::path& path,
+                    std::source_location where = std::source_location::current()) const;
 };

@@ -93,6 +93,8 @@ TEST_F(ModelFixture, AChangeThatFailsHalfWayPutsRecordsAndFilesBackAndPushesNoth
     };
     EXPECT_FALSE(model.Edit("Change Image", failing));
     EXPECT_FALSE(model.Edit("Change Image", throwing));
+    // An empty change is no edit: a step records only what its change does.
+    EXPECT_FALSE(model.Edit("Change Image", {}));
     EXPECT_EQ(theme->Name.Str(), "loaded");
     EXPECT_EQ(Read("lock.png"), "lock-1");
     EXPECT_EQ(Read("skin/icon.png"), "icon-1");

@@ -74,6 +74,15 @@ protected:
         }));
     }
 
+    // An edit of the records through the view's door as the step stepName.
+    void EditRecords(const std::string& stepName, const std::function<void()>& edit)
+    {
+        ASSERT_TRUE(view->Edit(stepName, [&](CProjectModel::EditScope&) {
+            edit();
+            return true;
+        }));
+    }
+
     FakeRenderer& Idle() { return renderers->Screen(PROJECT_NONTOUCH, Scene::Idle); }
     FakeMainMenu& MainMenu() { return renderers->mainMenu; }
 
@@ -227,17 +236,18 @@ TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
 
     // An edit that says 60 positions (the lists hold 47) and an animation of 0 frames that
     // still holds the one frame the reader made.
-    NonTouchMenuIconAnimObj& menu = fixture.Project().AnimObjectInfo.MenuIconAnimObj;
-    menu.MainMenuNum.Assign("60");
-    menu.FocusMenuAnimObj[46].anim.frames.resize(3);
-    menu.FocusMenuAnimObj[46].anim.frame.Assign("3");
-    AnimObjectHeader& idle = fixture.Project().AnimObjectInfo.IdleBgAnimObj;
-    idle.frames.resize(1);
-    idle.frames[0].image.src.Assign("still.png");
-    idle.frame.Assign("0");
-    fixture.Theme().MainMenuNum.Assign("60");
-    fixture.Theme().PlmnObject.posx.Assign("77");
-    ASSERT_TRUE(view->SaveUndo("AnimObjectAdd"));
+    EditRecords("AnimObjectAdd", [&] {
+        NonTouchMenuIconAnimObj& menu = fixture.Project().AnimObjectInfo.MenuIconAnimObj;
+        menu.MainMenuNum.Assign("60");
+        menu.FocusMenuAnimObj[46].anim.frames.resize(3);
+        menu.FocusMenuAnimObj[46].anim.frame.Assign("3");
+        AnimObjectHeader& idle = fixture.Project().AnimObjectInfo.IdleBgAnimObj;
+        idle.frames.resize(1);
+        idle.frames[0].image.src.Assign("still.png");
+        idle.frame.Assign("0");
+        fixture.Theme().MainMenuNum.Assign("60");
+        fixture.Theme().PlmnObject.posx.Assign("77");
+    });
     const NonTouchThemeRecord editedTheme = fixture.Theme();
     const NonTouchProjectRecord editedProject = fixture.Project();
 
@@ -259,7 +269,7 @@ TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
 
     // A new edit after an undo drops the redo side.
     view->OnUndo();
-    ASSERT_TRUE(view->SaveUndo("Position"));
+    EditRecords("Position", [&] { fixture.Theme().PlmnObject.posx.Assign("78"); });
     EXPECT_FALSE(view->CanRedo());
     EXPECT_TRUE(view->CanUndo());
 }
@@ -267,16 +277,14 @@ TEST_F(KivViewTest, UndoAndRedoRestoreEveryFieldAcrossAChangeOfTheMainMenuCount)
 TEST_F(KivViewTest, TheBaseStepIsTakenAgainWhenTheMigratedProjectIsBound)
 {
     BindFixture();
-    fixture.Theme().PlmnObject.posx.Assign("11");
-    ASSERT_TRUE(view->SaveUndo("Position"));
+    EditRecords("Position", [&] { fixture.Theme().PlmnObject.posx.Assign("11"); });
 
     // The workflow migrates the project and binds it again.
     fixture.Project().Version.Assign("1.0");
     BindFixture();
     EXPECT_FALSE(view->CanUndo());
     const NonTouchProjectRecord migrated = fixture.Project();
-    fixture.Theme().PlmnObject.posx.Assign("12");
-    ASSERT_TRUE(view->SaveUndo("Position"));
+    EditRecords("Position", [&] { fixture.Theme().PlmnObject.posx.Assign("12"); });
     view->OnUndo();
     EXPECT_TRUE(fixture.Project() == migrated);
     EXPECT_EQ(fixture.Theme().PlmnObject.posx, std::string_view("11"));
@@ -454,7 +462,7 @@ TEST_F(KivViewTest, TheRibbonTakesTheCommandStatesWithEveryPaint)
     BindFixture();
     (void)view->grab();
     EXPECT_FALSE(undo->isEnabled());
-    ASSERT_TRUE(view->SaveUndo("Position"));
+    EditRecords("Position", [&] { fixture.Theme().PlmnObject.posx.Assign("11"); });
     (void)view->grab();
     EXPECT_TRUE(undo->isEnabled());
 }
@@ -977,8 +985,7 @@ TEST_F(KivViewTest, AnEditRedrawsThePreviewOfEveryScenePropertyRowsAndTheUndoSho
     panes->stripShown.clear();
 
     // The idle wallpaper shows behind the main menu: its preview is drawn again too.
-    theme.IdleWallpaper.src.Assign("red.png");
-    ASSERT_TRUE(view->SaveUndo("Swap Image"));
+    EditRecords("Swap Image", [&] { theme.IdleWallpaper.src.Assign("red.png"); });
     EXPECT_GT(renderers->Screen(PROJECT_ORMO_2X, Scene::Idle).previews, before[0]);
     EXPECT_GT(renderers->Screen(PROJECT_ORMO_2X, Scene::MainMenu).previews, before[1]);
     EXPECT_EQ(panes->refreshes, 1);

@@ -714,8 +714,9 @@ TEST(ModelUndoFilesTest, UndoOfASkinChangeTakesTheLaterSkinsPicturesOutOfThemeDa
     ASSERT_TRUE(before.Load(model.Records().imageFolder));
 
     for (const char* skin : {"Sky Blue", "Kiwi"}) {
-        ASSERT_EQ(bench.shell->Workflow().ApplySkinByName(skin), SkinResult::Applied);
-        ASSERT_TRUE(bench.view->SaveUndo("Change Property"));
+        ASSERT_TRUE(bench.view->Edit("Change Property", [&](CProjectModel::EditScope&) {
+            return bench.shell->Workflow().ApplySkinByName(skin) == SkinResult::Applied;
+        }));
     }
     CThemeDataFiles skinned;
     ASSERT_TRUE(skinned.Load(model.Records().imageFolder));

@@ -51,7 +51,7 @@ TEST_F(WorkflowShellTest, TheViewsOpenAndSaveGoThroughTheWorkflow)
         EXPECT_EQ(frame.windowTitle(), QString::fromStdString(name + ".kvproj[*] - Velunor"));
         EXPECT_FALSE(frame.isWindowModified());
         // Any edit marks the title, a save clears the mark.
-        ASSERT_TRUE(view->SaveUndo("Change Property"));
+        ASSERT_TRUE(view->Edit("Change Property", [](CProjectModel::EditScope&) { return true; }));
         EXPECT_TRUE(frame.isWindowModified());
         EXPECT_TRUE(view->SaveProject());
         EXPECT_FALSE(view->IsModified());

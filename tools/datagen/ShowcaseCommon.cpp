@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <cstdio>
+
 namespace {
 
 namespace names = DataFolderNames;
@@ -102,6 +104,17 @@ std::string Leaf(std::string_view name, std::initializer_list<std::string_view> 
 std::string SlotLeaf(std::string_view name, bool subDir)
 {
     return subDir ? Leaf(name, {"src", "width", "height", "subDir"}) : Leaf(name, {"src", "width", "height"});
+}
+
+std::string MenuIconPosLeaves(int count)
+{
+    std::string xml;
+    for (int n = 1; n <= count; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "MenuIconPos%02d", n);
+        xml += Leaf(name, {"posx", "posy"});
+    }
+    return xml;
 }
 
 void SaveNonTouchProject(CDataWriter& out, const fs::path& folder, const std::string& file, const std::string& skeleton,

@@ -54,6 +54,8 @@ std::filesystem::path ShowcaseFolder(ProjectType projectType, ScreenSize lcd, st
 // Element texts of the skeletons.
 std::string Leaf(std::string_view name, std::initializer_list<std::string_view> attributes);
 std::string SlotLeaf(std::string_view name, bool subDir = false);
+// "MenuIconPos01" to the count's, each with its position.
+std::string MenuIconPosLeaves(int count);
 
 // Writes the skeleton as the file, loads it with the program's reader, lets fill change the record
 // and saves it. Failures go to out.

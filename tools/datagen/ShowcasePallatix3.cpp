@@ -158,11 +158,7 @@ std::string ProjectSkeleton()
     xml += "<IdleInfo>" + Leaf("RSSIIconSize", {"width", "height"}) + Leaf("BatteryIconSize", {"width", "height"}) +
            "</IdleInfo>";
     xml += "<MainmenuInfo><MainmenuNum/>" + Leaf("MenuIconSize", {"width", "height"}) + FontNode("MainmenuTitleFont");
-    for (int n = 1; n <= kMenuIconPositions; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "MenuIconPos%02d", n);
-        xml += Leaf(name, {"posx", "posy"});
-    }
+    xml += MenuIconPosLeaves(kMenuIconPositions);
     xml += "</MainmenuInfo><ShortCutMenu>" + FontNode("ShortCutMenuTitleFont");
     for (int n = 1; n <= 3; ++n)
         xml += Leaf("ShortCutMenuIconPos" + std::to_string(n), {"posx", "posy"});

@@ -60,11 +60,7 @@ std::string ProjectSkeleton()
            SlotLeaf("LockScreenFlashPreview") + SlotLeaf("LockScreenImagePreview") +
            SlotLeaf("LockScreenSettingFlash", true) + "</LockScreenInfo>";
     xml += "<MainmenuInfo><MainmenuNum/>" + Leaf("MenuIconSize", {"width", "height"}) + FontNode("MainmenuTitleFont");
-    for (int n = 1; n <= kMenuIconPositions; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "MenuIconPos%02d", n);
-        xml += Leaf(name, {"posx", "posy"});
-    }
+    xml += MenuIconPosLeaves(kMenuIconPositions);
     xml += "</MainmenuInfo><ShortCutMenu>" + FontNode("ShortCutMenuTitleFont");
     for (int n = 1; n <= kShortCutIconPositions; ++n)
         xml += Leaf("ShortCutMenuIconPos" + std::to_string(n), {"posx", "posy"});
