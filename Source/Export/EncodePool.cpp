@@ -1,8 +1,32 @@
 #include "Export/EncodePool.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <mutex>
+
+namespace {
+
+// Buffers up to this size are taken from the allocator's heaps and kept there for the next image
+// instead of being mapped and unmapped one by one, and a heap grows this much at a time. An
+// export starts a thread per core, each with a heap of its own: left to its defaults the allocator
+// maps every plane of every image afresh until it has seen one freed, and grows each heap in small
+// steps, each of which stalls the other threads' page faults, so the first export of a process
+// ran markedly slower than the next ones.
+constexpr std::size_t kHeapBufferBytes = 4u << 20;
+
+void PrepareAllocatorForEncodeThreads()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        (void)mallopt(M_MMAP_THRESHOLD, int(kHeapBufferBytes));
+        (void)mallopt(M_TOP_PAD, int(kHeapBufferBytes));
+    });
+}
+
+} // namespace
 
 unsigned CEncodePool::UsableCpuCount()
 {
@@ -22,22 +46,17 @@ unsigned CEncodePool::ThreadShare(std::uint64_t pixels, std::uint64_t outstandin
     return unsigned(std::clamp<unsigned __int128>(share, 1, std::max(1u, workers)));
 }
 
-CEncodePool::CEncodePool(unsigned threads)
+CEncodePool::CEncodePool(unsigned threads) : m_nWorkers(threads == 0 ? UsableCpuCount() : threads)
 {
-    if (threads == 0)
-        threads = UsableCpuCount();
-    for (unsigned i = 0; i < threads; ++i)
-        m_threads.emplace_back([this] { Run(); });
+    PrepareAllocatorForEncodeThreads();
 }
 
 CEncodePool::~CEncodePool()
 {
     {
         const std::lock_guard<std::mutex> guard(m_lock);
-        m_bStopping = true;
         m_bCancelled = true;
     }
-    m_wake.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
 }
@@ -81,7 +100,11 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
         std::stable_sort(m_jobs.begin(), m_jobs.end(),
                          [](const Queued& a, const Queued& b) { return a.pixels > b.pixels; });
     }
-    m_wake.notify_all();
+    // Started only now, so that the largest job begins while the other workers are being made,
+    // and no more of them than there are jobs.
+    const std::size_t workers = std::min<std::size_t>(m_nWorkers, results.size());
+    for (std::size_t i = 0; i < workers; ++i)
+        m_threads.emplace_back([this] { Run(); });
     return results;
 }
 
@@ -98,14 +121,13 @@ void CEncodePool::Run()
         std::uint64_t pixels = 0;
         unsigned threads = 1;
         {
-            std::unique_lock<std::mutex> guard(m_lock);
-            m_wake.wait(guard, [this] { return m_bStopping || m_bSubmitted; });
+            const std::lock_guard<std::mutex> guard(m_lock);
             if (m_jobs.empty())
                 return;
             task = std::move(m_jobs.front().task);
             pixels = m_jobs.front().pixels;
             m_jobs.pop_front();
-            threads = ThreadShare(pixels, m_nOutstandingPixels, unsigned(m_threads.size()));
+            threads = ThreadShare(pixels, m_nOutstandingPixels, m_nWorkers);
         }
         task(threads);
         const std::lock_guard<std::mutex> guard(m_lock);

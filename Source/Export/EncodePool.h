@@ -8,14 +8,13 @@
 // they were submitted. A job is told how many threads it may use: its share of the workers by
 // its pixels among those not yet done, so that the largest image, the export's critical path,
 // is searched on several cores while the others share the rest. A pool runs one batch of jobs:
-// a worker that finds none left ends, so that once the last jobs run no idle thread is left to
-// wake and join. Cancel makes jobs that have not started yet return at once with their cancelled
-// value; the destructor cancels and waits for the jobs that are running, so nothing a job writes
-// to is touched after the pool is gone.
+// its workers start once the jobs are queued, and a worker that finds none left ends, so that no
+// idle thread is left to wake and join. Cancel makes jobs that have not started yet return at
+// once with their cancelled value; the destructor cancels and waits for the jobs that are
+// running, so nothing a job writes to is touched after the pool is gone.
 
 #include "Data/ThemeCommon.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -42,7 +41,7 @@ public:
     // not run and give the cancelled value.
     std::vector<std::shared_future<QmgConversionResult>> Submit(std::vector<Job> jobs);
     void Cancel();
-    unsigned ThreadCount() const { return unsigned(m_threads.size()); }
+    unsigned ThreadCount() const { return m_nWorkers; }
 
     // The CPUs in this thread's affinity mask (at least 1): what `taskset` or a container allows,
     // which the count of the machine's cores ignores.
@@ -58,12 +57,11 @@ private:
     };
     void Run();
 
+    const unsigned m_nWorkers; // at most; the threads' shares are of this many
     std::mutex m_lock;
-    std::condition_variable m_wake;
     std::deque<Queued> m_jobs;              // largest first
     std::uint64_t m_nOutstandingPixels = 0; // of the jobs queued or running
     bool m_bSubmitted = false;
-    bool m_bStopping = false;
     bool m_bCancelled = false;
-    std::vector<std::thread> m_threads;
+    std::vector<std::thread> m_threads; // started by Submit
 };

@@ -76,7 +76,7 @@ void ReorderAndSplit(QmgEncodeContext* context, int pixelBytes)
     }
     const int stride = context->AlphaStride();
     std::uint8_t* pixel = context->decodedPixels.data();
-    std::uint8_t* color = context->decodedColor.data();
+    std::uint8_t* color = context->decodedColor.empty() ? nullptr : context->decodedColor.data();
     for (int y = 0; y < context->height; ++y) {
         std::uint8_t* alpha = context->decodedAlpha.data() + std::size_t(y) * stride;
         for (int x = 0; x < context->codedWidth; ++x, pixel += pixelBytes) {
@@ -85,12 +85,20 @@ void ReorderAndSplit(QmgEncodeContext* context, int pixelBytes)
                 pixel[b] = in[row.order[b]];
                 if (b == row.alphaAt) {
                     alpha[x] = pixel[b];
-                } else {
+                } else if (color != nullptr) {
                     *color++ = pixel[b];
                 }
             }
         }
     }
+}
+
+// Lossless, the types with alpha beside three colour bytes are coded from the interleaved
+// pixels: only the lossy preparation and the RGB565-with-alpha types read the colour bytes apart,
+// and a plane nobody reads is megabytes of fresh pages on a large image.
+bool NeedsColorPlane(const QmgEncodeContext& c)
+{
+    return !c.hasAlpha || c.mode == 0 || c.pixelType == 3 || c.pixelType == 4;
 }
 
 } // namespace
@@ -165,7 +173,8 @@ bool QmgAllocatePlanes(QmgEncodeContext* context)
     try {
         if (c.hasAlpha) {
             Allocate(c.decodedPixels, n * layoutBytes);
-            Allocate(c.decodedColor, n * (layoutBytes - 1));
+            if (NeedsColorPlane(c))
+                Allocate(c.decodedColor, n * (layoutBytes - 1));
             Allocate(c.decodedAlpha, std::size_t(c.AlphaStride()) * c.height);
         } else {
             Allocate(c.decodedColor, n * layoutBytes);

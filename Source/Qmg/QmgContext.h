@@ -1,7 +1,7 @@
 #pragma once
 // The working context of one encode call and the animation record kept between frames.
 // Coded width W = image width + extra columns; every plane is W wide and is allocated once,
-// at its full size, when the context is created.
+// at its full size, when the context is created; a plane the encode never reads stays empty.
 
 #include "Qmg/QmgEncoder.h"
 #include "Qmg/QmgFormat.h"
@@ -70,7 +70,8 @@ struct QmgEncodeContext {
 
     // Planes. Alpha rows are alphaStride = (W + 1) / 2 * 2 bytes, padded with a zero byte.
     std::vector<std::uint8_t> decodedPixels; // alpha types: interleaved, in the pixel type's order
-    std::vector<std::uint8_t> decodedColor;  // colour bytes (types without alpha: whole pixels)
+    std::vector<std::uint8_t> decodedColor;  // colour bytes (types without alpha: whole pixels); lossless
+                                             // types 5 to 7: empty
     std::vector<std::uint8_t> decodedAlpha;  // alpha types
     std::vector<std::uint8_t> workRgb;       // lossy: RGB888 being keyed and dithered
     std::vector<std::uint16_t> color565;     // lossy: the prepared RGB565 plane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -66,6 +67,76 @@ BoundsWidest(const std::int16_t saving[8], const std::uint16_t* repeats, std::si
     }
 }
 
+// A window's 16 symbols against those a distance back, one distance at a time: the loads, two
+// compares and the packing are most of a search's work per candidate.
+void RepeatsNarrow(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count,
+                   std::uint16_t* repeats)
+{
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 8));
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint16_t* back = window - distances[k];
+        const __m128i same =
+            _mm_packs_epi16(_mm_cmpeq_epi16(low, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back))),
+                            _mm_cmpeq_epi16(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + 8))));
+        repeats[k] = std::uint16_t(_mm_movemask_epi8(same));
+    }
+}
+
+__attribute__((target("avx2"))) void RepeatsWide(const std::uint16_t* window, const std::uint16_t* distances,
+                                                 std::size_t count, std::uint16_t* repeats)
+{
+    const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
+    for (std::size_t k = 0; k < count; ++k) {
+        const __m256i same =
+            _mm256_cmpeq_epi16(symbols, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k])));
+        // Packed within each half: bytes 0-7 hold symbols 0-7 and bytes 16-23 symbols 8-15.
+        const unsigned bits = unsigned(_mm256_movemask_epi8(_mm256_packs_epi16(same, same)));
+        repeats[k] = std::uint16_t((bits & 0xFF) | (bits >> 8 & 0xFF00));
+    }
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void
+RepeatsWidest(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count, std::uint16_t* repeats)
+{
+    const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
+    for (std::size_t k = 0; k < count; ++k)
+        repeats[k] = _mm256_cmpeq_epi16_mask(
+            symbols, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k])));
+}
+
+// In place: a block's stores end before the next block's loads begin.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2"))) std::size_t
+DropWidest(std::uint16_t* distances, std::uint16_t* repeats, std::size_t from, std::size_t count, std::size_t reach0,
+           std::size_t reach1)
+{
+    const __m512i farthest1 = _mm512_set1_epi16(std::int16_t(reach1)),
+                  farthest0 = _mm512_set1_epi16(std::int16_t(reach0));
+    const std::size_t lastTwo = count - 2;
+    std::size_t kept = from;
+    for (std::size_t i = from; i < count; i += 32) {
+        const __mmask32 valid = count - i >= 32 ? ~__mmask32(0) : (__mmask32(1) << (count - i)) - 1;
+        const __m512i d = _mm512_maskz_loadu_epi16(valid, distances + i);
+        const __m512i mask = _mm512_maskz_loadu_epi16(valid, repeats + i);
+        const __mmask32 tail = lastTwo <= i ? ~__mmask32(0) : lastTwo - i >= 32 ? 0 : ~__mmask32(0) << (lastTwo - i);
+        const __mmask32 again1 = _mm512_cmple_epu16_mask(d, farthest1) &
+                                 _mm512_test_epi16_mask(mask, _mm512_set1_epi16(std::int16_t(0x8000)));
+        const __mmask32 again0 =
+            tail & _mm512_cmple_epu16_mask(d, farthest0) & _mm512_test_epi16_mask(mask, _mm512_set1_epi16(0x4000));
+        const __mmask32 keep = valid & ~(again1 | again0);
+        _mm512_storeu_si512(distances + kept, _mm512_maskz_compress_epi16(keep, d));
+        _mm512_storeu_si512(repeats + kept, _mm512_maskz_compress_epi16(keep, mask));
+        kept += std::size_t(__builtin_popcount(keep));
+    }
+    return kept;
+}
+
+bool HasCompress()
+{
+    static const bool has = __builtin_cpu_supports("avx512vbmi2");
+    return has;
+}
+
 // The widest form the processor has, or a narrower one the tests chose.
 std::atomic<QmgLzBoundForm>& Form()
 {
@@ -92,14 +163,13 @@ void QmgLzRepeats(const std::uint16_t* window, const std::uint16_t* distances, s
                   std::uint16_t* repeats)
 {
 #if defined(QMG_LZ_WIDE)
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(window + 8));
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::uint16_t* back = window - distances[k];
-        const __m128i same =
-            _mm_packs_epi16(_mm_cmpeq_epi16(low, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back))),
-                            _mm_cmpeq_epi16(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(back + 8))));
-        repeats[k] = std::uint16_t(_mm_movemask_epi8(same));
+    switch (Form().load(std::memory_order_relaxed)) {
+    case QmgLzBoundForm::Avx512:
+        return RepeatsWidest(window, distances, count, repeats);
+    case QmgLzBoundForm::Avx2:
+        return RepeatsWide(window, distances, count, repeats);
+    case QmgLzBoundForm::Narrow:
+        return RepeatsNarrow(window, distances, count, repeats);
     }
 #else
     for (std::size_t k = 0; k < count; ++k) {
@@ -130,7 +200,7 @@ void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeat
 QmgLzBoundForm QmgLzWidestBoundForm()
 {
 #if defined(QMG_LZ_WIDE)
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f"))
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"))
         return QmgLzBoundForm::Avx512;
     if (__builtin_cpu_supports("avx2"))
         return QmgLzBoundForm::Avx2;
@@ -154,4 +224,33 @@ void QmgSetLzCoarseBoundForm(QmgLzBoundForm form)
 #else
     (void)form;
 #endif
+}
+
+bool QmgLzDropsWide()
+{
+#if defined(QMG_LZ_WIDE)
+    return Form().load(std::memory_order_relaxed) == QmgLzBoundForm::Avx512 && HasCompress();
+#else
+    return false;
+#endif
+}
+
+std::size_t QmgLzDropFoundAgain(std::uint16_t* distances, std::uint16_t* repeats, std::size_t from, std::size_t count,
+                                std::size_t reach0, std::size_t reach1)
+{
+#if defined(QMG_LZ_WIDE)
+    if (QmgLzDropsWide())
+        return DropWidest(distances, repeats, from, count, reach0, reach1);
+#endif
+    std::size_t kept = from;
+    for (std::size_t i = from; i < count; ++i) {
+        const std::size_t d = distances[i];
+        const unsigned mask = repeats[i];
+        distances[kept] = std::uint16_t(d);
+        repeats[kept] = std::uint16_t(mask);
+        const bool again1 = d <= reach1 && (mask & 0x8000) != 0;
+        const bool again0 = i + 2 >= count && d <= reach0 && (mask & 0x4000) != 0;
+        kept += !(again1 || again0);
+    }
+    return kept;
 }

@@ -22,13 +22,24 @@ inline constexpr std::size_t kQmgLzCoarseBoundsSpill = 32;
 void QmgLzRepeats(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count,
                   std::uint16_t* repeats);
 
+// The search finds each candidate in the chain of the pair's second symbol, of its first, or as
+// 2 or 1, and drops a distance found again after the second symbol's chain: one with bit 15 of
+// its mask set and at most reach1 away, or (the last two entries) with bit 14 set and at most
+// reach0 away. Drops those among entries from..count of both arrays, keeping the order, and
+// returns the count kept; a form may write up to kQmgLzCoarseBoundsSpill entries past it.
+std::size_t QmgLzDropFoundAgain(std::uint16_t* distances, std::uint16_t* repeats, std::size_t from, std::size_t count,
+                                std::size_t reach0, std::size_t reach1);
+// Whether the drop has a wide form here: else the search drops the distances found again before
+// it takes the masks, which then costs less than taking the masks of them all.
+bool QmgLzDropsWide();
+
 // bounds[k]: the coarse bound of the distance whose repeat mask is repeats[k] (k below count).
 // saving: per pair in window order (lane i the pair of age 7 - i) its cost less 21, the cost of a
 // pair of two listed corrections.
 void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count,
                        std::int16_t* bounds);
 
-// The forms of the bounds, narrowest first.
+// The forms of the bounds and of the repeat masks, narrowest first.
 enum class QmgLzBoundForm { Narrow = 0, Avx2 = 1, Avx512 = 2 };
 // The widest form the processor has, which is taken unless a narrower one is set.
 QmgLzBoundForm QmgLzWidestBoundForm();

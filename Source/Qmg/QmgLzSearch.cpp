@@ -7,12 +7,13 @@
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <span>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kChainPositions = 64;
+constexpr std::size_t kChainPositions = 64;
 constexpr std::size_t kMaxDistance = 65535;
 constexpr std::size_t kFirstCandidate = 16; // starts before it are never weighed
 
@@ -48,7 +49,20 @@ struct ChainMemo {
     std::uint32_t lowest = 0; // the oldest position the chain could reach
     std::uint16_t symbol = 0;
     std::uint16_t count = 0;
-    std::uint16_t distance[kChainPositions]; // from the position of the query, nearest first
+    // From the position of the query, farthest first, in the last `count` entries.
+    std::uint16_t distance[kChainPositions];
+};
+
+// The distances of a chain's occurrences, farthest first in its last n entries: the walks find
+// them nearest first, and the candidate list and the memos take them farthest first.
+struct Chain {
+    std::uint16_t distance[kChainPositions];
+    std::size_t n = 0;
+
+    void AddFarther(std::size_t d) { distance[kChainPositions - 1 - n++] = std::uint16_t(d); }
+    const std::uint16_t* Farthest() const { return distance + kChainPositions - n; }
+    std::uint16_t* Farthest() { return distance + kChainPositions - n; }
+    std::size_t Reach() const { return n != 0 ? *Farthest() : 0; }
 };
 
 // Searches the pairs in order over one position table, which it leaves empty again: every
@@ -97,8 +111,8 @@ private:
     // The chain of symbols[x] (all positions before x entered, none after the memo's query
     // entered without a query of its own) from the memo of its last query into chain[];
     // false when the memo cannot tell.
-    bool Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const;
-    void Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n);
+    bool Recall(std::size_t x, std::size_t farthest, Chain* chain) const;
+    void Remember(std::size_t x, std::size_t farthest, const Chain& chain);
     std::size_t MemoSlot(std::uint16_t symbol) const { return (symbol * 0x9E3779B1u) >> (32 - m_nMemoBits); }
 
     const std::uint16_t* m_symbols;
@@ -109,7 +123,7 @@ private:
     std::vector<ChainMemo> m_memos;
 };
 
-bool PairSearcher::Recall(std::size_t x, std::size_t farthest, std::uint32_t* chain, std::size_t* count) const
+bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain) const
 {
     const ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
     if (memo.asked == 0 || memo.symbol != m_symbols[x])
@@ -117,33 +131,36 @@ bool PairSearcher::Recall(std::size_t x, std::size_t farthest, std::uint32_t* ch
     // A memo short of a full chain holds every occurrence down to its lowest position only.
     if (memo.count < kChainPositions && memo.lowest > x - farthest)
         return false;
-    const std::uint32_t since = std::uint32_t(x + 1 - memo.asked);
-    std::size_t n = 0;
+    const std::size_t since = x + 1 - memo.asked;
+    chain->n = 0;
     if (since <= farthest) {
-        chain[n++] = since;
         std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
-        // Distances grow along the chain: only the last tells whether any is too far.
-        if (taken != 0 && memo.distance[taken - 1] + since > farthest)
-            taken = std::size_t(std::find_if(memo.distance, memo.distance + taken,
-                                             [&](std::uint32_t d) { return d + since > farthest; }) -
-                                memo.distance);
+        const std::uint16_t* from = memo.distance + kChainPositions - taken;
+        // Distances grow along the chain: only the farthest tells whether any is too far.
+        if (taken != 0 && from[0] + since > farthest) {
+            const std::size_t tooFar = std::size_t(
+                std::find_if(from, from + taken, [&](std::size_t d) { return d + since <= farthest; }) - from);
+            from += tooFar;
+            taken -= tooFar;
+        }
+        // Every sum is at most the farthest distance, so 16 bits hold it.
+        std::uint16_t* to = chain->distance + kChainPositions - 1 - taken;
         for (std::size_t i = 0; i < taken; ++i)
-            chain[1 + i] = memo.distance[i] + since;
-        n += taken;
+            to[i] = std::uint16_t(from[i] + since);
+        chain->distance[kChainPositions - 1] = std::uint16_t(since);
+        chain->n = taken + 1;
     }
-    *count = n;
     return true;
 }
 
-void PairSearcher::Remember(std::size_t x, std::size_t farthest, const std::uint32_t* chain, std::size_t n)
+void PairSearcher::Remember(std::size_t x, std::size_t farthest, const Chain& chain)
 {
     ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
     memo.asked = std::uint32_t(x + 1);
     memo.lowest = std::uint32_t(x - farthest);
     memo.symbol = m_symbols[x];
-    memo.count = std::uint16_t(n);
-    for (std::size_t i = 0; i < n; ++i)
-        memo.distance[i] = std::uint16_t(chain[i]);
+    memo.count = std::uint16_t(chain.n);
+    std::copy(chain.Farthest(), chain.distance + kChainPositions, memo.distance + kChainPositions - chain.n);
 }
 
 std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats)
@@ -158,13 +175,12 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     // weighed.
     const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
     // The starts p - 1 and p - 2 (p is 22 or more) come last.
-    std::uint32_t chain0[kChainPositions], chain1[kChainPositions];
-    std::size_t n0 = 0, n1 = 0;
-    const bool found0 = Recall(p, farthest, chain0, &n0);
+    Chain chain0, chain1;
+    const bool found0 = Recall(p, farthest, &chain0);
     // The second symbol's chain, when it equals the first, is the first's from p, which the
     // memo of the first gives.
     const bool same = m_symbols[p + 1] == m_symbols[p];
-    const bool found1 = same || Recall(p + 1, farthest, chain1, &n1);
+    const bool found1 = same || Recall(p + 1, farthest, &chain1);
     struct Walk {
         std::size_t q, d;
         bool on;
@@ -174,32 +190,32 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
         const bool on = !found && newest != 0 && p + j + 1 - newest <= farthest;
         return on ? Walk {newest - 1, p + j + 1 - newest, true} : Walk {0, 0, false};
     };
-    auto step = [&](Walk& w, std::uint32_t* chain, std::size_t& count) {
+    auto step = [&](Walk& w, Chain& chain) {
         const std::uint16_t back = m_table->link[w.q & 0xFFFF];
         w.d += back;
         w.on = back != 0 && w.d <= farthest;
         w.q -= back;
         if (w.on)
-            chain[count++] = std::uint32_t(w.d);
+            chain.AddFarther(w.d);
     };
     // The chains of two different symbols do not meet, and walked side by side their loads
     // overlap.
     Walk w0 = begin(0, found0);
     Walk w1 = begin(1, found1);
     if (w0.on)
-        chain0[n0++] = std::uint32_t(w0.d);
+        chain0.AddFarther(w0.d);
     if (w1.on)
-        chain1[n1++] = std::uint32_t(w1.d);
-    for (int i = 1; i < kChainPositions && (w0.on || w1.on); ++i) {
+        chain1.AddFarther(w1.d);
+    for (std::size_t i = 1; i < kChainPositions && (w0.on || w1.on); ++i) {
         if (w0.on)
-            step(w0, chain0, n0);
+            step(w0, chain0);
         if (w1.on)
-            step(w1, chain1, n1);
+            step(w1, chain1);
     }
-    Remember(p, farthest, chain0, n0);
+    Remember(p, farthest, chain0);
     if (same)
-        Recall(p + 1, farthest, chain1, &n1);
-    Remember(p + 1, farthest, chain1, n1);
+        Recall(p + 1, farthest, &chain1);
+    Remember(p + 1, farthest, chain1);
     m_table->Enter(m_symbols[p], p);
     m_table->Enter(m_symbols[p + 1], p + 1);
     m_nEntered = p + 2;
@@ -208,22 +224,31 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     // the chain's farthest. Each chain's distances are distinct, so only a later chain repeats a
     // distance. Written from the last found, a repeated one is overwritten by the next.
     const std::uint16_t first = m_symbols[p], second = m_symbols[p + 1];
-    const std::uint32_t reach0 = n0 != 0 ? chain0[n0 - 1] : 0, reach1 = n1 != 0 ? chain1[n1 - 1] : 0;
-    auto inChain0 = [&](std::uint32_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
-    auto inChain1 = [&](std::uint32_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
-    std::size_t kept = 0;
-    for (std::size_t i = n1; i-- > 0;)
-        distance[kept++] = std::uint16_t(chain1[i]);
-    for (std::size_t i = n0; i-- > 0;) {
-        const std::uint32_t d = chain0[i];
-        distance[kept] = std::uint16_t(d);
+    const std::size_t reach0 = chain0.Reach(), reach1 = chain1.Reach();
+    auto inChain0 = [&](std::size_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
+    auto inChain1 = [&](std::size_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
+    std::copy(chain1.Farthest(), chain1.distance + kChainPositions, distance);
+    const std::uint16_t* window = m_symbols + p - 14;
+    if (QmgLzDropsWide()) {
+        // The masks tell the distances found again too (bits 14 and 15, the pair's symbols).
+        std::size_t found = chain1.n;
+        found =
+            std::size_t(std::copy(chain0.Farthest(), chain0.distance + kChainPositions, distance + found) - distance);
+        distance[found++] = 2;
+        distance[found++] = 1;
+        QmgLzRepeats(window, distance, found, repeats);
+        return QmgLzDropFoundAgain(distance, repeats, chain1.n, found, reach0, reach1);
+    }
+    std::size_t kept = chain1.n;
+    for (const std::uint16_t d : std::span(chain0.Farthest(), chain0.n)) {
+        distance[kept] = d;
         kept += !inChain1(d);
     }
-    for (const std::uint32_t d : {2u, 1u}) {
-        distance[kept] = std::uint16_t(d);
+    for (const std::uint16_t d : {2, 1}) {
+        distance[kept] = d;
         kept += !(inChain1(d) | inChain0(d));
     }
-    QmgLzRepeats(m_symbols + p - 14, distance, kept, repeats);
+    QmgLzRepeats(window, distance, kept, repeats);
     return kept;
 }
 

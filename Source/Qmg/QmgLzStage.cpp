@@ -155,67 +155,55 @@ private:
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
 };
 
-// Bit i: distances[i] is one of the n values (16 distances, the list padded).
-unsigned AnyOf(const std::uint16_t* distances, const std::uint16_t* values, int n)
-{
+// The distances of the window's pairs, those a candidate may continue and so not pay for.
+class ContinuedDistances {
+public:
+    explicit ContinuedDistances(const std::uint32_t predecessors[8])
+    {
+        // Runs give neighbours the same distance; a distance listed twice costs a compare, no more,
+        // so each is held against its neighbour alone, not against the list.
+        for (int k = 0; k < 8; ++k) {
+            const std::uint32_t d = predecessors[k];
+            m_distances[m_nCount] = std::uint16_t(d);
 #if defined(__SSE2__)
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8));
-    __m128i any = _mm_setzero_si128();
-    for (int k = 0; k < n; ++k) {
-        const __m128i value = _mm_set1_epi16(std::int16_t(values[k]));
-        any = _mm_or_si128(any, _mm_packs_epi16(_mm_cmpeq_epi16(low, value), _mm_cmpeq_epi16(high, value)));
-    }
-    return unsigned(_mm_movemask_epi8(any));
-#else
-    unsigned mask = 0;
-    for (int i = 0; i < 16; ++i)
-        for (int k = 0; k < n; ++k)
-            mask |= unsigned(distances[i] == values[k]) << i;
-    return mask;
+            m_broadcast[m_nCount] = _mm_set1_epi16(std::int16_t(d));
 #endif
-}
-
-// The distances of the window's pairs (those a candidate may continue) into continued[].
-// Runs give neighbours the same distance; a distance listed twice costs a compare, no more.
-int ContinuedDistances(const std::uint32_t predecessors[8], std::uint16_t continued[8])
-{
-    int n = 0;
-    for (int k = 0; k < 8; ++k) {
-        const std::uint32_t d = predecessors[k];
-        continued[n] = std::uint16_t(d);
-        n += int(d <= kMaxDistance && (n == 0 || continued[n - 1] != d));
+            m_nCount += int(d <= kMaxDistance && (k == 0 || predecessors[k - 1] != d));
+        }
     }
-    return n;
-}
 
-// Takes from each of 16 bounds (of distances[], the list padded) the distance cost it pays, none
-// for a distance some pair continues; a bound at the lowest stays there.
-void TakeDistanceCosts(const std::uint16_t* distances, const std::uint16_t* continued, int nContinued,
-                       std::int16_t bounds[16])
-{
+    // Takes from each of 16 bounds (of distances[], the list padded) the distance cost it pays,
+    // none for a distance continued; a bound at the lowest stays there.
+    void TakeCosts(const std::uint16_t* distances, std::int16_t bounds[16]) const
+    {
 #if defined(__SSE2__)
-    const unsigned isContinued = AnyOf(distances, continued, nContinued);
-    for (int half = 0; half < 2; ++half) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8 * half));
-        const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
-        const __m128i cost =
-            _mm_add_epi16(_mm_set1_epi16(kLongDistanceCost),
-                          _mm_and_si128(isShort, _mm_set1_epi16(kShortDistanceCost - kLongDistanceCost)));
-        // Lane k of the half is continued when bit 8 half + k of isContinued is set.
-        const __m128i bits = _mm_set1_epi16(std::int16_t((isContinued >> (8 * half)) & 0xFF));
-        const __m128i lane = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-        const __m128i paying = _mm_cmpeq_epi16(_mm_and_si128(bits, lane), _mm_setzero_si128());
-        __m128i* at = reinterpret_cast<__m128i*>(bounds + 8 * half);
-        _mm_storeu_si128(at, _mm_subs_epi16(_mm_loadu_si128(at), _mm_and_si128(paying, cost)));
-    }
+        for (int half = 0; half < 2; ++half) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8 * half));
+            __m128i continued = _mm_setzero_si128();
+            for (int k = 0; k < m_nCount; ++k)
+                continued = _mm_or_si128(continued, _mm_cmpeq_epi16(d, m_broadcast[k]));
+            const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
+            const __m128i cost =
+                _mm_add_epi16(_mm_set1_epi16(kLongDistanceCost),
+                              _mm_and_si128(isShort, _mm_set1_epi16(kShortDistanceCost - kLongDistanceCost)));
+            __m128i* at = reinterpret_cast<__m128i*>(bounds + 8 * half);
+            _mm_storeu_si128(at, _mm_subs_epi16(_mm_loadu_si128(at), _mm_andnot_si128(continued, cost)));
+        }
 #else
-    for (int k = 0; k < 16; ++k) {
-        const bool paying = std::find(continued, continued + nContinued, distances[k]) == continued + nContinued;
-        bounds[k] = std::int16_t(std::max(-32768, bounds[k] - (paying ? DistanceCost(distances[k], 0) : 0)));
-    }
+        for (int k = 0; k < 16; ++k) {
+            const bool paying = std::find(m_distances, m_distances + m_nCount, distances[k]) == m_distances + m_nCount;
+            bounds[k] = std::int16_t(std::max(-32768, bounds[k] - (paying ? DistanceCost(distances[k], 0) : 0)));
+        }
 #endif
-}
+    }
+
+private:
+    std::uint16_t m_distances[8];
+    int m_nCount = 0;
+#if defined(__SSE2__)
+    __m128i m_broadcast[8];
+#endif
+};
 
 // Bit k: bounds[k] is above best (16 bounds).
 unsigned BoundsAbove(const std::int16_t* bounds, int best)
@@ -363,10 +351,9 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.count, bounds);
     std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
               std::numeric_limits<std::int16_t>::min());
-    std::uint16_t continued[8];
-    const int nContinued = ContinuedDistances(predecessors, continued);
+    const ContinuedDistances continued(predecessors);
     for (std::size_t base = 0; base < candidates.count; base += 16)
-        TakeDistanceCosts(candidates.distance + base, continued, nContinued, bounds + base);
+        continued.TakeCosts(candidates.distance + base, bounds + base);
     [&] {
         for (std::size_t base = 0; base < candidates.count; base += 16) {
             for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {

@@ -5,7 +5,6 @@
 #include "Qmg/QmgLzStage.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -15,11 +14,12 @@ struct WordEntry {
     int paletteIndex;      // -1 when not in the palette
 };
 
-// The distinct words in order of first appearance, with their counts.
+// The distinct words in order of first appearance, with their counts. The slots start few and
+// double whenever they are half full: an image has far fewer distinct words than pixels, and a
+// table sized for one word per pixel is megabytes of fresh pages cleared per plane.
 class WordTable {
 public:
-    explicit WordTable(std::size_t words)
-        : m_nShift(64 - std::max<int>(4, int(std::bit_width(words * 2)))), m_slots(std::size_t(1) << (64 - m_nShift), 0)
+    explicit WordTable(std::size_t words) : m_nShift(64 - kFirstSlotBits), m_slots(std::size_t(1) << kFirstSlotBits, 0)
     {
         m_entries.reserve(std::min<std::size_t>(words, 1 << 20));
     }
@@ -27,11 +27,13 @@ public:
     std::size_t Find(std::uint32_t word)
     {
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t slot = std::size_t((word * 0x9E3779B97F4A7C15ull) >> m_nShift);; slot = (slot + 1) & mask) {
+        for (std::size_t slot = Home(word);; slot = (slot + 1) & mask) {
             const std::uint32_t held = m_slots[slot];
             if (held == 0) {
                 m_entries.push_back({word, 0, -1});
                 m_slots[slot] = std::uint32_t(m_entries.size());
+                if (m_entries.size() * 2 >= m_slots.size())
+                    Grow();
                 return m_entries.size() - 1;
             }
             if (m_entries[held - 1].word == word)
@@ -41,6 +43,22 @@ public:
     std::vector<WordEntry>& Entries() { return m_entries; }
 
 private:
+    static constexpr int kFirstSlotBits = 12;
+
+    std::size_t Home(std::uint32_t word) const { return std::size_t((word * 0x9E3779B97F4A7C15ull) >> m_nShift); }
+    void Grow()
+    {
+        --m_nShift;
+        m_slots.assign(m_slots.size() * 2, 0);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t e = 0; e < m_entries.size(); ++e) {
+            std::size_t slot = Home(m_entries[e].word);
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = std::uint32_t(e + 1);
+        }
+    }
+
     int m_nShift;
     std::vector<std::uint32_t> m_slots;
     std::vector<WordEntry> m_entries;

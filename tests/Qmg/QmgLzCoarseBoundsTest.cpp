@@ -73,21 +73,76 @@ TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
 }
 
 // Bit j tells whether symbol j of the window equals the one the distance back, for near and far
-// distances.
+// distances, in every form.
 TEST(QmgLzCoarseBoundsTest, RepeatsMarkTheSymbolsADistanceRepeats)
 {
+    const FormRestorer restore;
     std::uint32_t seed = 3;
     std::vector<std::uint16_t> symbols(70000);
     for (std::uint16_t& s : symbols)
         s = std::uint16_t(Step(seed) % 3); // small alphabet: many repeats, many not
     const std::uint16_t* window = symbols.data() + symbols.size() - 16;
     const std::vector<std::uint16_t> distances = {1, 2, 3, 15, 16, 17, 255, 256, 4096, 65535};
-    std::vector<std::uint16_t> repeats(distances.size());
-    QmgLzRepeats(window, distances.data(), distances.size(), repeats.data());
-    for (std::size_t k = 0; k < distances.size(); ++k) {
-        unsigned expected = 0;
-        for (int j = 0; j < 16; ++j)
-            expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
-        EXPECT_EQ(repeats[k], expected) << "distance " << distances[k];
+    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
+        if (form > QmgLzWidestBoundForm())
+            continue;
+        QmgSetLzCoarseBoundForm(form);
+        std::vector<std::uint16_t> repeats(distances.size());
+        QmgLzRepeats(window, distances.data(), distances.size(), repeats.data());
+        for (std::size_t k = 0; k < distances.size(); ++k) {
+            unsigned expected = 0;
+            for (int j = 0; j < 16; ++j)
+                expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
+            EXPECT_EQ(repeats[k], expected) << "form " << int(form) << ", distance " << distances[k];
+        }
+    }
+}
+
+// A distance found again is dropped by its mask's bits and its reach alone, the order of the rest
+// kept, in every form: lists shorter and longer than a register, entries at the reach and one
+// past it, and the last two entries, which alone are tested against the first symbol's chain.
+TEST(QmgLzCoarseBoundsTest, DropFoundAgainKeepsTheFirstFoundInOrder)
+{
+    const FormRestorer restore;
+    std::uint32_t seed = 11;
+    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
+        if (form > QmgLzWidestBoundForm())
+            continue;
+        QmgSetLzCoarseBoundForm(form);
+        for (const std::size_t count :
+             {std::size_t(2), std::size_t(5), std::size_t(33), std::size_t(70), std::size_t(130)}) {
+            for (const std::size_t from : {std::size_t(0), std::size_t(1), std::size_t(31)}) {
+                if (from > count - 2)
+                    continue;
+                SCOPED_TRACE("form " + std::to_string(int(form)) + ", count " + std::to_string(count) + ", from " +
+                             std::to_string(from));
+                const std::size_t reach0 = 300, reach1 = 200;
+                constexpr std::uint16_t kEdges[] = {200, 201, 300, 301, 1, 65535};
+                std::vector<std::uint16_t> distances(count + kQmgLzCoarseBoundsSpill, 0xBEEF);
+                std::vector<std::uint16_t> repeats(count + kQmgLzCoarseBoundsSpill, 0xBEEF);
+                for (std::size_t k = 0; k < count; ++k) {
+                    distances[k] = kEdges[Step(seed) % std::size(kEdges)];
+                    repeats[k] = std::uint16_t(Step(seed)); // bits 14 and 15 in every combination
+                }
+                std::vector<std::uint16_t> expectedDistances(distances.begin(),
+                                                             distances.begin() + std::ptrdiff_t(from));
+                std::vector<std::uint16_t> expectedRepeats(repeats.begin(), repeats.begin() + std::ptrdiff_t(from));
+                for (std::size_t k = from; k < count; ++k) {
+                    const bool again1 = distances[k] <= reach1 && (repeats[k] & 0x8000) != 0;
+                    const bool again0 = k + 2 >= count && distances[k] <= reach0 && (repeats[k] & 0x4000) != 0;
+                    if (!again1 && !again0) {
+                        expectedDistances.push_back(distances[k]);
+                        expectedRepeats.push_back(repeats[k]);
+                    }
+                }
+                const std::size_t kept =
+                    QmgLzDropFoundAgain(distances.data(), repeats.data(), from, count, reach0, reach1);
+                ASSERT_EQ(kept, expectedDistances.size());
+                EXPECT_EQ(std::vector<std::uint16_t>(distances.begin(), distances.begin() + std::ptrdiff_t(kept)),
+                          expectedDistances);
+                EXPECT_EQ(std::vector<std::uint16_t>(repeats.begin(), repeats.begin() + std::ptrdiff_t(kept)),
+                          expectedRepeats);
+            }
+        }
     }
 }
