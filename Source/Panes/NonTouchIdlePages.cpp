@@ -7,6 +7,7 @@
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/PropertyPane.h"
+#include "Platform/FixedField.h"
 #include "Platform/StringIds.h"
 
 #include <array>
@@ -131,10 +132,16 @@ void ApplyIdleObjectField(CPropertyPane& pane, CPropertyRow& row, const SIdleFie
         pane.ClampPosition(row, *fields.posx);
     } else if (IsRowNamed(row, kStringPosY) && fields.posy) {
         pane.ClampPosition(row, *fields.posy);
-    } else if (IsRowNamed(row, kStringWidth) && fields.width) {
-        pane.ClampSize(row, *fields.width);
-    } else if (IsRowNamed(row, kStringHeight) && fields.height) {
-        pane.ClampSize(row, *fields.height);
+    } else if ((IsRowNamed(row, kStringWidth) && fields.width) || (IsRowNamed(row, kStringHeight) && fields.height)) {
+        if (!pane.ClampSize(row, IsRowNamed(row, kStringWidth) ? *fields.width : *fields.height))
+            return;
+        // An area without width or height is measured, as opening the project measures it (a
+        // time shown as images keeps no area).
+        const bool timeImages =
+            fields.part == IdlePart::Time && CThemeCommon::IsIdleTimeImage(pane.NonTouchTheme()->TimeInfoType.Text());
+        if (fields.width && fields.height && !timeImages &&
+            (LeadingInt(fields.width->Text()) == 0 || LeadingInt(fields.height->Text()) == 0))
+            MeasureIdleText(pane, row, fields.part);
     } else if (IsRowNamed(row, kStringSize) && fields.size) {
         // A font size is held to the opacity's 0 to 100.
         if (!pane.ClampOpacity(row, *fields.size))

@@ -4,6 +4,7 @@
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchPaneFixture.h"
 #include "Panes/NonTouchRowMakers.h"
+#include "Platform/FixedField.h"
 
 namespace {
 
@@ -20,12 +21,14 @@ TEST_F(IdlePagesTest, EachRowOfTheIdlePagesWritesItsOwnField)
 {
     NonTouchThemeRecord& t = *m_theme;
     m_theme->TimeInfoType.Assign("image");
+    t.DateObject.width.Assign("50");
+    t.DateObject.height.Assign("20");
     const PageFieldCase cases[] = {
         {kIdleObject, {"Plmn Object", "PosX"}, "12", t.PlmnObject.posx, "12"},
         {kIdleObject, {"Plmn Object", "PosY"}, "-30", t.PlmnObject.posy, "-30"},
         {kIdleObject, {"Date Object", "PosY"}, "40", t.DateObject.posy, "40"},
         {kIdleObject, {"Date Object", "Width"}, "80", t.DateObject.width, "80"},
-        {kIdleObject, {"Date Object", "Height"}, "-5", t.DateObject.height, "0"},
+        {kIdleObject, {"Date Object", "Height"}, "16", t.DateObject.height, "16"},
         {kIdleObject, {"Ten Digit of Hour", "PosX"}, "3", t.TimePosHour1.posx, "3"},
         {kIdleObject, {"First Digit of Minute", "PosY"}, "9", t.TimePosMinute2.posy, "9"},
         {kIdleObject, {"Time Image Position", "Delimiter", "PosX"}, "5", t.TimePosDelimiter.posx, "5"},
@@ -51,6 +54,24 @@ TEST_F(IdlePagesTest, EachRowOfTheIdlePagesWritesItsOwnField)
     }
     EXPECT_EQ(m_theme->PlmnObject.color.red, "16");
     EXPECT_EQ(m_project->TargetInfo.IdleInfo.PlmnFont.color.blue, "48");
+}
+
+// Opening a project measures a date area without width or height; an edit that leaves it so
+// measures it the same way, so the records equal what the saved file reopens to.
+TEST_F(IdlePagesTest, ADateAreaLeftWithoutHeightIsMeasuredAsOpeningMeasuresIt)
+{
+    m_theme->DateObject.width.Assign("50");
+    m_theme->DateObject.height.Assign("20");
+    NumberField width;
+    NumberField height;
+    CThemeCommon::UpdateIdleDateTextSize(&m_project->TargetInfo.IdleInfo.DateFont.font, width, height,
+                                         CPainter(nullptr, {}, 0, 0));
+    ASSERT_GT(LeadingInt(height.Text()), 0);
+
+    Show(kIdleObject);
+    Edit({"Date Object", "Height"}, "-5"); // held to 0, then measured
+    EXPECT_EQ(m_theme->DateObject.width, width.Text());
+    EXPECT_EQ(m_theme->DateObject.height, height.Text());
 }
 
 TEST_F(IdlePagesTest, TheBasicComponentPageShowsTheFourImagesAndTheFontData)

@@ -4,7 +4,10 @@
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/NonTouchPaneFixture.h"
+#include "Platform/FixedField.h"
 #include "Platform/ResourceText.h"
+
+#include <QImage>
 
 namespace {
 
@@ -227,6 +230,26 @@ TEST_F(MainMenuPagesTest, ATitleAreaNarrowerThanItsTitleWarnsAndKeepsTheWidth)
     EXPECT_EQ(m_prompter.Texts(), std::vector<std::string> {
                                       "Text may not be displayed in mobile phone because the text size is too small."});
     EXPECT_EQ(m_theme->MenuTextPos[0].width, "3");
+}
+
+// As opening a project does, a title area left without width is measured for its title.
+TEST_F(MainMenuPagesTest, ATitleAreaLeftWithoutWidthIsMeasuredAsOpeningMeasuresIt)
+{
+    m_theme->MenuTextPos[0].width.Assign("200");
+    m_theme->MenuTextPos[0].height.Assign("40");
+    NumberField width;
+    NumberField height;
+    QImage surface(1, 1, QImage::Format_ARGB32_Premultiplied);
+    CThemeCommon::UpdateMainMenuTitleSize(&m_project->TargetInfo.MainmenuInfo.FocusIconFont.font,
+                                          m_theme->FocusMenuAnimObj[0].menuid.Text(), width, height,
+                                          CPainter(&surface, {}, 0, 0));
+    ASSERT_GT(LeadingInt(width.Text()), 0);
+
+    Show(kIconTitlePosition);
+    Edit({"Mainmenu Position 1", "Width"}, "0");
+    EXPECT_EQ(m_theme->MenuTextPos[0].width, width.Text());
+    EXPECT_EQ(m_theme->MenuTextPos[0].height, height.Text());
+    EXPECT_TRUE(m_prompter.Texts().empty());
 }
 
 TEST_F(MainMenuPagesTest, APositionGroupWithoutItsNumberChangesNothing)
