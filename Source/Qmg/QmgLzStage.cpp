@@ -252,7 +252,7 @@ private:
     }
     // Ring slot of the pair whose first symbol is p.
     static std::size_t Slot(std::size_t p) { return (p / 2) % 8; }
-    void Decide(std::size_t p, const QmgLzCandidates& candidates);
+    void Decide(std::size_t p, CQmgLzSearch* search);
     void Queue(PairChoice choice);
     void WriteGroup();
     bool Finish(std::vector<std::uint8_t>* out);
@@ -278,7 +278,7 @@ private:
 
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
 // and gives the best run its distance.
-void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
+void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
 {
     std::uint32_t distance[8]; // by age: 0 the current pair, 7 the pair P - 14
     int cost[8];
@@ -295,6 +295,12 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     int sum = 0;
     for (int k = 0; k < 8; ++k)
         reach[k] = sum += cost[k] - 3;
+    // Every pair repeats already: no candidate can save a bit, so none is looked at.
+    if (reach[7] == 0) {
+        search->Pass();
+        return;
+    }
+    const QmgLzCandidates candidates = search->Next();
     const std::uint16_t* window = m_symbols.data() + p - 14;
     const GainBound gainBound(window, cost);
     // The distances some pair continues: only they can save their distance cost.
@@ -451,7 +457,7 @@ bool LzCoder::Run(CQmgLzSearch* search, std::vector<std::uint8_t>* out)
     }
     std::size_t p = 22;
     for (;;) {
-        Decide(p, search->Next());
+        Decide(p, search);
         Queue({p - 14, m_ringDistance[Slot(p - 14)]});
         if ((p + 2) / 2 == m_nPairs)
             break;
