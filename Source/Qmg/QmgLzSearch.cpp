@@ -175,9 +175,15 @@ void PairSearcher::FindChains(std::size_t p, Chain* chain0Out, Chain* chain1Out)
 {
     Chain& chain0 = *chain0Out;
     Chain& chain1 = *chain1Out;
+    // The next pair's entries and memos: a memo is a few cache lines in a table too large for
+    // the first-level cache, and its first load decides whether the links are walked.
     if (p + 3 < m_nCount) {
-        __builtin_prefetch(&m_table->newest[m_symbols[p + 2]]);
-        __builtin_prefetch(&m_table->newest[m_symbols[p + 3]]);
+        for (std::size_t x = p + 2; x < p + 4; ++x) {
+            __builtin_prefetch(&m_table->newest[m_symbols[x]]);
+            const auto* memo = reinterpret_cast<const char*>(&m_memos[MemoSlot(m_symbols[x])]);
+            for (std::size_t line = 0; line < sizeof(ChainMemo); line += 64)
+                __builtin_prefetch(memo + line);
+        }
     }
     // Distances grow along a chain, so the first one too far ends it. Starts before the first
     // candidate are never weighed.
