@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -96,11 +97,29 @@ __attribute__((target("avx2"))) void RepeatsWide(const std::uint16_t* window, co
     }
 }
 
+// Two distances to a register and four to a store: a mask register stored as it is costs more
+// than the load and the compare.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i
+TwoEarlier(const std::uint16_t* window, const std::uint16_t* distances, std::size_t k)
+{
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k]));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k + 1]));
+    return _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(first), second, 1);
+}
+
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void
 RepeatsWidest(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count, std::uint16_t* repeats)
 {
     const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
-    for (std::size_t k = 0; k < count; ++k)
+    const __m512i both = _mm512_maskz_broadcast_i64x4(0xFF, symbols);
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const std::uint64_t four = std::uint64_t(_mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k))) |
+                                   std::uint64_t(_mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k + 2)))
+                                       << 32;
+        std::memcpy(repeats + k, &four, sizeof four);
+    }
+    for (; k < count; ++k)
         repeats[k] = _mm256_cmpeq_epi16_mask(
             symbols, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k])));
 }

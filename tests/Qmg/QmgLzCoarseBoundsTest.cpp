@@ -87,13 +87,17 @@ TEST(QmgLzCoarseBoundsTest, RepeatsMarkTheSymbolsADistanceRepeats)
         if (form > QmgLzWidestBoundForm())
             continue;
         QmgSetLzCoarseBoundForm(form);
-        std::vector<std::uint16_t> repeats(distances.size());
-        QmgLzRepeats(window, distances.data(), distances.size(), repeats.data());
-        for (std::size_t k = 0; k < distances.size(); ++k) {
-            unsigned expected = 0;
-            for (int j = 0; j < 16; ++j)
-                expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
-            EXPECT_EQ(repeats[k], expected) << "form " << int(form) << ", distance " << distances[k];
+        // Every length of the list: a form may take several distances at a time.
+        for (std::size_t count = 1; count <= distances.size(); ++count) {
+            std::vector<std::uint16_t> repeats(distances.size() + 1, 0xA5A5);
+            QmgLzRepeats(window, distances.data(), count, repeats.data());
+            for (std::size_t k = 0; k < count; ++k) {
+                unsigned expected = 0;
+                for (int j = 0; j < 16; ++j)
+                    expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
+                EXPECT_EQ(repeats[k], expected) << "form " << int(form) << ", distance " << distances[k];
+            }
+            EXPECT_EQ(repeats[count], 0xA5A5) << "form " << int(form) << ", count " << count; // none written past
         }
     }
 }
