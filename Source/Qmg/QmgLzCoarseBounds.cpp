@@ -16,8 +16,13 @@ namespace {
 // symbol). Runs end at the current pair, the last one: the sums from each pair to the current
 // one are the runs, and the bound is the largest. One distance a 16-bit lane.
 #if defined(QMG_LZ_WIDE)
-void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
+// Each bound less its distance cost, a continued distance told by one compare with each.
+void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
+                  std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds)
 {
+    __m128i broadcast[8];
+    for (int c = 0; c < continued.count; ++c)
+        broadcast[c] = _mm_set1_epi16(std::int16_t(continued.distance[c]));
     for (std::size_t k = 0; k < count; k += 8) {
         const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(repeats + k));
         __m128i run = _mm_setzero_si128(), bound = _mm_set1_epi16(-32768);
@@ -28,13 +33,26 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, st
                                 _mm_add_epi16(_mm_set1_epi16(saving[i]), _mm_mullo_epi16(repeated, _mm_set1_epi16(9))));
             bound = _mm_max_epi16(bound, run);
         }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + k));
+        __m128i free = _mm_setzero_si128();
+        for (int c = 0; c < continued.count; ++c)
+            free = _mm_or_si128(free, _mm_cmpeq_epi16(d, broadcast[c]));
+        const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
+        const __m128i cost =
+            _mm_add_epi16(_mm_set1_epi16(kQmgLzLongDistanceCost),
+                          _mm_and_si128(isShort, _mm_set1_epi16(kQmgLzShortDistanceCost - kQmgLzLongDistanceCost)));
+        bound = _mm_subs_epi16(bound, _mm_andnot_si128(free, cost));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(bounds + k), bound);
     }
 }
 
 __attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], const std::uint16_t* repeats,
-                                                std::size_t count, std::int16_t* bounds)
+                                                const std::uint16_t* distances, std::size_t count,
+                                                const QmgLzContinued& continued, std::int16_t* bounds)
 {
+    __m256i broadcast[8];
+    for (int c = 0; c < continued.count; ++c)
+        broadcast[c] = _mm256_set1_epi16(std::int16_t(continued.distance[c]));
     for (std::size_t k = 0; k < count; k += 16) {
         const __m256i mask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(repeats + k));
         __m256i run = _mm256_setzero_si256(), bound = _mm256_set1_epi16(-32768);
@@ -46,13 +64,28 @@ __attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], co
                                                          _mm256_mullo_epi16(repeated, _mm256_set1_epi16(9))));
             bound = _mm256_max_epi16(bound, run);
         }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(distances + k));
+        __m256i free = _mm256_setzero_si256();
+        for (int c = 0; c < continued.count; ++c)
+            free = _mm256_or_si256(free, _mm256_cmpeq_epi16(d, broadcast[c]));
+        const __m256i isShort =
+            _mm256_cmpeq_epi16(_mm256_subs_epu16(d, _mm256_set1_epi16(255)), _mm256_setzero_si256());
+        const __m256i cost = _mm256_add_epi16(
+            _mm256_set1_epi16(kQmgLzLongDistanceCost),
+            _mm256_and_si256(isShort, _mm256_set1_epi16(kQmgLzShortDistanceCost - kQmgLzLongDistanceCost)));
+        bound = _mm256_subs_epi16(bound, _mm256_andnot_si256(free, cost));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(bounds + k), bound);
     }
 }
 
-__attribute__((target("avx512f,avx512bw"))) void
-BoundsWidest(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
+__attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::int16_t saving[8],
+                                                              const std::uint16_t* repeats,
+                                                              const std::uint16_t* distances, std::size_t count,
+                                                              const QmgLzContinued& continued, std::int16_t* bounds)
 {
+    __m512i broadcast[8];
+    for (int c = 0; c < continued.count; ++c)
+        broadcast[c] = _mm512_set1_epi16(std::int16_t(continued.distance[c]));
     for (std::size_t k = 0; k < count; k += 32) {
         const __m512i mask = _mm512_loadu_si512(repeats + k);
         __m512i run = _mm512_setzero_si512(), bound = _mm512_set1_epi16(-32768);
@@ -64,6 +97,14 @@ BoundsWidest(const std::int16_t saving[8], const std::uint16_t* repeats, std::si
                                                          _mm512_mullo_epi16(repeated, _mm512_set1_epi16(9))));
             bound = _mm512_max_epi16(bound, run);
         }
+        const __m512i d = _mm512_loadu_si512(distances + k);
+        __mmask32 free = 0;
+        for (int c = 0; c < continued.count; ++c)
+            free |= _mm512_cmpeq_epi16_mask(d, broadcast[c]);
+        const __mmask32 isShort = _mm512_cmple_epu16_mask(d, _mm512_set1_epi16(255));
+        const __m512i cost = _mm512_mask_blend_epi16(isShort, _mm512_set1_epi16(kQmgLzLongDistanceCost),
+                                                     _mm512_set1_epi16(kQmgLzShortDistanceCost));
+        bound = _mm512_mask_subs_epi16(bound, ~free, bound, cost);
         _mm512_storeu_si512(bounds + k, bound);
     }
 }
@@ -163,7 +204,8 @@ std::atomic<QmgLzBoundForm>& Form()
     return form;
 }
 #else
-void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
+void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
+                  std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds)
 {
     for (std::size_t k = 0; k < count; ++k) {
         int run = 0, bound = -32768;
@@ -171,7 +213,10 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, st
             run += saving[i] + 9 * int((repeats[k] >> (2 * i) & 1) + (repeats[k] >> (2 * i + 1) & 1));
             bound = std::max(bound, run);
         }
-        bounds[k] = std::int16_t(bound);
+        const std::uint16_t* end = continued.distance + continued.count;
+        const bool free = std::find(continued.distance, end, distances[k]) != end;
+        const int cost = free ? 0 : distances[k] < 256 ? kQmgLzShortDistanceCost : kQmgLzLongDistanceCost;
+        bounds[k] = std::int16_t(std::max(-32768, bound - cost));
     }
 }
 #endif
@@ -200,20 +245,20 @@ void QmgLzRepeats(const std::uint16_t* window, const std::uint16_t* distances, s
 #endif
 }
 
-void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count,
-                       std::int16_t* bounds)
+void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
+                       std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds)
 {
 #if defined(QMG_LZ_WIDE)
     switch (Form().load(std::memory_order_relaxed)) {
     case QmgLzBoundForm::Avx512:
-        return BoundsWidest(saving, repeats, count, bounds);
+        return BoundsWidest(saving, repeats, distances, count, continued, bounds);
     case QmgLzBoundForm::Avx2:
-        return BoundsWide(saving, repeats, count, bounds);
+        return BoundsWide(saving, repeats, distances, count, continued, bounds);
     case QmgLzBoundForm::Narrow:
         break;
     }
 #endif
-    BoundsNarrow(saving, repeats, count, bounds);
+    BoundsNarrow(saving, repeats, distances, count, continued, bounds);
 }
 
 QmgLzBoundForm QmgLzWidestBoundForm()

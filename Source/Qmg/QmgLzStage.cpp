@@ -69,11 +69,9 @@ const XorTables& Xor()
     return tables;
 }
 
-constexpr int kShortDistanceCost = 9, kLongDistanceCost = 17;
-
 int DistanceCost(std::uint32_t d, std::uint32_t previous)
 {
-    return d == previous ? 0 : d < 256 ? kShortDistanceCost : kLongDistanceCost;
+    return d == previous ? 0 : d < 256 ? kQmgLzShortDistanceCost : kQmgLzLongDistanceCost;
 }
 
 // The bounds below tell listed XOR values by this shape alone.
@@ -155,55 +153,19 @@ private:
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
 };
 
-// The distances of the window's pairs, those a candidate may continue and so not pay for.
-class ContinuedDistances {
-public:
-    explicit ContinuedDistances(const std::uint32_t predecessors[8])
-    {
-        // Runs give neighbours the same distance; a distance listed twice costs a compare, no more,
-        // so each is held against its neighbour alone, not against the list.
-        for (int k = 0; k < 8; ++k) {
-            const std::uint32_t d = predecessors[k];
-            m_distances[m_nCount] = std::uint16_t(d);
-#if defined(__SSE2__)
-            m_broadcast[m_nCount] = _mm_set1_epi16(std::int16_t(d));
-#endif
-            m_nCount += int(d <= kMaxDistance && (k == 0 || predecessors[k - 1] != d));
-        }
+// The distances of the window's pairs, those a candidate may continue and so not pay for. Runs
+// give neighbours the same distance; a distance listed twice costs a compare, no more, so each
+// is held against its neighbour alone, not against the list.
+QmgLzContinued ContinuedDistances(const std::uint32_t predecessors[8])
+{
+    QmgLzContinued continued {};
+    for (int k = 0; k < 8; ++k) {
+        const std::uint32_t d = predecessors[k];
+        continued.distance[continued.count] = std::uint16_t(d);
+        continued.count += int(d <= kMaxDistance && (k == 0 || predecessors[k - 1] != d));
     }
-
-    // Takes from each of 16 bounds (of distances[], the list padded) the distance cost it pays,
-    // none for a distance continued; a bound at the lowest stays there.
-    void TakeCosts(const std::uint16_t* distances, std::int16_t bounds[16]) const
-    {
-#if defined(__SSE2__)
-        for (int half = 0; half < 2; ++half) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8 * half));
-            __m128i continued = _mm_setzero_si128();
-            for (int k = 0; k < m_nCount; ++k)
-                continued = _mm_or_si128(continued, _mm_cmpeq_epi16(d, m_broadcast[k]));
-            const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
-            const __m128i cost =
-                _mm_add_epi16(_mm_set1_epi16(kLongDistanceCost),
-                              _mm_and_si128(isShort, _mm_set1_epi16(kShortDistanceCost - kLongDistanceCost)));
-            __m128i* at = reinterpret_cast<__m128i*>(bounds + 8 * half);
-            _mm_storeu_si128(at, _mm_subs_epi16(_mm_loadu_si128(at), _mm_andnot_si128(continued, cost)));
-        }
-#else
-        for (int k = 0; k < 16; ++k) {
-            const bool paying = std::find(m_distances, m_distances + m_nCount, distances[k]) == m_distances + m_nCount;
-            bounds[k] = std::int16_t(std::max(-32768, bounds[k] - (paying ? DistanceCost(distances[k], 0) : 0)));
-        }
-#endif
-    }
-
-private:
-    std::uint16_t m_distances[8];
-    int m_nCount = 0;
-#if defined(__SSE2__)
-    __m128i m_broadcast[8];
-#endif
-};
+    return continued;
+}
 
 // Bit k: bounds[k] is above best (16 bounds).
 unsigned BoundsAbove(const std::int16_t* bounds, int best)
@@ -354,12 +316,10 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
     // then compares them with the best sixteen at a time; the list padded with bounds below
     // every best.
     std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
-    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.count, bounds);
+    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count,
+                      ContinuedDistances(predecessors), bounds);
     std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
               std::numeric_limits<std::int16_t>::min());
-    const ContinuedDistances continued(predecessors);
-    for (std::size_t base = 0; base < candidates.count; base += 16)
-        continued.TakeCosts(candidates.distance + base, bounds + base);
     [&] {
         for (std::size_t base = 0; base < candidates.count; base += 16) {
             for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
