@@ -285,23 +285,22 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
         if (!gainBound.FineAbove(back, paid, best))
             return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
-        // symbols 14 - 2k and 15 - 2k.
+        // symbols 14 - 2k and 15 - 2k. Every run is weighed: the lookups are independent, and a
+        // stop once no longer run could win, which hangs on them, is mispredicted more than it
+        // saves.
+        int pair[8];
+        for (int t = 0; t < 8; ++t) {
+            const int at = 14 - 2 * t;
+            pair[t] = cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
+        }
         int saving = 0; // of the pairs so far, without distance costs
         int candidateGain = INT_MIN;
         int candidateRun = 0;
         for (int t = 0; t < 8; ++t) {
-            const int at = 14 - 2 * t;
-            saving += cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
+            saving += pair[t];
             const int gain = saving - distanceCost * int(predecessors[t] != d);
-            if (gain >= candidateGain) {
-                candidateGain = gain;
-                candidateRun = t;
-            }
-            // Every further pair saves at most its cost above 3 bits: stop once no longer run can
-            // beat the best or equal this candidate's best.
-            const int needed = candidateGain > best ? candidateGain : best + 1;
-            if (saving + reach[7] - reach[t] < needed)
-                break;
+            candidateRun = gain >= candidateGain ? t : candidateRun;
+            candidateGain = std::max(candidateGain, gain);
         }
         if (candidateGain <= best)
             return false;
