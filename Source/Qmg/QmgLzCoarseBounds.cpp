@@ -78,6 +78,24 @@ __attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], co
     }
 }
 
+// For entry 16g + b of the pair-group tables (g the group, b its four repeat bits, pair 2g's
+// low), the entries of the gains of its newer and its older pair.
+struct PairGroups {
+    alignas(64) std::int16_t newer[2][32];
+    alignas(64) std::int16_t older[2][32];
+};
+constexpr PairGroups MakePairGroups()
+{
+    PairGroups groups {};
+    for (int e = 0; e < 64; ++e) {
+        const int g = e / 16, bits = e % 16;
+        groups.newer[e / 32][e % 32] = std::int16_t(4 * (2 * g + 1) + (bits >> 2));
+        groups.older[e / 32][e % 32] = std::int16_t(4 * (2 * g) + (bits & 3));
+    }
+    return groups;
+}
+constexpr PairGroups kPairGroups = MakePairGroups();
+
 __attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::int16_t saving[8],
                                                               const std::uint16_t* repeats,
                                                               const std::uint16_t* distances, std::size_t count,
@@ -86,16 +104,36 @@ __attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::int16_t
     __m512i broadcast[8];
     for (int c = 0; c < continued.count; ++c)
         broadcast[c] = _mm512_set1_epi16(std::int16_t(continued.distance[c]));
+    // Entry 4i + b of gains: what pair i gains with repeat bits b. Pairs go two at a time, one
+    // permute of each table: entry 16g + b, for pairs 2g + 1 and 2g with bits b (those of 2g
+    // low), holds what both gain together, and the better of the newer alone and both. Half the
+    // steps of a pair at a time, and none of them a multiply.
+    const __m512i pairOf = _mm512_set_epi16(7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1,
+                                            1, 1, 1, 0, 0, 0, 0);
+    const __m512i repeatedGain = _mm512_set_epi16(18, 9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0, 18,
+                                                  9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0);
+    const __m512i gains =
+        _mm512_add_epi16(_mm512_permutexvar_epi16(
+                             pairOf, _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(saving)))),
+                         repeatedGain);
+    __m512i both[2], better[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m512i newer = _mm512_permutexvar_epi16(_mm512_load_si512(kPairGroups.newer[h]), gains);
+        const __m512i older = _mm512_permutexvar_epi16(_mm512_load_si512(kPairGroups.older[h]), gains);
+        both[h] = _mm512_add_epi16(newer, older);
+        better[h] = _mm512_max_epi16(newer, both[h]);
+    }
     for (std::size_t k = 0; k < count; k += 32) {
         const __m512i mask = _mm512_loadu_si512(repeats + k);
         __m512i run = _mm512_setzero_si512(), bound = _mm512_set1_epi16(-32768);
-        for (int i = 7; i >= 0; --i) {
-            const __m512i pair =
-                _mm512_and_si512(_mm512_srl_epi16(mask, _mm_cvtsi32_si128(2 * i)), _mm512_set1_epi16(3));
-            const __m512i repeated = _mm512_sub_epi16(pair, _mm512_srli_epi16(pair, 1));
-            run = _mm512_add_epi16(run, _mm512_add_epi16(_mm512_set1_epi16(saving[i]),
-                                                         _mm512_mullo_epi16(repeated, _mm512_set1_epi16(9))));
-            bound = _mm512_max_epi16(bound, run);
+        for (int g = 3; g >= 0; --g) {
+            // The group's four bits above its number: the entry of both tables.
+            const __m512i index =
+                _mm512_ternarylogic_epi32(_mm512_srli_epi16(mask, unsigned(4 * g)), _mm512_set1_epi16(15),
+                                          _mm512_set1_epi16(std::int16_t(16 * g)), 0xEA);
+            bound =
+                _mm512_max_epi16(bound, _mm512_add_epi16(run, _mm512_permutex2var_epi16(better[0], index, better[1])));
+            run = _mm512_add_epi16(run, _mm512_permutex2var_epi16(both[0], index, both[1]));
         }
         const __m512i d = _mm512_loadu_si512(distances + k);
         __mmask32 free = 0;
