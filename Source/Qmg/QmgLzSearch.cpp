@@ -309,6 +309,7 @@ struct CQmgLzSearch::State {
     std::vector<std::thread> workers;
     std::atomic<bool> stop {false};
     std::size_t nChunks = 0;
+    const Chunk* reading = nullptr; // the chunk the decisions read now, found once per chunk
 
     std::size_t PairCount() const { return nCount / 2 - kQmgLzFirstPair / 2; }
     bool StartThreads();
@@ -441,17 +442,31 @@ QmgLzCandidates CQmgLzSearch::Next()
     if (s.nThreads == 1)
         return {s.distance, s.repeats, s.own->Search(p, s.distance, s.repeats)};
     const std::size_t index = (p - kQmgLzFirstPair) / 2;
-    const std::size_t c = index / kChunkPairs, k = index % kChunkPairs;
-    Chunk& chunk = s.slots[c % s.slots.size()];
+    const std::size_t k = index % kChunkPairs;
     if (k == 0) {
+        const std::size_t c = index / kChunkPairs;
+        s.reading = &s.slots[c % s.slots.size()];
         if (c > 0) { // the chunk before is done with
             Chunk& before = s.slots[(c - 1) % s.slots.size()];
             before.freeFor = std::int64_t(c - 1 + s.slots.size());
             before.freeFor.notify_all();
         }
-        for (std::int64_t r = chunk.ready.load(); r != std::int64_t(c); r = chunk.ready.load())
-            chunk.ready.wait(r);
+        for (std::int64_t r = s.reading->ready.load(); r != std::int64_t(c); r = s.reading->ready.load())
+            s.reading->ready.wait(r);
     }
-    const std::uint32_t from = chunk.start[k];
-    return {chunk.distance.get() + from, chunk.repeats.get() + from, chunk.start[k + 1] - from};
+    const Chunk& chunk = *s.reading;
+    const std::uint32_t from = chunk.start[k], to = chunk.start[k + 1];
+    // The next pair's lists, which another core wrote: fetched while this pair is decided.
+    if (k + 1 < kChunkPairs && index + 1 < s.PairCount()) {
+        const std::uint32_t end = chunk.start[k + 2];
+        for (std::uint32_t at = to; at < end; at += 32) {
+            __builtin_prefetch(chunk.distance.get() + at);
+            __builtin_prefetch(chunk.repeats.get() + at);
+        }
+        if (to < end) { // the last line, when the lists straddle one more
+            __builtin_prefetch(chunk.distance.get() + end - 1);
+            __builtin_prefetch(chunk.repeats.get() + end - 1);
+        }
+    }
+    return {chunk.distance.get() + from, chunk.repeats.get() + from, to - from};
 }
