@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct WordEntry {
@@ -64,6 +68,26 @@ private:
     std::vector<WordEntry> m_entries;
 };
 
+constexpr std::size_t kBlock = 16;
+
+// Whether one of kBlock counts is above value.
+bool AnyAbove(const std::uint32_t* counts, std::uint32_t value)
+{
+#if defined(__SSE2__)
+    // Unsigned order by the signed compare, the top bits flipped.
+    const __m128i flip = _mm_set1_epi32(std::int32_t(0x80000000u));
+    const __m128i threshold = _mm_xor_si128(_mm_set1_epi32(std::int32_t(value)), flip);
+    __m128i above = _mm_setzero_si128();
+    for (std::size_t t = 0; t < kBlock; t += 4) {
+        const __m128i four = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(counts + t)), flip);
+        above = _mm_or_si128(above, _mm_cmpgt_epi32(four, threshold));
+    }
+    return _mm_movemask_epi8(above) != 0;
+#else
+    return std::any_of(counts, counts + kBlock, [&](std::uint32_t count) { return count > value; });
+#endif
+}
+
 // The words occurring at least 3 times, in order of first appearance; when there are more than
 // the palette holds, the list is first reordered by the exchange pass below. Words occurring
 // less often never move ahead of those, so the pass runs on the candidates alone.
@@ -79,11 +103,18 @@ std::vector<std::size_t> ChoosePalette(std::vector<WordEntry>& entries)
     for (std::size_t i = 0; i < chosen.size(); ++i)
         counts[i] = entries[chosen[i]].further;
     for (std::size_t i = 0; i < kQmgMaxPalette; ++i) {
-        for (std::size_t j = i; j < chosen.size(); ++j) {
+        for (std::size_t j = i; j < chosen.size();) {
+            // A count above the one at i is rare: blocks without one are passed in one compare
+            // of many lanes, which swap nothing, as the exchange would not.
+            if (j + kBlock <= chosen.size() && !AnyAbove(counts.data() + j, counts[i])) {
+                j += kBlock;
+                continue;
+            }
             if (counts[i] < counts[j]) {
                 std::swap(counts[i], counts[j]);
                 std::swap(chosen[i], chosen[j]);
             }
+            ++j;
         }
     }
     chosen.resize(kQmgMaxPalette);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Bytes Words(const std::vector<std::uint32_t>& words)
@@ -87,6 +89,54 @@ TEST(QmgRunCoderTest, PaletteOverflowKeepsTheExchangeOrder)
     EXPECT_EQ(GetU32(stream.data() + 20), 1u);
     EXPECT_EQ(GetU32(stream.data() + 16 + 4 * 507), 507u);
     EXPECT_EQ(GetU32(stream.data() + 12), 6u); // words 0 and 508, three times each
+}
+
+// The palette in the order of the plain exchange pass, for words of many tied counts: the pass
+// is sped up by skipping what it would not swap, so its order must hold in every block and tail.
+TEST(QmgRunCoderTest, LargePalettesKeepTheExchangeOrderOfTiedCounts)
+{
+    for (const std::uint32_t distinct : {560u, 620u, 777u, 1500u}) {
+        std::uint32_t seed = distinct;
+        auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 16; };
+        // Every word's count; a few below 3 never enter the pass.
+        std::vector<std::uint32_t> count(distinct);
+        for (std::uint32_t& c : count)
+            c = next() % 8 == 0 ? 1 + next() % 2 : 3 + next() % 4;
+        // Each word first appears in order, its other occurrences after every first one, shuffled.
+        std::vector<std::uint32_t> words, rest;
+        for (std::uint32_t w = 0; w < distinct; ++w) {
+            words.push_back(w);
+            rest.insert(rest.end(), count[w] - 1, w);
+        }
+        for (std::size_t i = rest.size(); i > 1; --i)
+            std::swap(rest[i - 1], rest[next() % i]);
+        words.insert(words.end(), rest.begin(), rest.end());
+
+        std::vector<std::uint32_t> order, further;
+        for (std::uint32_t w = 0; w < distinct; ++w) {
+            if (count[w] >= 3) {
+                order.push_back(w);
+                further.push_back(count[w] - 1);
+            }
+        }
+        // Only a list longer than the palette is reordered.
+        for (std::size_t i = 0; i < kQmgMaxPalette && order.size() > kQmgMaxPalette; ++i) {
+            for (std::size_t j = i; j < order.size(); ++j) {
+                if (further[i] < further[j]) {
+                    std::swap(further[i], further[j]);
+                    std::swap(order[i], order[j]);
+                }
+            }
+        }
+        order.resize(std::min<std::size_t>(order.size(), kQmgMaxPalette));
+
+        const Bytes stream = RunStage(Words(words));
+        ASSERT_EQ(GetU32(stream.data()), order.size()) << distinct;
+        std::vector<std::uint32_t> palette;
+        for (std::size_t k = 0; k < order.size(); ++k)
+            palette.push_back(GetU32(stream.data() + 16 + 4 * k));
+        EXPECT_EQ(palette, order) << distinct;
+    }
 }
 
 Bytes Lz(const Bytes& input)
