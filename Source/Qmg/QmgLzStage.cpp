@@ -187,6 +187,9 @@ unsigned BoundsAbove(const std::int16_t* bounds, int best)
 struct PairChoice {
     std::size_t position; // first symbol
     std::uint32_t distance;
+    // Its bits with its distance after the pair queued before it: the ring's cost, final once
+    // queued, since a run that changes a pair's predecessor changes the pair too.
+    int cost;
 };
 
 class LzCoder {
@@ -234,6 +237,7 @@ private:
     PairChoice m_queue[4] = {};
     int m_nQueued = 0;
     std::uint32_t m_lastQueued = 1;
+    std::uint32_t m_queuedBefore = 1; // the distance queued before the group's first pair
     std::uint32_t m_lastWritten = 1;
     std::vector<std::uint8_t> m_continued; // per distance: some pair of the window has it
 };
@@ -342,6 +346,8 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
 
 void LzCoder::Queue(PairChoice choice)
 {
+    if (m_nQueued == 0)
+        m_queuedBefore = m_lastQueued;
     m_lastQueued = choice.distance;
     m_queue[m_nQueued++] = choice;
     if (m_nQueued == 4) {
@@ -352,12 +358,12 @@ void LzCoder::Queue(PairChoice choice)
 
 void LzCoder::WriteGroup()
 {
-    int cost = 0;
-    std::uint32_t previous = m_lastWritten;
-    for (const PairChoice& pair : m_queue) {
-        cost += PairCost(pair.position, pair.distance) + DistanceCost(pair.distance, previous);
-        previous = pair.distance;
-    }
+    // The first pair's distance is written after the last written one, which a repeat or a raw
+    // group leaves as it was, not after the pair queued before it.
+    const std::uint32_t first = m_queue[0].distance;
+    int cost = DistanceCost(first, m_lastWritten) - DistanceCost(first, m_queuedBefore);
+    for (const PairChoice& pair : m_queue)
+        cost += pair.cost;
     if (cost == kRepeatGroupCost) {
         m_control.Put(0b01, 2);
         return;
@@ -375,7 +381,7 @@ void LzCoder::WriteGroup()
     m_bytes.push_back(0);
     std::uint8_t flags = 0;
     int bit = 7;
-    previous = m_lastWritten;
+    std::uint32_t previous = m_lastWritten;
     for (const PairChoice& pair : m_queue) {
         const std::uint32_t d = pair.distance;
         if (d == previous) {
@@ -417,7 +423,7 @@ bool LzCoder::Run(CQmgLzSearch* search, std::vector<std::uint8_t>* out)
     std::size_t p = 22;
     for (;;) {
         Decide(p, search);
-        Queue({p - 14, m_ringDistance[Slot(p - 14)]});
+        Queue({p - 14, m_ringDistance[Slot(p - 14)], m_ringCost[Slot(p - 14)]});
         if ((p + 2) / 2 == m_nPairs)
             break;
         const std::uint32_t carried = m_ringDistance[Slot(p)];
@@ -426,7 +432,7 @@ bool LzCoder::Run(CQmgLzSearch* search, std::vector<std::uint8_t>* out)
         p += 2;
     }
     for (int k = 6; k >= 0; --k)
-        Queue({p - 2 * std::size_t(k), m_ringDistance[Slot(p - 2 * k)]});
+        Queue({p - 2 * std::size_t(k), m_ringDistance[Slot(p - 2 * k)], m_ringCost[Slot(p - 2 * k)]});
     return Finish(out);
 }
 
