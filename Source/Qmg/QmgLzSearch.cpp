@@ -254,20 +254,28 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
 
 // Pairs per chunk of the lookahead: large enough that entering the positions before a chunk
 // costs little next to searching it, small enough that the chunks in flight stay a few MB.
-constexpr std::size_t kChunkPairs = 4096;
+constexpr std::size_t kChunkPairs = kQmgLzChunkPairs;
 // Below this many pairs the threads would cost more than they save: starting them and taking
 // their tables costs about what the search of one chunk does.
 constexpr std::size_t kThreadedMinimumPairs = 4 * kChunkPairs;
 
 // One chunk's candidate lists, written by one searcher and read by the decisions.
 struct Chunk {
-    // Left uncleared: a chunk's pairs are written before they are read, and a short input
-    // touches only the pages of the chunks it has.
-    std::unique_ptr<std::uint16_t[]> distance;
-    std::unique_ptr<std::uint16_t[]> repeats; // beside distance
-    std::unique_ptr<std::uint32_t[]> start;   // per pair of the chunk, and its end
-    std::atomic<std::int64_t> ready {-1};     // the chunk index it holds
-    std::atomic<std::int64_t> freeFor {0};    // the chunk index it may be filled with
+    // Leased for the process; left uncleared: a chunk's pairs are written before they are read.
+    CQmgLzTableLease lists;
+    std::uint32_t* start = nullptr;        // per pair of the chunk, and its end
+    std::uint16_t* distance = nullptr;     // in lists, after start
+    std::uint16_t* repeats = nullptr;      // beside distance
+    std::atomic<std::int64_t> ready {-1};  // the chunk index it holds
+    std::atomic<std::int64_t> freeFor {0}; // the chunk index it may be filled with
+
+    void Lay(CQmgLzTableLease block)
+    {
+        lists = std::move(block);
+        start = static_cast<std::uint32_t*>(lists.Get());
+        distance = reinterpret_cast<std::uint16_t*>(start + kChunkPairs + 1);
+        repeats = distance + kQmgLzChunkListEntries;
+    }
 };
 
 } // namespace
@@ -310,15 +318,23 @@ bool CQmgLzSearch::State::StartThreads()
     nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
     // A worker with no chunk of its own would only hold a table.
     tables.resize(std::min(tables.size(), nChunks));
+    // Two chunks more than workers, so that each worker can fill its next one while the decisions
+    // read one; only lists free now, for the same reason as the tables.
+    std::vector<CQmgLzTableLease> lists;
+    while (lists.size() < tables.size() + 2) {
+        CQmgLzTableLease block = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+        if (!block)
+            break;
+        lists.push_back(std::move(block));
+    }
+    if (lists.size() < 3)
+        return false;
+    tables.resize(std::min(tables.size(), lists.size() - 2));
     nThreads = int(tables.size()) + 1;
     const int nWorkers = nThreads - 1;
-    slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
+    slots = std::vector<Chunk>(lists.size());
     for (std::size_t s = 0; s < slots.size(); ++s) {
-        slots[s].distance =
-            std::make_unique_for_overwrite<std::uint16_t[]>(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].repeats =
-            std::make_unique_for_overwrite<std::uint16_t[]>(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].start = std::make_unique_for_overwrite<std::uint32_t[]>(kChunkPairs + 1);
+        slots[s].Lay(std::move(lists[s]));
         slots[s].freeFor = std::int64_t(s);
     }
     try {
@@ -348,7 +364,7 @@ void CQmgLzSearch::State::Work(int worker)
         std::size_t at = 0;
         for (std::size_t p = first, k = 0; p < end; p += 2, ++k) {
             chunk.start[k] = std::uint32_t(at);
-            at += searcher.Search(p, chunk.distance.get() + at, chunk.repeats.get() + at);
+            at += searcher.Search(p, chunk.distance + at, chunk.repeats + at);
         }
         chunk.start[(end - first) / 2] = std::uint32_t(at);
         chunk.ready = std::int64_t(c);
@@ -421,5 +437,5 @@ QmgLzCandidates CQmgLzSearch::Next()
             chunk.ready.wait(r);
     }
     const std::uint32_t from = chunk.start[k];
-    return {chunk.distance.get() + from, chunk.repeats.get() + from, chunk.start[k + 1] - from};
+    return {chunk.distance + from, chunk.repeats + from, chunk.start[k + 1] - from};
 }

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Zeroed by the system.
-void* NewTable()
-{
-    return std::calloc(1, kQmgLzTableBytes);
-}
-
 void FreeTable(void* table)
 {
     std::free(table);
@@ -21,6 +15,12 @@ void FreeTable(void* table)
 
 class TablePool {
 public:
+    // zeroed: every new block is lent out cleared.
+    TablePool(std::size_t bytes, std::size_t budget, bool zeroed)
+        : m_nBytes(bytes), m_bZeroed(zeroed), m_nLimit(int(std::max<std::size_t>(1, budget / bytes)))
+    {
+    }
+
     void* Take(bool wait)
     {
         std::unique_lock<std::mutex> guard(m_lock);
@@ -33,7 +33,8 @@ public:
             if (m_nAlive < m_nLimit) {
                 ++m_nAlive; // counted before the mapping, so that no other thread overshoots
                 guard.unlock();
-                void* table = NewTable();
+                // calloc's fresh pages come zeroed from the system, unwritten.
+                void* table = m_bZeroed ? std::calloc(1, m_nBytes) : std::malloc(m_nBytes);
                 if (table == nullptr) {
                     guard.lock();
                     --m_nAlive;
@@ -93,18 +94,21 @@ public:
     }
 
 private:
+    const std::size_t m_nBytes;
+    const bool m_bZeroed;
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::vector<void*> m_free;
     int m_nAlive = 0;
-    int m_nLimit = int(std::max<std::size_t>(1, kQmgLzTableBudgetBytes / kQmgLzTableBytes));
+    int m_nLimit;
 };
 
-// Never destroyed: a thread may still return a table while the process exits.
-TablePool& Pool()
+// Never destroyed: a thread may still return a block while the process exits.
+TablePool& Pool(QmgLzBlock kind)
 {
-    static TablePool* pool = new TablePool;
-    return *pool;
+    static TablePool* tables = new TablePool(kQmgLzTableBytes, kQmgLzTableBudgetBytes, true);
+    static TablePool* chunks = new TablePool(kQmgLzChunkBytes, kQmgLzChunkBudgetBytes, false);
+    return kind == QmgLzBlock::ChunkLists ? *chunks : *tables;
 }
 
 } // namespace
@@ -112,41 +116,42 @@ TablePool& Pool()
 CQmgLzTableLease::~CQmgLzTableLease()
 {
     if (m_table != nullptr)
-        Pool().Give(m_table);
+        Pool(m_kind).Give(m_table);
 }
 
 CQmgLzTableLease& CQmgLzTableLease::operator=(CQmgLzTableLease&& other) noexcept
 {
     if (this != &other) {
         if (m_table != nullptr)
-            Pool().Give(m_table);
+            Pool(m_kind).Give(m_table);
         m_table = other.m_table;
+        m_kind = other.m_kind;
         other.m_table = nullptr;
     }
     return *this;
 }
 
-CQmgLzTableLease CQmgLzTableLease::Acquire()
+CQmgLzTableLease CQmgLzTableLease::Acquire(QmgLzBlock kind)
 {
-    return CQmgLzTableLease(Pool().Take(true));
+    return CQmgLzTableLease(Pool(kind).Take(true), kind);
 }
 
-CQmgLzTableLease CQmgLzTableLease::TryAcquire()
+CQmgLzTableLease CQmgLzTableLease::TryAcquire(QmgLzBlock kind)
 {
-    return CQmgLzTableLease(Pool().Take(false));
+    return CQmgLzTableLease(Pool(kind).Take(false), kind);
 }
 
-void QmgSetLzTableLimit(int limit)
+void QmgSetLzTableLimit(int limit, QmgLzBlock kind)
 {
-    Pool().SetLimit(limit);
+    Pool(kind).SetLimit(limit);
 }
 
-int QmgLzTableLimit()
+int QmgLzTableLimit(QmgLzBlock kind)
 {
-    return Pool().Limit();
+    return Pool(kind).Limit();
 }
 
-int QmgLzTablesAlive()
+int QmgLzTablesAlive(QmgLzBlock kind)
 {
-    return Pool().Alive();
+    return Pool(kind).Alive();
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,12 +15,17 @@ namespace {
 // Sets the limit while the object lives; the process's tables are shared by every test.
 class TableLimit {
 public:
-    explicit TableLimit(int limit) : m_nSaved(QmgLzTableLimit()) { QmgSetLzTableLimit(limit); }
-    ~TableLimit() { QmgSetLzTableLimit(m_nSaved); }
+    explicit TableLimit(int limit, QmgLzBlock kind = QmgLzBlock::PositionTable)
+        : m_kind(kind), m_nSaved(QmgLzTableLimit(kind))
+    {
+        QmgSetLzTableLimit(limit, kind);
+    }
+    ~TableLimit() { QmgSetLzTableLimit(m_nSaved, m_kind); }
     TableLimit(const TableLimit&) = delete;
     TableLimit& operator=(const TableLimit&) = delete;
 
 private:
+    QmgLzBlock m_kind;
     int m_nSaved;
 };
 
@@ -98,6 +104,28 @@ TEST(QmgLzTablesTest, ManyThreadsOverFewTablesWriteTheBytesOfOneSearch)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_LE(mostAlive.load(), 2);
+}
+
+// The chunk lists of a search on threads are kept for the next one: a second search makes none,
+// and a limit too low for any lookahead leaves the search on its own thread, with the same bytes.
+TEST(QmgLzTablesTest, SearchesOnThreadsReuseTheirChunkListsWithinTheLimit)
+{
+    const std::vector<std::uint8_t> input = NoiseInput(600000, 7);
+    std::vector<std::uint8_t> expected;
+    ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &expected));
+    for (const int limit : {1, 2, 3, 6, 17}) {
+        const TableLimit chunks(limit, QmgLzBlock::ChunkLists);
+        std::vector<int> alive;
+        for (int round = 0; round < 2; ++round) {
+            std::vector<std::uint8_t> got;
+            ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &got, 5));
+            EXPECT_EQ(got, expected) << "limit " << limit << ", round " << round;
+            alive.push_back(QmgLzTablesAlive(QmgLzBlock::ChunkLists));
+        }
+        EXPECT_LE(alive[0], limit);
+        EXPECT_GE(alive[0], std::min(limit, 3)) << "limit " << limit; // kept, even those a search could not use
+        EXPECT_EQ(alive[1], alive[0]) << "limit " << limit;
+    }
 }
 
 } // namespace
