@@ -1,32 +1,10 @@
 #include "Export/EncodePool.h"
 
-#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
-
-namespace {
-
-// Buffers up to this size are taken from the allocator's heaps and kept there for the next image
-// instead of being mapped and unmapped one by one, and a heap grows this much at a time. An
-// export starts a thread per core, each with a heap of its own: left to its defaults the allocator
-// maps every plane of every image afresh until it has seen one freed, and grows each heap in small
-// steps, each of which stalls the other threads' page faults, so the first export of a process
-// ran markedly slower than the next ones.
-constexpr std::size_t kHeapBufferBytes = 4u << 20;
-
-void PrepareAllocatorForEncodeThreads()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        (void)mallopt(M_MMAP_THRESHOLD, int(kHeapBufferBytes));
-        (void)mallopt(M_TOP_PAD, int(kHeapBufferBytes));
-    });
-}
-
-} // namespace
 
 unsigned CEncodePool::UsableCpuCount()
 {
@@ -48,7 +26,6 @@ unsigned CEncodePool::ThreadShare(std::uint64_t pixels, std::uint64_t outstandin
 
 CEncodePool::CEncodePool(unsigned threads) : m_nWorkers(threads == 0 ? UsableCpuCount() : threads)
 {
-    PrepareAllocatorForEncodeThreads();
 }
 
 CEncodePool::~CEncodePool()
