@@ -6,6 +6,16 @@
 #include <cstddef>
 #include <mutex>
 
+namespace {
+
+// What a job counts in the shares.
+std::uint64_t SharedPixels(std::uint64_t pixels)
+{
+    return pixels < CEncodePool::kSmallJobPixels ? 0 : pixels;
+}
+
+} // namespace
+
 unsigned CEncodePool::UsableCpuCount()
 {
     cpu_set_t mask;
@@ -70,7 +80,7 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
         const std::lock_guard<std::mutex> guard(m_lock);
         m_bSubmitted = true;
         for (Queued& job : queued) {
-            m_nOutstandingPixels += job.pixels;
+            m_nOutstandingPixels += SharedPixels(job.pixels);
             m_jobs.push_back(std::move(job));
         }
         // Stable, so that equal sizes keep their order: a job may wait for one submitted before it.
@@ -104,10 +114,10 @@ void CEncodePool::Run()
             task = std::move(m_jobs.front().task);
             pixels = m_jobs.front().pixels;
             m_jobs.pop_front();
-            threads = ThreadShare(pixels, m_nOutstandingPixels, m_nWorkers);
+            threads = SharedPixels(pixels) != 0 ? ThreadShare(pixels, m_nOutstandingPixels, m_nWorkers) : 1;
         }
         task(threads);
         const std::lock_guard<std::mutex> guard(m_lock);
-        m_nOutstandingPixels -= pixels;
+        m_nOutstandingPixels -= SharedPixels(pixels);
     }
 }

@@ -23,7 +23,7 @@ inline constexpr std::size_t kQmgLzChunkBytes =
     (kQmgLzChunkPairs + 1) * sizeof(std::uint32_t) + 2 * kQmgLzChunkListEntries * sizeof(std::uint16_t);
 // The default limits: what the blocks of one process may hold, whatever its number of cores.
 inline constexpr std::size_t kQmgLzTableBudgetBytes = 16u << 20;
-inline constexpr std::size_t kQmgLzChunkBudgetBytes = 36u << 20;
+inline constexpr std::size_t kQmgLzChunkBudgetBytes = 48u << 20;
 
 enum class QmgLzBlock {
     PositionTable = 0,
