@@ -350,7 +350,7 @@ bool CQmgLzSearch::State::StartThreads()
 void CQmgLzSearch::State::Work(int worker)
 {
     const int nWorkers = nThreads - 1;
-    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].Get());
+    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].ClearIfFresh());
     for (std::size_t c = std::size_t(worker); c < nChunks; c += std::size_t(nWorkers)) {
         Chunk& chunk = slots[c % slots.size()];
         for (std::int64_t f = chunk.freeFor.load(); f != std::int64_t(c); f = chunk.freeFor.load()) {
@@ -412,7 +412,7 @@ bool CQmgLzSearch::Start()
     s.ownTable = CQmgLzTableLease::Acquire();
     if (!s.ownTable)
         return false;
-    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, s.ownTable.Get());
+    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, s.ownTable.ClearIfFresh());
     s.own->EnterUpTo(kQmgLzFirstPair);
     return true;
 }

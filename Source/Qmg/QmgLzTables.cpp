@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,35 +17,37 @@ void FreeTable(void* table)
 
 class TablePool {
 public:
-    // zeroed: every new block is lent out cleared.
-    TablePool(std::size_t bytes, std::size_t budget, bool zeroed)
-        : m_nBytes(bytes), m_bZeroed(zeroed), m_nLimit(int(std::max<std::size_t>(1, budget / bytes)))
+    TablePool(std::size_t bytes, std::size_t budget)
+        : m_nBytes(bytes), m_nLimit(int(std::max<std::size_t>(1, budget / bytes)))
     {
     }
 
-    void* Take(bool wait)
+    std::size_t Bytes() const { return m_nBytes; }
+
+    // A block, and whether it was made for this call; null when none is free and (wait false)
+    // none may be made, or when one cannot be allocated.
+    std::pair<void*, bool> Take(bool wait)
     {
         std::unique_lock<std::mutex> guard(m_lock);
         for (;;) {
             if (!m_free.empty()) {
                 void* table = m_free.back();
                 m_free.pop_back();
-                return table;
+                return {table, false};
             }
             if (m_nAlive < m_nLimit) {
                 ++m_nAlive; // counted before the mapping, so that no other thread overshoots
                 guard.unlock();
-                // calloc's fresh pages come zeroed from the system, unwritten.
-                void* table = m_bZeroed ? std::calloc(1, m_nBytes) : std::malloc(m_nBytes);
+                void* table = std::malloc(m_nBytes);
                 if (table == nullptr) {
                     guard.lock();
                     --m_nAlive;
                     m_wake.notify_one();
                 }
-                return table;
+                return {table, table != nullptr};
             }
             if (!wait)
-                return nullptr;
+                return {nullptr, false};
             m_wake.wait(guard);
         }
     }
@@ -95,7 +99,6 @@ public:
 
 private:
     const std::size_t m_nBytes;
-    const bool m_bZeroed;
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::vector<void*> m_free;
@@ -106,8 +109,8 @@ private:
 // Never destroyed: a thread may still return a block while the process exits.
 TablePool& Pool(QmgLzBlock kind)
 {
-    static TablePool* tables = new TablePool(kQmgLzTableBytes, kQmgLzTableBudgetBytes, true);
-    static TablePool* chunks = new TablePool(kQmgLzChunkBytes, kQmgLzChunkBudgetBytes, false);
+    static TablePool* tables = new TablePool(kQmgLzTableBytes, kQmgLzTableBudgetBytes);
+    static TablePool* chunks = new TablePool(kQmgLzChunkBytes, kQmgLzChunkBudgetBytes);
     return kind == QmgLzBlock::ChunkLists ? *chunks : *tables;
 }
 
@@ -126,6 +129,7 @@ CQmgLzTableLease& CQmgLzTableLease::operator=(CQmgLzTableLease&& other) noexcept
             Pool(m_kind).Give(m_table);
         m_table = other.m_table;
         m_kind = other.m_kind;
+        m_bFresh = other.m_bFresh;
         other.m_table = nullptr;
     }
     return *this;
@@ -133,12 +137,22 @@ CQmgLzTableLease& CQmgLzTableLease::operator=(CQmgLzTableLease&& other) noexcept
 
 CQmgLzTableLease CQmgLzTableLease::Acquire(QmgLzBlock kind)
 {
-    return CQmgLzTableLease(Pool(kind).Take(true), kind);
+    const auto [table, fresh] = Pool(kind).Take(true);
+    return CQmgLzTableLease(table, kind, fresh);
 }
 
 CQmgLzTableLease CQmgLzTableLease::TryAcquire(QmgLzBlock kind)
 {
-    return CQmgLzTableLease(Pool(kind).Take(false), kind);
+    const auto [table, fresh] = Pool(kind).Take(false);
+    return CQmgLzTableLease(table, kind, fresh);
+}
+
+void* CQmgLzTableLease::ClearIfFresh()
+{
+    if (m_bFresh && m_table != nullptr)
+        std::memset(m_table, 0, Pool(m_kind).Bytes());
+    m_bFresh = false;
+    return m_table;
 }
 
 void QmgSetLzTableLimit(int limit, QmgLzBlock kind)

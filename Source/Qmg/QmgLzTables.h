@@ -8,6 +8,10 @@
 //
 // A table is lent out empty (every entry's count 0) and must come back empty; chunk lists are
 // lent out as the last search left them, since a chunk's lists are written before they are read.
+// A table made for the lease is lent out unwritten instead: the thread that searches with it
+// clears it first (ClearIfFresh), so that it pays the table's page faults itself, and each page is
+// first written. A page first read maps the system's shared zero page, and the write after it then
+// flushes the TLB of every core that runs a thread of the process.
 
 #include "Qmg/QmgLzSearch.h"
 
@@ -23,7 +27,7 @@ inline constexpr std::size_t kQmgLzChunkBytes =
     (kQmgLzChunkPairs + 1) * sizeof(std::uint32_t) + 2 * kQmgLzChunkListEntries * sizeof(std::uint16_t);
 // The default limits: what the blocks of one process may hold, whatever its number of cores.
 inline constexpr std::size_t kQmgLzTableBudgetBytes = 16u << 20;
-inline constexpr std::size_t kQmgLzChunkBudgetBytes = 48u << 20;
+inline constexpr std::size_t kQmgLzChunkBudgetBytes = 36u << 20;
 
 enum class QmgLzBlock {
     PositionTable = 0,
@@ -34,7 +38,8 @@ class CQmgLzTableLease {
 public:
     CQmgLzTableLease() = default;
     ~CQmgLzTableLease();
-    CQmgLzTableLease(CQmgLzTableLease&& other) noexcept : m_table(other.m_table), m_kind(other.m_kind)
+    CQmgLzTableLease(CQmgLzTableLease&& other) noexcept
+        : m_table(other.m_table), m_kind(other.m_kind), m_bFresh(other.m_bFresh)
     {
         other.m_table = nullptr;
     }
@@ -48,12 +53,15 @@ public:
     static CQmgLzTableLease TryAcquire(QmgLzBlock kind = QmgLzBlock::PositionTable);
 
     void* Get() const { return m_table; }
+    // Zeroes a block made for this lease (once); gives the block.
+    void* ClearIfFresh();
     explicit operator bool() const { return m_table != nullptr; }
 
 private:
-    CQmgLzTableLease(void* table, QmgLzBlock kind) : m_table(table), m_kind(kind) { }
+    CQmgLzTableLease(void* table, QmgLzBlock kind, bool fresh) : m_table(table), m_kind(kind), m_bFresh(fresh) { }
     void* m_table = nullptr;
     QmgLzBlock m_kind = QmgLzBlock::PositionTable;
+    bool m_bFresh = false;
 };
 
 // The most blocks of a kind alive at once (below 1 counts as 1). Lowering it frees the free

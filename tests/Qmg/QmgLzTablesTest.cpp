@@ -106,6 +106,33 @@ TEST(QmgLzTablesTest, ManyThreadsOverFewTablesWriteTheBytesOfOneSearch)
     EXPECT_LE(mostAlive.load(), 2);
 }
 
+// A block made for a lease is zeroed by its first user, even where the allocator hands back dirty
+// memory; one kept from an earlier lease is lent as it was left, not cleared again.
+TEST(QmgLzTablesTest, ANewBlockIsClearedOnceByItsUser)
+{
+    const TableLimit two(2, QmgLzBlock::ChunkLists);
+    // One block held and none free: the next lease gets a new one.
+    CQmgLzTableLease held = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    CQmgLzTableLease other = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    ASSERT_TRUE(held && other);
+    QmgSetLzTableLimit(1, QmgLzBlock::ChunkLists);
+    other = CQmgLzTableLease(); // freed, above the limit
+    QmgSetLzTableLimit(2, QmgLzBlock::ChunkLists);
+    {
+        std::vector<std::uint8_t> dirty(kQmgLzChunkBytes, 0xA5); // likely handed back next
+    }
+    CQmgLzTableLease lease = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    ASSERT_TRUE(lease);
+    auto* bytes = static_cast<std::uint8_t*>(lease.ClearIfFresh());
+    EXPECT_EQ(std::count(bytes, bytes + kQmgLzChunkBytes, 0), std::ptrdiff_t(kQmgLzChunkBytes));
+    bytes[0] = 7;
+    EXPECT_EQ(static_cast<std::uint8_t*>(lease.ClearIfFresh())[0], 7);
+    lease = CQmgLzTableLease();
+    CQmgLzTableLease again = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    ASSERT_EQ(again.Get(), bytes);
+    EXPECT_EQ(static_cast<std::uint8_t*>(again.ClearIfFresh())[0], 7);
+}
+
 // The chunk lists of a search on threads are kept for the next one: a second search makes none,
 // and a limit too low for any lookahead leaves the search on its own thread, with the same bytes.
 TEST(QmgLzTablesTest, SearchesOnThreadsReuseTheirChunkListsWithinTheLimit)
