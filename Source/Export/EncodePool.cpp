@@ -1,10 +1,13 @@
 #include "Export/EncodePool.h"
 
+#include "Qmg/QmgThreadPark.h"
+
 #include <sched.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -44,8 +47,8 @@ CEncodePool::~CEncodePool()
         const std::lock_guard<std::mutex> guard(m_lock);
         m_bCancelled = true;
     }
-    for (std::thread& thread : m_threads)
-        thread.join();
+    for (std::future<void>& worker : m_workers)
+        worker.wait();
 }
 
 std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::vector<Job> jobs)
@@ -90,8 +93,15 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
     // Started only now, so that the largest job begins while the other workers are being made,
     // and no more of them than there are jobs.
     const std::size_t workers = std::min<std::size_t>(m_nWorkers, results.size());
-    for (std::size_t i = 0; i < workers; ++i)
-        m_threads.emplace_back([this] { Run(); });
+    for (std::size_t i = 0; i < workers; ++i) {
+        std::future<void> worker = QmgRunOnParkedThread([this] { Run(); });
+        if (!worker.valid())
+            break;
+        m_workers.push_back(std::move(worker));
+    }
+    // Without a thread of its own the jobs still run, on the caller's.
+    if (m_workers.empty() && workers != 0)
+        Run();
     return results;
 }
 

@@ -11,8 +11,8 @@
 // thread and take no share: they are over within milliseconds, long before the large images'
 // searches start, and left in they would keep a large image that is not the largest (but may code
 // longer) on too few threads for a loaded machine. A pool runs one batch of jobs:
-// its workers start once the jobs are queued, and a worker that finds none left ends, so that no
-// idle thread is left to wake and join. Cancel makes jobs that have not started yet return at
+// its workers start once the jobs are queued, on threads kept for the process (QmgThreadPark.h),
+// and a worker that finds none left gives its thread back. Cancel makes jobs that have not started yet return at
 // once with their cancelled value; the destructor cancels and waits for the jobs that are
 // running, so nothing a job writes to is touched after the pool is gone.
 
@@ -23,7 +23,6 @@
 #include <functional>
 #include <future>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class CEncodePool {
@@ -68,5 +67,5 @@ private:
     std::uint64_t m_nOutstandingPixels = 0; // of the large jobs queued or running
     bool m_bSubmitted = false;
     bool m_bCancelled = false;
-    std::vector<std::thread> m_threads; // started by Submit
+    std::vector<std::future<void>> m_workers; // started by Submit
 };

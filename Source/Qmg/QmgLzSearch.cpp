@@ -2,13 +2,14 @@
 
 #include "Qmg/QmgLzCoarseBounds.h"
 #include "Qmg/QmgLzTables.h"
+#include "Qmg/QmgThreadPark.h"
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <future>
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -293,7 +294,7 @@ struct CQmgLzSearch::State {
     // Searching ahead on other threads.
     std::vector<CQmgLzTableLease> tables;
     std::vector<Chunk> slots;
-    std::vector<std::thread> workers;
+    std::vector<std::future<void>> workers; // on parked threads
     std::atomic<bool> stop {false};
     std::size_t nChunks = 0;
 
@@ -337,12 +338,13 @@ bool CQmgLzSearch::State::StartThreads()
         slots[s].Lay(std::move(lists[s]));
         slots[s].freeFor = std::int64_t(s);
     }
-    try {
-        for (int w = 0; w < nWorkers; ++w)
-            workers.emplace_back([this, w] { Work(w); });
-    } catch (...) {
-        StopThreads();
-        return false;
+    for (int w = 0; w < nWorkers; ++w) {
+        std::future<void> worker = QmgRunOnParkedThread([this, w] { Work(w); });
+        if (!worker.valid()) {
+            StopThreads();
+            return false;
+        }
+        workers.push_back(std::move(worker));
     }
     return true;
 }
@@ -379,8 +381,8 @@ void CQmgLzSearch::State::StopThreads()
         chunk.freeFor = -2; // wakes a waiting worker, which then sees the stop
         chunk.freeFor.notify_all();
     }
-    for (std::thread& worker : workers)
-        worker.join();
+    for (std::future<void>& worker : workers)
+        worker.wait();
     workers.clear();
 }
 
