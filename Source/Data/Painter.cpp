@@ -460,8 +460,13 @@ void CPainter::DrawShape(std::size_t hash, const QRectF& bounds, const CPaintLis
 void CPainter::DrawImage(std::string_view name, double x, double y)
 {
     const auto path = ImagePath(name);
-    if (auto loaded = path ? LoadImageFile(*path) : std::nullopt) {
-        const QImage image = loaded->image;
+    const auto loaded = path ? LoadImageFile(*path) : std::nullopt;
+    DrawHeldImage(name, loaded ? loaded->image : QImage(), x, y);
+}
+
+void CPainter::DrawHeldImage(std::string_view name, const QImage& image, double x, double y)
+{
+    if (!image.isNull()) {
         DrawLoaded(
             name, PixelIdentity(image), [image] { return image; },
             QRectF(MapX(x), MapY(y), Zoomed(image.width()), Zoomed(image.height())), true);

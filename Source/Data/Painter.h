@@ -64,6 +64,8 @@ public:
 
     // Images by name in the image folder.
     void DrawImage(std::string_view name, double x, double y);
+    // An image the caller holds (one it saved under that name), drawn as DrawImage draws the file.
+    void DrawHeldImage(std::string_view name, const QImage& image, double x, double y);
     void DrawImageStretched(std::string_view name, double x, double y, double width, double height);
     // Every pixel that is not 0 takes the colour (0x00RRGGBB) and opacity percent of its alpha.
     void DrawImageTinted(std::string_view name, ArgbColor colour, int opacity, double x, double y);

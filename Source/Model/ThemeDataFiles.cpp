@@ -1,30 +1,11 @@
 #include "Model/ThemeDataFiles.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Longer than the coarsest clock tick of the file systems the folder may live on.
-constexpr auto kRacyWindow = std::chrono::milliseconds(50);
-
-std::optional<std::string> ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
 
 bool CThemeDataFiles::Load(const fs::path& folder, std::vector<std::string> untracked)
 {
@@ -64,23 +45,14 @@ bool CThemeDataFiles::Scan(Contents& into, const Contents* previous) const
         const std::string name = it->path().lexically_relative(m_folder).generic_string();
         if (std::find(m_untracked.begin(), m_untracked.end(), name) != m_untracked.end())
             continue;
-        const auto time = it->last_write_time(error);
-        const auto size = it->file_size(error);
-        if (error)
-            return false;
+        FileContent content;
         if (previous) {
-            const auto known = previous->find(name);
-            if (known != previous->end() && known->second.time == time && known->second.bytes.size() == size &&
-                known->second.readAt - time > kRacyWindow) {
-                into.emplace(name, known->second);
-                continue;
-            }
+            if (const auto known = previous->find(name); known != previous->end())
+                content = known->second;
         }
-        const auto readAt = fs::file_time_type::clock::now();
-        auto bytes = ReadAll(it->path());
-        if (!bytes)
+        if (!RefreshContent(it->path(), content))
             return false;
-        into.emplace(name, Entry {std::move(*bytes), time, readAt});
+        into.emplace(name, std::move(content));
     }
     return !error;
 }
@@ -173,10 +145,11 @@ bool CThemeDataFiles::PutFile(const std::string& name, const std::optional<std::
         if (!out)
             return false;
     }
-    const auto time = fs::last_write_time(file, error);
-    if (error)
+    // Read back within a tick of the write, the entry is read again by the next scan.
+    const std::optional<FileIdentity> identity = IdentityOf(file);
+    if (!identity)
         return false;
-    m_files[name] = Entry {*bytes, time, fs::file_time_type::clock::now()};
+    m_files[name] = FileContent {*identity, FileClockNow(), *bytes};
     return true;
 }
 

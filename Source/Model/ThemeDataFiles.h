@@ -6,9 +6,12 @@
 // (skins, imports, strip edits): the door compares the folder with this mirror afterwards, so no
 // edit path has to declare its files.
 //
-// A file is taken as unchanged when its size and modification time are those of the mirror,
-// unless that time was so close to the moment the mirror read the file that a later write within
-// the file system's clock tick could carry the same time; such files are compared byte by byte.
+// A file is taken as unchanged while its identity (Platform/FileIdentity: inode, size,
+// modification and change times) is the one the mirror read it with, and the read began well
+// after the file's last change; any other file is read again and compared byte by byte. A file
+// replaced by another of the same size and modification time is thus still seen.
+
+#include "Platform/FileIdentity.h"
 
 #include <filesystem>
 #include <functional>
@@ -60,12 +63,7 @@ public:
                                                const std::vector<std::string>& ignored = {}) const;
 
 private:
-    struct Entry {
-        std::string bytes;
-        std::filesystem::file_time_type time;
-        std::filesystem::file_time_type readAt;
-    };
-    using Contents = std::map<std::string, Entry>;
+    using Contents = std::map<std::string, FileContent>;
 
     // Puts each change's chosen side into the folder, in order; false at the first failure.
     bool Write(const std::vector<ThemeDataFileChange>& changes, bool useBefore);

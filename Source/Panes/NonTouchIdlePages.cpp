@@ -1,13 +1,13 @@
 // The feature-phone pages of the basic images and the idle screen (NonTouchElementPages.h).
 
 #include "Data/NonTouchProjectRecord.h"
+#include "Data/NonTouchTextArea.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/PropertyPane.h"
-#include "Platform/FixedField.h"
 #include "Platform/StringIds.h"
 
 #include <array>
@@ -95,15 +95,6 @@ SIdleFields IdleFieldsOf(NonTouchThemeRecord& theme, const QString& groupName)
     return {};
 }
 
-void SetSiblingValue(CPropertyPane& pane, const CPropertyRow& row, int nameId, const QString& value)
-{
-    CPropertyRow* group = row.Parent();
-    for (int n = 0; group && n < group->SubRowCount(); ++n) {
-        if (IsRowNamed(*group->SubRow(n), nameId))
-            pane.Rows().SetValue(*group->SubRow(n), value);
-    }
-}
-
 // The text areas of the date and the time follow their font size: measured again, with the rows
 // showing the new size.
 void MeasureIdleText(CPropertyPane& pane, const CPropertyRow& row, IdlePart part)
@@ -120,10 +111,8 @@ void MeasureIdleText(CPropertyPane& pane, const CPropertyRow& row, IdlePart part
         CThemeCommon::UpdateIdleTimeTextSize(&fonts.TimeFont.font, theme.TimeInfoType.Text(), area->width, area->height,
                                              painter);
     }
-    if (!area)
-        return;
-    SetSiblingValue(pane, row, kStringWidth, QString::number(FieldNumber(area->width.Text())));
-    SetSiblingValue(pane, row, kStringHeight, QString::number(FieldNumber(area->height.Text())));
+    if (area)
+        ShowAreaSize(pane, row, area->width, area->height);
 }
 
 void ApplyIdleObjectField(CPropertyPane& pane, CPropertyRow& row, const SIdleFields& fields)
@@ -135,13 +124,11 @@ void ApplyIdleObjectField(CPropertyPane& pane, CPropertyRow& row, const SIdleFie
     } else if ((IsRowNamed(row, kStringWidth) && fields.width) || (IsRowNamed(row, kStringHeight) && fields.height)) {
         if (!pane.ClampSize(row, IsRowNamed(row, kStringWidth) ? *fields.width : *fields.height))
             return;
-        // An area without width or height is measured, as opening the project measures it (a
-        // time shown as images keeps no area).
-        const bool timeImages =
-            fields.part == IdlePart::Time && CThemeCommon::IsIdleTimeImage(pane.NonTouchTheme()->TimeInfoType.Text());
-        if (fields.width && fields.height && !timeImages &&
-            (LeadingInt(fields.width->Text()) == 0 || LeadingInt(fields.height->Text()) == 0))
-            MeasureIdleText(pane, row, fields.part);
+        // Left without width or height, the area takes its text's size as opening would give it.
+        const NonTouchTextArea area =
+            fields.part == IdlePart::Date ? NonTouchTextArea::IdleDate : NonTouchTextArea::IdleTime;
+        if (SettleNonTouchTextArea(*pane.NonTouchTheme(), *pane.NonTouchProject(), area))
+            ShowAreaSize(pane, row, *fields.width, *fields.height);
     } else if (IsRowNamed(row, kStringSize) && fields.size) {
         // A font size is held to the opacity's 0 to 100.
         if (!pane.ClampOpacity(row, *fields.size))

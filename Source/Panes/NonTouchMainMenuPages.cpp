@@ -1,19 +1,17 @@
 // The feature-phone pages of the main menu (NonTouchElementPages.h).
 
 #include "Data/NonTouchProjectRecord.h"
+#include "Data/NonTouchTextArea.h"
 #include "Data/NonTouchThemeRecord.h"
 #include "Data/Painter.h"
 #include "Data/ThemeCommon.h"
 #include "Panes/NonTouchElementPages.h"
 #include "Panes/NonTouchObjectItems.h"
 #include "Panes/PropertyPane.h"
-#include "Platform/FixedField.h"
 #include "Platform/Prompter.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
 #include "Platform/StringTable.h"
-
-#include <QImage>
 
 #include <array>
 #include <span>
@@ -244,19 +242,16 @@ void ApplyIconTitlePosition(CPropertyPane& pane, CPropertyRow& row)
     if (IsRowNamed(row, kStringWidth) || IsRowNamed(row, kStringHeight)) {
         if (!pane.ClampSize(row, IsRowNamed(row, kStringWidth) ? title.width : title.height))
             return;
-        const FontRecord* font = &pane.NonTouchProject()->TargetInfo.MainmenuInfo.FocusIconFont.font;
         const std::string_view key = theme.FocusMenuAnimObj[entry].menuid.Text();
-        QImage surface(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const CPainter painter(&surface, pane.ThemeDataFolder(), 0, 0);
-        // An area without width or height is measured, as opening the project measures it, so
-        // the records hold what a reopened file gives.
-        if (LeadingInt(title.width.Text()) == 0 || LeadingInt(title.height.Text()) == 0) {
-            CThemeCommon::UpdateMainMenuTitleSize(font, key, title.width, title.height, painter);
+        // Left without width or height, the area takes its title's size as opening would give it.
+        if (SettleNonTouchTextArea(theme, *pane.NonTouchProject(), NonTouchTextArea::MainMenuTitle, entry, key)) {
+            ShowAreaSize(pane, row, title.width, title.height);
             return;
         }
         // Only a warning: the author may mean to shorten the title.
-        if (CThemeCommon::IsTextAreaTooSmall(title.width, title.height,
-                                             CThemeCommon::MeasureMainMenuTitle(font, key, painter)))
+        const PixelSize text = CThemeCommon::MeasureMainMenuTitle(
+            &pane.NonTouchProject()->TargetInfo.MainmenuInfo.FocusIconFont.font, key, CPainter(nullptr, {}, 0, 0));
+        if (CThemeCommon::IsTextAreaTooSmall(title.width, title.height, text))
             Prompt(ResourceString(kStringTitleAreaTooSmall));
     } else if (IsRowNamed(row, kStringAlignHorizontal)) {
         AssignRowText(title.align_h, row);

@@ -292,6 +292,18 @@ void RebuildPage(CPropertyPane& pane)
     pane.ShowElement(pane.ElementCode());
 }
 
+void ShowAreaSize(CPropertyPane& pane, const CPropertyRow& row, const NumberField& width, const NumberField& height)
+{
+    const CPropertyRow* group = row.Parent();
+    for (int n = 0; group && n < group->SubRowCount(); ++n) {
+        CPropertyRow& sibling = *group->SubRow(n);
+        if (IsRowNamed(sibling, kStringWidth))
+            pane.Rows().SetValue(sibling, QString::number(FieldNumber(width.Text())));
+        else if (IsRowNamed(sibling, kStringHeight))
+            pane.Rows().SetValue(sibling, QString::number(FieldNumber(height.Text())));
+    }
+}
+
 int MainMenuItemCount(const CPropertyPane& pane)
 {
     const NonTouchProjectRecord* project = pane.NonTouchProject();

@@ -88,6 +88,9 @@ bool HasNonTouchRecords(const CPropertyPane& pane);
 void RebuildPage(CPropertyPane& pane);
 // The main-menu items in use: the project's count held to the 47 list entries.
 int MainMenuItemCount(const CPropertyPane& pane);
+// The "Width" and "Height" rows beside row (in its group) show width and height as the records
+// hold them, after the page measured the area.
+void ShowAreaSize(CPropertyPane& pane, const CPropertyRow& row, const NumberField& width, const NumberField& height);
 // "PosX" or "PosY" of a position item or group, or the position group "Image Position(x, y)"
 // itself (both its rows): clamped into x and y; the group's shown pair follows. False for any
 // other row.

@@ -1,9 +1,12 @@
 #include "Platform/FileIdentity.h"
 
+#include "Platform/AtomicFile.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -36,4 +39,20 @@ std::int64_t FileClockNow()
 bool HoldsContentReadWith(const FileIdentity& read, std::int64_t readAt, const FileIdentity& now)
 {
     return now == read && readAt - std::max(read.modified, read.changed) > kRacyWindow;
+}
+
+bool RefreshContent(const std::filesystem::path& path, FileContent& content)
+{
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    if (!identity)
+        return false;
+    if (HoldsContentReadWith(content.identity, content.readAt, *identity))
+        return true;
+    FileContent fresh {*identity, FileClockNow(), {}};
+    if (!ReadWholeFile(path, fresh.bytes))
+        return false;
+    if (IdentityOf(path) != identity)
+        fresh.readAt = 0;
+    content = std::move(fresh);
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 struct FileIdentity {
     dev_t device = 0;
@@ -31,3 +32,16 @@ std::int64_t FileClockNow();
 // Whether a file whose content was read from readAt on (FileClockNow) with identity read, and
 // that has identity now, still holds that content.
 bool HoldsContentReadWith(const FileIdentity& read, std::int64_t readAt, const FileIdentity& now);
+
+// A file's bytes as read, with its identity and the moment the read began: they stand for the file
+// while HoldsContentReadWith says so. A default one stands for no file.
+struct FileContent {
+    FileIdentity identity;
+    std::int64_t readAt = 0;
+    std::string bytes;
+};
+
+// Brings content up to the regular file at path: kept where it still holds the file's content,
+// read again otherwise; a file that changed while it was read is read again the next time. False
+// when there is no regular file at path or it cannot be read (content is then unchanged).
+[[nodiscard]] bool RefreshContent(const std::filesystem::path& path, FileContent& content);

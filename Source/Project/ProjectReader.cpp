@@ -3,7 +3,7 @@
 #include "Data/DataFolderNames.h"
 #include "Data/FrameSharedValues.h"
 #include "Data/HandsetModelDB.h"
-#include "Data/Painter.h"
+#include "Data/NonTouchTextArea.h"
 #include "Data/ThemeCommon.h"
 #include "Platform/StoredPath.h"
 #include "Platform/StringIds.h"
@@ -11,8 +11,6 @@
 #include "Project/LoadedProject.h"
 #include "Project/ProjectFolders.h"
 #include "Project/WorkflowContext.h"
-
-#include <QImage>
 
 #include <algorithm>
 
@@ -135,26 +133,13 @@ void CProjectReader::NormalizeNonTouchTheme(LoadedProject& project)
 {
     NonTouchThemeRecord& theme = *project.themeXml->NonTouchRecord();
     const NonTouchProjectRecord& record = *project.projectXml->NonTouchRecord();
-    QImage surface(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const CPainter painter(&surface, project.location.ThemeDataFolder(), 0, 0);
-    const auto& idle = record.TargetInfo.IdleInfo;
-    if (LeadingInt(theme.DateObject.width.Text()) == 0 || LeadingInt(theme.DateObject.height.Text()) == 0)
-        CThemeCommon::UpdateIdleDateTextSize(&idle.DateFont.font, theme.DateObject.width, theme.DateObject.height,
-                                             painter);
-    if (CThemeCommon::IsIdleTimeImage(theme.TimeInfoType.Text())) {
-        theme.TimeObject.width.Assign("0");
-        theme.TimeObject.height.Assign("0");
-    } else if (LeadingInt(theme.TimeObject.width.Text()) == 0 || LeadingInt(theme.TimeObject.height.Text()) == 0) {
-        CThemeCommon::UpdateIdleTimeTextSize(&idle.TimeFont.font, theme.TimeInfoType.Text(), theme.TimeObject.width,
-                                             theme.TimeObject.height, painter);
-    }
+    SettleNonTouchTextArea(theme, record, NonTouchTextArea::IdleDate);
+    SettleNonTouchTextArea(theme, record, NonTouchTextArea::IdleTime);
     // The file's count may exceed the slots; positions beyond them have no key to measure.
     const int positions = std::clamp(LeadingInt(theme.MainMenuNum.Text()), 0, project.textSlots.Count());
     for (int i = 0; i < positions; ++i) {
+        SettleNonTouchTextArea(theme, record, NonTouchTextArea::MainMenuTitle, i, project.textSlots.Slot(i));
         NonTouchMenuTextPosition& text = theme.MenuTextPos[i];
-        if (LeadingInt(text.width.Text()) == 0 || LeadingInt(text.height.Text()) == 0)
-            CThemeCommon::UpdateMainMenuTitleSize(&record.TargetInfo.MainmenuInfo.FocusIconFont.font,
-                                                  project.textSlots.Slot(i), text.width, text.height, painter);
         if (text.align_h.Empty())
             text.align_h.Assign(ResourceString(kStringAlignCenter));
         if (text.align_v.Empty())

@@ -1,7 +1,7 @@
 #include "Screens/CanvasRuler.h"
 
+#include "Data/ImageFile.h"
 #include "Data/Painter.h"
-#include "Data/ThemeCommon.h"
 
 #include <QImage>
 
@@ -60,14 +60,27 @@ void PrepareStrip(CPainter& painter, double x, double y, double width, double he
         return false;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return !image.isNull() && CThemeCommon::SaveBitmapAsPng(image, folder / name);
+    // The strips are drawn again on every scroll: a fast PNG, not waited for on the disk.
+    return !image.isNull() && SaveImageFile(image, folder / name, ImageFormat::Png, ImageFileUse::Regenerated);
+}
+
+// Whether a tick at a device position along a strip length pixels long can put ink on it. A label
+// runs on from its tick, five digits of the label size at most. At high zooms most ticks of the
+// ruler's range lie far past the strip; drawing them costs the most and shows nothing.
+bool ReachesStrip(int position, int length)
+{
+    constexpr int kLabelReach = 128;
+    constexpr int kPenReach = 1; // a line's pen touches the pixel beside its position
+    return position + kLabelReach >= 0 && position - kPenReach < length;
 }
 
 QImage NewStrip(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return {};
-    QImage image(width, height, QImage::Format_ARGB32);
+    // The painter's own format: its solid fills then go straight to memory instead of through
+    // the blending that a straight-alpha target needs.
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(0u);
     return image;
 }
@@ -136,6 +149,8 @@ void CCanvasRuler::DrawHorizontalRuler(QImage& target) const
     CPainter painter(&target, {}, m_nOriginX, 0);
     PrepareStrip(painter, -m_nOriginX, 0, width, kStripSize);
     for (const Tick& tick : Ticks(m_Zoom, width, m_nOriginX)) {
+        if (!ReachesStrip(m_nOriginX + tick.position, target.width()))
+            continue;
         painter.SetPen(kBlack, 1.0f);
         painter.DrawLine(tick.position, kStripSize, tick.position, kStripSize - tick.length);
         if (!tick.label.empty())
@@ -154,6 +169,8 @@ void CCanvasRuler::DrawVerticalRuler(QImage& target) const
     // A label one digit wide and as many digits high: its digits stand one above the other.
     const PixelSize digit = painter.MeasureText("5");
     for (const Tick& tick : Ticks(m_Zoom, height, m_nOriginY)) {
+        if (!ReachesStrip(m_nOriginY + tick.position, target.height()))
+            continue;
         painter.SetPen(kBlack, 1.0f);
         painter.DrawLine(kStripSize, tick.position, kStripSize - tick.length, tick.position);
         if (!tick.label.empty()) {
@@ -163,20 +180,32 @@ void CCanvasRuler::DrawVerticalRuler(QImage& target) const
     }
 }
 
-bool CCanvasRuler::RenderHorizontalImage() const
+bool CCanvasRuler::RenderStrip(Strip& strip, const char* name, int origin, QSize size, int length,
+                               void (CCanvasRuler::*draw)(QImage&) const)
 {
-    QImage image = NewStrip(m_rcCanvas.right - m_rcCanvas.left, kStripSize);
-    if (!image.isNull())
-        DrawHorizontalRuler(image);
-    return SaveStrip(image, m_strImageFolder, kHorizontalImage);
+    if (!strip.Shows(origin, length, m_Zoom) || strip.image.isNull()) {
+        strip = {NewStrip(size.width(), size.height()), origin, length, m_Zoom};
+        if (!strip.image.isNull())
+            (this->*draw)(strip.image);
+    }
+    if (SaveStrip(strip.image, m_strImageFolder, name))
+        return true;
+    strip = {};
+    return false;
 }
 
-bool CCanvasRuler::RenderVerticalImage() const
+bool CCanvasRuler::RenderHorizontalImage()
 {
-    QImage image = NewStrip(kStripSize, m_rcCanvas.bottom - m_rcCanvas.top);
-    if (!image.isNull())
-        DrawVerticalRuler(image);
-    return SaveStrip(image, m_strImageFolder, kVerticalImage);
+    const int width = m_rcCanvas.right - m_rcCanvas.left;
+    return RenderStrip(m_Horizontal, kHorizontalImage, m_nOriginX, QSize(width, kStripSize), width,
+                       &CCanvasRuler::DrawHorizontalRuler);
+}
+
+bool CCanvasRuler::RenderVerticalImage()
+{
+    const int height = m_rcCanvas.bottom - m_rcCanvas.top;
+    return RenderStrip(m_Vertical, kVerticalImage, m_nOriginY, QSize(kStripSize, height), height,
+                       &CCanvasRuler::DrawVerticalRuler);
 }
 
 void CCanvasRuler::Draw(QImage& target) const
@@ -194,8 +223,9 @@ void CCanvasRuler::Draw(QImage& target) const
         vertical.DrawLine(x, 0, x, m_rcCanvas.bottom - m_rcCanvas.top);
     }
     CPainter images(&target, m_strImageFolder, 0, 0);
-    for (const char* name : {kHorizontalImage, kVerticalImage, kDatumImage})
-        images.DrawImage(name, 0, 0);
+    images.DrawHeldImage(kHorizontalImage, m_Horizontal.image, 0, 0);
+    images.DrawHeldImage(kVerticalImage, m_Vertical.image, 0, 0);
+    images.DrawImage(kDatumImage, 0, 0);
 }
 
 bool CCanvasRuler::AddGuide(Guides& guides, int position)

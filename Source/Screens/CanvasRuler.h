@@ -13,13 +13,13 @@
 #include "Data/CanvasZoom.h"
 #include "Data/ThemeValues.h"
 
+#include <QImage>
+
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QImage;
 
 class CCanvasRuler {
 public:
@@ -63,8 +63,9 @@ public:
     // The guides, then the three images at the target's top-left corner.
     void Draw(QImage& target) const;
 
-    [[nodiscard]] bool RenderHorizontalImage() const;
-    [[nodiscard]] bool RenderVerticalImage() const;
+    // Renders one strip (again only when what it shows changed) and saves it.
+    [[nodiscard]] bool RenderHorizontalImage();
+    [[nodiscard]] bool RenderVerticalImage();
     // One ruler into a target of its strip size.
     void DrawHorizontalRuler(QImage& target) const;
     void DrawVerticalRuler(QImage& target) const;
@@ -87,6 +88,20 @@ private:
     };
     static bool AddGuide(Guides& guides, int position);
 
+    // A strip as it was last saved, and what it shows: the canvas origin along the strip, its
+    // length and the zoom. Paints draw the kept pixels instead of reading the file back.
+    struct Strip {
+        QImage image;
+        int origin = 0;
+        int length = 0;
+        std::optional<CanvasZoom> zoom;
+        bool Shows(int o, int l, CanvasZoom z) const { return zoom == z && origin == o && length == l; }
+    };
+    // Draws the strip again when it shows something else now, then saves it; a failed save keeps
+    // nothing.
+    bool RenderStrip(Strip& strip, const char* name, int origin, QSize size, int length,
+                     void (CCanvasRuler::*draw)(QImage&) const);
+
     Guides m_HorizontalGuides;
     Guides m_VerticalGuides;
     int m_nOriginX = 0;
@@ -96,4 +111,6 @@ private:
     CanvasZoom m_Zoom;
     // What the saved images show; nullopt until they were written for the current folder.
     std::optional<CanvasZoom> m_RenderedZoom;
+    Strip m_Horizontal;
+    Strip m_Vertical;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -77,6 +79,29 @@ TEST_F(ModelFixture, AFileRewrittenAtOnceWithBytesOfTheSameSizeIsStillSeen)
     ASSERT_TRUE(model.Undo());
     ASSERT_TRUE(model.Undo());
     EXPECT_EQ(Read("lock.png"), "lock-1");
+}
+
+// A file renamed over another with as many bytes and the same modification time is another file
+// (another inode, a new change time): the mirror reads it, and undo puts the old bytes back.
+TEST_F(ModelFixture, AFileReplacedByOneOfTheSameSizeAndModificationTimeIsStillSeen)
+{
+    const std::filesystem::path lock = folder / "ThemeData/lock.png";
+    const auto longAgo = std::filesystem::last_write_time(lock) - std::chrono::hours(1);
+    // Last changed an hour ago, as the mirror reads it.
+    ASSERT_TRUE(model.Edit("Touch", [&](auto&) { return std::filesystem::last_write_time(lock, longAgo), true; }));
+
+    ASSERT_TRUE(model.Edit("Change Image", [&](auto&) {
+        folder.Write("ThemeData/lock.new", "lock-9");
+        std::filesystem::last_write_time(folder / "ThemeData/lock.new", longAgo);
+        std::filesystem::rename(folder / "ThemeData/lock.new", lock);
+        return true;
+    }));
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back().files, std::vector<std::string> {"lock.png"});
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(Read("lock.png"), "lock-1");
+    ASSERT_TRUE(model.Redo());
+    EXPECT_EQ(Read("lock.png"), "lock-9");
 }
 
 TEST_F(ModelFixture, AChangeThatFailsHalfWayPutsRecordsAndFilesBackAndPushesNothing)

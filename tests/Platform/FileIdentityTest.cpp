@@ -51,3 +51,33 @@ TEST(FileIdentityTest, AnIdentityStandsForContentReadWellAfterTheLastChange)
     EXPECT_FALSE(HoldsContentReadWith(*read, lastChange + kSecond, *rewritten));
     EXPECT_GE(FileClockNow(), lastChange);
 }
+
+// Content is read again unless it still stands for the file; what cannot be read leaves it as it
+// was.
+TEST(FileIdentityTest, RefreshedContentIsReadAgainUnlessItStillStandsForTheFile)
+{
+    TempFolder folder;
+    folder.Write("a.txt", "first");
+    FileContent content;
+    ASSERT_TRUE(RefreshContent(folder / "a.txt", content));
+    EXPECT_EQ(content.bytes, "first");
+    ASSERT_TRUE(content.identity == IdentityOf(folder / "a.txt"));
+
+    // Read (as far as the identity tells) a second after the last change: it is trusted as it is.
+    FileContent settled = content;
+    settled.readAt = std::max(content.identity.modified, content.identity.changed) + 1'000'000'000;
+    settled.bytes = "kept";
+    ASSERT_TRUE(RefreshContent(folder / "a.txt", settled));
+    EXPECT_EQ(settled.bytes, "kept");
+
+    // Read within a tick of the change, or under another identity: read again.
+    folder.Write("a.txt", "second");
+    ASSERT_TRUE(RefreshContent(folder / "a.txt", content));
+    EXPECT_EQ(content.bytes, "second");
+    ASSERT_TRUE(RefreshContent(folder / "a.txt", settled));
+    EXPECT_EQ(settled.bytes, "second");
+
+    EXPECT_FALSE(RefreshContent(folder / "missing.txt", content));
+    EXPECT_FALSE(RefreshContent(folder.Path(), content)) << "a folder is no file";
+    EXPECT_EQ(content.bytes, "second");
+}

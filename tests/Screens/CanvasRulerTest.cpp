@@ -242,6 +242,39 @@ TEST(CanvasRulerTest, ImagesAreRewrittenOnlyWhenTheCanvasChanged)
     EXPECT_TRUE(std::filesystem::exists(other / "Ruler" / "HorizontalRulerImage.png"));
 }
 
+TEST(CanvasRulerTest, EveryPaintDrawsWhatTheFilesHoldAfterScrollsAndZooms)
+{
+    TempFolder folder;
+    CCanvasRuler ruler;
+    ruler.SetImageFolder(folder.Path());
+    struct Step {
+        const char* what;
+        int x, y;
+        CanvasZoom zoom;
+    };
+    // At 400 % the ruler's range runs far past a strip: only the ticks on it are drawn.
+    const Step steps[] = {
+        {"first paint", 60, 50, kUnitZoom},         {"scrolled down", 60, -340, kUnitZoom},
+        {"scrolled right", -900, -340, kUnitZoom},  {"zoomed in", -900, -340, CanvasZoom(400)},
+        {"far down", -900, -2600, CanvasZoom(400)}, {"zoomed out", -900, -2600, CanvasZoom(50)},
+    };
+    const ThemeBounds area {0, 0, 700, 500};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        ruler.SetZoom(s.zoom);
+        ASSERT_TRUE(ruler.UpdateImages(s.x, s.y, area));
+        QImage drawn = SolidImage(700, 500, 0xFF808080u);
+        ruler.Draw(drawn);
+        QImage expected = SolidImage(700, 500, 0xFF808080u);
+        CPainter files(&expected, folder / "Ruler", 0, 0);
+        files.DrawImage("HorizontalRulerImage.png", 0, 0);
+        files.DrawImage("VerticalRulerImage.png", 0, 0);
+        EXPECT_EQ(drawn, expected);
+        EXPECT_GT(InkIn(drawn, QRect(15, 0, 685, 15)), 0) << "ticks on the horizontal strip";
+        EXPECT_GT(InkIn(drawn, QRect(0, 15, 15, 485)), 0) << "ticks on the vertical strip";
+    }
+}
+
 TEST(CanvasRulerTest, WithoutADataFolderNothingIsWrittenIntoTheCurrentFolder)
 {
     TempFolder folder;

@@ -1,7 +1,6 @@
 #include "WalkFolderContent.h"
 
 #include "Model/ThemeDataFiles.h"
-#include "Platform/AtomicFile.h"
 
 #include <algorithm>
 #include <set>
@@ -11,19 +10,11 @@ namespace fs = std::filesystem;
 
 const std::string* CWalkFolderContent::Bytes(const fs::path& file, const std::string& name)
 {
-    const std::optional<FileIdentity> identity = IdentityOf(file);
-    if (!identity)
-        return nullptr;
-    auto known = m_known.find(name);
-    if (known != m_known.end() && HoldsContentReadWith(known->second.identity, known->second.readAt, *identity))
-        return &known->second.bytes;
-    Known fresh {*identity, FileClockNow(), {}};
-    if (!ReadWholeFile(file, fresh.bytes))
-        return nullptr;
-    // Changed while it was read: the next comparison reads it again.
-    if (IdentityOf(file) != identity)
-        fresh.readAt = 0;
-    return &(m_known[name] = std::move(fresh)).bytes;
+    FileContent& known = m_known[name];
+    if (RefreshContent(file, known))
+        return &known.bytes;
+    m_known.erase(name);
+    return nullptr;
 }
 
 std::optional<bool> CWalkFolderContent::Holds(const fs::path& folder, const CThemeDataFiles& files,

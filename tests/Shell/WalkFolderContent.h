@@ -2,9 +2,9 @@
 
 // The random walk compares the project's whole ThemeData folder with the model's mirror after
 // every step. Reading every file each time costs more than the step, so the walk keeps what it
-// read: a file is read again only when the kernel's identity of it (inode, size, modification and
-// change times) moved since, or when it was read within a clock tick of its last change. Every
-// byte is still compared with the mirror.
+// read, as Platform/FileIdentity's RefreshContent keeps it: a file is read again only when its
+// identity moved since or it was read within a clock tick of its last change. Every byte is
+// still compared with the mirror.
 
 #include "Platform/FileIdentity.h"
 
@@ -24,15 +24,10 @@ public:
                               const std::vector<std::string>& ignored);
 
 private:
-    struct Known {
-        FileIdentity identity;
-        std::int64_t readAt = 0;
-        std::string bytes;
-    };
     // The bytes of the file, from what was read before where that still holds; nullptr when it
     // cannot be read.
     const std::string* Bytes(const std::filesystem::path& file, const std::string& name);
 
     std::filesystem::path m_folder;
-    std::map<std::string, Known> m_known; // by name in m_folder
+    std::map<std::string, FileContent> m_known; // by name in m_folder
 };
