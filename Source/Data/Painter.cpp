@@ -247,6 +247,22 @@ QImage PreparedImage(std::size_t identity, const std::function<QImage()>& pixels
     return transformedImages.Get(identity, pixels, matrix);
 }
 
+// Draws the image into rect. An image drawn at its own size on whole pixels is copied without
+// filtering: the same pixels, by the direct blend instead of the span road that smoothing takes
+// (which hands every 64 rows to another thread).
+void DrawInto(QPainter& painter, const QRectF& rect, const QImage& image)
+{
+    const QRect whole = rect.toRect();
+    if (QRectF(whole) != rect || whole.size() != image.size()) {
+        painter.drawImage(rect, image);
+        return;
+    }
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(whole.topLeft(), image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 // Where a text is drawn and how, in target pixels: all that its pixels depend on.
 struct TextPaint {
     QString text;
@@ -423,7 +439,7 @@ void CPainter::DrawLoaded(std::string_view name, std::size_t identity, const std
         m_pList->Add({hash, rect, [identity, pixels, transformed, matrix, rect](QImage&, QPainter& painter) {
                           const QImage image = PreparedImage(identity, pixels, transformed, matrix);
                           if (!image.isNull())
-                              painter.drawImage(rect, image);
+                              DrawInto(painter, rect, image);
                       }});
         return;
     }
@@ -432,7 +448,7 @@ void CPainter::DrawLoaded(std::string_view name, std::size_t identity, const std
         return;
     QPainter painter(m_pTarget);
     SetPaintHints(painter);
-    painter.drawImage(rect, image);
+    DrawInto(painter, rect, image);
     painter.end();
     if (CPainterRecording* recording = CPainterRecording::Active()) {
         const double opacity = transformed ? m_colorMatrix[3][3] : 1.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -15,8 +16,13 @@ namespace {
 // symbol). Runs end at the current pair, the last one: the sums from each pair to the current
 // one are the runs, and the bound is the largest. One distance a 16-bit lane.
 #if defined(QMG_LZ_WIDE)
-void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
+// Each bound less its distance cost, a continued distance told by one compare with each.
+void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
+                  std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds)
 {
+    __m128i broadcast[8];
+    for (int c = 0; c < continued.count; ++c)
+        broadcast[c] = _mm_set1_epi16(std::int16_t(continued.distance[c]));
     for (std::size_t k = 0; k < count; k += 8) {
         const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(repeats + k));
         __m128i run = _mm_setzero_si128(), bound = _mm_set1_epi16(-32768);
@@ -27,13 +33,26 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, st
                                 _mm_add_epi16(_mm_set1_epi16(saving[i]), _mm_mullo_epi16(repeated, _mm_set1_epi16(9))));
             bound = _mm_max_epi16(bound, run);
         }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + k));
+        __m128i free = _mm_setzero_si128();
+        for (int c = 0; c < continued.count; ++c)
+            free = _mm_or_si128(free, _mm_cmpeq_epi16(d, broadcast[c]));
+        const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
+        const __m128i cost =
+            _mm_add_epi16(_mm_set1_epi16(kQmgLzLongDistanceCost),
+                          _mm_and_si128(isShort, _mm_set1_epi16(kQmgLzShortDistanceCost - kQmgLzLongDistanceCost)));
+        bound = _mm_subs_epi16(bound, _mm_andnot_si128(free, cost));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(bounds + k), bound);
     }
 }
 
 __attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], const std::uint16_t* repeats,
-                                                std::size_t count, std::int16_t* bounds)
+                                                const std::uint16_t* distances, std::size_t count,
+                                                const QmgLzContinued& continued, std::int16_t* bounds)
 {
+    __m256i broadcast[8];
+    for (int c = 0; c < continued.count; ++c)
+        broadcast[c] = _mm256_set1_epi16(std::int16_t(continued.distance[c]));
     for (std::size_t k = 0; k < count; k += 16) {
         const __m256i mask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(repeats + k));
         __m256i run = _mm256_setzero_si256(), bound = _mm256_set1_epi16(-32768);
@@ -45,24 +64,85 @@ __attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], co
                                                          _mm256_mullo_epi16(repeated, _mm256_set1_epi16(9))));
             bound = _mm256_max_epi16(bound, run);
         }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(distances + k));
+        __m256i free = _mm256_setzero_si256();
+        for (int c = 0; c < continued.count; ++c)
+            free = _mm256_or_si256(free, _mm256_cmpeq_epi16(d, broadcast[c]));
+        const __m256i isShort =
+            _mm256_cmpeq_epi16(_mm256_subs_epu16(d, _mm256_set1_epi16(255)), _mm256_setzero_si256());
+        const __m256i cost = _mm256_add_epi16(
+            _mm256_set1_epi16(kQmgLzLongDistanceCost),
+            _mm256_and_si256(isShort, _mm256_set1_epi16(kQmgLzShortDistanceCost - kQmgLzLongDistanceCost)));
+        bound = _mm256_subs_epi16(bound, _mm256_andnot_si256(free, cost));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(bounds + k), bound);
     }
 }
 
-__attribute__((target("avx512f,avx512bw"))) void
-BoundsWidest(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
+// For entry 16g + b of the pair-group tables (g the group, b its four repeat bits, pair 2g's
+// low), the entries of the gains of its newer and its older pair.
+struct PairGroups {
+    alignas(64) std::int16_t newer[2][32];
+    alignas(64) std::int16_t older[2][32];
+};
+constexpr PairGroups MakePairGroups()
 {
+    PairGroups groups {};
+    for (int e = 0; e < 64; ++e) {
+        const int g = e / 16, bits = e % 16;
+        groups.newer[e / 32][e % 32] = std::int16_t(4 * (2 * g + 1) + (bits >> 2));
+        groups.older[e / 32][e % 32] = std::int16_t(4 * (2 * g) + (bits & 3));
+    }
+    return groups;
+}
+constexpr PairGroups kPairGroups = MakePairGroups();
+
+__attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::int16_t saving[8],
+                                                              const std::uint16_t* repeats,
+                                                              const std::uint16_t* distances, std::size_t count,
+                                                              const QmgLzContinued& continued, std::int16_t* bounds)
+{
+    __m512i broadcast[8];
+    for (int c = 0; c < continued.count; ++c)
+        broadcast[c] = _mm512_set1_epi16(std::int16_t(continued.distance[c]));
+    // Entry 4i + b of gains: what pair i gains with repeat bits b. Pairs go two at a time, one
+    // permute of each table: entry 16g + b, for pairs 2g + 1 and 2g with bits b (those of 2g
+    // low), holds what both gain together, and the better of the newer alone and both. Half the
+    // steps of a pair at a time, and none of them a multiply.
+    const __m512i pairOf = _mm512_set_epi16(7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1,
+                                            1, 1, 1, 0, 0, 0, 0);
+    const __m512i repeatedGain = _mm512_set_epi16(18, 9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0, 18,
+                                                  9, 9, 0, 18, 9, 9, 0, 18, 9, 9, 0);
+    const __m512i gains =
+        _mm512_add_epi16(_mm512_permutexvar_epi16(
+                             pairOf, _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(saving)))),
+                         repeatedGain);
+    __m512i both[2], better[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m512i newer = _mm512_permutexvar_epi16(_mm512_load_si512(kPairGroups.newer[h]), gains);
+        const __m512i older = _mm512_permutexvar_epi16(_mm512_load_si512(kPairGroups.older[h]), gains);
+        both[h] = _mm512_add_epi16(newer, older);
+        better[h] = _mm512_max_epi16(newer, both[h]);
+    }
     for (std::size_t k = 0; k < count; k += 32) {
         const __m512i mask = _mm512_loadu_si512(repeats + k);
         __m512i run = _mm512_setzero_si512(), bound = _mm512_set1_epi16(-32768);
-        for (int i = 7; i >= 0; --i) {
-            const __m512i pair =
-                _mm512_and_si512(_mm512_srl_epi16(mask, _mm_cvtsi32_si128(2 * i)), _mm512_set1_epi16(3));
-            const __m512i repeated = _mm512_sub_epi16(pair, _mm512_srli_epi16(pair, 1));
-            run = _mm512_add_epi16(run, _mm512_add_epi16(_mm512_set1_epi16(saving[i]),
-                                                         _mm512_mullo_epi16(repeated, _mm512_set1_epi16(9))));
-            bound = _mm512_max_epi16(bound, run);
+        for (int g = 3; g >= 0; --g) {
+            // The group's four bits above its number: the entry of both tables.
+            const __m512i index =
+                _mm512_ternarylogic_epi32(_mm512_srli_epi16(mask, unsigned(4 * g)), _mm512_set1_epi16(15),
+                                          _mm512_set1_epi16(std::int16_t(16 * g)), 0xEA);
+            bound =
+                _mm512_max_epi16(bound, _mm512_add_epi16(run, _mm512_permutex2var_epi16(better[0], index, better[1])));
+            run = _mm512_add_epi16(run, _mm512_permutex2var_epi16(both[0], index, both[1]));
         }
+        const __m512i d = _mm512_loadu_si512(distances + k);
+        __mmask32 free = 0;
+        for (int c = 0; c < continued.count; ++c)
+            free |= _mm512_cmpeq_epi16_mask(d, broadcast[c]);
+        const __mmask32 isShort = _mm512_cmple_epu16_mask(d, _mm512_set1_epi16(255));
+        const __m512i cost = _mm512_mask_blend_epi16(isShort, _mm512_set1_epi16(kQmgLzLongDistanceCost),
+                                                     _mm512_set1_epi16(kQmgLzShortDistanceCost));
+        bound = _mm512_mask_subs_epi16(bound, ~free, bound, cost);
         _mm512_storeu_si512(bounds + k, bound);
     }
 }
@@ -96,11 +176,29 @@ __attribute__((target("avx2"))) void RepeatsWide(const std::uint16_t* window, co
     }
 }
 
+// Two distances to a register and four to a store: a mask register stored as it is costs more
+// than the load and the compare.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i
+TwoEarlier(const std::uint16_t* window, const std::uint16_t* distances, std::size_t k)
+{
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k]));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k + 1]));
+    return _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(first), second, 1);
+}
+
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void
 RepeatsWidest(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count, std::uint16_t* repeats)
 {
     const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
-    for (std::size_t k = 0; k < count; ++k)
+    const __m512i both = _mm512_maskz_broadcast_i64x4(0xFF, symbols);
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const std::uint64_t four = std::uint64_t(_mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k))) |
+                                   std::uint64_t(_mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k + 2)))
+                                       << 32;
+        std::memcpy(repeats + k, &four, sizeof four);
+    }
+    for (; k < count; ++k)
         repeats[k] = _mm256_cmpeq_epi16_mask(
             symbols, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k])));
 }
@@ -144,7 +242,8 @@ std::atomic<QmgLzBoundForm>& Form()
     return form;
 }
 #else
-void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count, std::int16_t* bounds)
+void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
+                  std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds)
 {
     for (std::size_t k = 0; k < count; ++k) {
         int run = 0, bound = -32768;
@@ -152,7 +251,10 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, st
             run += saving[i] + 9 * int((repeats[k] >> (2 * i) & 1) + (repeats[k] >> (2 * i + 1) & 1));
             bound = std::max(bound, run);
         }
-        bounds[k] = std::int16_t(bound);
+        const std::uint16_t* end = continued.distance + continued.count;
+        const bool free = std::find(continued.distance, end, distances[k]) != end;
+        const int cost = free ? 0 : distances[k] < 256 ? kQmgLzShortDistanceCost : kQmgLzLongDistanceCost;
+        bounds[k] = std::int16_t(std::max(-32768, bound - cost));
     }
 }
 #endif
@@ -181,20 +283,20 @@ void QmgLzRepeats(const std::uint16_t* window, const std::uint16_t* distances, s
 #endif
 }
 
-void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count,
-                       std::int16_t* bounds)
+void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
+                       std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds)
 {
 #if defined(QMG_LZ_WIDE)
     switch (Form().load(std::memory_order_relaxed)) {
     case QmgLzBoundForm::Avx512:
-        return BoundsWidest(saving, repeats, count, bounds);
+        return BoundsWidest(saving, repeats, distances, count, continued, bounds);
     case QmgLzBoundForm::Avx2:
-        return BoundsWide(saving, repeats, count, bounds);
+        return BoundsWide(saving, repeats, distances, count, continued, bounds);
     case QmgLzBoundForm::Narrow:
         break;
     }
 #endif
-    BoundsNarrow(saving, repeats, count, bounds);
+    BoundsNarrow(saving, repeats, distances, count, continued, bounds);
 }
 
 QmgLzBoundForm QmgLzWidestBoundForm()

@@ -33,11 +33,21 @@ std::size_t QmgLzDropFoundAgain(std::uint16_t* distances, std::uint16_t* repeats
 // it takes the masks, which then costs less than taking the masks of them all.
 bool QmgLzDropsWide();
 
-// bounds[k]: the coarse bound of the distance whose repeat mask is repeats[k] (k below count).
-// saving: per pair in window order (lane i the pair of age 7 - i) its cost less 21, the cost of a
-// pair of two listed corrections.
-void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, std::size_t count,
-                       std::int16_t* bounds);
+// Bits of a distance other than the previous pair's: a byte below 256, else a value.
+inline constexpr int kQmgLzShortDistanceCost = 9, kQmgLzLongDistanceCost = 17;
+
+// The distances of the window's pairs, which a candidate continues without paying for it.
+struct QmgLzContinued {
+    std::uint16_t distance[8];
+    int count; // 0 to 8
+};
+
+// bounds[k]: the coarse bound of distances[k], whose repeat mask is repeats[k] (k below count),
+// less the distance cost it pays: none when continued, else as DistanceCost; a bound at the
+// lowest stays there. saving: per pair in window order (lane i the pair of age 7 - i) its cost
+// less 21, the cost of a pair of two listed corrections. distances[] is read as repeats[] is.
+void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
+                       std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds);
 
 // The forms of the bounds and of the repeat masks, narrowest first.
 enum class QmgLzBoundForm { Narrow = 0, Avx2 = 1, Avx512 = 2 };

@@ -96,6 +96,12 @@ public:
     // The candidates of pair p (all positions before p entered) into distance[], and what each
     // repeats into repeats[]; enters p and p + 1.
     std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats);
+    // Enters p and p + 1 as Search() does, leaving the memos as it would, without a list.
+    void Pass(std::size_t p)
+    {
+        Chain chain0, chain1;
+        FindChains(p, &chain0, &chain1);
+    }
 
 private:
     // Leaves the entries of every symbol entered empty.
@@ -114,6 +120,8 @@ private:
     // false when the memo cannot tell.
     bool Recall(std::size_t x, std::size_t farthest, Chain* chain) const;
     void Remember(std::size_t x, std::size_t farthest, const Chain& chain);
+    // The chains of pair p's two symbols; enters p and p + 1.
+    void FindChains(std::size_t p, Chain* chain0, Chain* chain1);
     std::size_t MemoSlot(std::uint16_t symbol) const { return (symbol * 0x9E3779B1u) >> (32 - m_nMemoBits); }
 
     const std::uint16_t* m_symbols;
@@ -164,19 +172,23 @@ void PairSearcher::Remember(std::size_t x, std::size_t farthest, const Chain& ch
     std::copy(chain.Farthest(), chain.distance + kChainPositions, memo.distance + kChainPositions - chain.n);
 }
 
-std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats)
+void PairSearcher::FindChains(std::size_t p, Chain* chain0Out, Chain* chain1Out)
 {
+    Chain& chain0 = *chain0Out;
+    Chain& chain1 = *chain1Out;
+    // The next pair's entries and memos: a memo is a few cache lines in a table too large for
+    // the first-level cache, and its first load decides whether the links are walked.
     if (p + 3 < m_nCount) {
-        __builtin_prefetch(&m_table->newest[m_symbols[p + 2]]);
-        __builtin_prefetch(&m_table->newest[m_symbols[p + 3]]);
+        for (std::size_t x = p + 2; x < p + 4; ++x) {
+            __builtin_prefetch(&m_table->newest[m_symbols[x]]);
+            const auto* memo = reinterpret_cast<const char*>(&m_memos[MemoSlot(m_symbols[x])]);
+            for (std::size_t line = 0; line < sizeof(ChainMemo); line += 64)
+                __builtin_prefetch(memo + line);
+        }
     }
-    // The distances in the order they are found: 1 and 2, then those from the chains of the
-    // pair's two symbols (newest first); the list gives them in reverse. Distances grow along a
-    // chain, so the first one too far ends it. Starts before the first candidate are never
-    // weighed.
+    // Distances grow along a chain, so the first one too far ends it. Starts before the first
+    // candidate are never weighed.
     const std::size_t farthest = std::min(kMaxDistance, p - kFirstCandidate);
-    // The starts p - 1 and p - 2 (p is 22 or more) come last.
-    Chain chain0, chain1;
     const bool found0 = Recall(p, farthest, &chain0);
     // The second symbol's chain, when it equals the first, is the first's from p, which the
     // memo of the first gives.
@@ -220,6 +232,15 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     m_table->Enter(m_symbols[p], p);
     m_table->Enter(m_symbols[p + 1], p + 1);
     m_nEntered = p + 2;
+}
+
+std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats)
+{
+    Chain chain0, chain1;
+    FindChains(p, &chain0, &chain1);
+    // The distances in the order they are found: 1 and 2, then those from the chains of the
+    // pair's two symbols (newest first); the list gives them in reverse, so the starts p - 1 and
+    // p - 2 (p is 22 or more) come last.
     // A chain holds every occurrence of its symbol from the newest to the oldest taken, so
     // distance d is in the chain of symbol P + j when s[P + j - d] is that symbol and d is at most
     // the chain's farthest. Each chain's distances are distinct, so only a later chain repeats a
@@ -417,6 +438,17 @@ bool CQmgLzSearch::Start()
     s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, s.ownTable.ClearIfFresh());
     s.own->EnterUpTo(kQmgLzFirstPair);
     return true;
+}
+
+void CQmgLzSearch::Pass()
+{
+    State& s = *m_state;
+    if (s.nThreads != 1) {
+        Next();
+        return;
+    }
+    s.own->Pass(s.nextPair);
+    s.nextPair += 2;
 }
 
 QmgLzCandidates CQmgLzSearch::Next()

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool Start();
     // The candidates of the next pair, from kQmgLzFirstPair on; valid until the next call.
     QmgLzCandidates Next();
+    // Moves past the next pair, whose candidates are not wanted (no list is made for it here).
+    void Pass();
 
 private:
     struct State;

@@ -69,11 +69,9 @@ const XorTables& Xor()
     return tables;
 }
 
-constexpr int kShortDistanceCost = 9, kLongDistanceCost = 17;
-
 int DistanceCost(std::uint32_t d, std::uint32_t previous)
 {
-    return d == previous ? 0 : d < 256 ? kShortDistanceCost : kLongDistanceCost;
+    return d == previous ? 0 : d < 256 ? kQmgLzShortDistanceCost : kQmgLzLongDistanceCost;
 }
 
 // The bounds below tell listed XOR values by this shape alone.
@@ -155,55 +153,19 @@ private:
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
 };
 
-// The distances of the window's pairs, those a candidate may continue and so not pay for.
-class ContinuedDistances {
-public:
-    explicit ContinuedDistances(const std::uint32_t predecessors[8])
-    {
-        // Runs give neighbours the same distance; a distance listed twice costs a compare, no more,
-        // so each is held against its neighbour alone, not against the list.
-        for (int k = 0; k < 8; ++k) {
-            const std::uint32_t d = predecessors[k];
-            m_distances[m_nCount] = std::uint16_t(d);
-#if defined(__SSE2__)
-            m_broadcast[m_nCount] = _mm_set1_epi16(std::int16_t(d));
-#endif
-            m_nCount += int(d <= kMaxDistance && (k == 0 || predecessors[k - 1] != d));
-        }
+// The distances of the window's pairs, those a candidate may continue and so not pay for. Runs
+// give neighbours the same distance; a distance listed twice costs a compare, no more, so each
+// is held against its neighbour alone, not against the list.
+QmgLzContinued ContinuedDistances(const std::uint32_t predecessors[8])
+{
+    QmgLzContinued continued {};
+    for (int k = 0; k < 8; ++k) {
+        const std::uint32_t d = predecessors[k];
+        continued.distance[continued.count] = std::uint16_t(d);
+        continued.count += int(d <= kMaxDistance && (k == 0 || predecessors[k - 1] != d));
     }
-
-    // Takes from each of 16 bounds (of distances[], the list padded) the distance cost it pays,
-    // none for a distance continued; a bound at the lowest stays there.
-    void TakeCosts(const std::uint16_t* distances, std::int16_t bounds[16]) const
-    {
-#if defined(__SSE2__)
-        for (int half = 0; half < 2; ++half) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + 8 * half));
-            __m128i continued = _mm_setzero_si128();
-            for (int k = 0; k < m_nCount; ++k)
-                continued = _mm_or_si128(continued, _mm_cmpeq_epi16(d, m_broadcast[k]));
-            const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
-            const __m128i cost =
-                _mm_add_epi16(_mm_set1_epi16(kLongDistanceCost),
-                              _mm_and_si128(isShort, _mm_set1_epi16(kShortDistanceCost - kLongDistanceCost)));
-            __m128i* at = reinterpret_cast<__m128i*>(bounds + 8 * half);
-            _mm_storeu_si128(at, _mm_subs_epi16(_mm_loadu_si128(at), _mm_andnot_si128(continued, cost)));
-        }
-#else
-        for (int k = 0; k < 16; ++k) {
-            const bool paying = std::find(m_distances, m_distances + m_nCount, distances[k]) == m_distances + m_nCount;
-            bounds[k] = std::int16_t(std::max(-32768, bounds[k] - (paying ? DistanceCost(distances[k], 0) : 0)));
-        }
-#endif
-    }
-
-private:
-    std::uint16_t m_distances[8];
-    int m_nCount = 0;
-#if defined(__SSE2__)
-    __m128i m_broadcast[8];
-#endif
-};
+    return continued;
+}
 
 // Bit k: bounds[k] is above best (16 bounds).
 unsigned BoundsAbove(const std::int16_t* bounds, int best)
@@ -252,7 +214,7 @@ private:
     }
     // Ring slot of the pair whose first symbol is p.
     static std::size_t Slot(std::size_t p) { return (p / 2) % 8; }
-    void Decide(std::size_t p, const QmgLzCandidates& candidates);
+    void Decide(std::size_t p, CQmgLzSearch* search);
     void Queue(PairChoice choice);
     void WriteGroup();
     bool Finish(std::vector<std::uint8_t>* out);
@@ -278,7 +240,7 @@ private:
 
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
 // and gives the best run its distance.
-void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
+void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
 {
     std::uint32_t distance[8]; // by age: 0 the current pair, 7 the pair P - 14
     int cost[8];
@@ -295,6 +257,12 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     int sum = 0;
     for (int k = 0; k < 8; ++k)
         reach[k] = sum += cost[k] - 3;
+    // Every pair repeats already: no candidate can save a bit, so none is looked at.
+    if (reach[7] == 0) {
+        search->Pass();
+        return;
+    }
+    const QmgLzCandidates candidates = search->Next();
     const std::uint16_t* window = m_symbols.data() + p - 14;
     const GainBound gainBound(window, cost);
     // The distances some pair continues: only they can save their distance cost.
@@ -317,23 +285,22 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
         if (!gainBound.FineAbove(back, paid, best))
             return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
-        // symbols 14 - 2k and 15 - 2k.
+        // symbols 14 - 2k and 15 - 2k. Every run is weighed: the lookups are independent, and a
+        // stop once no longer run could win, which hangs on them, is mispredicted more than it
+        // saves.
+        int pair[8];
+        for (int t = 0; t < 8; ++t) {
+            const int at = 14 - 2 * t;
+            pair[t] = cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
+        }
         int saving = 0; // of the pairs so far, without distance costs
         int candidateGain = INT_MIN;
         int candidateRun = 0;
         for (int t = 0; t < 8; ++t) {
-            const int at = 14 - 2 * t;
-            saving += cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
+            saving += pair[t];
             const int gain = saving - distanceCost * int(predecessors[t] != d);
-            if (gain >= candidateGain) {
-                candidateGain = gain;
-                candidateRun = t;
-            }
-            // Every further pair saves at most its cost above 3 bits: stop once no longer run can
-            // beat the best or equal this candidate's best.
-            const int needed = candidateGain > best ? candidateGain : best + 1;
-            if (saving + reach[7] - reach[t] < needed)
-                break;
+            candidateRun = gain >= candidateGain ? t : candidateRun;
+            candidateGain = std::max(candidateGain, gain);
         }
         if (candidateGain <= best)
             return false;
@@ -348,12 +315,10 @@ void LzCoder::Decide(std::size_t p, const QmgLzCandidates& candidates)
     // then compares them with the best sixteen at a time; the list padded with bounds below
     // every best.
     std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
-    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.count, bounds);
+    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count,
+                      ContinuedDistances(predecessors), bounds);
     std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
               std::numeric_limits<std::int16_t>::min());
-    const ContinuedDistances continued(predecessors);
-    for (std::size_t base = 0; base < candidates.count; base += 16)
-        continued.TakeCosts(candidates.distance + base, bounds + base);
     [&] {
         for (std::size_t base = 0; base < candidates.count; base += 16) {
             for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
@@ -451,7 +416,7 @@ bool LzCoder::Run(CQmgLzSearch* search, std::vector<std::uint8_t>* out)
     }
     std::size_t p = 22;
     for (;;) {
-        Decide(p, search->Next());
+        Decide(p, search);
         Queue({p - 14, m_ringDistance[Slot(p - 14)]});
         if ((p + 2) / 2 == m_nPairs)
             break;

@@ -1,7 +1,9 @@
+#include "Data/PaintList.h"
 #include "Data/Painter.h"
 #include "ImageFixtures.h"
 
 #include <QFontDatabase>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,41 @@ TEST(PainterTest, StretchedAndScaledImagesTakeTheirOwnRectangles)
     target = Target(40, 40);
     painter.DrawImageScaledRect(path, 0, 4, 6, 7, 3); // scale 0: the rectangle as given
     ExpectOnly(target, QRect(4, 6, 7, 3), kRed);
+}
+
+TEST(PainterTest, AnImageAtItsOwnSizeGivesThePixelsOfASmoothedDraw)
+{
+    // A picture with every alpha from clear to opaque and colour in every channel.
+    QImage argb(23, 17, QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            argb.setPixel(x, y, qRgba(x * 11, y * 15, (x * y) % 256, (x * 37 + y * 53) % 256));
+    QImage indexed(9, 7, QImage::Format_Indexed8);
+    indexed.setColorTable({0x00000000u, 0x80FF0000u, 0xFF00FF00u});
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            indexed.setPixel(x, y, static_cast<uint>((x + y) % 3));
+    const QImage images[] = {argb, argb.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                             argb.convertToFormat(QImage::Format_RGB32), indexed,
+                             argb.convertToFormat(QImage::Format_Grayscale8)};
+    const QPoint places[] = {{0, 0}, {5, 3}, {-6, -4}, {30, 28}};
+    for (const QImage::Format target : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+        for (const QImage& image : images) {
+            for (const QPoint place : places) {
+                SCOPED_TRACE(testing::Message() << "format " << image.format() << " on " << target << " at "
+                                                << place.x() << ", " << place.y());
+                QImage drawn(40, 36, target);
+                drawn.fill(0x80336699u);
+                QImage smoothed = drawn;
+                CPainter(&drawn, {}, place.x(), place.y()).DrawHeldImage("picture", image, 0, 0);
+                QPainter painter(&smoothed);
+                SetPaintHints(painter);
+                painter.drawImage(QRectF(place, image.size()), image);
+                painter.end();
+                EXPECT_EQ(drawn, smoothed);
+            }
+        }
+    }
 }
 
 TEST(PainterTest, MissingOrEscapingImagesDrawNothingAndMeasureNothing)

@@ -41,8 +41,18 @@ private:
 
 } // namespace
 
-// Every form sums each lane's own pairs: masks with every pair shape, in lists whose length
-// leaves every remainder of the widest register, the entries behind the list left as garbage.
+// The distance cost a candidate pays: none when some pair of the window has its distance.
+int PlainDistanceCost(std::uint16_t d, const QmgLzContinued& continued)
+{
+    for (int c = 0; c < continued.count; ++c)
+        if (continued.distance[c] == d)
+            return 0;
+    return d < 256 ? 9 : 17;
+}
+
+// Every form sums each lane's own pairs and takes the distance cost off: masks with every pair
+// shape, short, long and continued distances, in lists whose length leaves every remainder of the
+// widest register, the entries behind the list left as garbage.
 TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
 {
     const FormRestorer restore;
@@ -55,18 +65,30 @@ TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
              {std::size_t(1), std::size_t(7), std::size_t(17), std::size_t(33), std::size_t(64), std::size_t(130)}) {
             SCOPED_TRACE("form " + std::to_string(int(form)) + ", count " + std::to_string(count));
             std::vector<std::uint16_t> repeats(count + kQmgLzCoarseBoundsSpill, 0xA5A5);
+            std::vector<std::uint16_t> distances(count + kQmgLzCoarseBoundsSpill, 0xA5A5);
             constexpr std::uint16_t kEdges[] = {0, 0xFFFF, 0x8000, 0x0001}; // none, all, the current, the oldest
-            for (std::size_t k = 0; k < count; ++k)
+            constexpr std::uint16_t kDistances[] = {1, 255, 256, 65535};    // the last of each cost and the first
+            for (std::size_t k = 0; k < count; ++k) {
                 repeats[k] = k < std::size(kEdges) ? kEdges[k] : std::uint16_t(Step(seed));
+                distances[k] = k < std::size(kDistances) ? kDistances[k] : std::uint16_t(1 + Step(seed) % 600);
+            }
             // Savings of either sign put the best run anywhere in the window.
             for (int set = 0; set < 16; ++set) {
                 std::int16_t saving[8];
                 for (std::int16_t& s : saving)
                     s = std::int16_t(int(Step(seed) % 51) - 18); // a pair costs 3 to 53 bits; 21 is plain
+                // None to all eight continued, some of them in the list and one repeated.
+                QmgLzContinued continued {};
+                continued.count = set % 9;
+                for (int c = 0; c < continued.count; ++c)
+                    continued.distance[c] = c == 1  ? continued.distance[0]
+                                            : c % 2 ? std::uint16_t(1 + Step(seed) % 600)
+                                                    : distances[Step(seed) % count];
                 std::vector<std::int16_t> bounds(count + kQmgLzCoarseBoundsSpill);
-                QmgLzCoarseBounds(saving, repeats.data(), count, bounds.data());
+                QmgLzCoarseBounds(saving, repeats.data(), distances.data(), count, continued, bounds.data());
                 for (std::size_t k = 0; k < count; ++k)
-                    ASSERT_EQ(bounds[k], PlainBound(saving, repeats[k])) << "entry " << k << ", set " << set;
+                    ASSERT_EQ(bounds[k], PlainBound(saving, repeats[k]) - PlainDistanceCost(distances[k], continued))
+                        << "entry " << k << ", set " << set;
             }
         }
     }
@@ -87,13 +109,17 @@ TEST(QmgLzCoarseBoundsTest, RepeatsMarkTheSymbolsADistanceRepeats)
         if (form > QmgLzWidestBoundForm())
             continue;
         QmgSetLzCoarseBoundForm(form);
-        std::vector<std::uint16_t> repeats(distances.size());
-        QmgLzRepeats(window, distances.data(), distances.size(), repeats.data());
-        for (std::size_t k = 0; k < distances.size(); ++k) {
-            unsigned expected = 0;
-            for (int j = 0; j < 16; ++j)
-                expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
-            EXPECT_EQ(repeats[k], expected) << "form " << int(form) << ", distance " << distances[k];
+        // Every length of the list: a form may take several distances at a time.
+        for (std::size_t count = 1; count <= distances.size(); ++count) {
+            std::vector<std::uint16_t> repeats(distances.size() + 1, 0xA5A5);
+            QmgLzRepeats(window, distances.data(), count, repeats.data());
+            for (std::size_t k = 0; k < count; ++k) {
+                unsigned expected = 0;
+                for (int j = 0; j < 16; ++j)
+                    expected |= unsigned(window[j] == window[j - int(distances[k])]) << j;
+                EXPECT_EQ(repeats[k], expected) << "form " << int(form) << ", distance " << distances[k];
+            }
+            EXPECT_EQ(repeats[count], 0xA5A5) << "form " << int(form) << ", count " << count; // none written past
         }
     }
 }
