@@ -15,6 +15,7 @@
 #include "Intro/TutorialPlayer.h"
 #include "Panes/FlashSettingProperty.h"
 #include "Panes/PropertyWnd.h"
+#include "Platform/AllocatorTuning.h"
 #include "Platform/Profile.h"
 #include "Platform/Prompter.h"
 #include "Platform/Widgets/MessageBoxPrompter.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     // A write beyond the file-size limit then fails as a return value (a save says so and keeps
     // the old file) instead of ending the designer with the edits lost.
     std::signal(SIGXFSZ, SIG_IGN);
+    TuneAllocatorForLargeImageBuffers();
     QApplication application(argc, argv);
     CMessageBoxPrompter prompter;
     CScopedPrompter prompts(prompter);

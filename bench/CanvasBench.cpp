@@ -10,6 +10,7 @@
 //
 // Target: a median repaint under 8 ms for every family, half a frame at 60 Hz.
 
+#include "Platform/AllocatorTuning.h"
 #include "Shell/FamilyCanvasFixture.h"
 
 #include <QApplication>
@@ -165,6 +166,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    TuneAllocatorForLargeImageBuffers(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -20,6 +20,7 @@
 #include "Export/ExportFolders.h"
 #include "Export/ExportItems.h"
 #include "Export/ThemeExporter.h"
+#include "Platform/AllocatorTuning.h"
 #include "Platform/ZipWriter.h"
 
 #include <QCoreApplication>
@@ -386,6 +387,7 @@ bool PrintSummary(MedianReporter& warm, std::map<int, FirstRuns>& first)
 
 int main(int argc, char** argv)
 {
+    TuneAllocatorForLargeImageBuffers(); // as the program does
     QCoreApplication application(argc, argv);
     if (argc == 2 && std::strncmp(argv[1], kFirstRunFlag, std::strlen(kFirstRunFlag)) == 0)
         return FirstRunChild(argv[1] + std::strlen(kFirstRunFlag));

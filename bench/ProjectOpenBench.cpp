@@ -10,6 +10,7 @@
 #include "Canvas/KivView.h"
 #include "Data/DataFolderNames.h"
 #include "Frame/MainFrm.h"
+#include "Platform/AllocatorTuning.h"
 #include "Platform/Profile.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ BENCHMARK(BM_OpenShowcase)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Rep
 
 int main(int argc, char** argv)
 {
+    TuneAllocatorForLargeImageBuffers(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const fs::path shipped = VELUNOR_DATA_FOLDER;

@@ -11,6 +11,7 @@
 // Usage: QmgBench [repetitions] [threads]   (defaults 7 and 1; threads: those the encoder's
 // LZ search may use, the caller's included; PNG always runs on one)
 
+#include "Platform/AllocatorTuning.h"
 #include "Qmg/QmgEncoder.h"
 
 #include <benchmark/benchmark.h>
@@ -237,6 +238,7 @@ Peak MeasureInChild(Kind kind, Size size)
 
 int main(int argc, char** argv)
 {
+    TuneAllocatorForLargeImageBuffers(); // as the program does
     if (argc == 6 && std::strcmp(argv[1], "--peak") == 0) {
         g_threads = std::atoi(argv[5]);
         return MeasureChild(Kind(std::atoi(argv[2])), {std::atoi(argv[3]), std::atoi(argv[4])});

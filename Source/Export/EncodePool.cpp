@@ -1,29 +1,20 @@
 #include "Export/EncodePool.h"
 
-#include <malloc.h>
+#include "Qmg/QmgThreadPark.h"
+
 #include <sched.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
+#include <thread>
 
 namespace {
 
-// Buffers up to this size are taken from the allocator's heaps and kept there for the next image
-// instead of being mapped and unmapped one by one, and a heap grows this much at a time. An
-// export starts a thread per core, each with a heap of its own: left to its defaults the allocator
-// maps every plane of every image afresh until it has seen one freed, and grows each heap in small
-// steps, each of which stalls the other threads' page faults, so the first export of a process
-// ran markedly slower than the next ones.
-constexpr std::size_t kHeapBufferBytes = 4u << 20;
-
-void PrepareAllocatorForEncodeThreads()
+// What a job counts in the shares.
+std::uint64_t SharedPixels(std::uint64_t pixels)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        (void)mallopt(M_MMAP_THRESHOLD, int(kHeapBufferBytes));
-        (void)mallopt(M_TOP_PAD, int(kHeapBufferBytes));
-    });
+    return pixels < CEncodePool::kSmallJobPixels ? 0 : pixels;
 }
 
 } // namespace
@@ -48,7 +39,6 @@ unsigned CEncodePool::ThreadShare(std::uint64_t pixels, std::uint64_t outstandin
 
 CEncodePool::CEncodePool(unsigned threads) : m_nWorkers(threads == 0 ? UsableCpuCount() : threads)
 {
-    PrepareAllocatorForEncodeThreads();
 }
 
 CEncodePool::~CEncodePool()
@@ -57,8 +47,8 @@ CEncodePool::~CEncodePool()
         const std::lock_guard<std::mutex> guard(m_lock);
         m_bCancelled = true;
     }
-    for (std::thread& thread : m_threads)
-        thread.join();
+    for (std::future<void>& worker : m_workers)
+        worker.wait();
 }
 
 std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::vector<Job> jobs)
@@ -93,7 +83,7 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
         const std::lock_guard<std::mutex> guard(m_lock);
         m_bSubmitted = true;
         for (Queued& job : queued) {
-            m_nOutstandingPixels += job.pixels;
+            m_nOutstandingPixels += SharedPixels(job.pixels);
             m_jobs.push_back(std::move(job));
         }
         // Stable, so that equal sizes keep their order: a job may wait for one submitted before it.
@@ -103,8 +93,15 @@ std::vector<std::shared_future<QmgConversionResult>> CEncodePool::Submit(std::ve
     // Started only now, so that the largest job begins while the other workers are being made,
     // and no more of them than there are jobs.
     const std::size_t workers = std::min<std::size_t>(m_nWorkers, results.size());
-    for (std::size_t i = 0; i < workers; ++i)
-        m_threads.emplace_back([this] { Run(); });
+    for (std::size_t i = 0; i < workers; ++i) {
+        std::future<void> worker = QmgRunOnParkedThread([this] { Run(); });
+        if (!worker.valid())
+            break;
+        m_workers.push_back(std::move(worker));
+    }
+    // Without a thread of its own the jobs still run, on the caller's.
+    if (m_workers.empty() && workers != 0)
+        Run();
     return results;
 }
 
@@ -127,10 +124,10 @@ void CEncodePool::Run()
             task = std::move(m_jobs.front().task);
             pixels = m_jobs.front().pixels;
             m_jobs.pop_front();
-            threads = ThreadShare(pixels, m_nOutstandingPixels, m_nWorkers);
+            threads = SharedPixels(pixels) != 0 ? ThreadShare(pixels, m_nOutstandingPixels, m_nWorkers) : 1;
         }
         task(threads);
         const std::lock_guard<std::mutex> guard(m_lock);
-        m_nOutstandingPixels -= pixels;
+        m_nOutstandingPixels -= SharedPixels(pixels);
     }
 }

@@ -2,13 +2,14 @@
 
 #include "Qmg/QmgLzCoarseBounds.h"
 #include "Qmg/QmgLzTables.h"
+#include "Qmg/QmgThreadPark.h"
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <future>
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -275,20 +276,28 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
 
 // Pairs per chunk of the lookahead: large enough that entering the positions before a chunk
 // costs little next to searching it, small enough that the chunks in flight stay a few MB.
-constexpr std::size_t kChunkPairs = 4096;
+constexpr std::size_t kChunkPairs = kQmgLzChunkPairs;
 // Below this many pairs the threads would cost more than they save: starting them and taking
 // their tables costs about what the search of one chunk does.
 constexpr std::size_t kThreadedMinimumPairs = 4 * kChunkPairs;
 
 // One chunk's candidate lists, written by one searcher and read by the decisions.
 struct Chunk {
-    // Left uncleared: a chunk's pairs are written before they are read, and a short input
-    // touches only the pages of the chunks it has.
-    std::unique_ptr<std::uint16_t[]> distance;
-    std::unique_ptr<std::uint16_t[]> repeats; // beside distance
-    std::unique_ptr<std::uint32_t[]> start;   // per pair of the chunk, and its end
-    std::atomic<std::int64_t> ready {-1};     // the chunk index it holds
-    std::atomic<std::int64_t> freeFor {0};    // the chunk index it may be filled with
+    // Leased for the process; left uncleared: a chunk's pairs are written before they are read.
+    CQmgLzTableLease lists;
+    std::uint32_t* start = nullptr;        // per pair of the chunk, and its end
+    std::uint16_t* distance = nullptr;     // in lists, after start
+    std::uint16_t* repeats = nullptr;      // beside distance
+    std::atomic<std::int64_t> ready {-1};  // the chunk index it holds
+    std::atomic<std::int64_t> freeFor {0}; // the chunk index it may be filled with
+
+    void Lay(CQmgLzTableLease block)
+    {
+        lists = std::move(block);
+        start = static_cast<std::uint32_t*>(lists.Get());
+        distance = reinterpret_cast<std::uint16_t*>(start + kChunkPairs + 1);
+        repeats = distance + kQmgLzChunkListEntries;
+    }
 };
 
 } // namespace
@@ -306,7 +315,7 @@ struct CQmgLzSearch::State {
     // Searching ahead on other threads.
     std::vector<CQmgLzTableLease> tables;
     std::vector<Chunk> slots;
-    std::vector<std::thread> workers;
+    std::vector<std::future<void>> workers; // on parked threads
     std::atomic<bool> stop {false};
     std::size_t nChunks = 0;
     const Chunk* reading = nullptr; // the chunk the decisions read now, found once per chunk
@@ -332,23 +341,32 @@ bool CQmgLzSearch::State::StartThreads()
     nChunks = (PairCount() + kChunkPairs - 1) / kChunkPairs;
     // A worker with no chunk of its own would only hold a table.
     tables.resize(std::min(tables.size(), nChunks));
+    // Two chunks more than workers, so that each worker can fill its next one while the decisions
+    // read one; only lists free now, for the same reason as the tables.
+    std::vector<CQmgLzTableLease> lists;
+    while (lists.size() < tables.size() + 2) {
+        CQmgLzTableLease block = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+        if (!block)
+            break;
+        lists.push_back(std::move(block));
+    }
+    if (lists.size() < 3)
+        return false;
+    tables.resize(std::min(tables.size(), lists.size() - 2));
     nThreads = int(tables.size()) + 1;
     const int nWorkers = nThreads - 1;
-    slots = std::vector<Chunk>(std::size_t(nWorkers) + 2);
+    slots = std::vector<Chunk>(lists.size());
     for (std::size_t s = 0; s < slots.size(); ++s) {
-        slots[s].distance =
-            std::make_unique_for_overwrite<std::uint16_t[]>(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].repeats =
-            std::make_unique_for_overwrite<std::uint16_t[]>(kChunkPairs * kQmgLzMaxCandidates + kQmgLzCandidatePadding);
-        slots[s].start = std::make_unique_for_overwrite<std::uint32_t[]>(kChunkPairs + 1);
+        slots[s].Lay(std::move(lists[s]));
         slots[s].freeFor = std::int64_t(s);
     }
-    try {
-        for (int w = 0; w < nWorkers; ++w)
-            workers.emplace_back([this, w] { Work(w); });
-    } catch (...) {
-        StopThreads();
-        return false;
+    for (int w = 0; w < nWorkers; ++w) {
+        std::future<void> worker = QmgRunOnParkedThread([this, w] { Work(w); });
+        if (!worker.valid()) {
+            StopThreads();
+            return false;
+        }
+        workers.push_back(std::move(worker));
     }
     return true;
 }
@@ -356,7 +374,7 @@ bool CQmgLzSearch::State::StartThreads()
 void CQmgLzSearch::State::Work(int worker)
 {
     const int nWorkers = nThreads - 1;
-    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].Get());
+    PairSearcher searcher(symbols, nCount, tables[std::size_t(worker)].ClearIfFresh());
     for (std::size_t c = std::size_t(worker); c < nChunks; c += std::size_t(nWorkers)) {
         Chunk& chunk = slots[c % slots.size()];
         for (std::int64_t f = chunk.freeFor.load(); f != std::int64_t(c); f = chunk.freeFor.load()) {
@@ -370,7 +388,7 @@ void CQmgLzSearch::State::Work(int worker)
         std::size_t at = 0;
         for (std::size_t p = first, k = 0; p < end; p += 2, ++k) {
             chunk.start[k] = std::uint32_t(at);
-            at += searcher.Search(p, chunk.distance.get() + at, chunk.repeats.get() + at);
+            at += searcher.Search(p, chunk.distance + at, chunk.repeats + at);
         }
         chunk.start[(end - first) / 2] = std::uint32_t(at);
         chunk.ready = std::int64_t(c);
@@ -385,8 +403,8 @@ void CQmgLzSearch::State::StopThreads()
         chunk.freeFor = -2; // wakes a waiting worker, which then sees the stop
         chunk.freeFor.notify_all();
     }
-    for (std::thread& worker : workers)
-        worker.join();
+    for (std::future<void>& worker : workers)
+        worker.wait();
     workers.clear();
 }
 
@@ -418,7 +436,7 @@ bool CQmgLzSearch::Start()
     s.ownTable = CQmgLzTableLease::Acquire();
     if (!s.ownTable)
         return false;
-    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, s.ownTable.Get());
+    s.own = std::make_unique<PairSearcher>(s.symbols, s.nCount, s.ownTable.ClearIfFresh());
     s.own->EnterUpTo(kQmgLzFirstPair);
     return true;
 }
@@ -460,13 +478,13 @@ QmgLzCandidates CQmgLzSearch::Next()
     if (k + 1 < kChunkPairs && index + 1 < s.PairCount()) {
         const std::uint32_t end = chunk.start[k + 2];
         for (std::uint32_t at = to; at < end; at += 32) {
-            __builtin_prefetch(chunk.distance.get() + at);
-            __builtin_prefetch(chunk.repeats.get() + at);
+            __builtin_prefetch(chunk.distance + at);
+            __builtin_prefetch(chunk.repeats + at);
         }
         if (to < end) { // the last line, when the lists straddle one more
-            __builtin_prefetch(chunk.distance.get() + end - 1);
-            __builtin_prefetch(chunk.repeats.get() + end - 1);
+            __builtin_prefetch(chunk.distance + end - 1);
+            __builtin_prefetch(chunk.repeats + end - 1);
         }
     }
-    return {chunk.distance.get() + from, chunk.repeats.get() + from, to - from};
+    return {chunk.distance + from, chunk.repeats + from, to - from};
 }

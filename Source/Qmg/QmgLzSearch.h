@@ -15,6 +15,8 @@ inline constexpr std::size_t kQmgLzFirstPair = 22;      // first symbol of the f
 inline constexpr std::size_t kQmgLzMaxCandidates = 130; // 1 and 2, and 64 from each symbol's chain
 // The candidate lists are padded so that a 32-entry load from any entry stays inside them.
 inline constexpr std::size_t kQmgLzCandidatePadding = 32;
+// Pairs per chunk of the search that runs ahead on other threads.
+inline constexpr std::size_t kQmgLzChunkPairs = 4096;
 
 struct QmgLzCandidates {
     const std::uint16_t* distance;

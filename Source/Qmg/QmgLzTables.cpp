@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// Zeroed by the system.
-void* NewTable()
-{
-    return std::calloc(1, kQmgLzTableBytes);
-}
 
 void FreeTable(void* table)
 {
@@ -21,28 +17,37 @@ void FreeTable(void* table)
 
 class TablePool {
 public:
-    void* Take(bool wait)
+    TablePool(std::size_t bytes, std::size_t budget)
+        : m_nBytes(bytes), m_nLimit(int(std::max<std::size_t>(1, budget / bytes)))
+    {
+    }
+
+    std::size_t Bytes() const { return m_nBytes; }
+
+    // A block, and whether it was made for this call; null when none is free and (wait false)
+    // none may be made, or when one cannot be allocated.
+    std::pair<void*, bool> Take(bool wait)
     {
         std::unique_lock<std::mutex> guard(m_lock);
         for (;;) {
             if (!m_free.empty()) {
                 void* table = m_free.back();
                 m_free.pop_back();
-                return table;
+                return {table, false};
             }
             if (m_nAlive < m_nLimit) {
                 ++m_nAlive; // counted before the mapping, so that no other thread overshoots
                 guard.unlock();
-                void* table = NewTable();
+                void* table = std::malloc(m_nBytes);
                 if (table == nullptr) {
                     guard.lock();
                     --m_nAlive;
                     m_wake.notify_one();
                 }
-                return table;
+                return {table, table != nullptr};
             }
             if (!wait)
-                return nullptr;
+                return {nullptr, false};
             m_wake.wait(guard);
         }
     }
@@ -93,18 +98,20 @@ public:
     }
 
 private:
+    const std::size_t m_nBytes;
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::vector<void*> m_free;
     int m_nAlive = 0;
-    int m_nLimit = int(std::max<std::size_t>(1, kQmgLzTableBudgetBytes / kQmgLzTableBytes));
+    int m_nLimit;
 };
 
-// Never destroyed: a thread may still return a table while the process exits.
-TablePool& Pool()
+// Never destroyed: a thread may still return a block while the process exits.
+TablePool& Pool(QmgLzBlock kind)
 {
-    static TablePool* pool = new TablePool;
-    return *pool;
+    static TablePool* tables = new TablePool(kQmgLzTableBytes, kQmgLzTableBudgetBytes);
+    static TablePool* chunks = new TablePool(kQmgLzChunkBytes, kQmgLzChunkBudgetBytes);
+    return kind == QmgLzBlock::ChunkLists ? *chunks : *tables;
 }
 
 } // namespace
@@ -112,41 +119,53 @@ TablePool& Pool()
 CQmgLzTableLease::~CQmgLzTableLease()
 {
     if (m_table != nullptr)
-        Pool().Give(m_table);
+        Pool(m_kind).Give(m_table);
 }
 
 CQmgLzTableLease& CQmgLzTableLease::operator=(CQmgLzTableLease&& other) noexcept
 {
     if (this != &other) {
         if (m_table != nullptr)
-            Pool().Give(m_table);
+            Pool(m_kind).Give(m_table);
         m_table = other.m_table;
+        m_kind = other.m_kind;
+        m_bFresh = other.m_bFresh;
         other.m_table = nullptr;
     }
     return *this;
 }
 
-CQmgLzTableLease CQmgLzTableLease::Acquire()
+CQmgLzTableLease CQmgLzTableLease::Acquire(QmgLzBlock kind)
 {
-    return CQmgLzTableLease(Pool().Take(true));
+    const auto [table, fresh] = Pool(kind).Take(true);
+    return CQmgLzTableLease(table, kind, fresh);
 }
 
-CQmgLzTableLease CQmgLzTableLease::TryAcquire()
+CQmgLzTableLease CQmgLzTableLease::TryAcquire(QmgLzBlock kind)
 {
-    return CQmgLzTableLease(Pool().Take(false));
+    const auto [table, fresh] = Pool(kind).Take(false);
+    return CQmgLzTableLease(table, kind, fresh);
 }
 
-void QmgSetLzTableLimit(int limit)
+void* CQmgLzTableLease::ClearIfFresh()
 {
-    Pool().SetLimit(limit);
+    if (m_bFresh && m_table != nullptr)
+        std::memset(m_table, 0, Pool(m_kind).Bytes());
+    m_bFresh = false;
+    return m_table;
 }
 
-int QmgLzTableLimit()
+void QmgSetLzTableLimit(int limit, QmgLzBlock kind)
 {
-    return Pool().Limit();
+    Pool(kind).SetLimit(limit);
 }
 
-int QmgLzTablesAlive()
+int QmgLzTableLimit(QmgLzBlock kind)
 {
-    return Pool().Alive();
+    return Pool(kind).Limit();
+}
+
+int QmgLzTablesAlive(QmgLzBlock kind)
+{
+    return Pool(kind).Alive();
 }

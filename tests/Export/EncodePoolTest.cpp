@@ -138,7 +138,7 @@ TEST(EncodePoolTest, ALaterBatchIsNotRun)
 }
 
 // The largest image gets the workers its pixels' share of what is left to do; a job alone gets
-// them all, a small one among large ones one.
+// them all, a small one among large ones one, and a job too small to share none, nor counts.
 TEST(EncodePoolTest, AJobMayUseItsShareOfTheWorkers)
 {
     struct Case {
@@ -155,21 +155,22 @@ TEST(EncodePoolTest, AJobMayUseItsShareOfTheWorkers)
 
     CEncodePool pool(4);
     std::vector<CEncodePool::Job> jobs;
-    std::vector<unsigned> given(3);
-    const std::uint64_t sizes[] = {300, 50, 50};
+    std::vector<unsigned> given(4);
+    const std::uint64_t sizes[] = {300000, 100000, 100000, 50};
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         jobs.push_back({sizes[i], [&, i](unsigned threads) {
                             given[std::size_t(i)] = threads;
-                            released.wait(); // all three are outstanding when each starts
+                            released.wait(); // all four are outstanding when each starts
                             return Ok();
                         }});
     const auto results = pool.Submit(std::move(jobs));
     release.set_value();
     for (const auto& result : results)
         EXPECT_TRUE(result.get());
-    EXPECT_EQ(given[0], 3u); // 4 x 300 / 400
+    EXPECT_EQ(given[0], 2u); // 4 x 300000 / 500000, the small job not counted
+    EXPECT_EQ(given[3], 1u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,12 +15,17 @@ namespace {
 // Sets the limit while the object lives; the process's tables are shared by every test.
 class TableLimit {
 public:
-    explicit TableLimit(int limit) : m_nSaved(QmgLzTableLimit()) { QmgSetLzTableLimit(limit); }
-    ~TableLimit() { QmgSetLzTableLimit(m_nSaved); }
+    explicit TableLimit(int limit, QmgLzBlock kind = QmgLzBlock::PositionTable)
+        : m_kind(kind), m_nSaved(QmgLzTableLimit(kind))
+    {
+        QmgSetLzTableLimit(limit, kind);
+    }
+    ~TableLimit() { QmgSetLzTableLimit(m_nSaved, m_kind); }
     TableLimit(const TableLimit&) = delete;
     TableLimit& operator=(const TableLimit&) = delete;
 
 private:
+    QmgLzBlock m_kind;
     int m_nSaved;
 };
 
@@ -98,6 +104,55 @@ TEST(QmgLzTablesTest, ManyThreadsOverFewTablesWriteTheBytesOfOneSearch)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_LE(mostAlive.load(), 2);
+}
+
+// A block made for a lease is zeroed by its first user, even where the allocator hands back dirty
+// memory; one kept from an earlier lease is lent as it was left, not cleared again.
+TEST(QmgLzTablesTest, ANewBlockIsClearedOnceByItsUser)
+{
+    const TableLimit two(2, QmgLzBlock::ChunkLists);
+    // One block held and none free: the next lease gets a new one.
+    CQmgLzTableLease held = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    CQmgLzTableLease other = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    ASSERT_TRUE(held && other);
+    QmgSetLzTableLimit(1, QmgLzBlock::ChunkLists);
+    other = CQmgLzTableLease(); // freed, above the limit
+    QmgSetLzTableLimit(2, QmgLzBlock::ChunkLists);
+    {
+        std::vector<std::uint8_t> dirty(kQmgLzChunkBytes, 0xA5); // likely handed back next
+    }
+    CQmgLzTableLease lease = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    ASSERT_TRUE(lease);
+    auto* bytes = static_cast<std::uint8_t*>(lease.ClearIfFresh());
+    EXPECT_EQ(std::count(bytes, bytes + kQmgLzChunkBytes, 0), std::ptrdiff_t(kQmgLzChunkBytes));
+    bytes[0] = 7;
+    EXPECT_EQ(static_cast<std::uint8_t*>(lease.ClearIfFresh())[0], 7);
+    lease = CQmgLzTableLease();
+    CQmgLzTableLease again = CQmgLzTableLease::TryAcquire(QmgLzBlock::ChunkLists);
+    ASSERT_EQ(again.Get(), bytes);
+    EXPECT_EQ(static_cast<std::uint8_t*>(again.ClearIfFresh())[0], 7);
+}
+
+// The chunk lists of a search on threads are kept for the next one: a second search makes none,
+// and a limit too low for any lookahead leaves the search on its own thread, with the same bytes.
+TEST(QmgLzTablesTest, SearchesOnThreadsReuseTheirChunkListsWithinTheLimit)
+{
+    const std::vector<std::uint8_t> input = NoiseInput(600000, 7);
+    std::vector<std::uint8_t> expected;
+    ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &expected));
+    for (const int limit : {1, 2, 3, 6, 17}) {
+        const TableLimit chunks(limit, QmgLzBlock::ChunkLists);
+        std::vector<int> alive;
+        for (int round = 0; round < 2; ++round) {
+            std::vector<std::uint8_t> got;
+            ASSERT_TRUE(QmgLzStage(input.data(), input.size(), &got, 5));
+            EXPECT_EQ(got, expected) << "limit " << limit << ", round " << round;
+            alive.push_back(QmgLzTablesAlive(QmgLzBlock::ChunkLists));
+        }
+        EXPECT_LE(alive[0], limit);
+        EXPECT_GE(alive[0], std::min(limit, 3)) << "limit " << limit; // kept, even those a search could not use
+        EXPECT_EQ(alive[1], alive[0]) << "limit " << limit;
+    }
 }
 
 } // namespace
