@@ -3,7 +3,8 @@
 // photo-like images from 240 x 400 to 960 x 1600. The PNG peer encodes the same opaque pixels as
 // RGB rows, the way a PNG writer would store them; the encoder gets a 24-bit BMP, whose reading
 // costs next to nothing. The three encodes of a size run interleaved, rotating their order each
-// repetition, and the medians stand for them. Peak memory is measured in a fresh process per
+// repetition, and the medians stand for them, in wall time and in the calling thread's CPU time
+// (which steal time on a shared machine leaves out). Peak memory is measured in a fresh process per
 // encode (the program runs itself), read from the kernel's high-water mark.
 //
 // Targets: lossless QMG at least as fast as PNG at 480 x 800, lossy at least half as fast.
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,16 @@ Encoded Encode(Kind kind, const Image& image)
     return result;
 }
 
+// CPU time of the calling thread: on a shared machine whose time is stolen by other guests,
+// wall time says more of the neighbours than of the code. With more threads it is the
+// decisions' thread, which the others feed.
+double ThreadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -247,22 +259,25 @@ int main(int argc, char** argv)
     g_threads = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     std::printf("QMG on up to %d thread(s), PNG on one\n", g_threads);
 
-    std::printf("%-10s %-9s %9s %9s %8s %10s %10s %18s\n", "size", "kind", "median ms", "speed/PNG", "size/PNG",
-                "peak kB", "encode kB", "output hash");
+    std::printf("%-10s %-9s %9s %9s %9s %8s %10s %10s %18s\n", "size", "kind", "median ms", "thread ms", "speed/PNG",
+                "size/PNG", "peak kB", "encode kB", "output hash");
     for (const Size size : kSizes) {
         const Image image = MakeImage(size);
-        std::vector<double> ms[3];
+        std::vector<double> ms[3], threadMs[3];
         Encoded encoded[3] {};
         for (int r = 0; r < repetitions + 1; ++r) {
             for (int i = 0; i < 3; ++i) {
                 const int k = (i + r) % 3;
                 const auto start = std::chrono::steady_clock::now();
+                const double threadStart = ThreadCpuMs();
                 encoded[k] = Encode(kKinds[k], image);
                 benchmark::ClobberMemory();
                 const double elapsed =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                if (r > 0) // the first round warms caches and the allocator
+                if (r > 0) { // the first round warms caches and the allocator
                     ms[k].push_back(elapsed);
+                    threadMs[k].push_back(ThreadCpuMs() - threadStart);
+                }
             }
         }
         const double png = Median(ms[2]);
@@ -270,9 +285,9 @@ int main(int argc, char** argv)
             const double median = Median(ms[k]);
             const Peak peak = MeasureInChild(kKinds[k], size);
             const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-            std::printf("%-10s %-9s %9.1f %9.2f %8.2f %10ld %10ld  %016llX\n", name.c_str(), kKindNames[k], median,
-                        png / median, double(encoded[k].bytes) / double(encoded[2].bytes), peak.totalKb, peak.encodeKb,
-                        static_cast<unsigned long long>(encoded[k].hash));
+            std::printf("%-10s %-9s %9.1f %9.1f %9.2f %8.2f %10ld %10ld  %016llX\n", name.c_str(), kKindNames[k],
+                        median, Median(threadMs[k]), png / median, double(encoded[k].bytes) / double(encoded[2].bytes),
+                        peak.totalKb, peak.encodeKb, static_cast<unsigned long long>(encoded[k].hash));
         }
     }
     std::printf("\nTargets at 480x800: lossless speed/PNG >= 1.0, lossy speed/PNG >= 0.5\n");
