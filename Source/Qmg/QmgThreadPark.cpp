@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -17,8 +18,8 @@ class ThreadPark {
 public:
     std::future<void> Run(std::function<void()> task)
     {
-        std::packaged_task<void()> job(std::move(task));
-        std::future<void> done = job.get_future();
+        Job job {std::move(task), {}};
+        std::future<void> done = job.done.get_future();
         std::unique_lock<std::mutex> guard(m_lock);
         m_jobs.push_back(std::move(job));
         // Each job queued needs an idle thread of its own: one woken for an earlier job that has
@@ -46,24 +47,41 @@ public:
     }
 
 private:
+    struct Job {
+        std::function<void()> task;
+        std::promise<void> done;
+    };
+
     void Serve()
     {
         std::unique_lock<std::mutex> guard(m_lock);
+        ++m_nIdle;
         for (;;) {
-            ++m_nIdle;
             m_wake.wait(guard, [this] { return !m_jobs.empty(); });
             --m_nIdle;
-            std::packaged_task<void()> job = std::move(m_jobs.front());
+            Job job = std::move(m_jobs.front());
             m_jobs.pop_front();
             guard.unlock();
-            job();
+            std::exception_ptr failure;
+            try {
+                job.task();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             guard.lock();
+            // Idle again before the caller hears that the task ended: tasks given as soon as it
+            // has find this thread instead of making new ones.
+            ++m_nIdle;
+            if (failure)
+                job.done.set_exception(failure);
+            else
+                job.done.set_value();
         }
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
-    std::deque<std::packaged_task<void()>> m_jobs;
+    std::deque<Job> m_jobs;
     std::size_t m_nIdle = 0;
     int m_nThreads = 0;
 };
