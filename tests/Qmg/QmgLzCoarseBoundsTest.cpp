@@ -1,4 +1,5 @@
 #include "Qmg/QmgLzCoarseBounds.h"
+#include "QmgBoundForms.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,7 @@ TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
 {
     const FormRestorer restore;
     std::uint32_t seed = 7;
-    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
-        if (form > QmgLzWidestBoundForm())
-            continue;
+    for (const QmgLzBoundForm form : RunnableBoundForms()) {
         QmgSetLzCoarseBoundForm(form);
         for (const std::size_t count :
              {std::size_t(1), std::size_t(7), std::size_t(17), std::size_t(33), std::size_t(64), std::size_t(130)}) {
@@ -105,9 +104,7 @@ TEST(QmgLzCoarseBoundsTest, RepeatsMarkTheSymbolsADistanceRepeats)
         s = std::uint16_t(Step(seed) % 3); // small alphabet: many repeats, many not
     const std::uint16_t* window = symbols.data() + symbols.size() - 16;
     const std::vector<std::uint16_t> distances = {1, 2, 3, 15, 16, 17, 255, 256, 4096, 65535};
-    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
-        if (form > QmgLzWidestBoundForm())
-            continue;
+    for (const QmgLzBoundForm form : RunnableBoundForms()) {
         QmgSetLzCoarseBoundForm(form);
         // Every length of the list: a form may take several distances at a time.
         for (std::size_t count = 1; count <= distances.size(); ++count) {
@@ -131,9 +128,7 @@ TEST(QmgLzCoarseBoundsTest, DropFoundAgainKeepsTheFirstFoundInOrder)
 {
     const FormRestorer restore;
     std::uint32_t seed = 11;
-    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
-        if (form > QmgLzWidestBoundForm())
-            continue;
+    for (const QmgLzBoundForm form : RunnableBoundForms()) {
         QmgSetLzCoarseBoundForm(form);
         for (const std::size_t count :
              {std::size_t(2), std::size_t(5), std::size_t(33), std::size_t(70), std::size_t(130)}) {

@@ -5,6 +5,7 @@
 
 #include "Qmg/QmgLzCoarseBounds.h"
 #include "Qmg/QmgLzStage.h"
+#include "QmgBoundForms.h"
 #include "QmgDecoder/QmgTestLzStage.h"
 #include "QmgFixtures.h"
 
@@ -150,10 +151,7 @@ TEST(QmgLzEquivalenceTest, StageWritesThePinnedBytes)
 // bytes: the forms differ only in how many candidates one register weighs.
 TEST(QmgLzEquivalenceTest, EveryFormOfTheBoundsWritesThePinnedBytes)
 {
-    const QmgLzBoundForm widest = QmgLzWidestBoundForm();
-    for (const QmgLzBoundForm form : {QmgLzBoundForm::Narrow, QmgLzBoundForm::Avx2, QmgLzBoundForm::Avx512}) {
-        if (form > widest)
-            continue;
+    for (const QmgLzBoundForm form : RunnableBoundForms()) {
         QmgSetLzCoarseBoundForm(form);
         ASSERT_EQ(QmgLzCoarseBoundForm(), form);
         for (const StageCase& c : kStageCases) {
@@ -163,7 +161,7 @@ TEST(QmgLzEquivalenceTest, EveryFormOfTheBoundsWritesThePinnedBytes)
             EXPECT_EQ(got, c.hash) << "now " << Hex(got);
         }
     }
-    QmgSetLzCoarseBoundForm(widest);
+    QmgSetLzCoarseBoundForm(QmgLzWidestBoundForm());
 }
 
 // The search run ahead on other threads gives the same bytes, chunk seams and all: long inputs,
