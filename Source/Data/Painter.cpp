@@ -247,6 +247,37 @@ QImage PreparedImage(std::size_t identity, const std::function<QImage()>& pixels
     return transformedImages.Get(identity, pixels, matrix);
 }
 
+// Rows of a scaled draw that the raster engine blends on the calling thread: from about 96 rows
+// on it hands 64-row parts to a pool of its own and waits for them, and on a busy machine the
+// paint then waits for threads that are not running.
+constexpr int kInlineRows = 64;
+
+// A scaled image drawn in bands of rows, each clipped: the same pixels as one draw.
+void DrawScaledInBands(QPainter& painter, const QRectF& rect, const QImage& image)
+{
+    if (painter.transform().type() > QTransform::TxTranslate) {
+        painter.drawImage(rect, image);
+        return;
+    }
+    QRect reach = rect.toAlignedRect();
+    if (painter.hasClipping())
+        reach &= painter.clipBoundingRect().toAlignedRect();
+    if (const QPaintDevice* device = painter.device())
+        reach &= painter.transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+    if (reach.height() <= kInlineRows) {
+        painter.drawImage(rect, image);
+        return;
+    }
+    const Qt::ClipOperation operation = painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip;
+    for (int top = reach.top(); top <= reach.bottom(); top += kInlineRows) {
+        painter.save();
+        painter.setClipRect(QRect(reach.left(), top, reach.width(), std::min(kInlineRows, reach.bottom() + 1 - top)),
+                            operation);
+        painter.drawImage(rect, image);
+        painter.restore();
+    }
+}
+
 // Draws the image into rect. An image drawn at its own size on whole pixels is copied without
 // filtering: the same pixels, by the direct blend instead of the span road that smoothing takes
 // (which hands every 64 rows to another thread).
@@ -254,7 +285,7 @@ void DrawInto(QPainter& painter, const QRectF& rect, const QImage& image)
 {
     const QRect whole = rect.toRect();
     if (QRectF(whole) != rect || whole.size() != image.size()) {
-        painter.drawImage(rect, image);
+        DrawScaledInBands(painter, rect, image);
         return;
     }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,3 +1,4 @@
+#include "Data/ImageFile.h"
 #include "Data/PaintList.h"
 #include "Data/Painter.h"
 #include "ImageFixtures.h"
@@ -114,6 +115,36 @@ TEST(PainterTest, AnImageAtItsOwnSizeGivesThePixelsOfASmoothedDraw)
                 painter.end();
                 EXPECT_EQ(drawn, smoothed);
             }
+        }
+    }
+}
+
+// A scaled picture taller than the rows the raster engine blends at once gives the pixels of one
+// plain draw: whole and fractional scales and places, reaching past every edge of the target.
+TEST(PainterTest, AScaledImageTallerThanABandGivesThePixelsOfOneDraw)
+{
+    TempFolder folder;
+    QImage picture(23, 17, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 11, y * 15, (x * y) % 256, (x * 37 + y * 53) % 256));
+    const auto path = WriteImage(folder, "picture.png", picture);
+    const auto loaded = LoadImageFile(path);
+    ASSERT_TRUE(loaded);
+    const QRectF rects[] = {{0, 0, 92, 68}, {-7.5, 3.25, 214, 158}, {10, -40, 120, 400}, {3, 140, 50, 65}};
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+        for (const QRectF& rect : rects) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", rect " << rect.x() << ", " << rect.y() << ", "
+                                            << rect.width() << " x " << rect.height());
+            QImage drawn(160, 150, format);
+            drawn.fill(0x80336699u);
+            QImage once = drawn;
+            CPainter(&drawn, {}, 0, 0).DrawImageScaledRect(path, 0, rect.x(), rect.y(), rect.width(), rect.height());
+            QPainter painter(&once);
+            SetPaintHints(painter);
+            painter.drawImage(rect, loaded->image);
+            painter.end();
+            EXPECT_EQ(drawn, once);
         }
     }
 }
