@@ -104,12 +104,17 @@ unsigned char* Deliver(const std::vector<std::uint8_t>& image, std::int32_t* out
     return buffer;
 }
 
-// Context creation and decoding, with allocation failures as QMG_ERR_OUT_OF_MEMORY.
-bool Prepared(const std::uint8_t* data, std::size_t size, const QmgImageHeader& header, const QmgEncodeOptions& options,
-              QmgAnimation* animation, QmgEncodeContext* c)
+// The input's header read, the context made and the input decoded, with allocation failures as
+// QMG_ERR_OUT_OF_MEMORY.
+bool Prepared(const void* data, std::int32_t size, const QmgEncodeOptions& options, QmgAnimation* animation,
+              QmgEncodeContext* c)
 {
+    QmgImageInfo info;
+    QmgImageHeader header;
+    if (ReadInfo(Bytes(data), std::size_t(size), &info, &header) == 0)
+        return false;
     try {
-        return QmgCreateContext(header, options, animation, c) && QmgDecodeInput(data, size, c);
+        return QmgCreateContext(header, options, animation, c) && QmgDecodeInput(Bytes(data), std::size_t(size), c);
     } catch (const std::bad_alloc&) {
         return QmgFail(QMG_ERR_OUT_OF_MEMORY);
     }
@@ -156,12 +161,8 @@ unsigned char* EncodeStillImage(const void* data, std::int32_t size, std::int32_
 {
     if (!ArgumentsValid(data, size, outSize) || !QmgOptionsInBounds(options))
         return nullptr;
-    QmgImageInfo info;
-    QmgImageHeader header;
-    if (ReadInfo(Bytes(data), std::size_t(size), &info, &header) == 0)
-        return nullptr;
     QmgEncodeContext c;
-    if (!Prepared(Bytes(data), std::size_t(size), header, options, nullptr, &c))
+    if (!Prepared(data, size, options, nullptr, &c))
         return nullptr;
     c.lzThreads = lzThreads;
     std::vector<std::uint8_t> image;
@@ -235,12 +236,8 @@ unsigned char* QmgEncodeAnimationFrame(const void* data, std::int32_t size, QmgA
 {
     if (!ArgumentsValid(data, size, outSize) || !QmgOptionsInBounds(options) || animation == nullptr)
         return nullptr;
-    QmgImageInfo info;
-    QmgImageHeader header;
-    if (ReadInfo(Bytes(data), std::size_t(size), &info, &header) == 0)
-        return nullptr;
     QmgEncodeContext c;
-    if (!Prepared(Bytes(data), std::size_t(size), header, options, animation, &c))
+    if (!Prepared(data, size, options, animation, &c))
         return nullptr;
     std::vector<std::uint8_t> image;
     if (!CodedSafely([&] {

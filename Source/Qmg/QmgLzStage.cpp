@@ -184,6 +184,38 @@ unsigned BoundsAbove(const std::int16_t* bounds, int best)
 #endif
 }
 
+// Whether a distance is one of the window's pairs', told by one compare with all eight: a table
+// by distance would be a load from 64 KB on the way to every weighing.
+class ContinuedSet {
+public:
+    explicit ContinuedSet(const std::uint32_t predecessors[8])
+    {
+#if defined(__SSE2__)
+        alignas(16) std::uint16_t distances[8];
+        for (int k = 0; k < 8; ++k)
+            distances[k] = std::uint16_t(predecessors[k]);
+        m_distances = _mm_load_si128(reinterpret_cast<const __m128i*>(distances));
+#else
+        std::copy(predecessors, predecessors + 8, m_distances);
+#endif
+    }
+    bool Has(std::uint32_t d) const
+    {
+#if defined(__SSE2__)
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_set1_epi16(std::int16_t(d)), m_distances)) != 0;
+#else
+        return std::find(m_distances, m_distances + 8, d) != m_distances + 8;
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128i m_distances;
+#else
+    std::uint32_t m_distances[8];
+#endif
+};
+
 struct PairChoice {
     std::size_t position; // first symbol
     std::uint32_t distance;
@@ -204,7 +236,6 @@ public:
         m_controlBytes.resize(m_nPairs + 16);
         m_bytes.reserve(m_nPairs * 4 + 32);
         m_values.reserve(m_nPairs * 4 + 16);
-        m_continued.assign(kMaxDistance + 1, 0);
     }
 
     bool Run(CQmgLzSearch* search, std::vector<std::uint8_t>* out);
@@ -239,7 +270,6 @@ private:
     std::uint32_t m_lastQueued = 1;
     std::uint32_t m_queuedBefore = 1; // the distance queued before the group's first pair
     std::uint32_t m_lastWritten = 1;
-    std::vector<std::uint8_t> m_continued; // per distance: some pair of the window has it
 };
 
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
@@ -270,8 +300,7 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
     const std::uint16_t* window = m_symbols.data() + p - 14;
     const GainBound gainBound(window, cost);
     // The distances some pair continues: only they can save their distance cost.
-    for (std::uint32_t d : predecessors)
-        m_continued[d] = 1;
+    const ContinuedSet continued(predecessors);
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -285,7 +314,7 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
         const std::uint32_t d = candidates.distance[i];
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
-        const int paid = m_continued[d] ? 0 : distanceCost;
+        const int paid = continued.Has(d) ? 0 : distanceCost;
         if (!gainBound.FineAbove(back, paid, best))
             return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
@@ -332,8 +361,6 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
             }
         }
     }();
-    for (std::uint32_t d : predecessors)
-        m_continued[d] = 0;
     if (best <= 0 || bestDistance == 1)
         return;
     for (int k = 0; k <= bestRun; ++k) {
