@@ -9,9 +9,11 @@
 // run of each to warm it. First: one export, or one peer run, in a fresh child process each,
 // interleaved; the peak resident memory of the export child is the export's peak memory, beside
 // that of the peer child (the same program with the project open). Every ratio is one of medians.
+// Repeated: a designer exports many times in one session, so children that export a family
+// several times in a row give the peak memory after 3 and after 10 exports.
 //
 // Targets: export / (PNG + zip) at most 1.0 for every family, warm and first; the export's peak
-// memory under 100 MB.
+// memory under 100 MB, after one export and after repeated ones.
 
 #include "Data/DeviceThemeXml.h"
 #include "Data/ThemeProjectXml.h"
@@ -50,6 +52,8 @@ namespace fs = std::filesystem;
 constexpr int kFamilies = 4;
 constexpr int kWarmRepetitions = 11;
 constexpr int kFirstRuns = 7;
+constexpr int kRepeatedRuns = 3;
+constexpr int kRepeatedExports = 10;
 constexpr double kRatioGoal = 1.0;
 constexpr double kPeakMemoryGoalMb = 100;
 
@@ -193,14 +197,13 @@ struct ChildRun {
     double peakMb = 0;
 };
 
-// Runs one export ("export") or one peer run ("peer") of a family in a fresh copy of this program;
-// nullopt when it failed.
-std::optional<ChildRun> RunChild(const char* what, int family)
+// What a fresh copy of this program asked for `request` printed; nullopt when it failed.
+std::optional<std::string> ChildOutput(const std::string& request)
 {
     int out[2];
     if (::pipe(out) != 0)
         return std::nullopt;
-    const std::string argument = std::string(kFirstRunFlag) + what + ":" + std::to_string(family);
+    const std::string argument = kFirstRunFlag + request;
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(out[1], STDOUT_FILENO);
@@ -218,12 +221,40 @@ std::optional<ChildRun> RunChild(const char* what, int family)
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
+    return text;
+}
+
+// Runs one export ("export") or one peer run ("peer") of a family in a fresh copy of this program;
+// nullopt when it failed.
+std::optional<ChildRun> RunChild(const char* what, int family)
+{
+    const std::optional<std::string> text = ChildOutput(what + (":" + std::to_string(family)));
     ChildRun run;
     double peakKb = 0;
-    if (std::sscanf(text.c_str(), "%lf %lf", &run.ms, &peakKb) != 2)
+    if (!text || std::sscanf(text->c_str(), "%lf %lf", &run.ms, &peakKb) != 2)
         return std::nullopt;
     run.peakMb = peakKb / 1024.0;
     return run;
+}
+
+// The peak memory of a fresh copy of this program after each of `count` exports of a family in a
+// row, in MB; empty when it failed.
+std::vector<double> RunRepeatedExports(int family, int count)
+{
+    const std::optional<std::string> text =
+        ChildOutput("exports:" + std::to_string(family) + ":" + std::to_string(count));
+    std::vector<double> peaksMb;
+    for (const char* at = text ? text->c_str() : ""; *at != '\0';) {
+        char* end = nullptr;
+        const double kb = std::strtod(at, &end);
+        if (end == at)
+            break;
+        peaksMb.push_back(kb / 1024.0);
+        at = end;
+    }
+    if (int(peaksMb.size()) != count)
+        peaksMb.clear();
+    return peaksMb;
 }
 
 // The peak resident memory of this process in kilobytes, 0 when unknown. Read by the process
@@ -243,7 +274,9 @@ double PeakResidentKb()
 }
 
 // The child's side, asked for as "export:<family>" or "peer:<family>": the project is opened
-// first, then one run is timed; it prints the milliseconds and its peak memory.
+// first, then one run is timed; it prints the milliseconds and its peak memory. Asked for as
+// "exports:<family>:<count>", it exports that many times in a row and prints its peak memory
+// after each export.
 int FirstRunChild(const char* request)
 {
     const char* colon = std::strchr(request, ':');
@@ -252,6 +285,15 @@ int FirstRunChild(const char* request)
     const std::string what(request, colon);
     const int family = std::atoi(colon + 1);
     (void)TheProject(family);
+    if (what == "exports") {
+        const char* count = std::strchr(colon + 1, ':');
+        for (int i = 0, n = count ? std::atoi(count + 1) : 0; i < n; ++i) {
+            if (!RunExport(family, 0))
+                return EXIT_FAILURE;
+            std::printf("%.0f\n", PeakResidentKb());
+        }
+        return EXIT_SUCCESS;
+    }
     const auto start = std::chrono::steady_clock::now();
     const bool ok = what == "export" ? RunExport(family, 0) : RunPeer(family);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
@@ -272,6 +314,7 @@ double Median(std::vector<double> values)
 
 struct FirstRuns {
     std::vector<double> exportMs, peerMs, exportPeakMb, peerPeakMb;
+    std::vector<double> peakAfter3Mb, peakAfter10Mb; // of children that export repeatedly
 };
 
 // Export and peer children taken in turns, so that both see the same load of the machine.
@@ -290,6 +333,17 @@ bool MeasureFirstRuns(std::map<int, FirstRuns>& runs)
             r.exportPeakMb.push_back(exported->peakMb);
             r.peerMs.push_back(peer->ms);
             r.peerPeakMb.push_back(peer->peakMb);
+        }
+    static_assert(kRepeatedExports >= 10);
+    for (int round = 0; round < kRepeatedRuns; ++round)
+        for (int family = 0; family < kFamilies; ++family) {
+            const std::vector<double> peaks = RunRepeatedExports(family, kRepeatedExports);
+            if (peaks.empty()) {
+                std::fprintf(stderr, "The repeated exports of family %d failed\n", family);
+                return false;
+            }
+            runs[family].peakAfter3Mb.push_back(peaks[2]);
+            runs[family].peakAfter10Mb.push_back(peaks[9]);
         }
     return true;
 }
@@ -358,8 +412,9 @@ bool PrintSummary(MedianReporter& warm, std::map<int, FirstRuns>& first)
 {
     std::printf("\nMedians on %u CPUs. Goals: export / (PNG + zip) <= %.1f, export peak memory < %.0f MB\n",
                 CEncodePool::UsableCpuCount(), kRatioGoal, kPeakMemoryGoalMb);
-    std::printf("%-6s %-32s %6s | %9s %9s %6s %6s | %9s %9s %6s | %8s %8s\n", "family", "showcase", "images", "warm ms",
-                "peer ms", "ratio", "1 thr", "first ms", "peer ms", "ratio", "peak MB", "peer MB");
+    std::printf("%-6s %-32s %6s | %9s %9s %6s %6s | %9s %9s %6s | %8s %8s %8s %8s\n", "family", "showcase", "images",
+                "warm ms", "peer ms", "ratio", "1 thr", "first ms", "peer ms", "ratio", "peak MB", "3 exp", "10 exp",
+                "peer MB");
     bool met = !warm.failed;
     for (int family = 0; family < kFamilies; ++family) {
         const double all = warm.Median("Export", family);
@@ -369,16 +424,19 @@ bool PrintSummary(MedianReporter& warm, std::map<int, FirstRuns>& first)
         const double firstExport = Median(f.exportMs);
         const double firstPeer = Median(f.peerMs);
         const double peak = Median(f.exportPeakMb);
+        const double peakAfter3 = Median(f.peakAfter3Mb);
+        const double peakAfter10 = Median(f.peakAfter10Mb);
         const double warmRatio = peer > 0 ? all / peer : 0;
         const double firstRatio = firstPeer > 0 ? firstExport / firstPeer : 0;
-        std::printf("%-6d %-32s %6zu | %9.1f %9.1f %6.2f %6.2f | %9.1f %9.1f %6.2f | %8.1f %8.1f\n", family,
+        std::printf("%-6d %-32s %6zu | %9.1f %9.1f %6.2f %6.2f | %9.1f %9.1f %6.2f | %8.1f %8.1f %8.1f %8.1f\n", family,
                     LargestShowcases()[family].c_str(), TheProject(family).images.size(), all, peer, warmRatio,
-                    peer > 0 ? one / peer : 0, firstExport, firstPeer, firstRatio, peak, Median(f.peerPeakMb));
+                    peer > 0 ? one / peer : 0, firstExport, firstPeer, firstRatio, peak, peakAfter3, peakAfter10,
+                    Median(f.peerPeakMb));
         met = met && warmRatio > 0 && warmRatio <= kRatioGoal && firstRatio > 0 && firstRatio <= kRatioGoal &&
-              peak < kPeakMemoryGoalMb;
+              std::max({peak, peakAfter3, peakAfter10}) < kPeakMemoryGoalMb;
     }
     std::printf("(ratio: export on all CPUs; 1 thr: export on one encode thread; first: a fresh process each; "
-                "peak: the whole process)\n%s\n",
+                "peak: the whole process after one export, 3 exp / 10 exp: after that many in a row)\n%s\n",
                 met ? "All goals met." : "Goals NOT met.");
     return met;
 }
