@@ -1,6 +1,5 @@
 #include "Screens/CanvasRuler.h"
 
-#include "Data/ImageFile.h"
 #include "Data/Painter.h"
 
 #include <QImage>
@@ -53,15 +52,15 @@ void PrepareStrip(CPainter& painter, double x, double y, double width, double he
     painter.SetFont({}, kLabelSize, kBlack, kFontStyleNormal);
 }
 
-[[nodiscard]] bool SaveStrip(const QImage& image, const std::filesystem::path& folder, const char* name)
+// Where a strip is saved; empty when it cannot be. Without a data folder there is nowhere to
+// write: never the current folder.
+std::filesystem::path StripFile(const QImage& image, const std::filesystem::path& folder, const char* name)
 {
-    // Without a data folder there is nowhere to write: never the current folder.
-    if (folder.empty())
-        return false;
+    if (folder.empty() || image.isNull())
+        return {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    // The strips are drawn again on every scroll: a fast PNG, not waited for on the disk.
-    return !image.isNull() && SaveImageFile(image, folder / name, ImageFormat::Png, ImageFileUse::Regenerated);
+    return folder / name;
 }
 
 // Whether a tick at a device position along a strip length pixels long can put ink on it. A label
@@ -121,8 +120,20 @@ void CCanvasRuler::SetImageFolder(const std::filesystem::path& folder)
     m_RenderedZoom.reset();
 }
 
+bool CCanvasRuler::WaitForSaves()
+{
+    if (!m_pSaves)
+        return true;
+    const bool saved = m_pSaves->Wait();
+    m_pSaves.reset();
+    if (!saved)
+        m_RenderedZoom.reset();
+    return saved;
+}
+
 bool CCanvasRuler::UpdateImages(int originX, int originY, const ThemeBounds& canvas)
 {
+    const bool saved = WaitForSaves();
     const bool moved = originX != m_nOriginX || originY != m_nOriginY;
     const bool same = canvas == m_rcCanvas;
     m_rcCanvas = canvas;
@@ -137,7 +148,7 @@ bool CCanvasRuler::UpdateImages(int originX, int originY, const ThemeBounds& can
         return false;
     }
     m_RenderedZoom = m_Zoom;
-    return true;
+    return saved;
 }
 
 void CCanvasRuler::DrawHorizontalRuler(QImage& target) const
@@ -188,10 +199,15 @@ bool CCanvasRuler::RenderStrip(Strip& strip, const char* name, int origin, QSize
         if (!strip.image.isNull())
             (this->*draw)(strip.image);
     }
-    if (SaveStrip(strip.image, m_strImageFolder, name))
-        return true;
-    strip = {};
-    return false;
+    const std::filesystem::path file = StripFile(strip.image, m_strImageFolder, name);
+    if (file.empty()) {
+        strip = {};
+        return false;
+    }
+    if (!m_pSaves)
+        m_pSaves = std::make_unique<CImageWriteBatch>();
+    (void)m_pSaves->Save(strip.image, file);
+    return true;
 }
 
 bool CCanvasRuler::RenderHorizontalImage()

@@ -11,12 +11,14 @@
 // Positions of origin and canvas are device pixels of the view; guide positions are LCD pixels.
 
 #include "Data/CanvasZoom.h"
+#include "Data/ImageWriteBatch.h"
 #include "Data/ThemeValues.h"
 
 #include <QImage>
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,14 +58,19 @@ public:
     void SetImageFolder(const std::filesystem::path& folder);
     const std::filesystem::path& GetImageFolder() const { return m_strImageFolder; }
 
-    // Called on every paint with the LCD's origin and the area the rulers span. Renders and saves
-    // both images when the origin, the area or the zoom changed since the last rendering (or the
-    // last one failed); otherwise writes nothing. False when an image could not be saved.
+    // Called on every paint with the LCD's origin and the area the rulers span. Renders both
+    // images when the origin, the area or the zoom changed since the last rendering (or its saves
+    // failed) and starts saving them; otherwise writes nothing. The paint draws the rendered
+    // pixels at once; the files hold them once the saves ended (WaitForSaves). False when a save
+    // cannot start, or when the saves of the last rendering failed (found at this call, which
+    // renders and saves again).
     [[nodiscard]] bool UpdateImages(int originX, int originY, const ThemeBounds& canvas);
+    // Waits for the saves started; false when one failed, and the next UpdateImages saves again.
+    [[nodiscard]] bool WaitForSaves();
     // The guides, then the three images at the target's top-left corner.
     void Draw(QImage& target) const;
 
-    // Renders one strip (again only when what it shows changed) and saves it.
+    // Renders one strip (again only when what it shows changed) and starts saving it.
     [[nodiscard]] bool RenderHorizontalImage();
     [[nodiscard]] bool RenderVerticalImage();
     // One ruler into a target of its strip size.
@@ -97,8 +104,8 @@ private:
         std::optional<CanvasZoom> zoom;
         bool Shows(int o, int l, CanvasZoom z) const { return zoom == z && origin == o && length == l; }
     };
-    // Draws the strip again when it shows something else now, then saves it; a failed save keeps
-    // nothing.
+    // Draws the strip again when it shows something else now, then starts saving it; a save that
+    // cannot start keeps nothing.
     bool RenderStrip(Strip& strip, const char* name, int origin, QSize size, int length,
                      void (CCanvasRuler::*draw)(QImage&) const);
 
@@ -113,4 +120,8 @@ private:
     std::optional<CanvasZoom> m_RenderedZoom;
     Strip m_Horizontal;
     Strip m_Vertical;
+    // The saves of the last rendering, on other threads: a scroll draws the strips again on every
+    // paint, and encoding and writing them took a third of a paint at 400 %. The next rendering
+    // waits for them (by then long done), so that a file always ends with its newest strip.
+    std::unique_ptr<CImageWriteBatch> m_pSaves;
 };

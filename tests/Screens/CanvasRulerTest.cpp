@@ -142,6 +142,7 @@ TEST(CanvasRulerTest, HorizontalRulerDrawsTicksAndLabelsOnAWhiteStrip)
     CCanvasRuler ruler;
     ruler.SetImageFolder(folder.Path());
     ASSERT_TRUE(ruler.UpdateImages(100, 40, {0, 0, 400, 300}));
+    ASSERT_TRUE(ruler.WaitForSaves());
     const auto loaded = LoadImageFile(folder / "Ruler" / "HorizontalRulerImage.png");
     ASSERT_TRUE(loaded);
     const QImage& strip = loaded->image;
@@ -171,6 +172,7 @@ TEST(CanvasRulerTest, VerticalLabelsStandDigitAboveDigit)
     ruler.SetZoom(CanvasZoom(200));
     ruler.SetImageFolder(folder.Path());
     ASSERT_TRUE(ruler.UpdateImages(30, 50, {0, 0, 300, 400}));
+    ASSERT_TRUE(ruler.WaitForSaves());
     const auto loaded = LoadImageFile(folder / "Ruler" / "VerticalRulerImage.png");
     ASSERT_TRUE(loaded);
     const QImage& strip = loaded->image;
@@ -203,6 +205,7 @@ TEST(CanvasRulerTest, ImagesAreRewrittenOnlyWhenTheCanvasChanged)
     };
     const ThemeBounds canvas {0, 0, 500, 400};
     ASSERT_TRUE(ruler.UpdateImages(10, 20, canvas));
+    ASSERT_TRUE(ruler.WaitForSaves());
     ASSERT_TRUE(std::filesystem::exists(horizontal) && std::filesystem::exists(vertical));
 
     struct Step {
@@ -225,20 +228,24 @@ TEST(CanvasRulerTest, ImagesAreRewrittenOnlyWhenTheCanvasChanged)
         removeBoth();
         ruler.SetZoom(s.zoom);
         EXPECT_TRUE(ruler.UpdateImages(s.x, s.y, s.canvas));
+        ASSERT_TRUE(ruler.WaitForSaves());
         EXPECT_EQ(std::filesystem::exists(horizontal), s.rewritten);
         EXPECT_EQ(std::filesystem::exists(vertical), s.rewritten);
     }
 
     // An unchanged paint leaves the files exactly as they are.
     ASSERT_TRUE(ruler.UpdateImages(0, 0, canvas));
+    ASSERT_TRUE(ruler.WaitForSaves());
     const auto written = Stamp(horizontal);
     ASSERT_TRUE(ruler.UpdateImages(0, 0, canvas));
+    ASSERT_TRUE(ruler.WaitForSaves());
     EXPECT_EQ(Stamp(horizontal), written);
 
     // A new folder gets its own images at the next paint.
     TempFolder other;
     ruler.SetImageFolder(other.Path());
     ASSERT_TRUE(ruler.UpdateImages(0, 0, canvas));
+    ASSERT_TRUE(ruler.WaitForSaves());
     EXPECT_TRUE(std::filesystem::exists(other / "Ruler" / "HorizontalRulerImage.png"));
 }
 
@@ -263,6 +270,7 @@ TEST(CanvasRulerTest, EveryPaintDrawsWhatTheFilesHoldAfterScrollsAndZooms)
         SCOPED_TRACE(s.what);
         ruler.SetZoom(s.zoom);
         ASSERT_TRUE(ruler.UpdateImages(s.x, s.y, area));
+        ASSERT_TRUE(ruler.WaitForSaves());
         QImage drawn = SolidImage(700, 500, 0xFF808080u);
         ruler.Draw(drawn);
         QImage expected = SolidImage(700, 500, 0xFF808080u);
@@ -273,6 +281,30 @@ TEST(CanvasRulerTest, EveryPaintDrawsWhatTheFilesHoldAfterScrollsAndZooms)
         EXPECT_GT(InkIn(drawn, QRect(15, 0, 685, 15)), 0) << "ticks on the horizontal strip";
         EXPECT_GT(InkIn(drawn, QRect(0, 15, 15, 485)), 0) << "ticks on the vertical strip";
     }
+}
+
+// A save that fails on its thread is found at the next paint, which renders and saves again; the
+// strips are drawn from the kept pixels meanwhile, and once the folder can be written the files
+// come back.
+TEST(CanvasRulerTest, AFailedSaveIsFoundAtTheNextPaintAndMadeAgain)
+{
+    TempFolder folder;
+    folder.Write("blocked", "a file where the data folder should be");
+    CCanvasRuler ruler;
+    ruler.SetImageFolder(folder / "blocked");
+    const ThemeBounds area {0, 0, 300, 200};
+    ASSERT_TRUE(ruler.UpdateImages(10, 10, area)); // the saves started
+    EXPECT_FALSE(ruler.UpdateImages(10, 10, area)) << "the unchanged paint finds that they failed";
+    QImage drawn = SolidImage(300, 200, 0xFF808080u);
+    ruler.Draw(drawn);
+    EXPECT_GT(InkIn(drawn, QRect(15, 0, 285, 15)), 0) << "ticks on the horizontal strip";
+
+    std::filesystem::remove(folder / "blocked");
+    EXPECT_FALSE(ruler.UpdateImages(10, 10, area)) << "the save of the paint before failed too";
+    ASSERT_TRUE(ruler.WaitForSaves());
+    EXPECT_TRUE(std::filesystem::exists(folder / "blocked" / "Ruler" / "HorizontalRulerImage.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "blocked" / "Ruler" / "VerticalRulerImage.png"));
+    EXPECT_TRUE(ruler.UpdateImages(10, 10, area));
 }
 
 TEST(CanvasRulerTest, WithoutADataFolderNothingIsWrittenIntoTheCurrentFolder)
@@ -294,6 +326,7 @@ TEST(CanvasRulerTest, OutsideTheZoomRangeTheImagesStayEmpty)
     ruler.SetZoom(CanvasZoom(450));
     ruler.SetImageFolder(folder.Path());
     ASSERT_TRUE(ruler.UpdateImages(10, 10, {0, 0, 200, 100}));
+    ASSERT_TRUE(ruler.WaitForSaves());
     const auto loaded = LoadImageFile(folder / "Ruler" / "HorizontalRulerImage.png");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(PaintedBounds(loaded->image), QRect());
