@@ -184,37 +184,19 @@ unsigned BoundsAbove(const std::int16_t* bounds, int best)
 #endif
 }
 
-// Whether a distance is one of the window's pairs', told by one compare with all eight: a table
-// by distance would be a load from 64 KB on the way to every weighing.
-class ContinuedSet {
-public:
-    explicit ContinuedSet(const std::uint32_t predecessors[8])
-    {
+// Whether d is one of the window's continued distances, told by one compare with all of them: a
+// table by distance would be a load from 64 KB on the way to every weighing.
+bool IsContinued(const QmgLzContinued& continued, std::uint32_t d)
+{
 #if defined(__SSE2__)
-        alignas(16) std::uint16_t distances[8];
-        for (int k = 0; k < 8; ++k)
-            distances[k] = std::uint16_t(predecessors[k]);
-        m_distances = _mm_load_si128(reinterpret_cast<const __m128i*>(distances));
+    const __m128i distances = _mm_loadu_si128(reinterpret_cast<const __m128i*>(continued.distance));
+    const unsigned listed = (1u << (2 * continued.count)) - 1; // two mask bits a distance
+    return (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_set1_epi16(std::int16_t(d)), distances))) & listed) != 0;
 #else
-        std::copy(predecessors, predecessors + 8, m_distances);
+    const std::uint16_t* end = continued.distance + continued.count;
+    return std::find(continued.distance, end, d) != end;
 #endif
-    }
-    bool Has(std::uint32_t d) const
-    {
-#if defined(__SSE2__)
-        return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_set1_epi16(std::int16_t(d)), m_distances)) != 0;
-#else
-        return std::find(m_distances, m_distances + 8, d) != m_distances + 8;
-#endif
-    }
-
-private:
-#if defined(__SSE2__)
-    __m128i m_distances;
-#else
-    std::uint32_t m_distances[8];
-#endif
-};
+}
 
 struct PairChoice {
     std::size_t position; // first symbol
@@ -286,13 +268,12 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
     std::uint32_t predecessors[8];
     for (int k = 0; k < 8; ++k)
         predecessors[k] = predecessor(k);
-    // Upper bounds of the saving: no pair costs less than 3 bits.
-    int reach[8];
-    int sum = 0;
+    // The most any candidate can save: no pair costs less than 3 bits.
+    int reach = 0;
     for (int k = 0; k < 8; ++k)
-        reach[k] = sum += cost[k] - 3;
+        reach += cost[k] - 3;
     // Every pair repeats already: no candidate can save a bit, so none is looked at.
-    if (reach[7] == 0) {
+    if (reach == 0) {
         search->Pass();
         return;
     }
@@ -300,7 +281,7 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
     const std::uint16_t* window = m_symbols.data() + p - 14;
     const GainBound gainBound(window, cost);
     // The distances some pair continues: only they can save their distance cost.
-    const ContinuedSet continued(predecessors);
+    const QmgLzContinued continued = ContinuedDistances(predecessors);
 
     // The rule: the last candidate (and within it the longest run) whose gain is the highest
     // wins, and only a gain above 0 is applied. Walking the candidates from the last, a candidate
@@ -314,7 +295,7 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
         const std::uint32_t d = candidates.distance[i];
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
-        const int paid = continued.Has(d) ? 0 : distanceCost;
+        const int paid = IsContinued(continued, d) ? 0 : distanceCost;
         if (!gainBound.FineAbove(back, paid, best))
             return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
@@ -342,14 +323,13 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
         bestRun = candidateRun;
         // No candidate saves more than every pair's cost above 3 bits, and only a higher gain
         // would replace this one.
-        return best >= reach[7];
+        return best >= reach;
     };
     // Every coarse bound less the distance cost it pays, found before the weighing, which
     // then compares them with the best sixteen at a time; the list padded with bounds below
     // every best.
     std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
-    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count,
-                      ContinuedDistances(predecessors), bounds);
+    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count, continued, bounds);
     std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
               std::numeric_limits<std::int16_t>::min());
     [&] {
