@@ -21,7 +21,7 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, co
                   std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds)
 {
     __m128i broadcast[8];
-    for (int c = 0; c < continued.count; ++c)
+    for (int c = 0; c < 8; ++c)
         broadcast[c] = _mm_set1_epi16(std::int16_t(continued.distance[c]));
     for (std::size_t k = 0; k < count; k += 8) {
         const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(repeats + k));
@@ -35,7 +35,7 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, co
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + k));
         __m128i free = _mm_setzero_si128();
-        for (int c = 0; c < continued.count; ++c)
+        for (int c = 0; c < 8; ++c)
             free = _mm_or_si128(free, _mm_cmpeq_epi16(d, broadcast[c]));
         const __m128i isShort = _mm_cmpeq_epi16(_mm_subs_epu16(d, _mm_set1_epi16(255)), _mm_setzero_si128());
         const __m128i cost =
@@ -51,7 +51,7 @@ __attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], co
                                                 const QmgLzContinued& continued, std::int16_t* bounds)
 {
     __m256i broadcast[8];
-    for (int c = 0; c < continued.count; ++c)
+    for (int c = 0; c < 8; ++c)
         broadcast[c] = _mm256_set1_epi16(std::int16_t(continued.distance[c]));
     for (std::size_t k = 0; k < count; k += 16) {
         const __m256i mask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(repeats + k));
@@ -66,7 +66,7 @@ __attribute__((target("avx2"))) void BoundsWide(const std::int16_t saving[8], co
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(distances + k));
         __m256i free = _mm256_setzero_si256();
-        for (int c = 0; c < continued.count; ++c)
+        for (int c = 0; c < 8; ++c)
             free = _mm256_or_si256(free, _mm256_cmpeq_epi16(d, broadcast[c]));
         const __m256i isShort =
             _mm256_cmpeq_epi16(_mm256_subs_epu16(d, _mm256_set1_epi16(255)), _mm256_setzero_si256());
@@ -102,7 +102,7 @@ __attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::int16_t
                                                               const QmgLzContinued& continued, std::int16_t* bounds)
 {
     __m512i broadcast[8];
-    for (int c = 0; c < continued.count; ++c)
+    for (int c = 0; c < 8; ++c)
         broadcast[c] = _mm512_set1_epi16(std::int16_t(continued.distance[c]));
     // Entry 4i + b of gains: what pair i gains with repeat bits b. Pairs go two at a time, one
     // permute of each table: entry 16g + b, for pairs 2g + 1 and 2g with bits b (those of 2g
@@ -137,7 +137,7 @@ __attribute__((target("avx512f,avx512bw"))) void BoundsWidest(const std::int16_t
         }
         const __m512i d = _mm512_loadu_si512(distances + k);
         __mmask32 free = 0;
-        for (int c = 0; c < continued.count; ++c)
+        for (int c = 0; c < 8; ++c)
             free |= _mm512_cmpeq_epi16_mask(d, broadcast[c]);
         const __mmask32 isShort = _mm512_cmple_epu16_mask(d, _mm512_set1_epi16(255));
         const __m512i cost = _mm512_mask_blend_epi16(isShort, _mm512_set1_epi16(kQmgLzLongDistanceCost),
@@ -251,8 +251,7 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, co
             run += saving[i] + 9 * int((repeats[k] >> (2 * i) & 1) + (repeats[k] >> (2 * i + 1) & 1));
             bound = std::max(bound, run);
         }
-        const std::uint16_t* end = continued.distance + continued.count;
-        const bool free = std::find(continued.distance, end, distances[k]) != end;
+        const bool free = std::ranges::find(continued.distance, distances[k]) != std::end(continued.distance);
         const int cost = free ? 0 : distances[k] < 256 ? kQmgLzShortDistanceCost : kQmgLzLongDistanceCost;
         bounds[k] = std::int16_t(std::max(-32768, bound - cost));
     }

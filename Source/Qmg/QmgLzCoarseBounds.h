@@ -36,10 +36,11 @@ bool QmgLzDropsWide();
 // Bits of a distance other than the previous pair's: a byte below 256, else a value.
 inline constexpr int kQmgLzShortDistanceCost = 9, kQmgLzLongDistanceCost = 17;
 
-// The distances of the window's pairs, which a candidate continues without paying for it.
+// The distances of the window's pairs, which a candidate continues without paying for it. An
+// entry that holds none is 0, which no candidate's distance is: every form then compares a
+// candidate with all eight, in a loop whose length never changes.
 struct QmgLzContinued {
     std::uint16_t distance[8];
-    int count; // 0 to 8
 };
 
 // bounds[k]: the coarse bound of distances[k], whose repeat mask is repeats[k] (k below count),

@@ -8,9 +8,14 @@
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <cstring>
 #include <future>
 #include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -50,14 +55,18 @@ struct ChainMemo {
     std::uint32_t lowest = 0; // the oldest position the chain could reach
     std::uint16_t symbol = 0;
     std::uint16_t count = 0;
-    // From the position of the query, farthest first, in the last `count` entries.
-    std::uint16_t distance[kChainPositions];
+    // From the position of the query, farthest first, in the last `count` entries; the entries
+    // before them are copied and added to with the rest and never read.
+    std::uint16_t distance[kChainPositions] = {};
 };
 
 // The distances of a chain's occurrences, farthest first in its last n entries: the walks find
 // them nearest first, and the candidate list and the memos take them farthest first.
 struct Chain {
-    std::uint16_t distance[kChainPositions];
+    // The 15 entries after the distances are for CopyDistances, which may read up to them. The
+    // searcher keeps its two chains and clears them once: the entries before the distances are
+    // copied along with them.
+    std::uint16_t distance[kChainPositions + 15] = {};
     std::size_t n = 0;
 
     void AddFarther(std::size_t d) { distance[kChainPositions - 1 - n++] = std::uint16_t(d); }
@@ -65,6 +74,15 @@ struct Chain {
     std::uint16_t* Farthest() { return distance + kChainPositions - n; }
     std::size_t Reach() const { return n != 0 ? *Farthest() : 0; }
 };
+
+// Copies n distances in blocks of 16 with no call: the lists are some 40 entries, and a copy
+// of that length costs more in the call than in the moves. Reads and writes up to 15 entries
+// past the n.
+void CopyDistances(const std::uint16_t* from, std::size_t n, std::uint16_t* to)
+{
+    for (std::size_t i = 0; i < n; i += 16)
+        std::memcpy(to + i, from + i, 16 * sizeof(std::uint16_t));
+}
 
 // Searches the pairs in order over one position table, which it leaves empty again: every
 // search leaves the entries it touched empty, so no search clears more than it used.
@@ -97,11 +115,7 @@ public:
     // repeats into repeats[]; enters p and p + 1.
     std::size_t Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats);
     // Enters p and p + 1 as Search() does, leaving the memos as it would, without a list.
-    void Pass(std::size_t p)
-    {
-        Chain chain0, chain1;
-        FindChains(p, &chain0, &chain1);
-    }
+    void Pass(std::size_t p) { FindChains(p, &m_chain0, &m_chain1); }
 
 private:
     // Leaves the entries of every symbol entered empty.
@@ -130,6 +144,7 @@ private:
     std::size_t m_nEntered = 0;
     int m_nMemoBits;
     std::vector<ChainMemo> m_memos;
+    Chain m_chain0, m_chain1; // of the pair searched last
 };
 
 bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain) const
@@ -142,23 +157,48 @@ bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain) con
         return false;
     const std::size_t since = x + 1 - memo.asked;
     chain->n = 0;
-    if (since <= farthest) {
-        std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
-        const std::uint16_t* from = memo.distance + kChainPositions - taken;
-        // Distances grow along the chain: only the farthest tells whether any is too far.
-        if (taken != 0 && from[0] + since > farthest) {
-            const std::size_t tooFar = std::size_t(
-                std::find_if(from, from + taken, [&](std::size_t d) { return d + since <= farthest; }) - from);
-            from += tooFar;
-            taken -= tooFar;
-        }
-        // Every sum is at most the farthest distance, so 16 bits hold it.
-        std::uint16_t* to = chain->distance + kChainPositions - 1 - taken;
-        for (std::size_t i = 0; i < taken; ++i)
-            to[i] = std::uint16_t(from[i] + since);
-        chain->distance[kChainPositions - 1] = std::uint16_t(since);
-        chain->n = taken + 1;
+    if (since > farthest)
+        return true;
+    // The newest occurrences of the memo's chain, one older each: its entries that stay within
+    // reach from x, which are its last ones since distances grow along a chain. Every entry is
+    // moved and counted, in loops of one length that take no branch on the data: the count
+    // changes from query to query, and a loop that ends at it is mispredicted at its end.
+    const std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
+    const std::size_t firstTaken = kChainPositions - taken;
+    const std::size_t limit = farthest - since; // the farthest a memo entry may be
+    std::size_t near = 0;
+#if defined(__SSE2__)
+    static_assert(kChainPositions == 64);
+    const __m128i add = _mm_set1_epi16(std::int16_t(since));
+    const __m128i first = _mm_set1_epi16(std::int16_t(firstTaken - 1)); // lanes above it are taken
+    const __m128i most = _mm_set1_epi16(std::int16_t(limit));
+    __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    __m128i counts = _mm_setzero_si128(); // per lane, less one for each entry kept
+    for (std::size_t j = 0; j < kChainPositions; j += 8) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(memo.distance + j));
+        const __m128i within = _mm_cmpeq_epi16(_mm_subs_epu16(d, most), _mm_setzero_si128());
+        counts = _mm_add_epi16(counts, _mm_and_si128(within, _mm_cmpgt_epi16(lane, first)));
+        lane = _mm_add_epi16(lane, _mm_set1_epi16(8));
     }
+    counts = _mm_madd_epi16(counts, _mm_set1_epi16(-1));
+    counts = _mm_add_epi32(counts, _mm_shuffle_epi32(counts, 0x4E));
+    counts = _mm_add_epi32(counts, _mm_shuffle_epi32(counts, 0xB1));
+    near = std::size_t(_mm_cvtsi128_si32(counts));
+    // Memo entry j goes to j - 1: 1 to 56 in seven moves, then 56 to 63 over the seventh's end.
+    for (std::size_t j = 1; j < kChainPositions - 8; j += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chain->distance + j - 1),
+                         _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo.distance + j)), add));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(chain->distance + kChainPositions - 9),
+                     _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo.distance + 56)), add));
+#else
+    for (std::size_t j = firstTaken; j < kChainPositions; ++j)
+        near += std::size_t(memo.distance[j] <= limit);
+    for (std::size_t j = 1; j < kChainPositions; ++j)
+        chain->distance[j - 1] = std::uint16_t(memo.distance[j] + since);
+#endif
+    // The sums of the entries kept are at most the farthest distance, so 16 bits hold them.
+    chain->distance[kChainPositions - 1] = std::uint16_t(since);
+    chain->n = near + 1;
     return true;
 }
 
@@ -169,13 +209,15 @@ void PairSearcher::Remember(std::size_t x, std::size_t farthest, const Chain& ch
     memo.lowest = std::uint32_t(x - farthest);
     memo.symbol = m_symbols[x];
     memo.count = std::uint16_t(chain.n);
-    std::copy(chain.Farthest(), chain.distance + kChainPositions, memo.distance + kChainPositions - chain.n);
+    // Both hold the distances at the end of their first kChainPositions entries: one fixed copy.
+    std::copy_n(chain.distance, kChainPositions, memo.distance);
 }
 
 void PairSearcher::FindChains(std::size_t p, Chain* chain0Out, Chain* chain1Out)
 {
     Chain& chain0 = *chain0Out;
     Chain& chain1 = *chain1Out;
+    chain0.n = chain1.n = 0;
     // The next pair's entries and memos: a memo is a few cache lines in a table too large for
     // the first-level cache, and its first load decides whether the links are walked.
     if (p + 3 < m_nCount) {
@@ -236,8 +278,9 @@ void PairSearcher::FindChains(std::size_t p, Chain* chain0Out, Chain* chain1Out)
 
 std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::uint16_t* repeats)
 {
-    Chain chain0, chain1;
-    FindChains(p, &chain0, &chain1);
+    FindChains(p, &m_chain0, &m_chain1);
+    const Chain& chain0 = m_chain0;
+    const Chain& chain1 = m_chain1;
     // The distances in the order they are found: 1 and 2, then those from the chains of the
     // pair's two symbols (newest first); the list gives them in reverse, so the starts p - 1 and
     // p - 2 (p is 22 or more) come last.
@@ -249,13 +292,12 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     const std::size_t reach0 = chain0.Reach(), reach1 = chain1.Reach();
     auto inChain0 = [&](std::size_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
     auto inChain1 = [&](std::size_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
-    std::copy(chain1.Farthest(), chain1.distance + kChainPositions, distance);
+    CopyDistances(chain1.Farthest(), chain1.n, distance);
     const std::uint16_t* window = m_symbols + p - 14;
     if (QmgLzDropsWide()) {
         // The masks tell the distances found again too (bits 14 and 15, the pair's symbols).
-        std::size_t found = chain1.n;
-        found =
-            std::size_t(std::copy(chain0.Farthest(), chain0.distance + kChainPositions, distance + found) - distance);
+        CopyDistances(chain0.Farthest(), chain0.n, distance + chain1.n);
+        std::size_t found = chain1.n + chain0.n;
         distance[found++] = 2;
         distance[found++] = 1;
         QmgLzRepeats(window, distance, found, repeats);

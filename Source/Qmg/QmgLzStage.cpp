@@ -153,17 +153,13 @@ private:
     std::int16_t m_saving[8]; // the pair's cost less kPlainPairCost
 };
 
-// The distances of the window's pairs, those a candidate may continue and so not pay for. Runs
-// give neighbours the same distance; a distance listed twice costs a compare, no more, so each
-// is held against its neighbour alone, not against the list.
+// The distances of the window's pairs, those a candidate may continue and so not pay for. A
+// distance listed twice costs nothing: every candidate is compared with all eight entries.
 QmgLzContinued ContinuedDistances(const std::uint32_t predecessors[8])
 {
-    QmgLzContinued continued {};
-    for (int k = 0; k < 8; ++k) {
-        const std::uint32_t d = predecessors[k];
-        continued.distance[continued.count] = std::uint16_t(d);
-        continued.count += int(d <= kMaxDistance && (k == 0 || predecessors[k - 1] != d));
-    }
+    QmgLzContinued continued;
+    for (int k = 0; k < 8; ++k)
+        continued.distance[k] = predecessors[k] <= kMaxDistance ? std::uint16_t(predecessors[k]) : 0;
     return continued;
 }
 
@@ -190,11 +186,9 @@ bool IsContinued(const QmgLzContinued& continued, std::uint32_t d)
 {
 #if defined(__SSE2__)
     const __m128i distances = _mm_loadu_si128(reinterpret_cast<const __m128i*>(continued.distance));
-    const unsigned listed = (1u << (2 * continued.count)) - 1; // two mask bits a distance
-    return (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_set1_epi16(std::int16_t(d)), distances))) & listed) != 0;
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_set1_epi16(std::int16_t(d)), distances)) != 0;
 #else
-    const std::uint16_t* end = continued.distance + continued.count;
-    return std::find(continued.distance, end, d) != end;
+    return std::ranges::find(continued.distance, std::uint16_t(d)) != std::end(continued.distance);
 #endif
 }
 
@@ -307,15 +301,17 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
             const int at = 14 - 2 * t;
             pair[t] = cost[t] - 1 - m_xor.Cost(window[at] ^ back[at]) - m_xor.Cost(window[at + 1] ^ back[at + 1]);
         }
+        // Each run's gain with its last pair's age in the low bits: the highest is the best gain,
+        // and of runs with that gain the longest, in one max a run rather than a branch on it.
         int saving = 0; // of the pairs so far, without distance costs
-        int candidateGain = INT_MIN;
-        int candidateRun = 0;
+        int bestRunKey = INT_MIN;
         for (int t = 0; t < 8; ++t) {
             saving += pair[t];
             const int gain = saving - distanceCost * int(predecessors[t] != d);
-            candidateRun = gain >= candidateGain ? t : candidateRun;
-            candidateGain = std::max(candidateGain, gain);
+            bestRunKey = std::max(bestRunKey, gain * 8 + t);
         }
+        const int candidateGain = bestRunKey >> 3; // an arithmetic shift: gains may be below 0
+        const int candidateRun = bestRunKey & 7;
         if (candidateGain <= best)
             return false;
         best = candidateGain;
@@ -330,8 +326,7 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
     // every best.
     std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
     QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count, continued, bounds);
-    std::fill(bounds + candidates.count, bounds + (candidates.count + 15) / 16 * 16,
-              std::numeric_limits<std::int16_t>::min());
+    std::fill_n(bounds + candidates.count, 16, std::numeric_limits<std::int16_t>::min());
     [&] {
         for (std::size_t base = 0; base < candidates.count; base += 16) {
             for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {

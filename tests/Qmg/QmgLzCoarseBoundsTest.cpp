@@ -45,8 +45,8 @@ private:
 // The distance cost a candidate pays: none when some pair of the window has its distance.
 int PlainDistanceCost(std::uint16_t d, const QmgLzContinued& continued)
 {
-    for (int c = 0; c < continued.count; ++c)
-        if (continued.distance[c] == d)
+    for (const std::uint16_t c : continued.distance)
+        if (c == d)
             return 0;
     return d < 256 ? 9 : 17;
 }
@@ -76,10 +76,10 @@ TEST(QmgLzCoarseBoundsTest, EveryFormGivesThePlainSums)
                 std::int16_t saving[8];
                 for (std::int16_t& s : saving)
                     s = std::int16_t(int(Step(seed) % 51) - 18); // a pair costs 3 to 53 bits; 21 is plain
-                // None to all eight continued, some of them in the list and one repeated.
+                // None to all eight continued, some of them in the list and one repeated, the
+                // entries that hold none 0.
                 QmgLzContinued continued {};
-                continued.count = set % 9;
-                for (int c = 0; c < continued.count; ++c)
+                for (int c = 0; c < set % 9; ++c)
                     continued.distance[c] = c == 1  ? continued.distance[0]
                                             : c % 2 ? std::uint16_t(1 + Step(seed) % 600)
                                                     : distances[Step(seed) % count];
