@@ -210,7 +210,7 @@ void PairSearcher::Remember(std::size_t x, std::size_t farthest, const Chain& ch
     memo.symbol = m_symbols[x];
     memo.count = std::uint16_t(chain.n);
     // Both hold the distances at the end of their first kChainPositions entries: one fixed copy.
-    std::copy_n(chain.distance, kChainPositions, memo.distance);
+    std::memcpy(memo.distance, chain.distance, sizeof memo.distance);
 }
 
 void PairSearcher::FindChains(std::size_t p, Chain* chain0Out, Chain* chain1Out)

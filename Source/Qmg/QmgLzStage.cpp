@@ -163,19 +163,25 @@ QmgLzContinued ContinuedDistances(const std::uint32_t predecessors[8])
     return continued;
 }
 
-// Bit k: bounds[k] is above best (16 bounds).
-unsigned BoundsAbove(const std::int16_t* bounds, int best)
+// The bounds the weighing compares with the best at once: a block's mask walked to its end is
+// a branch mispredicted per block, so the fewer the blocks the better.
+constexpr std::size_t kBoundsBlock = 32;
+
+// Bit k: bounds[k] is above best (kBoundsBlock bounds).
+std::uint32_t BoundsAbove(const std::int16_t* bounds, int best)
 {
 #if defined(__SSE2__)
     const __m128i threshold = _mm_set1_epi16(std::int16_t(best));
     auto above = [&](int at) {
         return _mm_cmpgt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds + at)), threshold);
     };
-    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(above(0), above(8))));
+    const auto low = unsigned(_mm_movemask_epi8(_mm_packs_epi16(above(0), above(8))));
+    const auto high = unsigned(_mm_movemask_epi8(_mm_packs_epi16(above(16), above(24))));
+    return std::uint32_t(low | high << 16);
 #else
-    unsigned mask = 0;
-    for (int k = 0; k < 16; ++k)
-        mask |= unsigned(bounds[k] > best) << k;
+    std::uint32_t mask = 0;
+    for (std::size_t k = 0; k < kBoundsBlock; ++k)
+        mask |= std::uint32_t(bounds[k] > best) << k;
     return mask;
 #endif
 }
@@ -322,14 +328,14 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
         return best >= reach;
     };
     // Every coarse bound less the distance cost it pays, found before the weighing, which
-    // then compares them with the best sixteen at a time; the list padded with bounds below
+    // then compares them with the best a block at a time; the list padded with bounds below
     // every best.
     std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
     QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count, continued, bounds);
-    std::fill_n(bounds + candidates.count, 16, std::numeric_limits<std::int16_t>::min());
+    std::fill_n(bounds + candidates.count, kBoundsBlock, std::numeric_limits<std::int16_t>::min());
     [&] {
-        for (std::size_t base = 0; base < candidates.count; base += 16) {
-            for (unsigned mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
+        for (std::size_t base = 0; base < candidates.count; base += kBoundsBlock) {
+            for (std::uint32_t mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
                 const std::size_t i = base + std::size_t(std::countr_zero(mask));
                 if (bounds[i] > best && weigh(i))
                     return;
