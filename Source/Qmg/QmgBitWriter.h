@@ -35,7 +35,8 @@ struct QmgBitWriter {
     void PadTo4()
     {
         Flush();
-        while (position % 4 != 0)
+        // A store past the capacity does not move on: the loop ends at the overflow.
+        while (position % 4 != 0 && !overflow)
             Store(0);
     }
     void Finish() { bytes.resize(overflow ? 0 : position); }
