@@ -56,7 +56,7 @@ struct ChainMemo {
     std::uint16_t symbol = 0;
     std::uint16_t count = 0;
     // From the position of the query, farthest first, in the last `count` entries; the entries
-    // before them are copied and added to with the rest and never read.
+    // before them are moved along with them and never counted.
     std::uint16_t distance[kChainPositions] = {};
 };
 
