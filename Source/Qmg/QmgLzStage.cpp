@@ -11,7 +11,6 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -163,11 +162,7 @@ QmgLzContinued ContinuedDistances(const std::uint32_t predecessors[8])
     return continued;
 }
 
-// The bounds the weighing compares with the best at once: a block's mask walked to its end is
-// a branch mispredicted per block, so the fewer the blocks the better.
-constexpr std::size_t kBoundsBlock = 32;
-
-// Bit k: bounds[k] is above best (kBoundsBlock bounds).
+// Bit k: bounds[k] is above best (32 bounds).
 std::uint32_t BoundsAbove(const std::int16_t* bounds, int best)
 {
 #if defined(__SSE2__)
@@ -180,11 +175,58 @@ std::uint32_t BoundsAbove(const std::int16_t* bounds, int best)
     return std::uint32_t(low | high << 16);
 #else
     std::uint32_t mask = 0;
-    for (std::size_t k = 0; k < kBoundsBlock; ++k)
+    for (int k = 0; k < 32; ++k)
         mask |= std::uint32_t(bounds[k] > best) << k;
     return mask;
 #endif
 }
+
+// The candidates whose bounds are above the best, as bits. The weighing takes the first, and
+// marks them again from the next one on when the weighing raised the best: one find for each
+// candidate weighed and no more, where a walk over the bounds a block at a time took a branch
+// for each block and each bit in it, mispredicted at every block's end.
+class CandidatesAbove {
+public:
+    // Mark reads this many bounds, those past the count included, and marks none past it.
+    static constexpr std::size_t kBoundsRead = 160;
+    static_assert(kQmgLzMaxCandidates <= kBoundsRead);
+    static constexpr std::size_t kNone = ~std::size_t(0);
+
+    CandidatesAbove(const std::int16_t* bounds, std::size_t count) : m_bounds(bounds), m_nCount(count) { }
+
+    // Marks the candidates from `from` on whose bounds are above best, and no other.
+    void Mark(std::size_t from, int best)
+    {
+        for (std::size_t w = 0; w < 3; ++w) {
+            const std::size_t at = 64 * w;
+            const std::uint64_t bits =
+                std::uint64_t(BoundsAbove(m_bounds + at, best)) |
+                (at + 32 < kBoundsRead ? std::uint64_t(BoundsAbove(m_bounds + at + 32, best)) : 0) << 32;
+            const std::uint64_t afterFrom = from <= at ? ~0ull : from >= at + 64 ? 0 : ~0ull << (from - at);
+            const std::uint64_t beforeCount = m_nCount >= at + 64 ? ~0ull
+                                              : m_nCount <= at    ? 0
+                                                                  : ~(~0ull << (m_nCount - at));
+            m_words[w] = bits & afterFrom & beforeCount;
+        }
+    }
+    // The first candidate marked, or kNone.
+    std::size_t First() const
+    {
+        if (m_words[0] != 0)
+            return std::size_t(std::countr_zero(m_words[0]));
+        if (m_words[1] != 0)
+            return 64 + std::size_t(std::countr_zero(m_words[1]));
+        if (m_words[2] != 0)
+            return 128 + std::size_t(std::countr_zero(m_words[2]));
+        return kNone;
+    }
+    void Clear(std::size_t i) { m_words[i / 64] &= ~(std::uint64_t(1) << (i % 64)); }
+
+private:
+    const std::int16_t* m_bounds;
+    std::size_t m_nCount;
+    std::uint64_t m_words[3] = {};
+};
 
 // Whether d is one of the window's continued distances, told by one compare with all of them: a
 // table by distance would be a load from 64 KB on the way to every weighing.
@@ -252,6 +294,10 @@ private:
     std::uint32_t m_lastQueued = 1;
     std::uint32_t m_queuedBefore = 1; // the distance queued before the group's first pair
     std::uint32_t m_lastWritten = 1;
+    // The coarse bounds of a pair's candidates. Those past a pair's count are left from earlier
+    // pairs: CandidatesAbove reads them and marks none.
+    std::array<std::int16_t, std::max(CandidatesAbove::kBoundsRead, kQmgLzMaxCandidates + kQmgLzCoarseBoundsSpill)>
+        m_bounds {};
 };
 
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
@@ -327,21 +373,21 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
         // would replace this one.
         return best >= reach;
     };
-    // Every coarse bound less the distance cost it pays, found before the weighing, which
-    // then compares them with the best a block at a time; the list padded with bounds below
-    // every best.
-    std::int16_t bounds[kQmgLzMaxCandidates + kQmgLzCandidatePadding + kQmgLzCoarseBoundsSpill];
-    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count, continued, bounds);
-    std::fill_n(bounds + candidates.count, kBoundsBlock, std::numeric_limits<std::int16_t>::min());
-    [&] {
-        for (std::size_t base = 0; base < candidates.count; base += kBoundsBlock) {
-            for (std::uint32_t mask = BoundsAbove(bounds + base, best); mask != 0; mask &= mask - 1) {
-                const std::size_t i = base + std::size_t(std::countr_zero(mask));
-                if (bounds[i] > best && weigh(i))
-                    return;
-            }
-        }
-    }();
+    // Every coarse bound less the distance cost it pays, found before the weighing; the
+    // candidates are then weighed in order while their bounds are above the best.
+    QmgLzCoarseBounds(gainBound.Saving(), candidates.repeats, candidates.distance, candidates.count, continued,
+                      m_bounds.data());
+    CandidatesAbove above(m_bounds.data(), candidates.count);
+    above.Mark(0, best);
+    for (std::size_t i = above.First(); i != CandidatesAbove::kNone; i = above.First()) {
+        const int before = best;
+        if (weigh(i))
+            break;
+        if (best != before)
+            above.Mark(i + 1, best);
+        else
+            above.Clear(i);
+    }
     if (best <= 0 || bestDistance == 1)
         return;
     for (int k = 0; k <= bestRun; ++k) {
