@@ -251,7 +251,7 @@ void BoundsNarrow(const std::int16_t saving[8], const std::uint16_t* repeats, co
             run += saving[i] + 9 * int((repeats[k] >> (2 * i) & 1) + (repeats[k] >> (2 * i + 1) & 1));
             bound = std::max(bound, run);
         }
-        const bool free = std::ranges::find(continued.distance, distances[k]) != std::end(continued.distance);
+        const bool free = QmgLzIsContinued(continued, distances[k]);
         const int cost = free ? 0 : distances[k] < 256 ? kQmgLzShortDistanceCost : kQmgLzLongDistanceCost;
         bounds[k] = std::int16_t(std::max(-32768, bound - cost));
     }

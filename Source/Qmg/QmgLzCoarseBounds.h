@@ -10,8 +10,14 @@
 // the costs the decisions gave the window's pairs, are then sums of bits found before, laid out
 // for wide registers where the processor has them, with the same sums in every form.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Entries a form may read past the last repeat mask and write past the last bound: the caller's
 // arrays hold that many more.
@@ -42,6 +48,18 @@ inline constexpr int kQmgLzShortDistanceCost = 9, kQmgLzLongDistanceCost = 17;
 struct QmgLzContinued {
     std::uint16_t distance[8];
 };
+
+// Whether a candidate's distance d is one of the continued ones, by one compare with all eight: a
+// table by distance would be a load from 64 KB on the way to every weighing.
+inline bool QmgLzIsContinued(const QmgLzContinued& continued, std::uint16_t d)
+{
+#if defined(__SSE2__)
+    const __m128i distances = _mm_loadu_si128(reinterpret_cast<const __m128i*>(continued.distance));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_set1_epi16(std::int16_t(d)), distances)) != 0;
+#else
+    return std::find(std::begin(continued.distance), std::end(continued.distance), d) != std::end(continued.distance);
+#endif
+}
 
 // bounds[k]: the coarse bound of distances[k], whose repeat mask is repeats[k] (k below count),
 // less the distance cost it pays: none when continued, else as DistanceCost; a bound at the

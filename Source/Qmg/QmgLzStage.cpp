@@ -228,18 +228,6 @@ private:
     std::uint64_t m_words[3] = {};
 };
 
-// Whether d is one of the window's continued distances, told by one compare with all of them: a
-// table by distance would be a load from 64 KB on the way to every weighing.
-bool IsContinued(const QmgLzContinued& continued, std::uint32_t d)
-{
-#if defined(__SSE2__)
-    const __m128i distances = _mm_loadu_si128(reinterpret_cast<const __m128i*>(continued.distance));
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_set1_epi16(std::int16_t(d)), distances)) != 0;
-#else
-    return std::ranges::find(continued.distance, std::uint16_t(d)) != std::end(continued.distance);
-#endif
-}
-
 struct PairChoice {
     std::size_t position; // first symbol
     std::uint32_t distance;
@@ -341,7 +329,7 @@ void LzCoder::Decide(std::size_t p, CQmgLzSearch* search)
         const std::uint32_t d = candidates.distance[i];
         const int distanceCost = DistanceCost(d, 0); // against any other distance
         const std::uint16_t* back = window - d;
-        const int paid = IsContinued(continued, d) ? 0 : distanceCost;
+        const int paid = QmgLzIsContinued(continued, std::uint16_t(d)) ? 0 : distanceCost;
         if (!gainBound.FineAbove(back, paid, best))
             return false;
         // The window's 16 symbols against the same 16 at distance d: pair k (by age) is
