@@ -52,8 +52,8 @@ void PrepareStrip(CPainter& painter, double x, double y, double width, double he
     painter.SetFont({}, kLabelSize, kBlack, kFontStyleNormal);
 }
 
-// Where a strip is saved; empty when it cannot be. Without a data folder there is nowhere to
-// write: never the current folder.
+// Where a strip is saved, its folder made first; empty when it cannot be. Without a data folder
+// there is nowhere to write: never the current folder.
 std::filesystem::path StripFile(const QImage& image, const std::filesystem::path& folder, const char* name)
 {
     if (folder.empty() || image.isNull())
