@@ -181,8 +181,11 @@ __attribute__((target("avx2"))) void RepeatsWide(const std::uint16_t* window, co
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i
 TwoEarlier(const std::uint16_t* window, const std::uint16_t* distances, std::size_t k)
 {
-    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k]));
-    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window - distances[k + 1]));
+    // Negated first, a distance is the index of a load from the window: one instruction for each
+    // address, where the difference took three.
+    const std::ptrdiff_t back0 = -std::ptrdiff_t(distances[k]), back1 = -std::ptrdiff_t(distances[k + 1]);
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window + back0));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window + back1));
     return _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(first), second, 1);
 }
 

@@ -68,7 +68,7 @@ inline bool QmgLzIsContinued(const QmgLzContinued& continued, std::uint16_t d)
 void QmgLzCoarseBounds(const std::int16_t saving[8], const std::uint16_t* repeats, const std::uint16_t* distances,
                        std::size_t count, const QmgLzContinued& continued, std::int16_t* bounds);
 
-// The forms of the bounds and of the repeat masks, narrowest first.
+// The forms of the bounds, of the repeat masks and of the search's chain moves, narrowest first.
 enum class QmgLzBoundForm { Narrow = 0, Avx2 = 1, Avx512 = 2 };
 // The widest form the processor has, which is taken unless a narrower one is set.
 QmgLzBoundForm QmgLzWidestBoundForm();

@@ -13,7 +13,9 @@
 #include <span>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -84,13 +86,79 @@ void CopyDistances(const std::uint16_t* from, std::size_t n, std::uint16_t* to)
         std::memcpy(to + i, from + i, 16 * sizeof(std::uint16_t));
 }
 
+// Moves a memo's chain to a query `since` positions after the memo's: entry j goes to j - 1 plus
+// since, and the count of the entries from firstTaken on that are at most limit is returned.
+// Every entry is moved and counted, in loops of one length that take no branch on the data: the
+// count changes from query to query, and a loop that ends at it is mispredicted at its end.
+std::size_t MoveChain(const std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit,
+                      std::uint16_t* chain)
+{
+    std::size_t near = 0;
+#if defined(__SSE2__)
+    static_assert(kChainPositions == 64);
+    const __m128i add = _mm_set1_epi16(std::int16_t(since));
+    const __m128i first = _mm_set1_epi16(std::int16_t(firstTaken - 1)); // lanes above it are taken
+    const __m128i most = _mm_set1_epi16(std::int16_t(limit));
+    __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    __m128i counts = _mm_setzero_si128(); // per lane, less one for each entry kept
+    for (std::size_t j = 0; j < kChainPositions; j += 8) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(memo + j));
+        const __m128i within = _mm_cmpeq_epi16(_mm_subs_epu16(d, most), _mm_setzero_si128());
+        counts = _mm_add_epi16(counts, _mm_and_si128(within, _mm_cmpgt_epi16(lane, first)));
+        lane = _mm_add_epi16(lane, _mm_set1_epi16(8));
+    }
+    counts = _mm_madd_epi16(counts, _mm_set1_epi16(-1));
+    counts = _mm_add_epi32(counts, _mm_shuffle_epi32(counts, 0x4E));
+    counts = _mm_add_epi32(counts, _mm_shuffle_epi32(counts, 0xB1));
+    near = std::size_t(_mm_cvtsi128_si32(counts));
+    // Memo entry j goes to j - 1: 1 to 56 in seven moves, then 56 to 63 over the seventh's end.
+    for (std::size_t j = 1; j < kChainPositions - 8; j += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chain + j - 1),
+                         _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo + j)), add));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(chain + kChainPositions - 9),
+                     _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo + 56)), add));
+#else
+    for (std::size_t j = firstTaken; j < kChainPositions; ++j)
+        near += std::size_t(memo[j] <= limit);
+    for (std::size_t j = 1; j < kChainPositions; ++j)
+        chain[j - 1] = std::uint16_t(memo[j] + since);
+#endif
+    return near;
+}
+
+#if defined(__x86_64__)
+// The same in two registers of 32 entries each: a fifth of the instructions of the loops above.
+__attribute__((target("avx512f,avx512bw"))) std::size_t MoveChainWidest(const std::uint16_t* memo, std::size_t since,
+                                                                        std::size_t firstTaken, std::size_t limit,
+                                                                        std::uint16_t* chain)
+{
+    const __m512i most = _mm512_set1_epi16(std::int16_t(limit));
+    const std::uint64_t within = std::uint64_t(_mm512_cmple_epu16_mask(_mm512_loadu_si512(memo), most)) |
+                                 std::uint64_t(_mm512_cmple_epu16_mask(_mm512_loadu_si512(memo + 32), most)) << 32;
+    const std::uint64_t taken = firstTaken < 64 ? ~0ull << firstTaken : 0;
+    const __m512i add = _mm512_set1_epi16(std::int16_t(since));
+    _mm512_storeu_si512(chain, _mm512_add_epi16(_mm512_loadu_si512(memo + 1), add));
+    // Entries 33 to 63: the load stops at the memo's end.
+    _mm512_storeu_si512(chain + 32, _mm512_add_epi16(_mm512_maskz_loadu_epi16(0x7FFFFFFF, memo + 33), add));
+    return std::size_t(std::popcount(within & taken));
+}
+#else
+// Elsewhere the widest form is the narrow one.
+std::size_t MoveChainWidest(const std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit,
+                            std::uint16_t* chain)
+{
+    return MoveChain(memo, since, firstTaken, limit, chain);
+}
+#endif
+
 // Searches the pairs in order over one position table, which it leaves empty again: every
 // search leaves the entries it touched empty, so no search clears more than it used.
 class PairSearcher {
 public:
     PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
         : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table)),
-          m_nMemoBits(std::clamp(int(std::bit_width(count / 16)), 4, kMemoBits)), m_memos(std::size_t(1) << m_nMemoBits)
+          m_nMemoBits(std::clamp(int(std::bit_width(count / 16)), 4, kMemoBits)),
+          m_memos(std::size_t(1) << m_nMemoBits), m_bWideChains(QmgLzCoarseBoundForm() == QmgLzBoundForm::Avx512)
     {
     }
     ~PairSearcher() { EmptyTable(); }
@@ -145,6 +213,7 @@ private:
     int m_nMemoBits;
     std::vector<ChainMemo> m_memos;
     Chain m_chain0, m_chain1; // of the pair searched last
+    bool m_bWideChains;       // chains are moved in the widest registers
 };
 
 bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain) const
@@ -160,42 +229,12 @@ bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain) con
     if (since > farthest)
         return true;
     // The newest occurrences of the memo's chain, one older each: its entries that stay within
-    // reach from x, which are its last ones since distances grow along a chain. Every entry is
-    // moved and counted, in loops of one length that take no branch on the data: the count
-    // changes from query to query, and a loop that ends at it is mispredicted at its end.
+    // reach from x, which are its last ones since distances grow along a chain.
     const std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
     const std::size_t firstTaken = kChainPositions - taken;
     const std::size_t limit = farthest - since; // the farthest a memo entry may be
-    std::size_t near = 0;
-#if defined(__SSE2__)
-    static_assert(kChainPositions == 64);
-    const __m128i add = _mm_set1_epi16(std::int16_t(since));
-    const __m128i first = _mm_set1_epi16(std::int16_t(firstTaken - 1)); // lanes above it are taken
-    const __m128i most = _mm_set1_epi16(std::int16_t(limit));
-    __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
-    __m128i counts = _mm_setzero_si128(); // per lane, less one for each entry kept
-    for (std::size_t j = 0; j < kChainPositions; j += 8) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(memo.distance + j));
-        const __m128i within = _mm_cmpeq_epi16(_mm_subs_epu16(d, most), _mm_setzero_si128());
-        counts = _mm_add_epi16(counts, _mm_and_si128(within, _mm_cmpgt_epi16(lane, first)));
-        lane = _mm_add_epi16(lane, _mm_set1_epi16(8));
-    }
-    counts = _mm_madd_epi16(counts, _mm_set1_epi16(-1));
-    counts = _mm_add_epi32(counts, _mm_shuffle_epi32(counts, 0x4E));
-    counts = _mm_add_epi32(counts, _mm_shuffle_epi32(counts, 0xB1));
-    near = std::size_t(_mm_cvtsi128_si32(counts));
-    // Memo entry j goes to j - 1: 1 to 56 in seven moves, then 56 to 63 over the seventh's end.
-    for (std::size_t j = 1; j < kChainPositions - 8; j += 8)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(chain->distance + j - 1),
-                         _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo.distance + j)), add));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(chain->distance + kChainPositions - 9),
-                     _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo.distance + 56)), add));
-#else
-    for (std::size_t j = firstTaken; j < kChainPositions; ++j)
-        near += std::size_t(memo.distance[j] <= limit);
-    for (std::size_t j = 1; j < kChainPositions; ++j)
-        chain->distance[j - 1] = std::uint16_t(memo.distance[j] + since);
-#endif
+    const std::size_t near = m_bWideChains ? MoveChainWidest(memo.distance, since, firstTaken, limit, chain->distance)
+                                           : MoveChain(memo.distance, since, firstTaken, limit, chain->distance);
     // The sums of the entries kept are at most the farthest distance, so 16 bits hold them.
     chain->distance[kChainPositions - 1] = std::uint16_t(since);
     chain->n = near + 1;
