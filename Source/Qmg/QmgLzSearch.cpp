@@ -86,11 +86,13 @@ void CopyDistances(const std::uint16_t* from, std::size_t n, std::uint16_t* to)
         std::memcpy(to + i, from + i, 16 * sizeof(std::uint16_t));
 }
 
-// Moves a memo's chain to a query `since` positions after the memo's: entry j goes to j - 1 plus
-// since, and the count of the entries from firstTaken on that are at most limit is returned.
+// Moves a memo's chain to a query `since` positions after the memo's, into chain[] and into the
+// memo itself: entry j goes to j - 1 plus since, the last entry is since (the memo's query), and
+// the count of the entries from firstTaken on that are at most limit is returned. The sums of
+// the entries counted are at most the farthest distance, so 16 bits hold them.
 // Every entry is moved and counted, in loops of one length that take no branch on the data: the
 // count changes from query to query, and a loop that ends at it is mispredicted at its end.
-std::size_t MoveChain(const std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit,
+std::size_t MoveChain(std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit,
                       std::uint16_t* chain)
 {
     std::size_t near = 0;
@@ -117,37 +119,59 @@ std::size_t MoveChain(const std::uint16_t* memo, std::size_t since, std::size_t 
                          _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo + j)), add));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(chain + kChainPositions - 9),
                      _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(memo + 56)), add));
+    chain[kChainPositions - 1] = std::uint16_t(since);
 #else
     for (std::size_t j = firstTaken; j < kChainPositions; ++j)
         near += std::size_t(memo[j] <= limit);
     for (std::size_t j = 1; j < kChainPositions; ++j)
         chain[j - 1] = std::uint16_t(memo[j] + since);
+    chain[kChainPositions - 1] = std::uint16_t(since);
 #endif
+    std::memcpy(memo, chain, kChainPositions * sizeof(std::uint16_t));
     return near;
 }
 
 #if defined(__x86_64__)
-// The same in two registers of 32 entries each: a fifth of the instructions of the loops above.
-__attribute__((target("avx512f,avx512bw"))) std::size_t MoveChainWidest(const std::uint16_t* memo, std::size_t since,
-                                                                        std::size_t firstTaken, std::size_t limit,
-                                                                        std::uint16_t* chain)
+// The same in two registers of 32 entries each: a fifth of the instructions of the loops above,
+// and the memo's copy two stores.
+__attribute__((target("avx512f,avx512bw"))) std::size_t
+MoveChainWidest(std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit, std::uint16_t* chain)
 {
     const __m512i most = _mm512_set1_epi16(std::int16_t(limit));
     const std::uint64_t within = std::uint64_t(_mm512_cmple_epu16_mask(_mm512_loadu_si512(memo), most)) |
                                  std::uint64_t(_mm512_cmple_epu16_mask(_mm512_loadu_si512(memo + 32), most)) << 32;
     const std::uint64_t taken = firstTaken < 64 ? ~0ull << firstTaken : 0;
     const __m512i add = _mm512_set1_epi16(std::int16_t(since));
-    _mm512_storeu_si512(chain, _mm512_add_epi16(_mm512_loadu_si512(memo + 1), add));
-    // Entries 33 to 63: the load stops at the memo's end.
-    _mm512_storeu_si512(chain + 32, _mm512_add_epi16(_mm512_maskz_loadu_epi16(0x7FFFFFFF, memo + 33), add));
+    const __m512i low = _mm512_add_epi16(_mm512_loadu_si512(memo + 1), add);
+    // Entries 33 to 63, and since for the last: the load stops at the memo's end.
+    const __m512i high = _mm512_add_epi16(_mm512_maskz_loadu_epi16(0x7FFFFFFF, memo + 33), add);
+    for (std::uint16_t* to : {chain, memo}) {
+        _mm512_storeu_si512(to, low);
+        _mm512_storeu_si512(to + 32, high);
+    }
     return std::size_t(std::popcount(within & taken));
 }
+
+// Copies n distances (at most 64) with masked moves, none read or written past them.
+__attribute__((target("avx512f,avx512bw"))) void CopyDistancesWidest(const std::uint16_t* from, std::size_t n,
+                                                                     std::uint16_t* to)
+{
+    const std::uint64_t lanes = n < 64 ? (std::uint64_t(1) << n) - 1 : ~std::uint64_t(0);
+    const auto low = __mmask32(lanes), high = __mmask32(lanes >> 32);
+    _mm512_mask_storeu_epi16(to, low, _mm512_maskz_loadu_epi16(low, from));
+    _mm512_mask_storeu_epi16(to + 32, high, _mm512_maskz_loadu_epi16(high, from + 32));
+}
 #else
-// Elsewhere the widest form is the narrow one.
-std::size_t MoveChainWidest(const std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit,
+// Elsewhere the widest forms are the narrow ones.
+std::size_t MoveChainWidest(std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit,
                             std::uint16_t* chain)
 {
     return MoveChain(memo, since, firstTaken, limit, chain);
+}
+
+void CopyDistancesWidest(const std::uint16_t* from, std::size_t n, std::uint16_t* to)
+{
+    CopyDistances(from, n, to);
 }
 #endif
 
@@ -198,9 +222,10 @@ private:
     }
 
     // The chain of symbols[x] (all positions before x entered, none after the memo's query
-    // entered without a query of its own) from the memo of its last query into chain[];
-    // false when the memo cannot tell.
-    bool Recall(std::size_t x, std::size_t farthest, Chain* chain) const;
+    // entered without a query of its own) from the memo of its last query into chain[], and the
+    // memo made this query's; false when the memo cannot tell, and then the chain found
+    // otherwise is remembered.
+    bool Recall(std::size_t x, std::size_t farthest, Chain* chain);
     void Remember(std::size_t x, std::size_t farthest, const Chain& chain);
     // The chains of pair p's two symbols; enters p and p + 1.
     void FindChains(std::size_t p, Chain* chain0, Chain* chain1);
@@ -216,9 +241,9 @@ private:
     bool m_bWideChains;       // chains are moved in the widest registers
 };
 
-bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain) const
+bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain)
 {
-    const ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
+    ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
     if (memo.asked == 0 || memo.symbol != m_symbols[x])
         return false;
     // A memo short of a full chain holds every occurrence down to its lowest position only.
@@ -226,18 +251,20 @@ bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain) con
         return false;
     const std::size_t since = x + 1 - memo.asked;
     chain->n = 0;
-    if (since > farthest)
-        return true;
-    // The newest occurrences of the memo's chain, one older each: its entries that stay within
-    // reach from x, which are its last ones since distances grow along a chain.
-    const std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
-    const std::size_t firstTaken = kChainPositions - taken;
-    const std::size_t limit = farthest - since; // the farthest a memo entry may be
-    const std::size_t near = m_bWideChains ? MoveChainWidest(memo.distance, since, firstTaken, limit, chain->distance)
-                                           : MoveChain(memo.distance, since, firstTaken, limit, chain->distance);
-    // The sums of the entries kept are at most the farthest distance, so 16 bits hold them.
-    chain->distance[kChainPositions - 1] = std::uint16_t(since);
-    chain->n = near + 1;
+    if (since <= farthest) {
+        // The newest occurrences of the memo's chain, one older each: its entries that stay
+        // within reach from x, which are its last ones since distances grow along a chain.
+        const std::size_t taken = std::min<std::size_t>(memo.count, kChainPositions - 1);
+        const std::size_t firstTaken = kChainPositions - taken;
+        const std::size_t limit = farthest - since; // the farthest a memo entry may be
+        const std::size_t near = m_bWideChains
+                                     ? MoveChainWidest(memo.distance, since, firstTaken, limit, chain->distance)
+                                     : MoveChain(memo.distance, since, firstTaken, limit, chain->distance);
+        chain->n = near + 1;
+    }
+    memo.asked = std::uint32_t(x + 1);
+    memo.lowest = std::uint32_t(x - farthest);
+    memo.count = std::uint16_t(chain->n);
     return true;
 }
 
@@ -306,10 +333,13 @@ void PairSearcher::FindChains(std::size_t p, Chain* chain0Out, Chain* chain1Out)
         if (w1.on)
             step(w1, chain1);
     }
-    Remember(p, farthest, chain0);
+    // A recalled chain has made its memo this query's already; a walked one is remembered.
+    if (!found0)
+        Remember(p, farthest, chain0);
     if (same)
         Recall(p + 1, farthest, &chain1);
-    Remember(p + 1, farthest, chain1);
+    else if (!found1)
+        Remember(p + 1, farthest, chain1);
     m_table->Enter(m_symbols[p], p);
     m_table->Enter(m_symbols[p + 1], p + 1);
     m_nEntered = p + 2;
@@ -331,17 +361,18 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     const std::size_t reach0 = chain0.Reach(), reach1 = chain1.Reach();
     auto inChain0 = [&](std::size_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
     auto inChain1 = [&](std::size_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
-    CopyDistances(chain1.Farthest(), chain1.n, distance);
     const std::uint16_t* window = m_symbols + p - 14;
     if (QmgLzDropsWide()) {
         // The masks tell the distances found again too (bits 14 and 15, the pair's symbols).
-        CopyDistances(chain0.Farthest(), chain0.n, distance + chain1.n);
+        CopyDistancesWidest(chain1.Farthest(), chain1.n, distance);
+        CopyDistancesWidest(chain0.Farthest(), chain0.n, distance + chain1.n);
         std::size_t found = chain1.n + chain0.n;
         distance[found++] = 2;
         distance[found++] = 1;
         QmgLzRepeats(window, distance, found, repeats);
         return QmgLzDropFoundAgain(distance, repeats, chain1.n, found, reach0, reach1);
     }
+    CopyDistances(chain1.Farthest(), chain1.n, distance);
     std::size_t kept = chain1.n;
     for (const std::uint16_t d : std::span(chain0.Farthest(), chain0.n)) {
         distance[kept] = d;
