@@ -227,6 +227,13 @@ private:
     // otherwise is remembered.
     bool Recall(std::size_t x, std::size_t farthest, Chain* chain);
     void Remember(std::size_t x, std::size_t farthest, const Chain& chain);
+    // Makes the memo that of the query at x, whose chain has n entries.
+    static void TakeQuery(ChainMemo* memo, std::size_t x, std::size_t farthest, std::size_t n)
+    {
+        memo->asked = std::uint32_t(x + 1);
+        memo->lowest = std::uint32_t(x - farthest);
+        memo->count = std::uint16_t(n);
+    }
     // The chains of pair p's two symbols; enters p and p + 1.
     void FindChains(std::size_t p, Chain* chain0, Chain* chain1);
     std::size_t MemoSlot(std::uint16_t symbol) const { return (symbol * 0x9E3779B1u) >> (32 - m_nMemoBits); }
@@ -262,19 +269,15 @@ bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain)
                                      : MoveChain(memo.distance, since, firstTaken, limit, chain->distance);
         chain->n = near + 1;
     }
-    memo.asked = std::uint32_t(x + 1);
-    memo.lowest = std::uint32_t(x - farthest);
-    memo.count = std::uint16_t(chain->n);
+    TakeQuery(&memo, x, farthest, chain->n);
     return true;
 }
 
 void PairSearcher::Remember(std::size_t x, std::size_t farthest, const Chain& chain)
 {
     ChainMemo& memo = m_memos[MemoSlot(m_symbols[x])];
-    memo.asked = std::uint32_t(x + 1);
-    memo.lowest = std::uint32_t(x - farthest);
     memo.symbol = m_symbols[x];
-    memo.count = std::uint16_t(chain.n);
+    TakeQuery(&memo, x, farthest, chain.n);
     // Both hold the distances at the end of their first kChainPositions entries: one fixed copy.
     std::memcpy(memo.distance, chain.distance, sizeof memo.distance);
 }

@@ -192,7 +192,13 @@ public:
     static_assert(kQmgLzMaxCandidates <= kBoundsRead);
     static constexpr std::size_t kNone = ~std::size_t(0);
 
-    CandidatesAbove(const std::int16_t* bounds, std::size_t count) : m_bounds(bounds), m_nCount(count) { }
+    CandidatesAbove(const std::int16_t* bounds, std::size_t count) : m_bounds(bounds)
+    {
+        for (std::size_t w = 0; w < 3; ++w) {
+            const std::size_t at = 64 * w;
+            m_beforeCount[w] = count >= at + 64 ? ~0ull : count <= at ? 0 : ~(~0ull << (count - at));
+        }
+    }
 
     // Marks the candidates from `from` on whose bounds are above best, and no other.
     void Mark(std::size_t from, int best)
@@ -203,10 +209,7 @@ public:
                 std::uint64_t(BoundsAbove(m_bounds + at, best)) |
                 (at + 32 < kBoundsRead ? std::uint64_t(BoundsAbove(m_bounds + at + 32, best)) : 0) << 32;
             const std::uint64_t afterFrom = from <= at ? ~0ull : from >= at + 64 ? 0 : ~0ull << (from - at);
-            const std::uint64_t beforeCount = m_nCount >= at + 64 ? ~0ull
-                                              : m_nCount <= at    ? 0
-                                                                  : ~(~0ull << (m_nCount - at));
-            m_words[w] = bits & afterFrom & beforeCount;
+            m_words[w] = bits & afterFrom & m_beforeCount[w];
         }
     }
     // The first candidate marked, or kNone.
@@ -224,7 +227,7 @@ public:
 
 private:
     const std::int16_t* m_bounds;
-    std::size_t m_nCount;
+    std::uint64_t m_beforeCount[3]; // per word, the bits of the candidates below the count
     std::uint64_t m_words[3] = {};
 };
 
