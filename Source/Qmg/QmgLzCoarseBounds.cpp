@@ -176,8 +176,9 @@ __attribute__((target("avx2"))) void RepeatsWide(const std::uint16_t* window, co
     }
 }
 
-// Two distances to a register and four to a store: a mask register stored as it is costs more
-// than the load and the compare.
+// Two distances to a register, and the masks of 32 to a store: a mask register stored as it is
+// costs more than the load and the compare, and the drop loads the masks 32 at a time, a load
+// that waits until every store it reads from is written out when it reads from several.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i
 TwoEarlier(const std::uint16_t* window, const std::uint16_t* distances, std::size_t k)
 {
@@ -189,16 +190,29 @@ TwoEarlier(const std::uint16_t* window, const std::uint16_t* distances, std::siz
     return _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(first), second, 1);
 }
 
+// The masks of four distances from k on.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline std::uint64_t
+FourMasks(const __m512i& both, const std::uint16_t* window, const std::uint16_t* distances, std::size_t k)
+{
+    return _cvtmask64_u64(_mm512_kunpackd(_mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k + 2)),
+                                          _mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k))));
+}
+
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void
 RepeatsWidest(const std::uint16_t* window, const std::uint16_t* distances, std::size_t count, std::uint16_t* repeats)
 {
     const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
     const __m512i both = _mm512_maskz_broadcast_i64x4(0xFF, symbols);
     std::size_t k = 0;
+    for (; k + 32 <= count; k += 32) {
+        std::int64_t masks[8];
+        for (int q = 0; q < 8; ++q)
+            masks[q] = std::int64_t(FourMasks(both, window, distances, k + 4 * std::size_t(q)));
+        _mm512_storeu_si512(repeats + k, _mm512_set_epi64(masks[7], masks[6], masks[5], masks[4], masks[3], masks[2],
+                                                          masks[1], masks[0]));
+    }
     for (; k + 4 <= count; k += 4) {
-        const std::uint64_t four = std::uint64_t(_mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k))) |
-                                   std::uint64_t(_mm512_cmpeq_epi16_mask(both, TwoEarlier(window, distances, k + 2)))
-                                       << 32;
+        const std::uint64_t four = FourMasks(both, window, distances, k);
         std::memcpy(repeats + k, &four, sizeof four);
     }
     for (; k < count; ++k)

@@ -52,19 +52,20 @@ static_assert(sizeof(PositionTable) == kQmgLzTableBytes);
 // which are one dependent load per occurrence. Slots are shared by symbols of one hash; a short
 // input takes fewer, since it has fewer symbols to tell apart and clears them all.
 constexpr int kMemoBits = 11;
-struct ChainMemo {
+struct alignas(64) ChainMemo {
+    // From the position of the query, farthest first, in the last `count` entries; the entries
+    // before them are moved along with them and never counted. First and on a cache line's start,
+    // so that the widest moves load and store whole lines.
+    std::uint16_t distance[kChainPositions] = {};
     std::uint32_t asked = 0;  // position of the query plus 1; 0 for none
     std::uint32_t lowest = 0; // the oldest position the chain could reach
     std::uint16_t symbol = 0;
     std::uint16_t count = 0;
-    // From the position of the query, farthest first, in the last `count` entries; the entries
-    // before them are moved along with them and never counted.
-    std::uint16_t distance[kChainPositions] = {};
 };
 
 // The distances of a chain's occurrences, farthest first in its last n entries: the walks find
 // them nearest first, and the candidate list and the memos take them farthest first.
-struct Chain {
+struct alignas(64) Chain {
     // The 15 entries after the distances are for CopyDistances, which may read up to them. The
     // searcher keeps its two chains and clears them once: the entries before the distances are
     // copied along with them.
@@ -133,33 +134,39 @@ std::size_t MoveChain(std::uint16_t* memo, std::size_t since, std::size_t firstT
 
 #if defined(__x86_64__)
 // The same in two registers of 32 entries each: a fifth of the instructions of the loops above,
-// and the memo's copy two stores.
+// and the memo's copy two stores. The memo and the chain start on cache lines.
 __attribute__((target("avx512f,avx512bw"))) std::size_t
 MoveChainWidest(std::uint16_t* memo, std::size_t since, std::size_t firstTaken, std::size_t limit, std::uint16_t* chain)
 {
     const __m512i most = _mm512_set1_epi16(std::int16_t(limit));
-    const std::uint64_t within = std::uint64_t(_mm512_cmple_epu16_mask(_mm512_loadu_si512(memo), most)) |
-                                 std::uint64_t(_mm512_cmple_epu16_mask(_mm512_loadu_si512(memo + 32), most)) << 32;
+    const __m512i first = _mm512_load_si512(memo), second = _mm512_load_si512(memo + 32);
+    const std::uint64_t within = std::uint64_t(_mm512_cmple_epu16_mask(first, most)) |
+                                 std::uint64_t(_mm512_cmple_epu16_mask(second, most)) << 32;
     const std::uint64_t taken = firstTaken < 64 ? ~0ull << firstTaken : 0;
     const __m512i add = _mm512_set1_epi16(std::int16_t(since));
-    const __m512i low = _mm512_add_epi16(_mm512_loadu_si512(memo + 1), add);
-    // Entries 33 to 63, and since for the last: the load stops at the memo's end.
-    const __m512i high = _mm512_add_epi16(_mm512_maskz_loadu_epi16(0x7FFFFFFF, memo + 33), add);
+    // Each entry from the one after it, in the registers: loads one entry on would each cross a
+    // line. The last entry is 0, and since after the sum.
+    const __m512i next = _mm512_set_epi16(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14,
+                                          13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    const __m512i low = _mm512_add_epi16(_mm512_permutex2var_epi16(first, next, second), add);
+    const __m512i high = _mm512_add_epi16(_mm512_maskz_permutexvar_epi16(0x7FFFFFFF, next, second), add);
     for (std::uint16_t* to : {chain, memo}) {
-        _mm512_storeu_si512(to, low);
-        _mm512_storeu_si512(to + 32, high);
+        _mm512_store_si512(to, low);
+        _mm512_store_si512(to + 32, high);
     }
     return std::size_t(std::popcount(within & taken));
 }
 
-// Copies n distances (at most 64) with masked moves, none read or written past them.
+// Copies n distances (at most 64) with masked loads, none read past them, and writes 64 entries,
+// 0 past the n. A masked store would pass its entries to none of the loads that follow, which
+// then wait until it is written out; a pair's list holds 64 entries from either copy's start.
 __attribute__((target("avx512f,avx512bw"))) void CopyDistancesWidest(const std::uint16_t* from, std::size_t n,
                                                                      std::uint16_t* to)
 {
     const std::uint64_t lanes = n < 64 ? (std::uint64_t(1) << n) - 1 : ~std::uint64_t(0);
     const auto low = __mmask32(lanes), high = __mmask32(lanes >> 32);
-    _mm512_mask_storeu_epi16(to, low, _mm512_maskz_loadu_epi16(low, from));
-    _mm512_mask_storeu_epi16(to + 32, high, _mm512_maskz_loadu_epi16(high, from + 32));
+    _mm512_storeu_si512(to, _mm512_maskz_loadu_epi16(low, from));
+    _mm512_storeu_si512(to + 32, _mm512_maskz_loadu_epi16(high, from + 32));
 }
 #else
 // Elsewhere the widest forms are the narrow ones.
@@ -367,6 +374,7 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     const std::uint16_t* window = m_symbols + p - 14;
     if (QmgLzDropsWide()) {
         // The masks tell the distances found again too (bits 14 and 15, the pair's symbols).
+        static_assert(2 * kChainPositions <= kQmgLzMaxCandidates, "the copies write 64 entries each");
         CopyDistancesWidest(chain1.Farthest(), chain1.n, distance);
         CopyDistancesWidest(chain0.Farthest(), chain0.n, distance + chain1.n);
         std::size_t found = chain1.n + chain0.n;
@@ -425,8 +433,8 @@ struct CQmgLzSearch::State {
     // Searching on the calling thread (declared after its table, so that it empties it first).
     CQmgLzTableLease ownTable;
     std::unique_ptr<PairSearcher> own;
-    std::uint16_t distance[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
-    std::uint16_t repeats[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
+    alignas(64) std::uint16_t distance[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
+    alignas(64) std::uint16_t repeats[kQmgLzMaxCandidates + kQmgLzCandidatePadding] = {};
     // Searching ahead on other threads.
     std::vector<CQmgLzTableLease> tables;
     std::vector<Chunk> slots;

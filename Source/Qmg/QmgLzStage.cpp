@@ -286,9 +286,11 @@ private:
     std::uint32_t m_queuedBefore = 1; // the distance queued before the group's first pair
     std::uint32_t m_lastWritten = 1;
     // The coarse bounds of a pair's candidates. Those past a pair's count are left from earlier
-    // pairs: CandidatesAbove reads them and marks none.
-    std::array<std::int16_t, std::max(CandidatesAbove::kBoundsRead, kQmgLzMaxCandidates + kQmgLzCoarseBoundsSpill)>
-        m_bounds {};
+    // pairs: CandidatesAbove reads them and marks none. On cache lines, as the bounds' widest form
+    // stores them and the marks load them.
+    static constexpr std::size_t kBoundsHeld =
+        std::max(CandidatesAbove::kBoundsRead, kQmgLzMaxCandidates + kQmgLzCoarseBoundsSpill);
+    alignas(64) std::array<std::int16_t, kBoundsHeld> m_bounds {};
 };
 
 // Weighs every candidate distance over the current pair and runs of up to 7 pairs before it,
