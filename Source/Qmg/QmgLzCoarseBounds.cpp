@@ -176,9 +176,7 @@ __attribute__((target("avx2"))) void RepeatsWide(const std::uint16_t* window, co
     }
 }
 
-// Two distances to a register, and the masks of 32 to a store: a mask register stored as it is
-// costs more than the load and the compare, and the drop loads the masks 32 at a time, a load
-// that waits until every store it reads from is written out when it reads from several.
+// Two distances to a register.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i
 TwoEarlier(const std::uint16_t* window, const std::uint16_t* distances, std::size_t k)
 {
@@ -190,7 +188,8 @@ TwoEarlier(const std::uint16_t* window, const std::uint16_t* distances, std::siz
     return _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(first), second, 1);
 }
 
-// The masks of four distances from k on.
+// The masks of four distances from k on, in one word: a mask register stored as it is costs more
+// than the load and the compare.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline std::uint64_t
 FourMasks(const __m512i& both, const std::uint16_t* window, const std::uint16_t* distances, std::size_t k)
 {
@@ -204,6 +203,8 @@ RepeatsWidest(const std::uint16_t* window, const std::uint16_t* distances, std::
     const __m256i symbols = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
     const __m512i both = _mm512_maskz_broadcast_i64x4(0xFF, symbols);
     std::size_t k = 0;
+    // The masks of 32 distances to a store, as the drop loads them: a load of what several
+    // smaller stores wrote waits until all of them are written out.
     for (; k + 32 <= count; k += 32) {
         std::int64_t masks[8];
         for (int q = 0; q < 8; ++q)

@@ -189,7 +189,8 @@ public:
     PairSearcher(const std::uint16_t* symbols, std::size_t count, void* table)
         : m_symbols(symbols), m_nCount(count), m_table(static_cast<PositionTable*>(table)),
           m_nMemoBits(std::clamp(int(std::bit_width(count / 16)), 4, kMemoBits)),
-          m_memos(std::size_t(1) << m_nMemoBits), m_bWideChains(QmgLzCoarseBoundForm() == QmgLzBoundForm::Avx512)
+          m_memos(std::size_t(1) << m_nMemoBits), m_bWideChains(QmgLzCoarseBoundForm() == QmgLzBoundForm::Avx512),
+          m_bDropsWide(QmgLzDropsWide())
     {
     }
     ~PairSearcher() { EmptyTable(); }
@@ -252,7 +253,10 @@ private:
     int m_nMemoBits;
     std::vector<ChainMemo> m_memos;
     Chain m_chain0, m_chain1; // of the pair searched last
-    bool m_bWideChains;       // chains are moved in the widest registers
+    // The forms, asked once for the whole search: chains are moved in the widest registers, and
+    // the distances found again are dropped after the masks, by the drop's widest form.
+    bool m_bWideChains;
+    bool m_bDropsWide;
 };
 
 bool PairSearcher::Recall(std::size_t x, std::size_t farthest, Chain* chain)
@@ -372,7 +376,7 @@ std::size_t PairSearcher::Search(std::size_t p, std::uint16_t* distance, std::ui
     auto inChain0 = [&](std::size_t d) { return (d <= reach0) & (m_symbols[p - d] == first); };
     auto inChain1 = [&](std::size_t d) { return (d <= reach1) & (m_symbols[p + 1 - d] == second); };
     const std::uint16_t* window = m_symbols + p - 14;
-    if (QmgLzDropsWide()) {
+    if (m_bDropsWide) {
         // The masks tell the distances found again too (bits 14 and 15, the pair's symbols).
         static_assert(2 * kChainPositions <= kQmgLzMaxCandidates, "the copies write 64 entries each");
         CopyDistancesWidest(chain1.Farthest(), chain1.n, distance);
