@@ -194,10 +194,8 @@ public:
 
     CandidatesAbove(const std::int16_t* bounds, std::size_t count) : m_bounds(bounds)
     {
-        for (std::size_t w = 0; w < 3; ++w) {
-            const std::size_t at = 64 * w;
-            m_beforeCount[w] = count >= at + 64 ? ~0ull : count <= at ? 0 : ~(~0ull << (count - at));
-        }
+        for (std::size_t w = 0; w < 3; ++w)
+            m_beforeCount[w] = Below(count, 64 * w);
     }
 
     // Marks the candidates from `from` on whose bounds are above best, and no other.
@@ -208,8 +206,7 @@ public:
             const std::uint64_t bits =
                 std::uint64_t(BoundsAbove(m_bounds + at, best)) |
                 (at + 32 < kBoundsRead ? std::uint64_t(BoundsAbove(m_bounds + at + 32, best)) : 0) << 32;
-            const std::uint64_t afterFrom = from <= at ? ~0ull : from >= at + 64 ? 0 : ~0ull << (from - at);
-            m_words[w] = bits & afterFrom & m_beforeCount[w];
+            m_words[w] = bits & ~Below(from, at) & m_beforeCount[w];
         }
     }
     // The first candidate marked, or kNone.
@@ -226,6 +223,12 @@ public:
     void Clear(std::size_t i) { m_words[i / 64] &= ~(std::uint64_t(1) << (i % 64)); }
 
 private:
+    // The bits of the word of candidates at .. at + 63 that are below n.
+    static std::uint64_t Below(std::size_t n, std::size_t at)
+    {
+        return n >= at + 64 ? ~0ull : n <= at ? 0 : ~(~0ull << (n - at));
+    }
+
     const std::int16_t* m_bounds;
     std::uint64_t m_beforeCount[3]; // per word, the bits of the candidates below the count
     std::uint64_t m_words[3] = {};
